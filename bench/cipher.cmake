@@ -1,0 +1,4 @@
+# Buffer encoding: throughput of Abif_Encode / Abif_Decode and the fixed cost
+# of the key schedule that every call pays.
+add_executable(cipher_bench ${CMAKE_CURRENT_LIST_DIR}/cipher_bench.cpp)
+target_link_libraries(cipher_bench PRIVATE trellis_core benchmark::benchmark_main)

@@ -1,0 +1,245 @@
+/*
+ * trellis.h - public C interface of libtrellis, the address book engine of the
+ * Varno Quorin 2950MFP desktop software.
+ *
+ * Every function is exported by its C name. Strings are NUL-terminated UTF-16
+ * (char16_t). Records are 1-byte packed, little-endian, fixed size, and are
+ * copied whole in both directions. Results are 32-bit codes: 0 is success,
+ * 0x20000001..0x20000010 are the library's own codes, other values are
+ * operating-system error codes (Windows numbering) or device status codes
+ * of the form 0x22xxxxxx.
+ *
+ * Valid C11 and C++.
+ */
+#ifndef TRELLIS_TRELLIS_H
+#define TRELLIS_TRELLIS_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+#include <cstddef>
+extern "C" {
+#else
+#include <stddef.h>
+#include <uchar.h>
+#endif
+
+#if defined(__GNUC__)
+#define TRELLIS_API __attribute__((visibility("default")))
+#else
+#define TRELLIS_API
+#endif
+
+/* ---- result codes ------------------------------------------------------ */
+#define ABIF_OK                 0x00000000u
+#define ABIF_E_FAIL             0x20000001u
+#define ABIF_E_LIMIT            0x20000002u
+#define ABIF_E_DEVICE_REFUSED   0x20000003u
+#define ABIF_E_CANCELED         0x20000004u
+#define ABIF_E_INDEX            0x20000005u
+#define ABIF_E_NULL             0x20000006u
+#define ABIF_E_END              0x20000007u
+#define ABIF_E_FORMAT           0x20000008u
+#define ABIF_E_HANDLE           0x2000000Au
+#define ABIF_E_MEMORY           0x2000000Bu
+#define ABIF_E_REPLY            0x2000000Cu
+#define ABIF_E_DRIVER           0x2000000Du
+#define ABIF_E_PORT_BUSY        0x2000000Eu
+#define ABIF_E_DEVICE_BUSY      0x2000000Fu
+#define ABIF_E_DUPLICATE        0x20000010u
+
+/* ---- category bits (IsEqual masks, option words) ----------------------- */
+#define ABIF_CAT_PCFAX    0x1000u
+#define ABIF_CAT_FAX      0x2000u
+#define ABIF_CAT_EMAIL    0x4000u
+#define ABIF_CAT_SERVER   0x8000u
+#define ABIF_CAT_SUBJECT  0x10000u
+#define ABIF_CAT_BODY     0x20000u
+
+/* ---- records ------------------------------------------------------------ */
+#pragma pack(push, 1)
+
+typedef struct CAbifMyFaxData {
+    uint16_t wNumber;
+    char16_t szName[33];
+    char16_t szPhoneNumber[51];
+    char16_t szCompanyName[65];
+    char16_t szNote[255];
+    uint8_t  byCommMode;
+    int64_t  tRegistered;
+    char16_t szOptional[65];
+} CAbifMyFaxData;
+
+typedef struct CAbifMyFaxGroupData {
+    uint16_t wNumber;
+    char16_t szName[33];
+    int64_t  tRegistered;
+    uint16_t wMemberCount;
+    uint16_t awMember[30];
+} CAbifMyFaxGroupData;
+
+typedef struct CAbifFaxData {
+    uint16_t wNumber;
+    char16_t szName[33];
+    char16_t szPhoneNumber[51];
+} CAbifFaxData;
+
+typedef struct CAbifFaxGroupData {
+    uint16_t wNumber;
+    char16_t szName[33];
+    uint16_t wMemberCount;
+    uint16_t awMember[200];
+} CAbifFaxGroupData;
+
+typedef struct CAbifEMailData {
+    uint16_t wNumber;
+    char16_t szName[33];
+    char16_t szEMailAddress[65];
+} CAbifEMailData;
+
+typedef struct CAbifEMailGroupData {
+    uint16_t wNumber;
+    uint16_t wMemberCount;
+    char16_t szName[33];
+    uint16_t awMember[10];
+} CAbifEMailGroupData;
+
+typedef struct CAbifServerAddressData {
+    uint16_t wNumber;
+    uint8_t  byServerType;
+    char16_t szName[33];
+    char16_t szServerName[65];
+    uint16_t wPortNumber;
+    char16_t szDetail1[98];
+    char16_t szDetail2[33];
+    char16_t szDetail3[97];
+    char16_t szDetail4[33];
+} CAbifServerAddressData;
+
+typedef struct CAbifEMailSubjectData {
+    char16_t szSubject[51];
+} CAbifEMailSubjectData;
+
+typedef struct CAbifEMailBodyData {
+    char16_t szBody[201];
+} CAbifEMailBodyData;
+
+#pragma pack(pop)
+
+#ifdef __cplusplus
+#define TRELLIS_STATIC_ASSERT static_assert
+#else
+#define TRELLIS_STATIC_ASSERT _Static_assert
+#endif
+TRELLIS_STATIC_ASSERT(sizeof(CAbifMyFaxData) == 949, "CAbifMyFaxData layout");
+TRELLIS_STATIC_ASSERT(sizeof(CAbifMyFaxGroupData) == 138, "CAbifMyFaxGroupData layout");
+TRELLIS_STATIC_ASSERT(sizeof(CAbifFaxData) == 170, "CAbifFaxData layout");
+TRELLIS_STATIC_ASSERT(sizeof(CAbifFaxGroupData) == 470, "CAbifFaxGroupData layout");
+TRELLIS_STATIC_ASSERT(sizeof(CAbifEMailData) == 198, "CAbifEMailData layout");
+TRELLIS_STATIC_ASSERT(sizeof(CAbifEMailGroupData) == 90, "CAbifEMailGroupData layout");
+TRELLIS_STATIC_ASSERT(sizeof(CAbifServerAddressData) == 723, "CAbifServerAddressData layout");
+TRELLIS_STATIC_ASSERT(sizeof(CAbifEMailSubjectData) == 102, "CAbifEMailSubjectData layout");
+TRELLIS_STATIC_ASSERT(sizeof(CAbifEMailBodyData) == 402, "CAbifEMailBodyData layout");
+TRELLIS_STATIC_ASSERT(offsetof(CAbifMyFaxData, tRegistered) == 811, "CAbifMyFaxData.tRegistered");
+TRELLIS_STATIC_ASSERT(offsetof(CAbifMyFaxGroupData, wMemberCount) == 76, "CAbifMyFaxGroupData.wMemberCount");
+TRELLIS_STATIC_ASSERT(offsetof(CAbifEMailGroupData, awMember) == 70, "CAbifEMailGroupData.awMember");
+TRELLIS_STATIC_ASSERT(offsetof(CAbifServerAddressData, szDetail4) == 657, "CAbifServerAddressData.szDetail4");
+
+/* ---- library set-up ----------------------------------------------------- */
+TRELLIS_API uint32_t Abif_Initialize(uint16_t langId);
+TRELLIS_API uint32_t Abif_SetHelpFileName(const char16_t* path);
+
+/* ---- address books ------------------------------------------------------ */
+TRELLIS_API void* ABIFData_Create(void);
+TRELLIS_API void  ABIFData_Delete(void* book);
+
+#define TRELLIS_DECLARE_KIND(Kind, Record)                                              \
+    TRELLIS_API uint32_t ABIFData_Add_##Kind(void* book, int32_t count, const Record* records); \
+    TRELLIS_API uint32_t ABIFData_GetAt_##Kind(void* book, int32_t index, Record* record);      \
+    TRELLIS_API uint32_t ABIFData_GetCount_##Kind(void* book);                                  \
+    TRELLIS_API uint32_t ABIFData_SetLimit_##Kind(void* book, int32_t limit);
+
+TRELLIS_DECLARE_KIND(MyFax, CAbifMyFaxData)
+TRELLIS_DECLARE_KIND(MyFaxGroup, CAbifMyFaxGroupData)
+TRELLIS_DECLARE_KIND(Fax, CAbifFaxData)
+TRELLIS_DECLARE_KIND(FaxGroup, CAbifFaxGroupData)
+TRELLIS_DECLARE_KIND(EMail, CAbifEMailData)
+TRELLIS_DECLARE_KIND(EMailGroup, CAbifEMailGroupData)
+TRELLIS_DECLARE_KIND(ServerAddress, CAbifServerAddressData)
+TRELLIS_DECLARE_KIND(EMailSubject, CAbifEMailSubjectData)
+TRELLIS_DECLARE_KIND(EMailBody, CAbifEMailBodyData)
+#undef TRELLIS_DECLARE_KIND
+
+/* ---- address book file -------------------------------------------------- */
+/* The PC-side file of the PC-fax address book (UTF-16LE, signature
+ * "KELT_VARNO_AIO_ADDRESS_BOOK_1000"). Only the MyFax and MyFaxGroup lists of a
+ * book take part. File errors are returned as Windows error codes (2 missing,
+ * 5 access denied, 32 another writer or a lock handle holds the file, 112 disk
+ * full); the file is always replaced whole, never left half-written. */
+
+/* Options of AbifGADFile_Update (other bits are ignored; with both set, the
+ * question decides). */
+#define ABIF_GAD_ASK_OVERWRITE     0x20u /* file changed since `base`: ask the user */
+#define ABIF_GAD_REFUSE_OVERWRITE  0x40u /* file changed since `base`: ABIF_E_CANCELED */
+
+/* Fills `book` (emptied first) with the file's entries and groups, sorted.
+ * Returns 0, ABIF_E_FORMAT (records before the fault are kept), ABIF_E_LIMIT
+ * or a file error. `options` is ignored. */
+TRELLIS_API uint32_t AbifGADFile_Read(const char16_t* path, void* book, uint32_t options);
+/* Replaces the file's content with the book's entries and groups, creating
+ * the file when missing. `options` is ignored. */
+TRELLIS_API uint32_t AbifGADFile_Write(const char16_t* path, void* book, uint32_t options);
+/* Stores `newBook` if the file still holds `base` (as last read); options
+ * 0x20 asks the user before overwriting a changed file, 0x40 refuses with
+ * ABIF_E_CANCELED. `result` receives the file's content after the write. */
+TRELLIS_API uint32_t AbifGADFile_Update(const char16_t* path, void* base, void* newBook, void* result,
+                                        uint32_t options);
+/* Appends the book's records to the file under free entry numbers; an entry
+ * whose name and phone number are already in the file gives ABIF_E_DUPLICATE
+ * and nothing is written. `options` is ignored. */
+TRELLIS_API uint32_t AbifGADFile_Add(const char16_t* path, void* book, uint32_t options);
+/* Holds the file open so that no other writer (in any process) can change
+ * it; reading stays possible. Returns null when the file cannot be held. */
+TRELLIS_API void* AbifGADFile_Lock(const char16_t* path);
+/* Releases a handle of AbifGADFile_Lock; null or unknown handles are ignored. */
+TRELLIS_API void AbifGADFile_Unlock(void* lock);
+
+/* ---- buffer encoding (Blowfish, ECB, zero padding, little-endian halves) -- */
+/* Returns the number of bytes written: inLength rounded up to a multiple of 8.
+ * `out` must hold that many bytes; out and in may be the same buffer. */
+TRELLIS_API uint32_t Abif_Encode(const uint8_t* key, uint32_t keyLength, uint8_t* out,
+                                 const uint8_t* in, uint32_t inLength);
+/* Both buffers must hold inLength rounded up to a multiple of 8 bytes. */
+TRELLIS_API void Abif_Decode(const uint8_t* key, uint32_t keyLength, uint8_t* out,
+                             const uint8_t* in, uint32_t inLength);
+
+/* ---- CSV import and export values --------------------------------------- */
+/* Source types of Abif_Import (the wizard's first choice). */
+#define IMPORT_SRC_CSV   0u
+#define IMPORT_SRC_WAB   1u
+#define IMPORT_SRC_MAPI  2u
+/* Destinations of Abif_Import: IMPORT_DEST_FAX_ONLY alone, or an OR of the
+ * other three bits offering those lists to the user. */
+#define IMPORT_DEST_FAX_ONLY  0x1u  /* device fax entries, no destination page */
+#define IMPORT_DEST_PCFAX     0x2u  /* PC-fax address book entries (MyFax) */
+#define IMPORT_DEST_FAX       0x4u  /* device fax entries (Fax) */
+#define IMPORT_DEST_EMAIL     0x8u  /* device e-mail entries (EMail) */
+/* Options of Abif_Import: every record of the selection starts highlighted. */
+#define IMPORT_OPT_PRESELECT  0x200u
+
+/* Kinds of Abif_Export: the one list written to the CSV file. */
+#define EXPORT_KIND_PCFAX  1u  /* name, fax number, company, note */
+#define EXPORT_KIND_FAX    2u  /* entry number, name, fax number */
+#define EXPORT_KIND_EMAIL  4u  /* entry number, name, e-mail address */
+
+/* Writes one list of `book` to a CSV file in the system's ANSI code page, one
+ * line per record, replacing the file as a whole. `value` is ignored.
+ * Returns 0, the operating-system error code of the file (32 when another
+ * program holds it open), ABIF_E_MEMORY, or ABIF_E_HANDLE. */
+TRELLIS_API uint32_t Abif_Export(const char16_t* path, uint32_t kind, void* book, uint32_t value);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* TRELLIS_TRELLIS_H */

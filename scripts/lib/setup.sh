@@ -1,0 +1,34 @@
+# Shared by scripts/test and scripts/demo: installs what the build needs on a
+# Debian 12 machine and configures and builds one preset.
+
+# Debian packages the build, the tests and the demo need.
+TRELLIS_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libgl-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  fonts-dejavu-core
+  python3
+)
+
+install_packages() {
+  local missing=()
+  for p in "${TRELLIS_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+build_preset() {
+  local preset=$1
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+}

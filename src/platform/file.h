@@ -1,0 +1,100 @@
+// Files with Windows access and sharing modes, byte-range locks and the
+// Windows error codes callers expect, on POSIX.
+//
+// Sharing modes are emulated between processes (and between opens within one
+// process) with open-file-description locks on sentinel bytes far beyond any
+// data, so an open that an earlier open's sharing mode forbids fails with 32.
+// Byte-range locks are open-file-description locks as well: a read or write
+// of a range that another open holds locked fails with 33.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/errors.h"
+
+namespace platform {
+
+// What MFC's CFileException carries: the cause, the operating-system error
+// (Windows numbering) and the file name.
+struct CFileException {
+  FileCause m_cause = FileCause::none;
+  uint32_t m_lOsError = 0;
+  std::string m_strFileName;
+};
+
+enum class Access { read, write, readWrite };
+enum class Share { exclusive, denyWrite, denyNone };
+enum class Disposition {
+  openExisting,   // fail with 2 when missing
+  openAlways,     // create when missing, never truncate
+  createAlways,   // create or truncate
+};
+
+class CFile {
+ public:
+  CFile();
+  ~CFile();  // closes without raising
+  CFile(const CFile&) = delete;
+  CFile& operator=(const CFile&) = delete;
+
+  // Returns 0 or the Windows error code; fills `error` when given.
+  uint32_t Open(const std::string& path, Access access, Share share, Disposition disposition,
+                CFileException* error = nullptr);
+  bool IsOpen() const;
+  const std::string& GetFilePath() const;
+
+  // The following raise CFileException on failure, like MFC.
+  size_t Read(void* buffer, size_t count);  // fewer bytes at the end of the file
+  void Write(const void* buffer, size_t count);
+  uint64_t Seek(int64_t offset, int whence);  // SEEK_SET, SEEK_CUR, SEEK_END
+  uint64_t SeekToEnd() { return Seek(0, 2); }
+  uint64_t GetLength();
+  void SetLength(uint64_t length);
+  void Flush();  // data reaches the disk (fsync)
+  void LockRange(uint64_t position, uint64_t count);
+  void UnlockRange(uint64_t position, uint64_t count);
+  void Close();  // raises when the close itself fails
+  void Abort();  // closes, never raises
+
+  // Native descriptor, for the platform layer's own helpers.
+  int Descriptor() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m_impl;
+};
+
+// Crash-safe replacement of a file's whole content: the new bytes go to a
+// temporary file in the same folder, reach the disk, take over the target's
+// permissions and are renamed over the target in one step. At any moment
+// the target holds either its old or its new content, complete. Dropping the
+// object without Commit removes the temporary file and leaves the target
+// untouched.
+class CReplacementFile {
+ public:
+  CReplacementFile();
+  ~CReplacementFile();
+  CReplacementFile(const CReplacementFile&) = delete;
+  CReplacementFile& operator=(const CReplacementFile&) = delete;
+
+  // Creates the temporary file beside `targetPath`. Returns 0 or the code.
+  uint32_t Begin(const std::string& targetPath, CFileException* error = nullptr);
+  // Raise CFileException on failure (112 when the disk is full).
+  void Write(const void* buffer, size_t count);
+  // Flushes, copies the target's mode (or the default for new files), renames.
+  void Commit();
+  void Abort();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m_impl;
+};
+
+// Fault injection for tests (the disk-full double): after `bytes` more bytes
+// have been written through CFile or CReplacementFile in this process, every
+// write fails as if the disk were full. A negative value turns it off.
+void SetWriteBudgetForTesting(int64_t bytes);
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// Helpers shared by CFile and CReplacementFile; not part of the platform
+// layer's interface.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/file.h"
+
+namespace platform::detail {
+
+// ---- sharing modes (file_share.cpp) -----------------------------------------
+
+// What an open wants to do with the file and what it lets others do.
+struct ShareRequest {
+  bool read = false;        // access includes reading
+  bool write = false;       // access includes writing
+  bool othersRead = true;   // share mode lets later opens read
+  bool othersWrite = true;  // share mode lets later opens write
+};
+
+ShareRequest MakeShareRequest(Access access, Share share);
+
+// Registers an open on `fd` under the sharing rules of Windows: it succeeds
+// only if its access is allowed by every existing open's share mode and every
+// existing open's access is allowed by its share mode. Returns 0 or
+// kErrorSharingViolation (or another Windows code when locking itself fails).
+// The registration lasts until the descriptor is closed.
+uint32_t RegisterOpen(int fd, bool fdReadable, const ShareRequest& request);
+
+// True when another open of the file denies writing (a lock holder).
+bool OthersDenyWriting(int fd);
+
+// Data byte ranges must stay below the sentinels.
+uint64_t DataLimit();
+
+// True when another open holds a byte-range lock overlapping [position,
+// position + count).
+bool RangeLockedByOthers(int fd, uint64_t position, uint64_t count);
+
+// ---- writes and errors (file_io.cpp) ------------------------------------------
+
+// Takes `count` bytes from the test budget; false means "disk full".
+bool TakeWriteBudget(size_t count);
+
+// Writes everything, looping on partial writes. Returns 0 or the errno value.
+int WriteAll(int fd, const void* buffer, size_t count);
+
+// Windows code for an errno of open/creat: a missing folder is "path not
+// found", a missing file "file not found".
+uint32_t OpenErrorFromErrno(int err, const std::string& path);
+
+CFileException MakeException(uint32_t winError, const std::string& path);
+[[noreturn]] void ThrowFileError(uint32_t winError, const std::string& path);
+
+}  // namespace platform::detail

@@ -1,0 +1,68 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include "platform/file_internal.h"
+
+namespace platform {
+
+namespace {
+// Negative: no budget, writes go to the disk as usual.
+std::atomic<int64_t> g_writeBudget{-1};
+}  // namespace
+
+void SetWriteBudgetForTesting(int64_t bytes) { g_writeBudget.store(bytes < 0 ? -1 : bytes); }
+
+namespace detail {
+
+bool TakeWriteBudget(size_t count) {
+  int64_t current = g_writeBudget.load();
+  for (;;) {
+    if (current < 0) return true;
+    if (static_cast<uint64_t>(current) < count) return false;
+    if (g_writeBudget.compare_exchange_weak(current, current - static_cast<int64_t>(count))) return true;
+  }
+}
+
+int WriteAll(int fd, const void* buffer, size_t count) {
+  const char* p = static_cast<const char*>(buffer);
+  while (count > 0) {
+    const ssize_t n = ::write(fd, p, count);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return ENOSPC;  // a regular file that takes nothing is full
+    p += n;
+    count -= static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+uint32_t OpenErrorFromErrno(int err, const std::string& path) {
+  if (err == ENOENT) {
+    const size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) {
+      struct stat st {};
+      const std::string folder = path.substr(0, slash);
+      if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return kErrorPathNotFound;
+    }
+    if (path.empty()) return kErrorPathNotFound;
+  }
+  return WinErrorFromErrno(err);
+}
+
+CFileException MakeException(uint32_t winError, const std::string& path) {
+  CFileException e;
+  e.m_cause = FileCauseFromWinError(winError);
+  e.m_lOsError = winError;
+  e.m_strFileName = path;
+  return e;
+}
+
+void ThrowFileError(uint32_t winError, const std::string& path) { throw MakeException(winError, path); }
+
+}  // namespace detail
+}  // namespace platform

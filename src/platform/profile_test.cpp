@@ -1,0 +1,146 @@
+#include "platform/profile.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/test_temp_dir.h"
+
+namespace platform {
+namespace {
+
+using platform::testing::CTestTempDir;
+
+TEST(CProfileLookup, FindsKeysLikeWindows) {
+  const std::string ini =
+      "; settings of the library\r\n"
+      "[General]\r\n"
+      "Level=7\r\n"
+      "[DumpLog]\r\n"
+      "  Level =  4  \r\n"
+      "Category=0x0A\r\n"
+      "; Level=9\r\n"
+      "Quoted=\"some text\"\r\n"
+      "Empty=\r\n"
+      "NoValue\r\n"
+      "Spaced Key = a b \r\n"
+      "[ Other ]\n"
+      "Key=other\n"
+      "[dumplog]\n"
+      "Level=5\n"
+      "Late=late\n"
+      "[Broken\n"
+      "Key=broken\r";
+  const struct {
+    const char* section;
+    const char* key;
+    bool found;
+    const char* value;
+  } cases[] = {
+      {"DumpLog", "Level", true, "4"},        // first occurrence wins, trimmed
+      {"DUMPLOG", "level", true, "4"},        // no regard to case
+      {"DumpLog", "Category", true, "0x0A"},
+      {"DumpLog", "Quoted", true, "some text"},
+      {"DumpLog", "Empty", true, ""},
+      {"DumpLog", "NoValue", true, ""},
+      {"DumpLog", "Spaced Key", true, "a b"},
+      {"DumpLog", "Late", true, "late"},      // a repeated section adds keys
+      {"DumpLog", "TimeStamp", false, ""},
+      {"General", "Level", true, "7"},
+      {"Other", "Key", true, "other"},        // blanks inside the brackets
+      {"Broken", "Key", true, "broken"},      // a header without its bracket
+      {"Missing", "Level", false, ""},
+      {"", "Level", false, ""},
+  };
+  for (const auto& c : cases) {
+    bool found = !c.found;
+    EXPECT_EQ(CProfile::Lookup(ini, c.section, c.key, &found), c.value) << c.section << "/" << c.key;
+    EXPECT_EQ(found, c.found) << c.section << "/" << c.key;
+  }
+}
+
+TEST(CProfileLookup, ReadsUtf8AndUtf16WithByteOrderMark) {
+  bool found = false;
+  EXPECT_EQ(CProfile::Lookup("\xEF\xBB\xBF[S]\nK=1\n", "S", "K", &found), "1");
+  EXPECT_TRUE(found);
+
+  const std::u16string wide = u"[S]\r\nK=0x10\r\n";
+  std::string bytes = "\xFF\xFE";
+  for (char16_t u : wide) {
+    bytes.push_back(static_cast<char>(u & 0xFF));
+    bytes.push_back(static_cast<char>(u >> 8));
+  }
+  EXPECT_EQ(CProfile::Lookup(bytes, "s", "k", &found), "0x10");
+  EXPECT_TRUE(found);
+}
+
+TEST(CProfileParseInt, TakesDecimalHexSignAndLeadingDigits) {
+  const struct {
+    const char* text;
+    bool ok;
+    int value;
+  } cases[] = {
+      {"0", true, 0},
+      {"4", true, 4},
+      {"  12  ", true, 12},
+      {"-1", true, -1},
+      {"+7", true, 7},
+      {"0x1F", true, 31},
+      {"0XaB", true, 171},
+      {"-0x10", true, -16},
+      {"0xFFFFFFFF", true, -1},        // 32 bits, as Windows keeps them
+      {"4294967295", true, -1},
+      {"4294967296", true, 0},
+      {"2147483647", true, 2147483647},
+      {"-2147483648", true, -2147483647 - 1},
+      {"12abc", true, 12},             // the leading digits count
+      {"4 ; verbose", true, 4},
+      {"0x", true, 0},                 // "0" followed by text
+      {"0xg", true, 0},
+      {"\"5\"", true, 5},
+      {"", false, 0},
+      {"abc", false, 0},
+      {"-", false, 0},
+      {"x12", false, 0},
+      {"--1", false, 0},
+  };
+  for (const auto& c : cases) {
+    int value = 12345;
+    EXPECT_EQ(CProfile::ParseInt(c.text, &value), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
+}
+
+TEST(CProfile, ReadsIntegersFromAFile) {
+  CTestTempDir dir;
+  const std::string path = dir.File("libtrellis.INI");
+  CTestTempDir::WriteFile(path, "[DumpLog]\r\nLevel=4\r\nCategory=0x0a\r\nTimeStamp=off\r\n");
+  const CProfile profile(path);
+  EXPECT_EQ(profile.GetInt("DumpLog", "Level", 0), 4);
+  EXPECT_EQ(profile.GetInt("dumplog", "CATEGORY", -1), 10);
+  EXPECT_EQ(profile.GetInt("DumpLog", "TimeStamp", 1), 1);  // not a number: the default
+  EXPECT_EQ(profile.GetInt("DumpLog", "Missing", -1), -1);
+  bool found = false;
+  EXPECT_EQ(profile.GetString("DumpLog", "TimeStamp", "d", &found), "off");
+  EXPECT_TRUE(found);
+  EXPECT_EQ(profile.GetString("DumpLog", "Nope", "d", &found), "d");
+  EXPECT_FALSE(found);
+}
+
+TEST(CProfile, MissingOrUnreadableFileGivesDefaults) {
+  CTestTempDir dir;
+  const struct {
+    std::string path;
+  } cases[] = {{dir.File("absent.INI")}, {dir.File("no/such/folder/x.INI")}, {dir.Path()}};
+  for (const auto& c : cases) {
+    const CProfile profile(c.path);
+    EXPECT_EQ(profile.GetInt("DumpLog", "Level", 0), 0) << c.path;
+    EXPECT_EQ(profile.GetInt("DumpLog", "Category", -1), -1) << c.path;
+    bool found = true;
+    EXPECT_EQ(profile.GetString("DumpLog", "Level", "x", &found), "x");
+    EXPECT_FALSE(found);
+  }
+}
+
+}  // namespace
+}  // namespace platform

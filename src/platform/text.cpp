@@ -1,0 +1,420 @@
+#include "platform/text.h"
+
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr char16_t kReplacement = 0xFFFD;
+constexpr char16_t kQuestion[] = u"?";
+
+// ---- UTF-8 / UTF-16 --------------------------------------------------------
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+bool IsAscii(std::string_view bytes) {
+  for (char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+bool IsAscii(std::u16string_view units) {
+  for (char16_t u : units) {
+    if (u >= 0x80) return false;
+  }
+  return true;
+}
+
+// "utf8", "UTF-8", "utf_8" all name UTF-8.
+bool IsUtf8Name(std::string_view name) {
+  std::string folded;
+  for (char c : name) {
+    if (c == '-' || c == '_') continue;
+    folded.push_back((c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c);
+  }
+  return folded == "UTF8";
+}
+
+// ---- the ANSI code page ------------------------------------------------------
+
+std::string CharsetOfLocaleName(const char* value) {
+  const std::string_view name(value);
+  if (name == "C" || name == "POSIX") return "UTF-8";
+  const size_t dot = name.find('.');
+  if (dot != std::string_view::npos) {
+    std::string_view charset = name.substr(dot + 1);
+    charset = charset.substr(0, charset.find('@'));
+    if (charset.empty() || IsUtf8Name(charset)) return "UTF-8";
+    return std::string(charset);
+  }
+  // "de_DE" or "de_DE@euro": the charset is the locale's default, which only
+  // the installed locale knows. Without it, UTF-8 is the modern default.
+  locale_t loc = newlocale(LC_CTYPE_MASK, value, static_cast<locale_t>(0));
+  if (loc == static_cast<locale_t>(0)) return "UTF-8";
+  std::string charset = nl_langinfo_l(CODESET, loc);
+  freelocale(loc);
+  if (charset.empty() || IsUtf8Name(charset)) return "UTF-8";
+  return charset;
+}
+
+// The name is needed once per converted line of a CSV file, so each thread
+// keeps the last answer and only looks at the environment text again.
+const std::string& CachedAnsiCodePageName() {
+  thread_local std::string lastValue;
+  thread_local std::string lastCharset;
+  thread_local bool haveLast = false;
+
+  const char* value = nullptr;
+  for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v != nullptr && v[0] != '\0') {
+      value = v;
+      break;
+    }
+  }
+  if (value == nullptr) value = "C";
+  if (!haveLast || lastValue != value) {
+    lastCharset = CharsetOfLocaleName(value);
+    lastValue = value;
+    haveLast = true;
+  }
+  return lastCharset;
+}
+
+// ---- iconv descriptors, per thread and charset -------------------------------
+
+const char* NativeUtf16Name() { return std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE"; }
+
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+struct CConverter {
+  std::string charset;
+  iconv_t toWide = kNoConverter;    // charset -> UTF-16
+  iconv_t fromWide = kNoConverter;  // UTF-16 -> charset
+  bool triedToWide = false;
+  bool triedFromWide = false;
+  bool asciiToWide = false;    // ASCII bytes map to the same code points
+  bool asciiFromWide = false;  // and back
+
+  CConverter() = default;
+  CConverter(const CConverter&) = delete;
+  CConverter& operator=(const CConverter&) = delete;
+  ~CConverter() {
+    if (toWide != kNoConverter) iconv_close(toWide);
+    if (fromWide != kNoConverter) iconv_close(fromWide);
+  }
+};
+
+// Runs iconv over the whole input into a growing output buffer. `onIllegal`
+// decides what an unconvertible input becomes and how much of it to skip.
+template <typename Out, typename OnIllegal>
+void RunIconv(iconv_t cd, const char* inData, size_t inSize, Out& result, OnIllegal onIllegal) {
+  using Unit = typename Out::value_type;
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  result.resize(inSize + 16);
+  size_t used = 0;  // bytes of output
+  char* in = const_cast<char*>(inData);
+  size_t inLeft = inSize;
+
+  auto convert = [&](char** src, size_t* srcLeft) -> size_t {
+    for (;;) {
+      char* out = reinterpret_cast<char*>(result.data()) + used;
+      size_t outLeft = result.size() * sizeof(Unit) - used;
+      const size_t r = iconv(cd, src, srcLeft, &out, &outLeft);
+      const int err = errno;
+      used = result.size() * sizeof(Unit) - outLeft;
+      if (r == static_cast<size_t>(-1) && err == E2BIG) {
+        result.resize(result.size() * 2 + 16);
+        continue;
+      }
+      if (r == static_cast<size_t>(-1)) return static_cast<size_t>(err);
+      return 0;
+    }
+  };
+
+  while (inLeft > 0) {
+    const size_t err = convert(&in, &inLeft);
+    if (err == 0) break;
+    if (err != EILSEQ && err != EINVAL) {
+      inLeft = 0;  // the converter gave up: what is left becomes one replacement
+    }
+    // EINVAL: an incomplete sequence at the end; EILSEQ: an invalid or
+    // unrepresentable one in the middle.
+    size_t skip = onIllegal(in, inLeft, err, [&](const char* rep, size_t repSize) {
+      char* repIn = const_cast<char*>(rep);
+      size_t repLeft = repSize;
+      convert(&repIn, &repLeft);
+    }, [&](Unit unit) {
+      if (used + sizeof(Unit) > result.size() * sizeof(Unit)) result.resize(result.size() * 2 + 16);
+      std::memcpy(reinterpret_cast<char*>(result.data()) + used, &unit, sizeof(Unit));
+      used += sizeof(Unit);
+    });
+    if (skip > inLeft) skip = inLeft;
+    in += skip;
+    inLeft -= skip;
+  }
+  // Stateful charsets (ISO-2022-JP) return to their initial shift state.
+  for (;;) {
+    char* out = reinterpret_cast<char*>(result.data()) + used;
+    size_t outLeft = result.size() * sizeof(Unit) - used;
+    const size_t r = iconv(cd, nullptr, nullptr, &out, &outLeft);
+    const int err = errno;
+    used = result.size() * sizeof(Unit) - outLeft;
+    if (r == static_cast<size_t>(-1) && err == E2BIG) {
+      result.resize(result.size() * 2 + 16);
+      continue;
+    }
+    break;
+  }
+  result.resize(used / sizeof(Unit));
+}
+
+bool IdentityToWide(iconv_t cd, std::string_view bytes) {
+  std::u16string wide;
+  bool clean = true;
+  RunIconv(cd, bytes.data(), bytes.size(), wide, [&](const char*, size_t, size_t, auto&&, auto&&) {
+    clean = false;
+    return static_cast<size_t>(1);
+  });
+  return clean && wide == std::u16string(bytes.begin(), bytes.end());
+}
+
+// Whether ASCII text can skip iconv. Besides every ASCII byte on its own,
+// the shift sequences of the stateful charsets (ISO-2022 escapes and shifts,
+// HZ's "~{", UTF-7's "+...-") are all ASCII, so they must read as themselves.
+bool AsciiRoundTripsToWide(iconv_t cd) {
+  char ascii[127];
+  for (int i = 0; i < 127; ++i) ascii[i] = static_cast<char>(i + 1);
+  if (!IdentityToWide(cd, std::string_view(ascii, sizeof ascii))) return false;
+  for (std::string_view probe : {"\x1B$BF|\x1B(B", "\x1B$)C\x0E!!\x0F", "~{!!~}", "+AGE-"}) {
+    if (!IdentityToWide(cd, probe)) return false;
+  }
+  return true;
+}
+
+bool AsciiRoundTripsFromWide(iconv_t cd) {
+  char16_t ascii[127];
+  for (int i = 0; i < 127; ++i) ascii[i] = static_cast<char16_t>(i + 1);
+  std::string narrow;
+  bool clean = true;
+  RunIconv(cd, reinterpret_cast<const char*>(ascii), sizeof ascii, narrow,
+           [&](const char*, size_t, size_t, auto&&, auto&&) {
+             clean = false;
+             return static_cast<size_t>(2);
+           });
+  if (!clean || narrow.size() != 127) return false;
+  for (size_t i = 0; i < narrow.size(); ++i) {
+    if (narrow[i] != static_cast<char>(i + 1)) return false;
+  }
+  return true;
+}
+
+CConverter& ConverterFor(const std::string& charset) {
+  // A handful of charsets per thread at most; the newest is at the back.
+  thread_local std::vector<std::unique_ptr<CConverter>> cache;
+  for (auto it = cache.rbegin(); it != cache.rend(); ++it) {
+    if ((*it)->charset == charset) return **it;
+  }
+  if (cache.size() >= 4) cache.erase(cache.begin());
+  cache.push_back(std::make_unique<CConverter>());
+  cache.back()->charset = charset;
+  return *cache.back();
+}
+
+iconv_t ToWide(CConverter& c) {
+  if (!c.triedToWide) {
+    c.triedToWide = true;
+    c.toWide = iconv_open(NativeUtf16Name(), c.charset.c_str());
+    if (c.toWide != kNoConverter) c.asciiToWide = AsciiRoundTripsToWide(c.toWide);
+  }
+  return c.toWide;
+}
+
+iconv_t FromWide(CConverter& c) {
+  if (!c.triedFromWide) {
+    c.triedFromWide = true;
+    c.fromWide = iconv_open(c.charset.c_str(), NativeUtf16Name());
+    if (c.fromWide != kNoConverter) c.asciiFromWide = AsciiRoundTripsFromWide(c.fromWide);
+  }
+  return c.fromWide;
+}
+
+}  // namespace
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 2);
+  const size_t n = text.size();
+  for (size_t i = 0; i < n;) {
+    const char16_t u = text[i];
+    if (u < 0x80) {
+      out.push_back(static_cast<char>(u));
+      ++i;
+    } else if (u >= 0xD800 && u <= 0xDBFF) {
+      if (i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        const uint32_t cp = 0x10000 + ((static_cast<uint32_t>(u) - 0xD800) << 10) +
+                            (static_cast<uint32_t>(text[i + 1]) - 0xDC00);
+        AppendUtf8(out, cp);
+        i += 2;
+      } else {
+        AppendUtf8(out, kReplacement);
+        ++i;
+      }
+    } else if (u >= 0xDC00 && u <= 0xDFFF) {
+      AppendUtf8(out, kReplacement);
+      ++i;
+    } else {
+      AppendUtf8(out, u);
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::u16string Utf8ToUtf16(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n) {
+    const unsigned char b0 = s[i];
+    if (b0 < 0x80) {
+      out.push_back(b0);
+      ++i;
+      continue;
+    }
+    // Well-formed sequences as the Unicode standard lists them; anything else
+    // is replaced one maximal ill-formed subpart at a time.
+    int need;
+    unsigned char lo = 0x80, hi = 0xBF;
+    uint32_t cp;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+      need = 1;
+      cp = b0 & 0x1F;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+      need = 2;
+      cp = b0 & 0x0F;
+      if (b0 == 0xE0) lo = 0xA0;
+      if (b0 == 0xED) hi = 0x9F;  // no UTF-16 surrogates in UTF-8
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+      need = 3;
+      cp = b0 & 0x07;
+      if (b0 == 0xF0) lo = 0x90;
+      if (b0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+    } else {
+      out.push_back(kReplacement);
+      ++i;
+      continue;
+    }
+    size_t j = i + 1;
+    int got = 0;
+    while (got < need && j < n) {
+      const unsigned char b = s[j];
+      if (b < lo || b > hi) break;
+      cp = (cp << 6) | (b & 0x3F);
+      lo = 0x80;
+      hi = 0xBF;
+      ++j;
+      ++got;
+    }
+    if (got < need) {
+      out.push_back(kReplacement);
+    } else if (cp >= 0x10000) {
+      cp -= 0x10000;
+      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(cp));
+    }
+    i = j;
+  }
+  return out;
+}
+
+size_t Utf16Length(const char16_t* text, size_t maxUnits) {
+  if (text == nullptr) return 0;
+  size_t n = 0;
+  while (n < maxUnits && text[n] != 0) ++n;
+  return n;
+}
+
+std::string AnsiCodePageName() { return CachedAnsiCodePageName(); }
+
+std::u16string AnsiToUtf16(std::string_view bytes) {
+  const std::string& charset = CachedAnsiCodePageName();
+  if (IsUtf8Name(charset)) return Utf8ToUtf16(bytes);
+  CConverter& converter = ConverterFor(charset);
+  const iconv_t cd = ToWide(converter);
+  // A charset iconv does not know: read the text as UTF-8 rather than lose it.
+  if (cd == kNoConverter) return Utf8ToUtf16(bytes);
+  if (converter.asciiToWide && IsAscii(bytes)) return std::u16string(bytes.begin(), bytes.end());
+
+  std::u16string result;
+  RunIconv(cd, bytes.data(), bytes.size(), result,
+           [](const char*, size_t inLeft, size_t err, auto&&, auto&& appendUnit) -> size_t {
+             appendUnit(kReplacement);
+             return err == EILSEQ ? 1 : inLeft;
+           });
+  return result;
+}
+
+std::string Utf16ToAnsi(std::u16string_view text) {
+  const std::string& charset = CachedAnsiCodePageName();
+  if (IsUtf8Name(charset)) return Utf16ToUtf8(text);
+  CConverter& converter = ConverterFor(charset);
+  const iconv_t cd = FromWide(converter);
+  if (cd == kNoConverter) return Utf16ToUtf8(text);
+  if (converter.asciiFromWide && IsAscii(text)) {
+    std::string narrow(text.size(), '\0');
+    for (size_t i = 0; i < text.size(); ++i) narrow[i] = static_cast<char>(text[i]);
+    return narrow;
+  }
+
+  std::string result;
+  RunIconv(cd, reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t), result,
+           [](const char* in, size_t inLeft, size_t err, auto&& appendConverted, auto&&) -> size_t {
+             // Converted through iconv so that a shifting charset stays in step.
+             appendConverted(reinterpret_cast<const char*>(kQuestion), sizeof(char16_t));
+             if (err != EILSEQ) return inLeft;
+             char16_t first;
+             std::memcpy(&first, in, sizeof first);
+             if (first >= 0xD800 && first <= 0xDBFF && inLeft >= 4) {
+               char16_t second;
+               std::memcpy(&second, in + 2, sizeof second);
+               if (second >= 0xDC00 && second <= 0xDFFF) return 4;  // one character, one '?'
+             }
+             return 2;
+           });
+  return result;
+}
+
+}  // namespace platform

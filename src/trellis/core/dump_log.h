@@ -1,0 +1,67 @@
+// The diagnostic log for support: off unless the settings file beside the
+// library switches it on; one line per call, appended by its own exclusive
+// open so that lines of different threads and processes never interleave.
+#pragma once
+#include <atomic>
+#include <cstdarg>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace trellis {
+
+// Levels.
+constexpr int LOG_ERR = 1;
+constexpr int LOG_WRN = 2;
+constexpr int LOG_INF = 4;
+
+// Categories.
+constexpr uint32_t LOG_GEN = 1;
+constexpr uint32_t LOG_DEV = 2;
+constexpr uint32_t LOG_IMP = 4;
+constexpr uint32_t LOG_GAD = 8;
+constexpr uint32_t LOG_GBK = 16;
+
+#define TRELLIS_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
+
+// Formats are printf formats in UTF-8; text arguments are UTF-8 as well, so
+// names in any script reach the log unchanged.
+class CDumpLog {
+ public:
+  void Error(uint32_t category, const char* format, ...) TRELLIS_PRINTF(3, 4);
+  void Info(uint32_t category, const char* format, ...) TRELLIS_PRINTF(3, 4);
+  void Result(bool success, uint32_t category, const char* format, ...) TRELLIS_PRINTF(4, 5);
+  void Write(int level, uint32_t category, const char* format, va_list args);
+
+  // The module whose ".INI" holds the settings and whose ".Log" is written;
+  // the library frame sets it before the first line. Without it the log uses
+  // the module that contains this code.
+  void SetModulePath(const std::string& modulePath);
+
+  // Shown once when the log file cannot be written; the log then turns off.
+  using FileErrorHandler = void (*)();
+  void SetFileErrorHandler(FileErrorHandler handler) { m_onFileError = handler; }
+
+  // Forgets the settings so the next line reads them again (tests only: the
+  // product reads them once per load).
+  void ResetForTesting();
+
+  bool Enabled(int level, uint32_t category);
+
+ private:
+  void EnsureInitialised();
+  void Append(const std::string& line);
+
+  std::atomic<bool> m_bInitialised{false};
+  std::atomic<int> m_nLevel{0};
+  std::atomic<uint32_t> m_dwCategory{0xFFFFFFFFu};
+  std::atomic<int> m_nTimeStamp{1};
+  std::mutex m_settingsMutex;  // guards the two strings below while they are set
+  std::string m_strModulePath;
+  std::string m_strLogPath;
+  std::atomic<FileErrorHandler> m_onFileError{nullptr};
+};
+
+extern CDumpLog g_DumpLog;
+
+}  // namespace trellis

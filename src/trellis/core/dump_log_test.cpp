@@ -1,0 +1,120 @@
+#include "trellis/core/dump_log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "trellis/core/temp_dir.h"
+
+namespace trellis {
+namespace {
+
+int g_errorBoxes = 0;
+
+void WriteAt(CDumpLog& log, int level, uint32_t category, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  log.Write(level, category, format, args);
+  va_end(args);
+}
+void CountErrorBox() { ++g_errorBoxes; }
+
+class DumpLogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_errorBoxes = 0;
+    m_log.SetModulePath(m_dir.File("Lib64.so"));
+    m_log.SetFileErrorHandler(&CountErrorBox);
+  }
+  void Settings(const std::string& ini) {
+    m_dir.Write("Lib64.INI", ini);
+    m_log.ResetForTesting();
+  }
+  void WriteAll() {
+    m_log.Info(LOG_GEN, "info %d\n", 1);
+    m_log.Error(LOG_DEV, "error %s\n", "two");
+    m_log.Result(true, LOG_GAD, "    Op: End(0x%x)\n", 0u);
+    m_log.Result(false, LOG_IMP, "    Op: End(0x%x)\n", 0x20000002u);
+  }
+  std::string Log() { return m_dir.Read("Lib64.Log"); }
+
+  testing::TempDir m_dir;
+  CDumpLog m_log;
+};
+
+TEST_F(DumpLogTest, NoSettingsOrLevelZeroCreatesNoFile) {
+  m_log.ResetForTesting();
+  WriteAll();
+  EXPECT_FALSE(m_dir.Exists("Lib64.Log"));
+  Settings("[DumpLog]\nLevel=0\n");
+  WriteAll();
+  EXPECT_FALSE(m_dir.Exists("Lib64.Log"));
+}
+
+TEST_F(DumpLogTest, LevelAndCategoryFilter) {
+  struct Case {
+    const char* ini;
+    const char* expected;
+  } cases[] = {
+      {"[DumpLog]\nLevel=1\nTimeStamp=0\n",
+       "[DEV] [ERR] error two\r\n[IMP] [ERR]     Op: End(0x20000002)\r\n"},
+      {"[dumplog]\nlevel=4\ntimestamp=0\n",
+       "[GEN] [INF] info 1\r\n[DEV] [ERR] error two\r\n[GAD] [INF]     Op: End(0x0)\r\n"
+       "[IMP] [ERR]     Op: End(0x20000002)\r\n"},
+      {"[DumpLog]\nLevel=4\nCategory=2\nTimeStamp=0\n", "[DEV] [ERR] error two\r\n"},
+      {"[DumpLog]\nLevel=4\nCategory=10\nTimeStamp=0\n",
+       "[DEV] [ERR] error two\r\n[GAD] [INF]     Op: End(0x0)\r\n"},
+      {"[DumpLog]\nLevel=0x4\nCategory=0x4\nTimeStamp=0\n", "[IMP] [ERR]     Op: End(0x20000002)\r\n"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(m_dir.File("Lib64.Log"));
+    Settings(c.ini);
+    WriteAll();
+    EXPECT_EQ(Log(), c.expected) << c.ini;
+  }
+}
+
+TEST_F(DumpLogTest, TimeStampAndTickCountPrefix) {
+  Settings("[DumpLog]\nLevel=4\n");
+  m_log.Info(LOG_GEN, "hello\n");
+  const std::regex line(R"(\d{4}/\d{2}/\d{2}-\d{2}:\d{2}:\d{2}\(-?\d{10}\) \[GEN\] \[INF\] hello\r\n)");
+  EXPECT_TRUE(std::regex_match(Log(), line)) << Log();
+}
+
+TEST_F(DumpLogTest, UnknownLevelAndCategoryTags) {
+  Settings("[DumpLog]\nLevel=9\nTimeStamp=0\n");
+  auto write = [&](int level, uint32_t category, const char* text) { WriteAt(m_log, level, category, text); };
+  write(3, LOG_GEN, "a\n");
+  write(2, 3, "b\n");
+  write(7, LOG_GBK, "c\n");
+  EXPECT_EQ(Log(), "[GEN] [???] a\r\n[???] [WRN] b\r\n[GBK] [???] c\r\n");
+}
+
+TEST_F(DumpLogTest, SettingsAreReadOnce) {
+  Settings("[DumpLog]\nLevel=4\nTimeStamp=0\n");
+  m_log.Info(LOG_GEN, "one\n");
+  m_dir.Write("Lib64.INI", "[DumpLog]\nLevel=0\n");
+  m_log.Info(LOG_GEN, "two\n");
+  EXPECT_EQ(Log(), "[GEN] [INF] one\r\n[GEN] [INF] two\r\n");
+}
+
+TEST_F(DumpLogTest, UnwritableLogShowsOneErrorBoxAndTurnsOff) {
+  Settings("[DumpLog]\nLevel=4\nTimeStamp=0\n");
+  // A folder where the log file should be: every open fails, whoever runs.
+  std::filesystem::create_directory(m_dir.File("Lib64.Log"));
+  WriteAll();
+  m_log.Info(LOG_GEN, "again\n");
+  EXPECT_EQ(g_errorBoxes, 1);
+  EXPECT_FALSE(m_log.Enabled(LOG_ERR, LOG_GEN));
+}
+
+TEST_F(DumpLogTest, NonAsciiTextIsWrittenAsUtf8) {
+  Settings("[DumpLog]\nLevel=4\nTimeStamp=0\n");
+  m_log.Error(LOG_GAD, "file %s\n", "/tmp/Adressbuch-Müller.gad");
+  EXPECT_EQ(Log(), "[GAD] [ERR] file /tmp/Adressbuch-M\xC3\xBCller.gad\r\n");
+  EXPECT_EQ(g_errorBoxes, 0);
+}
+
+}  // namespace
+}  // namespace trellis

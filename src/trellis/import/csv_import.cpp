@@ -1,0 +1,200 @@
+#include "trellis/import/csv_import.h"
+
+#include <cstring>
+#include <ctime>
+#include <new>
+
+#include "platform/file.h"
+#include "platform/text.h"
+#include "trellis/core/dump_log.h"
+#include "trellis/import/ccsv_file.h"
+#include "trellis/import/import_checks.h"
+
+namespace trellis {
+
+namespace {
+
+template <typename Record>
+Record ZeroRecord() {
+  Record r;
+  std::memset(static_cast<void*>(&r), 0, sizeof r);
+  return r;
+}
+
+// The field of a row assigned to a slot, or nothing when the slot has no
+// column or the row is too short for it.
+std::u16string_view Column(const CStringArray& row, int32_t column) {
+  if (column < 0 || column >= row.GetSize()) return {};
+  return row[column];
+}
+
+// Builds and stores the record of one row; false when the row is skipped.
+class CRowImporter {
+ public:
+  CRowImporter(const CImportDestination& destination, CAbifData& target, const CColumnAssignment& columns)
+      : m_destination(destination), m_target(target), m_columns(columns) {}
+
+  void Import(const CStringArray& row) {
+    switch (m_destination.list) {
+      case Kind::MyFax: ImportMyFax(row); break;
+      case Kind::Fax: ImportFax(row); break;
+      case Kind::EMail: ImportEMail(row); break;
+      default: break;
+    }
+  }
+
+ private:
+  std::u16string_view Slot(const CStringArray& row, int slot) const {
+    return Column(row, m_columns.anColumn[static_cast<size_t>(slot)]);
+  }
+
+  // Fills `field` from the slot's column, cut to the field's width (SetText
+  // keeps the width less its NUL, which is the slot's maximum).
+  void Fill(MutableTextField field, const CStringArray& row, int slot) const {
+    SetText(field, Slot(row, slot));
+  }
+
+  template <typename Record>
+  uint16_t NextNumber() const {
+    return static_cast<uint16_t>(m_target.List<Record>().GetCount() + 1);
+  }
+
+  void ImportMyFax(const CStringArray& row) {
+    CAbifMyFaxData r = ZeroRecord<CAbifMyFaxData>();
+    SetNumber(r, NextNumber<CAbifMyFaxData>());
+    Fill(TRELLIS_MUTABLE_TEXT(r, szName), row, 0);
+    Fill(TRELLIS_MUTABLE_TEXT(r, szPhoneNumber), row, 1);
+    Fill(TRELLIS_MUTABLE_TEXT(r, szCompanyName), row, 2);
+    Fill(TRELLIS_MUTABLE_TEXT(r, szNote), row, 3);
+    if (m_columns.anColumn[4] >= 0 && m_columns.anColumn[4] < row.GetSize()) {
+      r.byCommMode = static_cast<uint8_t>(ParseDecimal(Slot(row, 4)) & 0xFF);
+    }
+    StoreField<int64_t>(reinterpret_cast<unsigned char*>(&r) + offsetof(CAbifMyFaxData, tRegistered),
+                        static_cast<int64_t>(std::time(nullptr)));
+    if (PassesPcFaxCheck(r)) m_target.AddMyFax(1, &r);
+  }
+
+  void ImportFax(const CStringArray& row) {
+    CAbifFaxData r = ZeroRecord<CAbifFaxData>();
+    SetNumber(r, NextNumber<CAbifFaxData>());
+    Fill(TRELLIS_MUTABLE_TEXT(r, szName), row, 0);
+    Fill(TRELLIS_MUTABLE_TEXT(r, szPhoneNumber), row, 1);
+    if (PassesFaxCheck(r)) m_target.AddFax(1, &r);
+  }
+
+  void ImportEMail(const CStringArray& row) {
+    CAbifEMailData r = ZeroRecord<CAbifEMailData>();
+    SetNumber(r, NextNumber<CAbifEMailData>());
+    Fill(TRELLIS_MUTABLE_TEXT(r, szName), row, 0);
+    Fill(TRELLIS_MUTABLE_TEXT(r, szEMailAddress), row, 1);
+    if (PassesEMailCheck(r)) m_target.AddEMail(1, &r);
+  }
+
+  const CImportDestination& m_destination;
+  CAbifData& m_target;
+  const CColumnAssignment& m_columns;
+};
+
+// Slots 0 and 1 must name columns of the row that hold some text.
+bool HasRequiredFields(const CStringArray& row, const CColumnAssignment& columns) {
+  for (int slot = 0; slot < 2; ++slot) {
+    const int32_t column = columns.anColumn[static_cast<size_t>(slot)];
+    if (column < 0 || column >= row.GetSize() || row[column].empty()) return false;
+  }
+  return true;
+}
+
+uint32_t ReadAllRows(CCSVFile& file, uint32_t destination, CAbifData& target, const CColumnAssignment& columns,
+                     bool firstRowIsTitle) {
+  const CImportDestination* dest = FindImportDestination(destination);
+  CStringArray row;
+  bool first = true;
+  for (;;) {
+    const int32_t n = file.ReadRecord(row);
+    // Running out of memory ends the reading like the end of the file, but
+    // the caller must learn that rows are missing.
+    if (n == kCsvOutOfMemory) return ABIF_E_MEMORY;
+    if (n < 0) return 0;
+    if (first) {
+      first = false;
+      if (firstRowIsTitle) continue;
+    }
+    if (dest == nullptr || !HasRequiredFields(row, columns)) continue;
+    CRowImporter(*dest, target, columns).Import(row);
+  }
+}
+
+}  // namespace
+
+int32_t ParseDecimal(std::u16string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r'))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  int64_t value = 0;
+  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+    value = value * 10 + (text[i] - u'0');
+    if (value > INT32_MAX + int64_t{1}) value = INT32_MAX + int64_t{1};
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX) return INT32_MAX;
+  if (value < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(value);
+}
+
+uint32_t ReadCsvFirstLine(std::u16string_view path, CStringArray& fields) {
+  g_DumpLog.Info(LOG_IMP, "ReadCsvFirstLine: Start\n");
+  uint32_t rc = 0;
+  CCSVFile file;
+  try {
+    fields.RemoveAll();
+    rc = file.OpenForReading(platform::Utf16ToUtf8(path));
+    if (rc == 0) {
+      if (file.ReadRecord(fields) == kCsvOutOfMemory) rc = ABIF_E_MEMORY;
+      file.Close();
+    }
+  } catch (const platform::CFileException& e) {
+    file.Abort();
+    rc = e.m_lOsError;
+  } catch (const std::bad_alloc&) {
+    file.Abort();
+    rc = ABIF_E_MEMORY;
+  }
+  g_DumpLog.Result(rc == 0, LOG_IMP, "ReadCsvFirstLine: (0x%x)\n", rc);
+  return rc;
+}
+
+uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& target,
+                    const CColumnAssignment& columns, bool firstRowIsTitle) {
+  g_DumpLog.Info(LOG_IMP, "ReadCsvAll: Start\n");
+  uint32_t rc = 0;
+  CCSVFile file;
+  try {
+    rc = file.Open(platform::Utf16ToUtf8(path));
+    if (rc == 0) {
+      target.RemoveAll();
+      target.m_MyFax.m_nLimit = kNoLimit;
+      target.m_Fax.m_nLimit = kNoLimit;
+      target.m_EMail.m_nLimit = kNoLimit;
+      rc = file.DetermineEncoding();
+      if (rc == 0) {
+        rc = ReadAllRows(file, destination, target, columns, firstRowIsTitle);
+        if (rc == 0) {
+          file.Close();
+        } else {
+          file.Abort();
+        }
+      }
+    }
+  } catch (const platform::CFileException& e) {
+    file.Abort();
+    rc = e.m_lOsError;
+  } catch (const std::bad_alloc&) {
+    file.Abort();
+    rc = ABIF_E_MEMORY;
+  }
+  g_DumpLog.Result(rc == 0, LOG_IMP, "ReadCsvAll: (0x%x)\n", rc);
+  return rc;
+}
+
+}  // namespace trellis

@@ -1,0 +1,11 @@
+// The table of the library's dialog templates (101 to 110).
+#pragma once
+#include <span>
+
+#include "trellis/l10n/resource_types.h"
+
+namespace trellis {
+
+std::span<const DialogTemplate> LibraryDialogTemplates();
+
+}  // namespace trellis

@@ -1,0 +1,29 @@
+// The library's message box: a string of the caller's language, with string
+// 70 ("Warning" in English) as its caption.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace trellis {
+
+// Button and icon styles, as the Windows message box numbers them.
+constexpr uint32_t MB_OK = 0x0;
+constexpr uint32_t MB_OKCANCEL = 0x1;
+constexpr uint32_t MB_ICONSTOP = 0x10;
+constexpr uint32_t MB_ICONQUESTION = 0x20;
+constexpr uint32_t MB_ICONEXCLAMATION = 0x30;
+constexpr uint32_t MB_ICONINFORMATION = 0x40;
+
+// Buttons pressed.
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+
+// Shows string `stringId` in the calling thread's language; returns IDOK or
+// IDCANCEL. An unattended process (no display, no application of the host)
+// gets IDCANCEL at once for a box that asks a question.
+int L10nMessageBox(uint32_t stringId, uint32_t style, uint32_t helpContext = 0);
+
+// Shows a text that is already formatted, with the same caption rule.
+int L10nMessageBoxText(const std::u16string& text, uint32_t style, uint32_t helpContext = 0);
+
+}  // namespace trellis

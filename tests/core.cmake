@@ -1,0 +1,18 @@
+# The C API as the companion editor meets it: libtrellis.so loaded with dlopen.
+add_executable(api_test ${CMAKE_CURRENT_LIST_DIR}/api_test.cpp ${CMAKE_CURRENT_LIST_DIR}/library_loader.cpp)
+target_include_directories(api_test PRIVATE ${PROJECT_SOURCE_DIR}/include ${CMAKE_CURRENT_LIST_DIR})
+target_compile_definitions(api_test PRIVATE TRELLIS_LIBRARY_PATH="$<TARGET_FILE:trellis>")
+target_link_libraries(api_test PRIVATE GTest::gtest_main ${CMAKE_DL_LIBS})
+add_dependencies(api_test trellis)
+gtest_discover_tests(api_test DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The library exports exactly the functions its header declares.
+add_test(NAME exported_symbols
+         COMMAND ${CMAKE_COMMAND} -E env CC=${CMAKE_C_COMPILER}
+                 bash ${CMAKE_CURRENT_LIST_DIR}/check_exports.sh
+                 ${PROJECT_SOURCE_DIR}/include/trellis/trellis.h $<TARGET_FILE:trellis>)
+
+# The public header is valid C11 on its own.
+add_library(header_c11_check OBJECT ${CMAKE_CURRENT_LIST_DIR}/header_c11_check.c)
+target_include_directories(header_c11_check PRIVATE ${PROJECT_SOURCE_DIR}/include)
+set_target_properties(header_c11_check PROPERTIES C_STANDARD 11 C_STANDARD_REQUIRED ON C_EXTENSIONS OFF)

@@ -1,0 +1,70 @@
+// trellis cipher encode|decode --key-hex HEX IN OUT
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "command.h"
+#include "file_io.h"
+#include "trellis/trellis.h"
+
+namespace {
+
+bool ParseHex(const std::string& hex, std::vector<uint8_t>* out) {
+  if (hex.empty() || hex.size() % 2 != 0) return false;
+  out->clear();
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    auto nibble = [](char c) -> int {
+      if (c >= '0' && c <= '9') return c - '0';
+      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+      if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+      return -1;
+    };
+    const int hi = nibble(hex[i]), lo = nibble(hex[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    out->push_back(static_cast<uint8_t>(hi * 16 + lo));
+  }
+  return true;
+}
+
+int RunCipher(const cli::Args& given) {
+  cli::Args args = given;
+  std::string keyHex;
+  if (!cli::TakeOption(args, "--key-hex", &keyHex)) return cli::UsageError("cipher", "--key-hex is required");
+  if (args.size() != 3 || (args[0] != "encode" && args[0] != "decode"))
+    return cli::UsageError("cipher", "expected encode|decode IN OUT");
+  std::vector<uint8_t> key;
+  if (!ParseHex(keyHex, &key)) return cli::UsageError("cipher", "--key-hex needs an even number of hex digits");
+
+  std::vector<uint8_t> input;
+  std::string error;
+  if (!cli::ReadWholeFile(args[1], &input, &error)) {
+    std::fprintf(stderr, "trellis cipher: %s\n", error.c_str());
+    return 1;
+  }
+  if (input.size() > 0xFFFFFFF0u) {
+    std::fprintf(stderr, "trellis cipher: %s is too large (4 GiB at most)\n", args[1].c_str());
+    return 1;
+  }
+  const uint32_t length = static_cast<uint32_t>(input.size());
+  const size_t padded = (static_cast<size_t>(length) + 7) / 8 * 8;
+  input.resize(padded, 0);  // both directions work on whole 8-byte blocks
+  std::vector<uint8_t> output(padded);
+  if (args[0] == "encode") {
+    const uint32_t written = Abif_Encode(key.data(), static_cast<uint32_t>(key.size()), output.data(), input.data(), length);
+    output.resize(written);
+  } else {
+    Abif_Decode(key.data(), static_cast<uint32_t>(key.size()), output.data(), input.data(), length);
+  }
+  if (!cli::WriteWholeFile(args[2], output, &error)) {
+    std::fprintf(stderr, "trellis cipher: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+const bool registered = cli::RegisterCommand(
+    {"cipher", "encode|decode --key-hex HEX IN OUT",
+     "encipher or decipher a file with the library's buffer encoding (Blowfish, 8-byte blocks, zero padding)",
+     RunCipher});
+
+}  // namespace
