@@ -62,7 +62,9 @@ uint32_t CFile::Open(const std::string& path, Access access, Share share, Dispos
   };
 
   const detail::ShareRequest request = detail::MakeShareRequest(access, share);
-  int flags = O_CLOEXEC;
+  // O_NONBLOCK only for the open itself: a FIFO given as a file name must
+  // not hang the caller until someone opens its other end.
+  int flags = O_CLOEXEC | O_NONBLOCK;
   if (disposition != Disposition::openExisting) flags |= O_CREAT;
   // Sharing marks need a readable descriptor (shared locks), and byte-range
   // locks a writable one, so a write-only open still reads when it may.
@@ -82,6 +84,7 @@ uint32_t CFile::Open(const std::string& path, Access access, Share share, Dispos
     return fail(path.empty() ? kErrorPathNotFound : detail::OpenErrorFromErrno(err, path));
   }
 
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     const uint32_t code = S_ISDIR(st.st_mode) ? kErrorAccessDenied : WinErrorFromErrno(errno);

@@ -53,6 +53,9 @@ class CFile {
   uint64_t GetLength();
   void SetLength(uint64_t length);
   void Flush();  // data reaches the disk (fsync)
+  // Like LockFile: 33 when another open holds any of the range, or when this
+  // open holds an overlapping range; 87 for a range reaching 2^62 (where the
+  // sharing marks live). UnlockRange takes exactly a locked range, else 158.
   void LockRange(uint64_t position, uint64_t count);
   void UnlockRange(uint64_t position, uint64_t count);
   void Close();  // raises when the close itself fails
@@ -84,6 +87,9 @@ class CReplacementFile {
   // Raise CFileException on failure (112 when the disk is full).
   void Write(const void* buffer, size_t count);
   // Flushes, copies the target's mode (or the default for new files), renames.
+  // Raises 32 while any open of the target (this process's included) denies
+  // writing, as Windows refuses to replace such a file; a symbolic link as
+  // target keeps being a link and the file it names gets the new content.
   void Commit();
   void Abort();
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -319,7 +318,7 @@ TEST(CBlowfishKey, OnlyTheFirst72BytesCount) {
   std::mt19937 rng(2);
   const Bytes data = RandomBytes(rng, 32);
   const Bytes key80 = RandomBytes(rng, 80);
-  const Bytes key72(key80.begin(), key80.begin() + 72);
+  const Bytes key72(key80.begin(), key80.begin() + CBlowfish::kMaxEffectiveKey);
   EXPECT_EQ(EncodeWith(key80, true, data), EncodeWith(key72, true, data));
   EXPECT_EQ(EncodeWith(key80, false, data), EncodeWith(key72, false, data));
 
