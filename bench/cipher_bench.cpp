@@ -2,8 +2,14 @@
 // schedule (521 block encryptions, paid by every Abif_Encode/Abif_Decode).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
+
+// The low-level Blowfish interface is deprecated in OpenSSL 3 but it is the
+// one that measures the cipher alone, without the EVP layer around it.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/blowfish.h>
 
 #include "trellis/core/cblowfish.h"
 #include "trellis/trellis.h"
@@ -96,5 +102,36 @@ void BM_AbifEncodeOneBlock(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AbifEncodeOneBlock);
+
+// Side by side in one run: Abif_Encode on a 16 MiB buffer against OpenSSL's
+// Blowfish ECB on the same data and key, alternating so both meet the same
+// machine load. Reports each one's MB/s and the ratio (above 1: ours is
+// faster).
+void BM_AbifEncodeVsOpenSsl16MiB(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const size_t n = 16u << 20;
+  const std::vector<uint8_t> in = Data(n);
+  std::vector<uint8_t> out(n);
+  BF_KEY key;
+  BF_set_key(&key, sizeof(kKey), kKey);
+  double ours = 0, theirs = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(Abif_Encode(kKey, sizeof(kKey), out.data(), in.data(), static_cast<uint32_t>(n)));
+    benchmark::ClobberMemory();
+    const auto t1 = Clock::now();
+    for (size_t i = 0; i < n; i += 8) BF_ecb_encrypt(in.data() + i, out.data() + i, &key, BF_ENCRYPT);
+    benchmark::ClobberMemory();
+    const auto t2 = Clock::now();
+    ours += std::chrono::duration<double>(t1 - t0).count();
+    theirs += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+  }
+  const double mb = static_cast<double>(n) * static_cast<double>(state.iterations()) / 1e6;
+  state.counters["trellis_MBps"] = mb / ours;
+  state.counters["openssl_MBps"] = mb / theirs;
+  state.counters["ratio"] = theirs / ours;
+}
+BENCHMARK(BM_AbifEncodeVsOpenSsl16MiB)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "trellis/import/ccsv_file.h"
 #include "trellis/import/csv_import.h"
 
 extern char** environ;
@@ -104,6 +105,7 @@ double PeakRssMB(int who) {
 
 double g_ourSecondsBest = 0;
 double g_pythonSecondsBest = 0;
+double g_readerSecondsBest = 0;
 double g_peakMB = 0;
 double g_recordsMB = 0;
 
@@ -138,16 +140,43 @@ void BM_ReadCsvAll_PcFax(benchmark::State& state) {
   state.counters["RSS_budget_MB"] = 1.5 * g_recordsMB + 50;
 }
 
+// The record reader alone, field lists and nothing else: the same product
+// as Python's csv.reader, without the address records.
+void BM_CsvRecordReaderOnly(benchmark::State& state) {
+  using namespace trellis;
+  const SampleFile& sample = Sample();
+  int64_t records = 0;
+  double best = 1e30;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    CCSVFile file;
+    if (file.OpenForReading(sample.path) != 0) {
+      state.SkipWithError("open failed");
+      return;
+    }
+    CStringArray fields;
+    records = 0;
+    while (file.ReadRecord(fields) >= 0) ++records;
+    benchmark::DoNotOptimize(records);
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * sample.bytes));
+  state.counters["records"] = static_cast<double>(records);
+  g_readerSecondsBest = best;
+}
+
 // Runs python3 (found on PATH, started without a shell) reading the file with
 // the csv module into a list of lists; the child reports its own reading time
 // and row count on stdout.
-bool RunPython(const std::string& path, double& seconds, long& rows) {
+bool RunPython(const std::string& path, double& seconds, long& rows, long& peakKB) {
   static const char* const kScript =
       "import csv, sys, time\n"
       "t = time.perf_counter()\n"
       "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
       "    rows = list(csv.reader(f))\n"
-      "print(time.perf_counter() - t, len(rows))\n";
+      "elapsed = time.perf_counter() - t\n"
+      "peak = [l.split()[1] for l in open('/proc/self/status') if l.startswith('VmHWM:')][0]\n"
+      "print(elapsed, len(rows), peak)\n";
   int fds[2];
   if (pipe(fds) != 0) return false;
   posix_spawn_file_actions_t actions;
@@ -171,16 +200,17 @@ bool RunPython(const std::string& path, double& seconds, long& rows) {
   int status = 0;
   waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
-  return std::sscanf(output.c_str(), "%lf %ld", &seconds, &rows) == 2;
+  return std::sscanf(output.c_str(), "%lf %ld %ld", &seconds, &rows, &peakKB) == 3;
 }
 
 void BM_PythonCsvReader(benchmark::State& state) {
   const SampleFile& sample = Sample();
   double best = 1e30;
   long rows = 0;
+  long peakKB = 0;
   for (auto _ : state) {
     double seconds = 0;
-    if (!RunPython(sample.path, seconds, rows)) {
+    if (!RunPython(sample.path, seconds, rows, peakKB)) {
       state.SkipWithError("python3 with the csv module could not be run");
       return;
     }
@@ -189,11 +219,12 @@ void BM_PythonCsvReader(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * sample.bytes));
   state.counters["rows"] = static_cast<double>(rows);
-  state.counters["child_peak_RSS_MB"] = PeakRssMB(RUSAGE_CHILDREN);
+  state.counters["peak_RSS_MB"] = static_cast<double>(peakKB) / 1024.0;
   g_pythonSecondsBest = best;
 }
 
 BENCHMARK(BM_ReadCsvAll_PcFax)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CsvRecordReaderOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PythonCsvReader)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 }  // namespace
@@ -216,6 +247,10 @@ int main(int argc, char** argv) {
     std::printf("Python csv.reader into lists:   %8.1f MB/s (best of 5: %.3f s)\n", mb / g_pythonSecondsBest,
                 g_pythonSecondsBest);
     std::printf("Ratio: %.1f times Python's speed (aim: at least 5)\n", g_pythonSecondsBest / g_ourSecondsBest);
+    if (g_readerSecondsBest > 0) {
+      std::printf("Record reader alone (fields only): %8.1f MB/s, %.1f times Python's speed\n",
+                  mb / g_readerSecondsBest, g_pythonSecondsBest / g_readerSecondsBest);
+    }
     std::printf("Peak memory: %.1f MB for %.1f MB of records (budget 1.5 x records + 50 MB = %.1f MB)\n", g_peakMB,
                 g_recordsMB, 1.5 * g_recordsMB + 50);
   }

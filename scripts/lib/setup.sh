@@ -8,6 +8,7 @@ TRELLIS_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core
   python3
+  libssl-dev
 )
 
 install_packages() {

@@ -423,11 +423,7 @@ std::size_t CBlowfish::Encode(const std::uint8_t* in, std::uint8_t* out, std::si
   const std::size_t whole = len - len % kBlockSize;
   std::uint32_t L = 0;
   std::uint32_t R = 0;
-  for (std::size_t off = 0; off < whole; off += kBlockSize) {
-    LoadBlock(in + off, L, R);
-    EncryptBlock(L, R);
-    StoreBlock(out + off, L, R);
-  }
+  CryptWholeBlocks<false>(in, out, whole / kBlockSize);
   if (whole < len) {
     // The partial last block is built in a local copy, which reads no
     // byte past the input and works the same in place: the output gets
@@ -443,13 +439,47 @@ std::size_t CBlowfish::Encode(const std::uint8_t* in, std::uint8_t* out, std::si
 }
 
 void CBlowfish::Decode(const std::uint8_t* in, std::uint8_t* out, std::size_t len) const {
-  const std::size_t padded = PaddedLength(len);
-  std::uint32_t L = 0;
-  std::uint32_t R = 0;
-  for (std::size_t off = 0; off < padded; off += kBlockSize) {
-    LoadBlock(in + off, L, R);
-    DecryptBlock(L, R);
-    StoreBlock(out + off, L, R);
+  CryptWholeBlocks<true>(in, out, PaddedLength(len) / kBlockSize);
+}
+
+// ECB blocks are independent, so four of them go through the rounds side by
+// side: the processor overlaps their S-box lookups instead of waiting on one
+// block's chain of rounds. Each group is loaded whole before it is stored,
+// which keeps in-place coding correct.
+template <bool kDecrypt>
+void CBlowfish::CryptWholeBlocks(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks) const {
+  constexpr std::size_t kLanes = 4;
+  const std::uint32_t* P = m_P.data();
+  std::size_t b = 0;
+  for (; b + kLanes <= blocks; b += kLanes) {
+    std::uint32_t l[kLanes], r[kLanes];
+    for (std::size_t k = 0; k < kLanes; ++k) LoadBlock(in + (b + k) * kBlockSize, l[k], r[k]);
+    for (std::size_t i = 0; i < 16; i += 2) {
+      const std::uint32_t p0 = kDecrypt ? P[17 - i] : P[i];
+      const std::uint32_t p1 = kDecrypt ? P[16 - i] : P[i + 1];
+      for (std::size_t k = 0; k < kLanes; ++k) {
+        l[k] ^= p0;
+        r[k] ^= F(l[k]);
+      }
+      for (std::size_t k = 0; k < kLanes; ++k) {
+        r[k] ^= p1;
+        l[k] ^= F(r[k]);
+      }
+    }
+    const std::uint32_t pl = kDecrypt ? P[1] : P[16];
+    const std::uint32_t pr = kDecrypt ? P[0] : P[17];
+    for (std::size_t k = 0; k < kLanes; ++k) StoreBlock(out + (b + k) * kBlockSize, r[k] ^ pr, l[k] ^ pl);
+  }
+  for (; b < blocks; ++b) {
+    std::uint32_t L = 0;
+    std::uint32_t R = 0;
+    LoadBlock(in + b * kBlockSize, L, R);
+    if (kDecrypt) {
+      DecryptBlock(L, R);
+    } else {
+      EncryptBlock(L, R);
+    }
+    StoreBlock(out + b * kBlockSize, L, R);
   }
 }
 

@@ -75,6 +75,8 @@ class CBlowfish {
   std::uint32_t F(std::uint32_t x) const;
   void LoadBlock(const std::uint8_t* p, std::uint32_t& L, std::uint32_t& R) const;
   void StoreBlock(std::uint8_t* p, std::uint32_t L, std::uint32_t R) const;
+  template <bool kDecrypt>
+  void CryptWholeBlocks(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks) const;
 
   std::array<std::uint32_t, kPEntries> m_P;
   // S0 to S3, 256 words each, as one block.
