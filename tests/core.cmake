@@ -16,3 +16,9 @@ add_test(NAME exported_symbols
 add_library(header_c11_check OBJECT ${CMAKE_CURRENT_LIST_DIR}/header_c11_check.c)
 target_include_directories(header_c11_check PRIVATE ${PROJECT_SOURCE_DIR}/include)
 set_target_properties(header_c11_check PROPERTIES C_STANDARD 11 C_STANDARD_REQUIRED ON C_EXTENSIONS OFF)
+
+# The README's C example, built against the installed-style header and library.
+add_executable(readme_example ${CMAKE_CURRENT_LIST_DIR}/readme_example.c)
+set_target_properties(readme_example PROPERTIES C_STANDARD 11 C_STANDARD_REQUIRED ON C_EXTENSIONS OFF)
+target_link_libraries(readme_example PRIVATE trellis)
+add_test(NAME readme_example COMMAND readme_example)

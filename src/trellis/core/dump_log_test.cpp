@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <regex>
+#include <sstream>
+#include <thread>
 
 #include "trellis/core/temp_dir.h"
 
@@ -107,6 +109,25 @@ TEST_F(DumpLogTest, UnwritableLogShowsOneErrorBoxAndTurnsOff) {
   m_log.Info(LOG_GEN, "again\n");
   EXPECT_EQ(g_errorBoxes, 1);
   EXPECT_FALSE(m_log.Enabled(LOG_ERR, LOG_GEN));
+}
+
+TEST_F(DumpLogTest, TwoThreadsWriteWholeLines) {
+  Settings("[DumpLog]\nLevel=4\nTimeStamp=0\n");
+  auto writer = [this](const char* who) {
+    for (int i = 0; i < 300; ++i) m_log.Info(LOG_DEV, "%s line %03d of a job that talks to the device\n", who, i);
+  };
+  std::thread worker(writer, "worker");
+  writer("caller");
+  worker.join();
+  std::istringstream lines(Log());
+  std::string line;
+  int count = 0;
+  const std::regex shape(R"(\[DEV\] \[INF\] (worker|caller) line \d{3} of a job that talks to the device\r)");
+  while (std::getline(lines, line)) {
+    ++count;
+    EXPECT_TRUE(std::regex_match(line, shape)) << line;
+  }
+  EXPECT_EQ(count, 600);
 }
 
 TEST_F(DumpLogTest, NonAsciiTextIsWrittenAsUtf8) {

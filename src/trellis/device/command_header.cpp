@@ -8,8 +8,10 @@
 
 namespace trellis {
 
-uint32_t ScrambleKeySetting() {
-  const platform::CProfile profile(AfxGetApp().ProfileName());
+uint32_t ScrambleKeySetting() { return ScrambleKeyFromProfile(AfxGetApp().ProfileName()); }
+
+uint32_t ScrambleKeyFromProfile(const std::string& iniPath) {
+  const platform::CProfile profile(iniPath);
   // The reader hands 32-bit values back as int, wrapping like Windows does.
   return static_cast<uint32_t>(
       profile.GetInt("Device", "ScrambleKey", static_cast<int>(kDefaultScrambleKey)));

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "trellis/device/packet_io.h"
 
@@ -14,6 +15,8 @@ constexpr uint32_t kDefaultScrambleKey = 0x9E3779B9;
 
 // [Device] ScrambleKey of the library's settings file, else the default.
 uint32_t ScrambleKeySetting();
+// The same from a given settings file.
+uint32_t ScrambleKeyFromProfile(const std::string& iniPath);
 
 // What every request carries to prove its right to the device.
 struct RequestAuth {

@@ -75,7 +75,7 @@ uint32_t CCSVFile::OpenForReading(const std::string& path) {
   return rc != 0 ? rc : DetermineEncoding();
 }
 
-uint32_t CCSVFile::OpenForReading(std::string_view bytes) {
+uint32_t CCSVFile::OpenForReadingBytes(std::string_view bytes) {
   Abort();
   m_mode = Mode::readMemory;
   m_strPath.clear();
@@ -356,11 +356,11 @@ void CCSVFile::Close() {
       break;
     case Mode::replaceFile:
       FlushOutput();
+      // Our own hold would look like another program's to the replacement,
+      // which refuses to replace a file someone keeps from being written.
+      m_guard.Abort();
       m_replacement.Commit();
       m_mode = Mode::closed;
-      // The old file is gone from its name; letting go of it cannot fail
-      // in a way that matters any more.
-      m_guard.Abort();
       break;
     case Mode::readMemory:
     case Mode::writeMemory:

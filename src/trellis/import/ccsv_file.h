@@ -17,6 +17,7 @@
 
 #include "platform/file.h"
 #include "trellis/import/cstring_array.h"
+#include "trellis/trellis.h"
 
 namespace trellis {
 
@@ -54,7 +55,7 @@ class CCSVFile {
   uint32_t OpenForReading(const std::string& path);
   // Reads the given bytes as if they were the file (text pasted by the user,
   // data already in memory). The encoding is determined as for a file.
-  uint32_t OpenForReading(std::string_view bytes);
+  uint32_t OpenForReadingBytes(std::string_view bytes);
 
   // The next physical line without its line break, in UTF-16. False at the
   // end of the file. Raises platform::CFileException on a read error.

@@ -54,6 +54,14 @@ class CRowImporter {
     SetText(field, Slot(row, slot));
   }
 
+  // CAbifData::Add... of one record, without its extra copy of the record:
+  // a large import moves hundreds of megabytes through here.
+  template <typename Record>
+  void Store(const Record& r) {
+    CArray2<Record>& list = m_target.List<Record>();
+    if (!list.IsFull()) list.Add(r);
+  }
+
   template <typename Record>
   uint16_t NextNumber() const {
     return static_cast<uint16_t>(m_target.List<Record>().GetCount() + 1);
@@ -71,7 +79,7 @@ class CRowImporter {
     }
     StoreField<int64_t>(reinterpret_cast<unsigned char*>(&r) + offsetof(CAbifMyFaxData, tRegistered),
                         static_cast<int64_t>(std::time(nullptr)));
-    if (PassesPcFaxCheck(r)) m_target.AddMyFax(1, &r);
+    if (PassesPcFaxCheck(r)) Store(r);
   }
 
   void ImportFax(const CStringArray& row) {
@@ -79,7 +87,7 @@ class CRowImporter {
     SetNumber(r, NextNumber<CAbifFaxData>());
     Fill(TRELLIS_MUTABLE_TEXT(r, szName), row, 0);
     Fill(TRELLIS_MUTABLE_TEXT(r, szPhoneNumber), row, 1);
-    if (PassesFaxCheck(r)) m_target.AddFax(1, &r);
+    if (PassesFaxCheck(r)) Store(r);
   }
 
   void ImportEMail(const CStringArray& row) {
@@ -87,7 +95,7 @@ class CRowImporter {
     SetNumber(r, NextNumber<CAbifEMailData>());
     Fill(TRELLIS_MUTABLE_TEXT(r, szName), row, 0);
     Fill(TRELLIS_MUTABLE_TEXT(r, szEMailAddress), row, 1);
-    if (PassesEMailCheck(r)) m_target.AddEMail(1, &r);
+    if (PassesEMailCheck(r)) Store(r);
   }
 
   const CImportDestination& m_destination;

@@ -4,6 +4,6 @@
 
 namespace trellis {
 
-void ShowLogErrorBox() { L10nMessageBoxText(u"ERROR", MB_OK); }
+void ShowLogErrorBox() { PlainMessageBox(u"ERROR", u"TRELLIS", MB_OK); }
 
 }  // namespace trellis

@@ -4,9 +4,21 @@
 namespace trellis {
 namespace {
 
-constexpr ControlText k101[] = {{2, u"Cancel"}};
-constexpr ControlText k102[] = {{1034, u"&Password:"}, {1, u"OK"}, {2, u"Cancel"}, {1018, u"&Help"}};
-constexpr ControlText k103[] = {{1034, u"&Password:"}, {1, u"OK"}, {2, u"Cancel"}, {1018, u"&Help"}};
+constexpr ControlText k101[] = {
+    {2, u"Cancel"},
+};
+constexpr ControlText k102[] = {
+    {1034, u"&Password:"},
+    {1, u"OK"},
+    {2, u"Cancel"},
+    {1018, u"&Help"},
+};
+constexpr ControlText k103[] = {
+    {1034, u"&Password:"},
+    {1, u"OK"},
+    {2, u"Cancel"},
+    {1018, u"&Help"},
+};
 constexpr ControlText k104[] = {
     {1039, u"Select File to Import"},
     {1040, u"Select a file type and specify the file to import, then click Next."},
@@ -17,8 +29,7 @@ constexpr ControlText k104[] = {
 };
 constexpr ControlText k105[] = {
     {1039, u"Select Destination"},
-    {1040, u"Select a destination to import the file to.\n"
-           u"When you select the Printer Address Book, make sure your PC is connected to the device."},
+    {1040, u"Select a destination to import the file to.\nWhen you select the Printer Address Book, make sure your PC is connected to the device."},
     {1041, u"Select a Destination"},
     {1042, u"&Fax"},
     {1043, u"&E-Mail"},
@@ -125,6 +136,9 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesEn = {
-    1033, kDialogs, kStrings, {u"OK", u"Cancel", u"< &Back", u"&Next >", u"Finish", u"&Help"}};
+    1033,
+    kDialogs,
+    kStrings,
+    {u"OK", u"Cancel", u"< &Back", u"&Next >", u"Finish", u"&Help"}};
 
 }  // namespace trellis

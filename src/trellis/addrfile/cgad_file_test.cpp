@@ -1,0 +1,313 @@
+// The address book file's layout: what the writer produces, byte for byte,
+// and how the reader treats every kind of damage.
+#include "trellis/addrfile/cgad_file.h"
+
+#include <gtest/gtest.h>
+
+#include "trellis/addrfile/cgad_util.h"
+#include "trellis/addrfile/gad_test_support.h"
+
+namespace trellis {
+namespace {
+
+using namespace gadtest;
+
+class GadFileTest : public ::testing::Test {
+ protected:
+  std::string PathOf(const char* name) const { return m_dir.File(name); }
+
+  // Reads `bytes` as a file into `book`.
+  uint32_t ReadBytes(const std::vector<uint8_t>& bytes, CAbifData& book) {
+    const std::string path = m_dir.File("hand.gad");
+    WriteAll(path, bytes);
+    return CGADUtil::Read(path, book);
+  }
+
+  CTempDir m_dir;
+};
+
+// One entry of every field and one group, spelled out by hand as the format
+// lays them down; the writer must produce exactly these bytes.
+TEST_F(GadFileTest, WrittenFileMatchesHandMadeLayoutByteForByte) {
+  CAbifData book;
+  // Out of order on purpose: the file holds entries by number, members ascending.
+  const CAbifMyFaxData entries[] = {
+      Entry(7, u"Anna", u"030-12", u"ACME", u"", 0x85, 0x0102030405060708LL, u"x"),
+      Entry(2, u"B\u00e9", u"9", u"", u"n", 0, -2, u""),
+  };
+  const CAbifMyFaxGroupData group = Group(3, u"G", {9, 1});
+  book.AddMyFax(2, entries);
+  book.AddMyFaxGroup(1, &group);
+
+  const std::vector<uint8_t> expected = {
+      // "KELT_VARNO_AIO_ADDRESS_BOOK_1000" in UTF-16LE, then 0x0004
+      'K', 0, 'E', 0, 'L', 0, 'T', 0, '_', 0, 'V', 0, 'A', 0, 'R', 0, 'N', 0, 'O', 0, '_', 0,
+      'A', 0, 'I', 0, 'O', 0, '_', 0, 'A', 0, 'D', 0, 'D', 0, 'R', 0, 'E', 0, 'S', 0, 'S', 0,
+      '_', 0, 'B', 0, 'O', 0, 'O', 0, 'K', 0, '_', 0, '1', 0, '0', 0, '0', 0, '0', 0, 0x04, 0,
+      // entry 2
+      0x01, 0, 0x02, 0, 0x03, 0,                                 // tag, number, separator
+      'B', 0, 0xE9, 0, 0x03, 0,                                  // name
+      '9', 0, 0x03, 0,                                           // phone number
+      0x03, 0,                                                   // company (empty)
+      'n', 0, 0x03, 0,                                           // note
+      0x00, 0, 0x03, 0,                                          // communication mode
+      0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x03, 0,   // registration time -2
+      0x03, 0, 0x04, 0,                                          // optional (empty), record end
+      // entry 7
+      0x01, 0, 0x07, 0, 0x03, 0,
+      'A', 0, 'n', 0, 'n', 0, 'a', 0, 0x03, 0,
+      '0', 0, '3', 0, '0', 0, '-', 0, '1', 0, '2', 0, 0x03, 0,
+      'A', 0, 'C', 0, 'M', 0, 'E', 0, 0x03, 0,
+      0x03, 0,
+      0x85, 0, 0x03, 0,
+      0x08, 0x07, 0x06, 0x05, 0x04, 0x03, 0x02, 0x01, 0x03, 0,
+      'x', 0, 0x03, 0, 0x04, 0,
+      // group 3
+      0x02, 0, 0x03, 0, 0x03, 0,                                 // tag, number, separator
+      'G', 0, 0x03, 0,                                           // name
+      0, 0, 0, 0, 0, 0, 0, 0, 0x03, 0,                           // registration time
+      0x02, 0, 0x03, 0,                                          // member count
+      0x01, 0, 0x09, 0,                                          // members, ascending
+      0x03, 0, 0x04, 0,
+  };
+
+  const std::string path = PathOf("book.gad");
+  ASSERT_EQ(CGADUtil::Write(path, book), 0u);
+  EXPECT_EQ(ReadAll(path), expected);
+  // The caller's book was not sorted in place.
+  EXPECT_FALSE(book.m_MyFax.m_bSorted);
+  EXPECT_EQ(GetNumber(book.m_MyFax.GetAt(0)), 7);
+
+  CAbifData back;
+  ASSERT_EQ(CGADUtil::Read(path, back), 0u);
+  ASSERT_EQ(back.m_MyFax.GetCount(), 2);
+  ASSERT_EQ(back.m_MyFaxGroup.GetCount(), 1);
+  EXPECT_EQ(RecordTraits<CAbifMyFaxData>::Compare(back.m_MyFax.GetAt(0), entries[1]), 0);
+  EXPECT_EQ(RecordTraits<CAbifMyFaxData>::Compare(back.m_MyFax.GetAt(1), entries[0]), 0);
+  EXPECT_EQ(GetMember(back.m_MyFaxGroup.GetAt(0), 0), 1);
+  EXPECT_EQ(GetMember(back.m_MyFaxGroup.GetAt(0), 1), 9);
+  EXPECT_TRUE(back.IsEqual(book, ABIF_CAT_PCFAX));
+}
+
+struct Malformed {
+  const char* what;
+  std::vector<uint8_t> bytes;
+  int entriesKept;
+  int groupsKept;
+};
+
+// Two good records, then the fault.
+CBytes Good() { return CBytes().Header().GoodEntry(5, u"Five").GoodGroup(1, u"G", {5}); }
+
+std::vector<Malformed> MalformedFiles() {
+  return {
+      {"empty file", {}, 0, 0},
+      {"half a unit", {'K'}, 0, 0},
+      {"signature without header end", CBytes().Text(u"KELT_VARNO_AIO_ADDRESS_BOOK_1000").Get(), 0, 0},
+      {"signature in other case", CBytes().Text(u"kelt_varno_aio_address_book_1000").Unit(4).Get(), 0, 0},
+      {"extra unit before header end", CBytes().Text(u"KELT_VARNO_AIO_ADDRESS_BOOK_1000X").Unit(4).Get(), 0, 0},
+      {"short signature", CBytes().Text(u"KELT_VARNO_AIO_ADDRESS_BOOK_100").Unit(4).Get(), 0, 0},
+      {"no header end within 257 units", CBytes().Repeat('A', 300).Unit(4).Get(), 0, 0},
+      {"256 units then header end", CBytes().Repeat('A', 256).Unit(4).Get(), 0, 0},
+      {"unknown tag", Good().Unit(5).Get(), 1, 1},
+      {"tag 0x0003", Good().Unit(3).Get(), 1, 1},
+      {"missing separator after number", Good().Units({1, 6, 4}).Get(), 1, 1},
+      {"name of 33 units", Good().Units({1, 6, 3}).Repeat('n', 33).Unit(3).Get(), 1, 1},
+      {"phone number of 51 units", Good().Units({1, 6, 3, 3}).Repeat('1', 51).Unit(3).Get(), 1, 1},
+      {"company of 65 units", Good().Units({1, 6, 3, 3, 3}).Repeat('c', 65).Unit(3).Get(), 1, 1},
+      {"note of 255 units", Good().Units({1, 6, 3, 3, 3, 3}).Repeat('o', 255).Unit(3).Get(), 1, 1},
+      {"optional text of 65 units",
+       Good().Units({1, 6, 3, 3, 3, 3, 3, 0, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Unit(3).Repeat('p', 65).Unit(3).Get(),
+       1, 1},
+      {"missing separator after mode", Good().Units({1, 6, 3, 3, 3, 3, 3, 0, 4}).Get(), 1, 1},
+      {"missing separator after time",
+       Good().Units({1, 6, 3, 3, 3, 3, 3, 0, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Unit(4).Get(), 1, 1},
+      {"entry without record end",
+       Good().Units({1, 6, 3, 3, 3, 3, 3, 0, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Units({3, 3, 3}).Get(), 1, 1},
+      {"file ends inside a number", Good().Unit(1).Bytes({6}).Get(), 1, 1},
+      {"file ends inside a text", Good().Units({1, 6, 3}).Text(u"Six").Get(), 1, 1},
+      {"file ends inside the time", Good().Units({1, 6, 3, 3, 3, 3, 3, 0, 3}).Bytes({1, 2, 3}).Get(), 1, 1},
+      {"file ends before record end",
+       Good().Units({1, 6, 3, 3, 3, 3, 3, 0, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Units({3, 3}).Get(), 1, 1},
+      {"group name of 33 units", Good().Units({2, 2, 3}).Repeat('g', 33).Unit(3).Get(), 1, 1},
+      {"group without separator after time",
+       Good().Units({2, 2, 3, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Unit(4).Get(), 1, 1},
+      {"group without separator after count",
+       Good().Units({2, 2, 3, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Units({3, 1, 4}).Get(), 1, 1},
+      {"group claiming 31 members",
+       Good().Units({2, 2, 3, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Units({3, 31, 3}).Repeat(1, 31).Units({3, 4}).Get(),
+       1, 1},
+      {"group ends inside its members",
+       Good().Units({2, 2, 3, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Units({3, 3, 3, 1, 2}).Get(), 1, 1},
+      {"group without separator after members",
+       Good().Units({2, 2, 3, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Units({3, 1, 3, 5, 4}).Get(), 1, 1},
+      {"group without record end",
+       Good().Units({2, 2, 3, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Units({3, 1, 3, 5, 3, 3}).Get(), 1, 1},
+  };
+}
+
+TEST_F(GadFileTest, EveryMalformationIsAFormatErrorKeepingEarlierRecords) {
+  for (const Malformed& m : MalformedFiles()) {
+    SCOPED_TRACE(m.what);
+    CAbifData book;
+    const CAbifFaxData fax{};
+    book.AddFax(1, &fax);  // a read leaves only what the file holds
+    EXPECT_EQ(ReadBytes(m.bytes, book), ABIF_E_FORMAT);
+    EXPECT_EQ(book.m_MyFax.GetCount(), m.entriesKept);
+    EXPECT_EQ(book.m_MyFaxGroup.GetCount(), m.groupsKept);
+    EXPECT_EQ(book.m_Fax.GetCount(), 0);
+    EXPECT_TRUE(book.IsSorted());
+  }
+}
+
+TEST_F(GadFileTest, WellFormedEndsReadNormally) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    int entries;
+    int groups;
+  };
+  const std::vector<Case> cases = {
+      {"header only (66 bytes)", CBytes().Header().Get(), 0, 0},
+      {"end tag, then anything", Good().Units({0, 0xFFFF, 1, 7}).Get(), 1, 1},
+      {"one stray byte where a tag belongs", Good().Bytes({1}).Get(), 1, 1},
+      {"a name of exactly 32 units", CBytes().Header().GoodEntry(1, std::u16string(32, u'n')).Get(), 1, 0},
+      {"group of 30 members",
+       CBytes().Header().Units({2, 2, 3, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Units({3, 30, 3}).Repeat(1, 30)
+           .Units({3, 4}).Get(),
+       0, 1},
+      {"group of no members", CBytes().Header().GoodGroup(4, u"", {}).Get(), 0, 1},
+  };
+  ASSERT_EQ(CBytes().Header().Get().size(), 66u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CAbifData book;
+    EXPECT_EQ(ReadBytes(c.bytes, book), 0u);
+    EXPECT_EQ(book.m_MyFax.GetCount(), c.entries);
+    EXPECT_EQ(book.m_MyFaxGroup.GetCount(), c.groups);
+  }
+}
+
+TEST_F(GadFileTest, ReadingSortsEntriesGroupsAndMembers) {
+  const auto bytes = CBytes().Header().GoodGroup(9, u"late", {8, 2, 5}).GoodEntry(5, u"E").GoodGroup(1, u"early", {})
+                         .GoodEntry(2, u"B").GoodEntry(9, u"N").Get();
+  CAbifData book;
+  ASSERT_EQ(ReadBytes(bytes, book), 0u);
+  ASSERT_EQ(book.m_MyFax.GetCount(), 3);
+  EXPECT_EQ(GetNumber(book.m_MyFax.GetAt(0)), 2);
+  EXPECT_EQ(GetNumber(book.m_MyFax.GetAt(2)), 9);
+  ASSERT_EQ(book.m_MyFaxGroup.GetCount(), 2);
+  const CAbifMyFaxGroupData& late = book.m_MyFaxGroup.GetAt(1);
+  EXPECT_EQ(GetNumber(late), 9);
+  EXPECT_EQ(GetMember(late, 0), 2);
+  EXPECT_EQ(GetMember(late, 1), 5);
+  EXPECT_EQ(GetMember(late, 2), 8);
+  EXPECT_TRUE(book.IsSorted());
+}
+
+TEST_F(GadFileTest, CommunicationModeIsSixteenBitsInTheFileAndEightInTheRecord) {
+  auto bytes = CBytes().Header().Units({1, 1, 3, 3, 3, 3, 3, 0x1234, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0})
+                   .Units({3, 3, 4}).Get();
+  CAbifData book;
+  ASSERT_EQ(ReadBytes(bytes, book), 0u);
+  ASSERT_EQ(book.m_MyFax.GetCount(), 1);
+  EXPECT_EQ(LoadField<uint8_t>(reinterpret_cast<const char*>(&book.m_MyFax.GetAt(0)) +
+                               offsetof(CAbifMyFaxData, byCommMode)),
+            0x34);
+}
+
+TEST_F(GadFileTest, LimitOfTheTargetBookStopsTheRead) {
+  CBytes bytes;
+  bytes.Header();
+  for (uint16_t n = 1; n <= 11; ++n) bytes.GoodEntry(n, u"E");
+  bytes.GoodGroup(1, u"G", {1});
+  CAbifData book;
+  book.m_MyFax.m_nLimit = 10;
+  EXPECT_EQ(ReadBytes(bytes.Get(), book), ABIF_E_LIMIT);
+  EXPECT_EQ(book.m_MyFax.GetCount(), 10);
+  EXPECT_EQ(book.m_MyFaxGroup.GetCount(), 0);
+  EXPECT_EQ(book.m_MyFax.m_nLimit, 10);  // emptying a book keeps its limits
+
+  CAbifData groups;
+  groups.m_MyFaxGroup.m_nLimit = 0;
+  EXPECT_EQ(ReadBytes(CBytes().Header().GoodEntry(1, u"E").GoodGroup(1, u"G", {}).Get(), groups), ABIF_E_LIMIT);
+  EXPECT_EQ(groups.m_MyFax.GetCount(), 1);
+}
+
+// Texts are cut to the file's maxima when written and never when read.
+TEST_F(GadFileTest, LongTextsAreCutOnWriting) {
+  CAbifData book;
+  const CAbifMyFaxData e = Entry(1, std::u16string(40, u'n'), std::u16string(60, u'1'), std::u16string(70, u'c'),
+                                 std::u16string(300, u'o'), 0, 0, std::u16string(80, u'p'));
+  book.AddMyFax(1, &e);
+  const std::string path = PathOf("long.gad");
+  ASSERT_EQ(CGADUtil::Write(path, book), 0u);
+  CAbifData back;
+  ASSERT_EQ(CGADUtil::Read(path, back), 0u);
+  const CAbifMyFaxData& r = back.m_MyFax.GetAt(0);
+  EXPECT_EQ(Name(r), std::u16string(32, u'n'));
+  EXPECT_EQ(Phone(r), std::u16string(50, u'1'));
+  EXPECT_EQ(GetText(TRELLIS_TEXT(r, szCompanyName)), std::u16string(64, u'c'));
+  EXPECT_EQ(GetText(TRELLIS_TEXT(r, szNote)), std::u16string(254, u'o'));
+  EXPECT_EQ(GetText(TRELLIS_TEXT(r, szOptional)), std::u16string(64, u'p'));
+}
+
+// A name field filled to its last unit without NUL is written as 32 units.
+TEST_F(GadFileTest, TextWithoutNulIsWrittenUpToTheMaximum) {
+  CAbifMyFaxData e = Entry(1, u"", u"1");
+  for (int i = 0; i < 33; ++i) StoreField<char16_t>(reinterpret_cast<char*>(&e) + offsetof(CAbifMyFaxData, szName) + 2 * i, u'z');
+  CAbifData book;
+  book.AddMyFax(1, &e);
+  const std::string path = PathOf("full.gad");
+  ASSERT_EQ(CGADUtil::Write(path, book), 0u);
+  CAbifData back;
+  ASSERT_EQ(CGADUtil::Read(path, back), 0u);
+  EXPECT_EQ(Name(back.m_MyFax.GetAt(0)), std::u16string(32, u'z'));
+}
+
+// The format has no escape for its separators: such units are left out of
+// the text, and groups are written with the members their record holds, so
+// everything written reads back.
+TEST_F(GadFileTest, WhatTheFormatCannotCarryIsCleanedSoItReadsBack) {
+  CAbifData book;
+  const CAbifMyFaxData e = Entry(1, u"A\u0003B\u0004C", u"12\u00033", u"", u"line\u0004end", 0, 0, u"\u0003");
+  book.AddMyFax(1, &e);
+  CAbifMyFaxGroupData g = Group(1, u"big\u0003", {});
+  for (int i = 0; i < 30; ++i) SetMember(g, i, static_cast<uint16_t>(30 - i));
+  StoreField<uint16_t>(reinterpret_cast<char*>(&g) + offsetof(CAbifMyFaxGroupData, wMemberCount), 40);
+  book.AddMyFaxGroup(1, &g);
+
+  const std::string path = PathOf("clean.gad");
+  ASSERT_EQ(CGADUtil::Write(path, book), 0u);
+  CAbifData back;
+  ASSERT_EQ(CGADUtil::Read(path, back), 0u);
+  ASSERT_EQ(back.m_MyFax.GetCount(), 1);
+  const CAbifMyFaxData& r = back.m_MyFax.GetAt(0);
+  EXPECT_EQ(Name(r), u"ABC");
+  EXPECT_EQ(Phone(r), u"123");
+  EXPECT_EQ(GetText(TRELLIS_TEXT(r, szNote)), u"lineend");
+  EXPECT_EQ(GetText(TRELLIS_TEXT(r, szOptional)), u"");
+  ASSERT_EQ(back.m_MyFaxGroup.GetCount(), 1);
+  const CAbifMyFaxGroupData& rg = back.m_MyFaxGroup.GetAt(0);
+  EXPECT_EQ(Name(rg), u"big");
+  ASSERT_EQ(GetMemberCount(rg), 30);
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(GetMember(rg, i), i + 1);
+}
+
+TEST_F(GadFileTest, HeaderOperationsOnAnOpenFile) {
+  const std::string path = PathOf("header.gad");
+  CGADFile file;
+  ASSERT_EQ(file.OpenShared(path, platform::Access::readWrite, platform::Share::denyWrite,
+                            platform::Disposition::openAlways),
+            0u);
+  EXPECT_EQ(file.ReadHeader(), ABIF_E_FORMAT);  // new and empty
+  file.WriteHeader();
+  EXPECT_EQ(file.ReadHeader(), 0u);
+  CAbifData book;
+  EXPECT_EQ(file.ReadBook(book), 0u);
+  file.Close();
+  EXPECT_EQ(ReadAll(path), CBytes().Header().Get());
+}
+
+}  // namespace
+}  // namespace trellis

@@ -1,0 +1,181 @@
+// Helpers of the address book file tests: a private folder, records with
+// readable contents, and hand-made file bytes.
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "trellis/core/cabif_data.h"
+#include "trellis/core/dump_log.h"
+#include "trellis/core/records.h"
+
+namespace trellis::gadtest {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test; the environment points there so that
+// nothing the library might look up leaks into the user's files.
+class CTempDir {
+ public:
+  CTempDir() {
+    std::string pattern = (fs::temp_directory_path() / "gad_test_XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
+    m_path = pattern;
+    for (const char* name : {"WINDIR", "VARNO_REGISTRY_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
+                             "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+      ::setenv(name, m_path.c_str(), 1);
+    }
+    ::setenv("SKOLDRIN_STATE", (m_path / "device.state").c_str(), 1);
+  }
+  ~CTempDir() {
+    std::error_code ec;
+    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(m_path, ec);
+  }
+  const fs::path& Path() const { return m_path; }
+  std::string File(const std::string& name) const { return (m_path / name).string(); }
+
+ private:
+  fs::path m_path;
+};
+
+// Sends the log of this process to `folder`/trellis.Log with every line on
+// and no time stamps, for as long as the object lives.
+class CLogCapture {
+ public:
+  explicit CLogCapture(const fs::path& folder) : m_log(folder / "trellis.Log") {
+    std::ofstream(folder / "trellis.INI") << "[DumpLog]\nLevel=4\nCategory=-1\nTimeStamp=0\n";
+    g_DumpLog.SetModulePath((folder / "trellis.so").string());
+    g_DumpLog.ResetForTesting();
+  }
+  ~CLogCapture() {
+    g_DumpLog.SetModulePath((m_log.parent_path() / "no-log-here" / "trellis.so").string());
+    g_DumpLog.ResetForTesting();
+  }
+  std::string Text() const {
+    std::ifstream in(m_log, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+ private:
+  fs::path m_log;
+};
+
+inline CAbifMyFaxData Entry(uint16_t number, std::u16string_view name, std::u16string_view phone,
+                            std::u16string_view company = u"", std::u16string_view note = u"", uint8_t mode = 0,
+                            int64_t registered = 0, std::u16string_view optional = u"") {
+  CAbifMyFaxData e{};
+  SetNumber(e, number);
+  SetText(TRELLIS_MUTABLE_TEXT(e, szName), name);
+  SetText(TRELLIS_MUTABLE_TEXT(e, szPhoneNumber), phone);
+  SetText(TRELLIS_MUTABLE_TEXT(e, szCompanyName), company);
+  SetText(TRELLIS_MUTABLE_TEXT(e, szNote), note);
+  StoreField<uint8_t>(reinterpret_cast<char*>(&e) + offsetof(CAbifMyFaxData, byCommMode), mode);
+  StoreField<int64_t>(reinterpret_cast<char*>(&e) + offsetof(CAbifMyFaxData, tRegistered), registered);
+  SetText(TRELLIS_MUTABLE_TEXT(e, szOptional), optional);
+  return e;
+}
+
+inline CAbifMyFaxGroupData Group(uint16_t number, std::u16string_view name, std::vector<uint16_t> members,
+                                 int64_t registered = 0) {
+  CAbifMyFaxGroupData g{};
+  SetNumber(g, number);
+  SetText(TRELLIS_MUTABLE_TEXT(g, szName), name);
+  StoreField<int64_t>(reinterpret_cast<char*>(&g) + offsetof(CAbifMyFaxGroupData, tRegistered), registered);
+  StoreField<uint16_t>(reinterpret_cast<char*>(&g) + offsetof(CAbifMyFaxGroupData, wMemberCount),
+                       static_cast<uint16_t>(members.size()));
+  for (size_t i = 0; i < members.size() && i < 30; ++i) SetMember(g, static_cast<int>(i), members[i]);
+  return g;
+}
+
+inline std::u16string Name(const CAbifMyFaxData& e) { return GetText(TRELLIS_TEXT(e, szName)); }
+inline std::u16string Phone(const CAbifMyFaxData& e) { return GetText(TRELLIS_TEXT(e, szPhoneNumber)); }
+inline std::u16string Name(const CAbifMyFaxGroupData& g) { return GetText(TRELLIS_TEXT(g, szName)); }
+
+// A book of `entries` entries and `groups` groups whose texts depend on
+// `seed`, so two books of different seeds differ in every record.
+inline CAbifData SampleBook(int entries, int groups, int seed) {
+  CAbifData book;
+  book.m_MyFax.m_nLimit = kNoLimit;
+  book.m_MyFaxGroup.m_nLimit = kNoLimit;
+  for (int i = 1; i <= entries; ++i) {
+    const std::string s = std::to_string(seed) + "-" + std::to_string(i);
+    const std::u16string u(s.begin(), s.end());
+    const CAbifMyFaxData e = Entry(static_cast<uint16_t>(i), u"Name " + u, u"0301234" + u, u"Company " + u,
+                                   u"A note about " + u + u" that is a little longer than the others",
+                                   static_cast<uint8_t>(i), 1700000000 + i, u"opt " + u);
+    book.AddMyFax(1, &e);
+  }
+  for (int i = 1; i <= groups; ++i) {
+    const std::string s = std::to_string(seed) + "/" + std::to_string(i);
+    std::vector<uint16_t> members;
+    for (int m = 0; m < 30 && m < entries; m += 3) members.push_back(static_cast<uint16_t>(m + 1));
+    const CAbifMyFaxGroupData g = Group(static_cast<uint16_t>(i), std::u16string(s.begin(), s.end()), members, i);
+    book.AddMyFaxGroup(1, &g);
+  }
+  return book;
+}
+
+// File bytes spelled out unit by unit.
+class CBytes {
+ public:
+  CBytes& Unit(uint16_t u) {
+    m_bytes.push_back(static_cast<uint8_t>(u & 0xFF));
+    m_bytes.push_back(static_cast<uint8_t>(u >> 8));
+    return *this;
+  }
+  CBytes& Units(std::initializer_list<uint16_t> units) {
+    for (uint16_t u : units) Unit(u);
+    return *this;
+  }
+  CBytes& Text(std::u16string_view text) {
+    for (char16_t c : text) Unit(c);
+    return *this;
+  }
+  CBytes& Bytes(std::initializer_list<uint8_t> bytes) {
+    m_bytes.insert(m_bytes.end(), bytes);
+    return *this;
+  }
+  CBytes& Repeat(uint16_t u, size_t count) {
+    for (size_t i = 0; i < count; ++i) Unit(u);
+    return *this;
+  }
+  // The signature and the header end.
+  CBytes& Header() { return Text(u"KELT_VARNO_AIO_ADDRESS_BOOK_1000").Unit(4); }
+  // A well-formed entry with short texts.
+  CBytes& GoodEntry(uint16_t number, std::u16string_view name) {
+    Units({1, number, 3}).Text(name).Unit(3).Text(u"0123").Unit(3).Unit(3).Unit(3);
+    Units({0, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Unit(3).Unit(3).Unit(4);
+    return *this;
+  }
+  CBytes& GoodGroup(uint16_t number, std::u16string_view name, std::initializer_list<uint16_t> members) {
+    Units({2, number, 3}).Text(name).Unit(3).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Unit(3);
+    Unit(static_cast<uint16_t>(members.size())).Unit(3).Units(members).Units({3, 4});
+    return *this;
+  }
+  const std::vector<uint8_t>& Get() const { return m_bytes; }
+
+ private:
+  std::vector<uint8_t> m_bytes;
+};
+
+inline std::vector<uint8_t> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace trellis::gadtest

@@ -1,0 +1,15 @@
+# The device link through the real path: CDevCtrl loads the simulated
+# SKOLDRIN.so from a temporary Windows directory and talks to it.
+
+# A driver library that lacks "StiGetStatus", to show it is refused.
+add_library(skoldrin_incomplete SHARED ${CMAKE_CURRENT_LIST_DIR}/device_incomplete_driver.c)
+set_target_properties(skoldrin_incomplete PROPERTIES OUTPUT_NAME skoldrin_incomplete
+                      LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/lib)
+
+add_executable(device_sim_test ${CMAKE_CURRENT_LIST_DIR}/device_sim_test.cpp)
+target_link_libraries(device_sim_test PRIVATE trellis_device GTest::gtest_main)
+target_compile_definitions(device_sim_test PRIVATE
+  SKOLDRIN_SIM_PATH="$<TARGET_FILE:skoldrin_sim>"
+  SKOLDRIN_INCOMPLETE_PATH="$<TARGET_FILE:skoldrin_incomplete>")
+add_dependencies(device_sim_test skoldrin_sim skoldrin_incomplete)
+gtest_discover_tests(device_sim_test DISCOVERY_MODE PRE_TEST)

@@ -1,0 +1,63 @@
+// The other process of the address book file tests. It speaks in lines on
+// standard output so the test knows when it holds a lock or has written:
+//
+//   gad_peer lock <path>        take a lock handle, print "locked" (or
+//                               "failed"), release it when a line arrives on
+//                               standard input, print "unlocked"
+//   gad_peer write-loop <path>  write books A and B in turn until killed,
+//                               printing "writing" after the first
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "gad_books.h"
+#include "trellis/trellis.h"
+
+namespace {
+
+std::u16string Wide(const char* path) {
+  std::u16string out;
+  for (const char* p = path; *p; ++p) out.push_back(static_cast<char16_t>(static_cast<unsigned char>(*p)));
+  return out;
+}
+
+void Say(const char* line) {
+  std::printf("%s\n", line);
+  std::fflush(stdout);
+}
+
+int HoldLock(const std::u16string& path) {
+  void* lock = AbifGADFile_Lock(path.c_str());
+  Say(lock ? "locked" : "failed");
+  if (!lock) return 1;
+  char line[64];
+  if (std::fgets(line, sizeof line, stdin) == nullptr) return 0;  // killed with the lock held
+  AbifGADFile_Unlock(lock);
+  Say("unlocked");
+  while (std::fgets(line, sizeof line, stdin) != nullptr) {
+  }
+  return 0;
+}
+
+int WriteLoop(const std::u16string& path) {
+  void* books[] = {gadbooks::MakeBook(gadbooks::kBookA), gadbooks::MakeBook(gadbooks::kBookB)};
+  for (unsigned long n = 0;; ++n) {
+    const uint32_t rc = AbifGADFile_Write(path.c_str(), books[n % 2], 0);
+    if (rc != 0) {
+      std::printf("error %u\n", rc);
+      std::fflush(stdout);
+      return 1;
+    }
+    if (n == 0) Say("writing");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) return 2;
+  const std::u16string path = Wide(argv[2]);
+  if (std::strcmp(argv[1], "lock") == 0) return HoldLock(path);
+  if (std::strcmp(argv[1], "write-loop") == 0) return WriteLoop(path);
+  return 2;
+}

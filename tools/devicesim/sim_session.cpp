@@ -1,0 +1,222 @@
+#include "sim_session.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "sim_bytes.h"
+#include "sim_protocol.h"
+#include "sim_state_file.h"
+
+namespace devicesim {
+
+namespace {
+
+// Command block offsets.
+constexpr size_t kKind = 1, kStatus = 2, kDetail = 3, kLength = 4, kDetail2 = 12;
+constexpr size_t kBufferCount = 40, kRequestAddress = 44, kReplyAddress = 52, kReplySize = 60;
+constexpr uint8_t kExchange = 0x50, kSend = 0x51;
+// Requests beyond this are not from the library: the largest address book
+// request is well under a megabyte.
+constexpr uint32_t kMaxRequest = 16u << 20;
+
+// Malformed block details (the request itself was not looked at).
+constexpr uint8_t kBadBlockKind = 0x20, kBadBufferCount = 0x21, kBadRequestBuffer = 0x22, kBadReplyBuffer = 0x23;
+
+void SetStatus(uint8_t* block, uint8_t status, uint8_t detail = 0, uint8_t detail2 = 0) {
+  block[kStatus] = status;
+  block[kDetail] = detail;
+  block[kDetail2] = detail2;
+}
+
+bool MakeParentDirectories(const std::string& path) {
+  for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+    const std::string dir = path.substr(0, slash);
+    if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+CSimSession& TheSession() {
+  static CSimSession session;
+  return session;
+}
+
+CSimSession::~CSimSession() { ReleaseLock(); }
+
+bool CSimSession::Load(DeviceState* state) const { return LoadState(m_statePath, state) != LoadResult::failed; }
+
+void CSimSession::ReleaseLock() {
+  if (m_lockFd >= 0) {
+    flock(m_lockFd, LOCK_UN);
+    close(m_lockFd);
+    m_lockFd = -1;
+  }
+}
+
+uint32_t CSimSession::Initialize(const char* deviceName) {
+  std::lock_guard lock(m_mutex);
+  if (deviceName == nullptr) return kResultInvalidArgument;
+  m_statePath = StateFilePath();
+  DeviceState state;
+  if (!Load(&state)) return kResultGeneralFailure;
+  m_open = true;
+  return 0;
+}
+
+uint32_t CSimSession::Dispose() {
+  std::lock_guard lock(m_mutex);
+  ReleaseLock();
+  m_open = false;
+  return 0;
+}
+
+uint32_t CSimSession::Lock() {
+  std::lock_guard lock(m_mutex);
+  if (!m_open) return kResultNotReady;
+  DeviceState state;
+  if (!Load(&state)) return kResultGeneralFailure;
+  Faults& f = state.faults;
+  if (f.driverResultCount > 0) {
+    --f.driverResultCount;
+    SaveState(m_statePath, state);
+    return f.driverResult;
+  }
+  if (f.busy > 0) {
+    --f.busy;
+    SaveState(m_statePath, state);
+    return kResultBusy;
+  }
+  if (m_lockFd >= 0) return 0;
+  const std::string lockPath = m_statePath + ".lock";
+  if (!MakeParentDirectories(lockPath)) return kResultGeneralFailure;
+  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return kResultGeneralFailure;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return kResultInUse;  // another program holds the device
+  }
+  m_lockFd = fd;
+  return 0;
+}
+
+uint32_t CSimSession::Unlock() {
+  std::lock_guard lock(m_mutex);
+  ReleaseLock();
+  return 0;
+}
+
+uint32_t CSimSession::GetStatus(uint8_t* block) {
+  std::lock_guard lock(m_mutex);
+  if (block == nullptr) return kResultPointer;
+  uint32_t size;
+  std::memcpy(&size, block, 4);
+  if (size != 24) return kResultInvalidArgument;
+  if (!m_open) return kResultNotReady;
+  DeviceState state;
+  if (!Load(&state)) return kResultGeneralFailure;
+  const uint32_t status = state.deviceStatus & 0x00FFFFFF;
+  std::memcpy(block + 8, &status, 4);
+  return 0;
+}
+
+uint32_t CSimSession::Command(uint8_t* block) {
+  std::lock_guard lock(m_mutex);
+  if (block == nullptr) return kResultPointer;
+  if (!m_open) return kResultNotReady;
+  DeviceState state;
+  if (!Load(&state)) {
+    SetStatus(block, kStatusStateFile);
+    return 0;
+  }
+  Faults& f = state.faults;
+  if (f.driverResultCount > 0) {
+    --f.driverResultCount;
+    SaveState(m_statePath, state);
+    return f.driverResult;
+  }
+  if (f.busy > 0) {
+    --f.busy;
+    SaveState(m_statePath, state);
+    SetStatus(block, kStatusBusy);
+    return 0;
+  }
+  if (m_lockFd < 0) {
+    SetStatus(block, kStatusNotReserved);
+    return 0;
+  }
+
+  const uint8_t kind = block[kKind];
+  if (kind != kExchange && kind != kSend) {
+    SetStatus(block, kStatusMalformed, kBadBlockKind);
+    return 0;
+  }
+  const bool exchange = kind == kExchange;
+  uint32_t buffers;
+  uint64_t requestAddress, replyAddress;
+  std::memcpy(&buffers, block + kBufferCount, 4);
+  std::memcpy(&requestAddress, block + kRequestAddress, 8);
+  std::memcpy(&replyAddress, block + kReplyAddress, 8);
+  const uint32_t requestLength = Get32(block + kLength);
+  const uint32_t replySize = Get32(block + kReplySize);
+  if (buffers != (exchange ? 2u : 1u)) {
+    SetStatus(block, kStatusMalformed, kBadBufferCount);
+    return 0;
+  }
+  if (requestAddress == 0 || requestLength == 0 || requestLength > kMaxRequest) {
+    SetStatus(block, kStatusMalformed, kBadRequestBuffer);
+    return 0;
+  }
+  if (exchange && (replyAddress == 0 || replySize == 0)) {
+    SetStatus(block, kStatusMalformed, kBadReplyBuffer);
+    return 0;
+  }
+
+  const auto* request = reinterpret_cast<const uint8_t*>(static_cast<uintptr_t>(requestAddress));
+  Outcome o = ProcessRequest(state, request, requestLength, exchange);
+  bool faultsChanged = false;
+  if (o.status == kStatusOk && f.statusCount > 0) {
+    --f.statusCount;
+    faultsChanged = true;
+    o.status = static_cast<uint8_t>(f.status);
+    o.detail = static_cast<uint8_t>(f.status >> 8);
+    o.detail2 = static_cast<uint8_t>(f.status >> 16);
+  } else if (o.status == kStatusOk && o.passwordChecked && f.refusePassword > 0) {
+    --f.refusePassword;
+    faultsChanged = true;
+    o.status = kStatusPasswordRefused;
+  }
+  if (o.status == kStatusOk && exchange && o.reply.size() > replySize) o.status = kStatusReplyTooLarge;
+
+  if (o.status == kStatusOk && exchange) {
+    if (f.malformed > 0) {
+      --f.malformed;
+      faultsChanged = true;
+      Put16(o.reply.data(), static_cast<uint16_t>(Get16(o.reply.data()) + 1));
+    }
+    uint32_t length = static_cast<uint32_t>(o.reply.size());
+    if (f.truncateCount > 0) {
+      --f.truncateCount;
+      faultsChanged = true;
+      if (f.truncate < length) length = f.truncate;
+    }
+    std::memcpy(reinterpret_cast<uint8_t*>(static_cast<uintptr_t>(replyAddress)), o.reply.data(), o.reply.size());
+    Put32(block + kLength, length);
+  }
+
+  if (o.status == kStatusOk && o.changed) {
+    o.next.faults = f;
+    if (!SaveState(m_statePath, o.next)) o.status = kStatusStateFile;
+  } else if (faultsChanged) {
+    SaveState(m_statePath, state);
+  }
+  SetStatus(block, o.status, o.detail, o.detail2);
+  return 0;
+}
+
+}  // namespace devicesim
