@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "trellis/addrfile/cgad_util.h"
@@ -14,14 +15,29 @@
 
 namespace {
 
-// One file in a private folder for the whole run.
-const std::string& ScratchPath() {
-  static const std::string path = [] {
-    std::string folder = "/tmp/gad_fuzz_XXXXXX";
+// One file in a private folder for the whole run, removed at exit.
+class CScratch {
+ public:
+  CScratch() {
+    std::string folder = (std::filesystem::temp_directory_path() / "gad_fuzz_XXXXXX").string();
     if (::mkdtemp(folder.data()) == nullptr) std::abort();
-    return folder + "/book.gad";
-  }();
-  return path;
+    m_folder = folder;
+    m_path = (m_folder / "book.gad").string();
+  }
+  ~CScratch() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_folder, ec);
+  }
+  const std::string& Path() const { return m_path; }
+
+ private:
+  std::filesystem::path m_folder;
+  std::string m_path;
+};
+
+const std::string& ScratchPath() {
+  static const CScratch scratch;
+  return scratch.Path();
 }
 
 }  // namespace

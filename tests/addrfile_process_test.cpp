@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <random>
 #include <string>
 #include <thread>
@@ -31,7 +33,10 @@ std::u16string Wide(const std::string& s) { return std::u16string(s.begin(), s.e
 // The other process, with a line-based conversation over pipes.
 class CPeer {
  public:
-  CPeer(const std::string& command, const std::string& path) {
+  CPeer(const std::string& command, const std::string& path) : CPeer({GAD_PEER_PATH, command, path}) {}
+
+  // Runs `args` (the program is looked up in PATH).
+  explicit CPeer(std::vector<std::string> args) {
     int toChild[2], fromChild[2];
     if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
@@ -40,11 +45,10 @@ class CPeer {
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
     posix_spawn_file_actions_addclose(&actions, toChild[1]);
     posix_spawn_file_actions_addclose(&actions, fromChild[0]);
-    std::vector<std::string> args = {GAD_PEER_PATH, command, path};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    const int rc = posix_spawn(&m_pid, GAD_PEER_PATH, &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     ::close(toChild[0]);
     ::close(fromChild[1]);
@@ -68,6 +72,13 @@ class CPeer {
   void WriteLine(const char* line) {
     std::fprintf(m_in, "%s\n", line);
     std::fflush(m_in);
+  }
+  // Waits for the process to end by itself.
+  void Wait() {
+    if (m_pid <= 0) return;
+    int status = 0;
+    ::waitpid(m_pid, &status, 0);
+    m_pid = -1;
   }
   // Ends the process at once, wherever it is, and reaps it.
   void Kill() {
@@ -194,6 +205,28 @@ TEST_F(AddrfileProcessTest, WriterKilledMidWriteLeavesTheOldOrTheNewBook) {
   }
   EXPECT_EQ(AbifGADFile_Write(m_wpath.c_str(), m_b, 0), 0u);
   EXPECT_EQ(ReadWhich(), 'B');
+}
+
+// A real disk that fills up: a tiny file system in a mount namespace of the
+// other process. The write that does not fit returns 112 and leaves the old
+// book and no temporary file.
+TEST_F(AddrfileProcessTest, FullDiskLeavesTheOldBook) {
+  const fs::path small = m_dir / "small-disk";
+  fs::create_directories(small);
+  std::unique_ptr<CPeer> peer;
+  try {
+    peer = std::make_unique<CPeer>(
+        std::vector<std::string>{"unshare", "--mount", "--map-root-user", GAD_PEER_PATH, "disk-full", small.string()});
+  } catch (const std::exception&) {
+    GTEST_SKIP() << "unshare is not available";
+  }
+  const std::string first = peer->ReadLine();
+  if (first == "no-mount" || first == "<eof>") GTEST_SKIP() << "mounting a file system is not allowed here";
+  EXPECT_EQ(first, "small 0");
+  EXPECT_EQ(peer->ReadLine(), "big 112");
+  EXPECT_EQ(peer->ReadLine(), "read 0 small");
+  EXPECT_EQ(peer->ReadLine(), "files 1");
+  peer->Wait();
 }
 
 }  // namespace

@@ -57,6 +57,8 @@ struct Shape {
 // Two books that differ in every record and in their sizes.
 constexpr Shape kBookA{1, 500, 100};
 constexpr Shape kBookB{2, 300, 500};
+// Small enough for a nearly full disk.
+constexpr Shape kBookSmall{3, 20, 5};
 
 inline void* MakeBook(const Shape& shape) {
   void* book = ABIFData_Create();

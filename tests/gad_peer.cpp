@@ -6,7 +6,14 @@
 //                               standard input, print "unlocked"
 //   gad_peer write-loop <path>  write books A and B in turn until killed,
 //                               printing "writing" after the first
+//   gad_peer disk-full <dir>    (in a mount namespace of its own) put a tiny
+//                               file system on <dir>, write a small book, then
+//                               one too big for it, and report what the file
+//                               holds: "no-mount" when mounting is not allowed
+#include <sys/mount.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <cstring>
 #include <string>
 
@@ -52,6 +59,30 @@ int WriteLoop(const std::u16string& path) {
   }
 }
 
+int DiskFull(const char* folder) {
+  if (::mount("tmpfs", folder, "tmpfs", 0, "size=96k") != 0) {
+    Say("no-mount");
+    return 0;
+  }
+  const std::u16string path = Wide((std::string(folder) + "/book.gad").c_str());
+  void* small = gadbooks::MakeBook(gadbooks::kBookSmall);
+  void* big = gadbooks::MakeBook(gadbooks::kBookA);
+  void* read = ABIFData_Create();
+  std::printf("small %u\n", AbifGADFile_Write(path.c_str(), small, 0));
+  std::printf("big %u\n", AbifGADFile_Write(path.c_str(), big, 0));
+  const uint32_t rc = AbifGADFile_Read(path.c_str(), read, 0);
+  std::printf("read %u %s\n", rc, gadbooks::Holds(read, gadbooks::kBookSmall) ? "small" : "other");
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
+  std::printf("files %d\n", files);
+  std::fflush(stdout);
+  ABIFData_Delete(small);
+  ABIFData_Delete(big);
+  ABIFData_Delete(read);
+  ::umount(folder);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,5 +90,6 @@ int main(int argc, char** argv) {
   const std::u16string path = Wide(argv[2]);
   if (std::strcmp(argv[1], "lock") == 0) return HoldLock(path);
   if (std::strcmp(argv[1], "write-loop") == 0) return WriteLoop(path);
+  if (std::strcmp(argv[1], "disk-full") == 0) return DiskFull(argv[2]);
   return 2;
 }

@@ -204,6 +204,59 @@ TRELLIS_API void* AbifGADFile_Lock(const char16_t* path);
 /* Releases a handle of AbifGADFile_Lock; null or unknown handles are ignored. */
 TRELLIS_API void AbifGADFile_Unlock(void* lock);
 
+/* ---- device address book backup ----------------------------------------- */
+/* A backup file holds the device part of a book (Fax, FaxGroup, EMail,
+ * EMailGroup, ServerAddress, EMailSubject, EMailBody) as a PJL job with an
+ * enciphered payload; the PC-fax lists never take part. `options` is
+ * accepted and not used. */
+
+/* Writes the book's device lists to `path`, replacing a previous backup only
+ * once the new one is complete. Returns 0, ABIF_E_LIMIT (more records of a
+ * kind than the device holds, or a group with more members than there are
+ * entries of its kind; nothing is written), a file error (3 missing folder,
+ * 5 access denied, 32 another program has the file open for writing, 112
+ * disk full), ABIF_E_MEMORY or ABIF_E_HANDLE. */
+TRELLIS_API uint32_t Abif_PabBackup(const char16_t* path, void* book, uint32_t options);
+/* Empties `book` and fills it from the backup at `path`, sorted. Returns 0,
+ * ABIF_E_FORMAT (not a valid backup), ABIF_E_FAIL (unknown item type),
+ * ABIF_E_LIMIT (a list of the book is full), a file error, ABIF_E_MEMORY or
+ * ABIF_E_HANDLE. After a failure in the payload the book holds what was read
+ * before it. */
+TRELLIS_API uint32_t Abif_PabRestore(const char16_t* path, void* book, uint32_t options);
+
+/* ---- device ------------------------------------------------------------- */
+/* The device's address book and lock passwords, through the scanner driver's
+ * command library. Each call runs the device job on a worker thread under a
+ * progress dialog in the caller's language. `deviceName` is an in/out buffer
+ * of 260 units: an empty name is replaced by "Varno Quorin 2950MFP Scanner";
+ * null gives ABIF_E_NULL. Option 0x800 hides the progress dialog; 0x8 picks
+ * the panel lock (else the scan/fax lock). A busy device gives
+ * ABIF_E_DEVICE_BUSY, one in use by another program ABIF_E_PORT_BUSY, a
+ * cancel ABIF_E_CANCELED, a refused password ABIF_E_DEVICE_REFUSED. */
+#define ABIF_DEV_CHECK             0x1u   /* password check: check at all */
+#define ABIF_DEV_TRY_GIVEN         0x2u   /* password check: the given text first */
+#define ABIF_DEV_ASK_USER          0x4u   /* password check: ask with the password dialog */
+#define ABIF_DEV_PANEL_LOCK        0x8u   /* the panel lock, else the scan/fax lock */
+#define ABIF_DEV_THREE_ATTEMPTS    0x10u  /* password dialog: 3 attempts instead of 1 */
+#define ABIF_DEV_ASK_OVERWRITE     0x20u  /* update: device changed since `base`: ask */
+#define ABIF_DEV_REFUSE_OVERWRITE  0x40u  /* update: device changed since `base`: ABIF_E_CANCELED */
+#define ABIF_DEV_HIDDEN            0x800u /* no progress window (wait cursor only) */
+
+/* 0x21000000 plus the device's status (0x21000001: ready), or an error. */
+TRELLIS_API uint32_t AbifDevice_GetStatus(char16_t* deviceName, uint32_t options);
+/* 0 when access is granted. `password` (in/out, at least 5 units) receives
+ * the 4 digits the user entered in the password dialog. */
+TRELLIS_API uint32_t AbifDevice_CertificationPassword(char16_t* deviceName, uint32_t options, char16_t* password);
+/* Empties `book` and fills it with the device's e-mail, fax, server address,
+ * subject and body records, in the device's order. */
+TRELLIS_API uint32_t AbifDevice_ReadData(char16_t* deviceName, void* book, uint32_t options,
+                                         const char16_t* password);
+/* Writes the device categories in which `newBook` differs from `base` (the
+ * book last read from the device) and fills `result` with the device's new
+ * content in every category. */
+TRELLIS_API uint32_t AbifDevice_UpdateData(char16_t* deviceName, void* base, void* newBook, void* result,
+                                           uint32_t options, const char16_t* password);
+
 /* ---- buffer encoding (Blowfish, ECB, zero padding, little-endian halves) -- */
 /* Returns the number of bytes written: inLength rounded up to a multiple of 8.
  * `out` must hold that many bytes; out and in may be the same buffer. */

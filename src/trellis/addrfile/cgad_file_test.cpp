@@ -309,5 +309,24 @@ TEST_F(GadFileTest, HeaderOperationsOnAnOpenFile) {
   EXPECT_EQ(ReadAll(path), CBytes().Header().Get());
 }
 
+// Only an open for writing, which keeps other writers away, may replace the
+// content.
+TEST_F(GadFileTest, AFileOpenedForReadingIsNotWritten) {
+  const std::string path = PathOf("reader.gad");
+  WriteAll(path, CBytes().Header().GoodEntry(1, u"Kept").Get());
+  CGADFile file;
+  ASSERT_EQ(file.OpenShared(path, platform::Access::read, platform::Share::denyNone,
+                            platform::Disposition::openExisting),
+            0u);
+  CAbifData empty;
+  try {
+    file.WriteBook(empty);
+    ADD_FAILURE() << "no exception";
+  } catch (const platform::CFileException& e) {
+    EXPECT_EQ(e.m_lOsError, 5u);
+  }
+  EXPECT_EQ(ReadAll(path), CBytes().Header().GoodEntry(1, u"Kept").Get());
+}
+
 }  // namespace
 }  // namespace trellis

@@ -67,6 +67,15 @@ void CUnicodeFile::SeekToBegin() {
 
 void CUnicodeFile::ReplaceContent(const std::vector<uint8_t>& bytes) {
   const std::string path = GetFilePath();
+  if (m_access == platform::Access::read) {
+    // Opened for reading only: neither allowed to write nor protected
+    // against other writers.
+    platform::CFileException denied;
+    denied.m_cause = platform::FileCause::accessDenied;
+    denied.m_lOsError = platform::kErrorAccessDenied;
+    denied.m_strFileName = path;
+    throw denied;
+  }
   platform::CReplacementFile replacement;
   platform::CFileException error;
   if (replacement.Begin(path, &error) != 0) throw error;

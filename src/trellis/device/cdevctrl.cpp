@@ -159,7 +159,7 @@ auto Fixed(size_t size, Build build) {
   };
 }
 
-// A request whose size follows from the book (and the spec).
+// A request whose size follows from the book (and the device's capacities).
 template <typename Size, typename Build>
 auto Sized(Size sizeOf, Build build) {
   return [sizeOf, build](std::vector<uint8_t>& request) -> uint32_t {

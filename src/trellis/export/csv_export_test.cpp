@@ -2,12 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 
 #include "platform/file.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/core/test_records.h"
 #include "trellis/import/csv_test_support.h"
+
+namespace trellis {
+
+// While armed, allocations of at least this many bytes fail as if memory
+// had run out (0 = off). The test program's operator new below obeys it.
+thread_local size_t g_failAllocationsFrom = 0;
+
+}  // namespace trellis
+
+void* operator new(size_t size) {
+  if (trellis::g_failAllocationsFrom != 0 && size >= trellis::g_failAllocationsFrom) throw std::bad_alloc();
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace trellis {
 namespace {
@@ -125,6 +143,21 @@ TEST_F(CsvExportTest, FullDiskKeepsTheOldFileWhole) {
   EXPECT_EQ(m_dir.Read("out.csv"), "old content\r\n");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"out.csv"});
   EXPECT_EQ(m_dir.Read("Lib64.Log"), "[IMP] [ERR] Export: (13, 0x70, " + m_dir.File("out.csv") + ")\r\n");
+}
+
+TEST_F(CsvExportTest, RecordThatCannotBeBuiltStopsWithMemoryError) {
+  // Every column fits the allocator; the whole line of about 700 bytes does not.
+  const CAbifMyFaxData pc = PcFax(1, std::u16string(32, u'n'), std::u16string(50, u'1'), std::u16string(64, u'c'),
+                                  std::u16string(200, u'x'));
+  m_book.AddMyFax(1, &pc);
+  m_dir.Write("out.csv", "old content\r\n");
+  const std::string path = m_dir.File("out.csv");
+  g_failAllocationsFrom = 600;
+  const uint32_t rc = ExportCsv(path, EXPORT_KIND_PCFAX, m_book);
+  g_failAllocationsFrom = 0;
+  EXPECT_EQ(rc, ABIF_E_MEMORY);
+  EXPECT_EQ(m_dir.Read("out.csv"), "old content\r\n");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"out.csv"});
 }
 
 }  // namespace

@@ -344,6 +344,17 @@ TEST(ReadCsvFirstLineTest, Results) {
   EXPECT_TRUE(fields.IsEmpty());
 
   EXPECT_EQ(ReadCsvFirstLine(Path16(dir.File("missing.csv")), fields), 2u);
+
+  // Another program holding the file for exclusive use.
+  {
+    platform::CFile holder;
+    ASSERT_EQ(holder.Open(dir.File("a.csv"), platform::Access::readWrite, platform::Share::exclusive,
+                          platform::Disposition::openExisting),
+              0u);
+    EXPECT_EQ(ReadCsvFirstLine(Path16(dir.File("a.csv")), fields), 32u);
+    CAbifData book;
+    EXPECT_EQ(ReadCsvAll(Path16(dir.File("a.csv")), IMPORT_DEST_FAX, book, Columns({0, 1}), false), 32u);
+  }
   EXPECT_EQ(ReadCsvFirstLine(u"", fields), 3u);
 
   // A file name in another script reaches the file system as UTF-8.

@@ -30,7 +30,7 @@ QWidget* CL10NDialog::GetDlgItem(int id) const {
   for (QWidget* w : m_controls) {
     if (w->objectName() == QString::number(id)) return w;
   }
-  return findChild<QWidget*>(QString::number(id));
+  return findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
 }
 
 bool CL10NDialog::Build(uint16_t language) {

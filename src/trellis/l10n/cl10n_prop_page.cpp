@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "trellis/core/ctrellis_app.h"
+#include "trellis/l10n/cl10n_dialog.h"
 #include "trellis/l10n/dialog_builder.h"
 #include "trellis/l10n/dialog_units.h"
 
@@ -54,7 +55,12 @@ void CL10NPropPage::Destroy() {
   m_bCreated = false;
 }
 
-bool CL10NPropPage::OnInitDialog() { return UpdateData(false); }
+bool CL10NPropPage::OnInitDialog() {
+  // The same rule as for dialogs: the standard Help button of a page shows
+  // only when the library has a help file.
+  if (QWidget* help = GetDlgItem(ID_HELP)) help->setVisible(AfxGetApp().HelpAvailable());
+  return UpdateData(false);
+}
 bool CL10NPropPage::DoDataExchange(bool) { return true; }
 bool CL10NPropPage::UpdateData(bool saveAndValidate) { return DoDataExchange(saveAndValidate); }
 bool CL10NPropPage::OnSetActive() { return true; }

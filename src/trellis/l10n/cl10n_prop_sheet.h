@@ -64,7 +64,9 @@ class CL10NPropSheet : public QDialog {
   // has no page or no page accepts activation.
   virtual int DoModal();
 
-  // Which of Back, Next and Finish the active page offers (PSWIZB_*).
+  // Which of Back, Next and Finish the active page offers (PSWIZB_*). Back
+  // is enabled or disabled here; a page that hides it altogether (the first
+  // page of a wizard) shows it again through Button(ID_WIZBACK) itself.
   void SetWizardButtons(uint32_t flags);
   uint32_t WizardButtons() const { return m_dwWizButtons; }
 

@@ -5,39 +5,39 @@
 namespace trellis {
 namespace {
 
-struct Spec {
+struct Conversion {
   bool left = false, plus = false, space = false, zero = false, alt = false;
   int width = 0;
   int precision = -1;
-  char16_t conv = 0;
+  char16_t kind = 0;
 };
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 // Parses one conversion after its '%'; returns the units it used, 0 when
 // the text after '%' is no conversion.
-size_t ParseSpec(std::u16string_view f, Spec& spec) {
+size_t ParseConversion(std::u16string_view f, Conversion& conversion) {
   size_t i = 0;
   for (; i < f.size(); ++i) {
     const char16_t c = f[i];
-    if (c == u'-') spec.left = true;
-    else if (c == u'+') spec.plus = true;
-    else if (c == u' ') spec.space = true;
-    else if (c == u'0') spec.zero = true;
-    else if (c == u'#') spec.alt = true;
+    if (c == u'-') conversion.left = true;
+    else if (c == u'+') conversion.plus = true;
+    else if (c == u' ') conversion.space = true;
+    else if (c == u'0') conversion.zero = true;
+    else if (c == u'#') conversion.alt = true;
     else break;
   }
-  for (; i < f.size() && IsDigit(f[i]); ++i) spec.width = std::min(spec.width * 10 + (f[i] - u'0'), 4096);
+  for (; i < f.size() && IsDigit(f[i]); ++i) conversion.width = std::min(conversion.width * 10 + (f[i] - u'0'), 4096);
   if (i < f.size() && f[i] == u'.') {
-    spec.precision = 0;
-    for (++i; i < f.size() && IsDigit(f[i]); ++i) spec.precision = std::min(spec.precision * 10 + (f[i] - u'0'), 4096);
+    conversion.precision = 0;
+    for (++i; i < f.size() && IsDigit(f[i]); ++i) conversion.precision = std::min(conversion.precision * 10 + (f[i] - u'0'), 4096);
   }
   // Length modifiers change nothing for typed arguments.
   while (i < f.size() && (f[i] == u'l' || f[i] == u'h' || f[i] == u'I' || f[i] == u'L')) ++i;
   if (i >= f.size()) return 0;
   const char16_t c = f[i];
   if (c == u'd' || c == u'i' || c == u'u' || c == u'x' || c == u'X' || c == u'c' || c == u's' || c == u'S') {
-    spec.conv = c;
+    conversion.kind = c;
     return i + 1;
   }
   return 0;
@@ -53,57 +53,57 @@ std::u16string Digits(uint64_t value, unsigned base, bool upper) {
   return out;
 }
 
-std::u16string FormatNumber(const Spec& spec, int64_t value) {
+std::u16string FormatNumber(const Conversion& conversion, int64_t value) {
   std::u16string sign;
   std::u16string body;
-  if (spec.conv == u'd' || spec.conv == u'i') {
+  if (conversion.kind == u'd' || conversion.kind == u'i') {
     const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     if (value < 0) sign = u"-";
-    else if (spec.plus) sign = u"+";
-    else if (spec.space) sign = u" ";
+    else if (conversion.plus) sign = u"+";
+    else if (conversion.space) sign = u" ";
     body = Digits(magnitude, 10, false);
   } else {
     // %u and %x print the argument as the 32-bit unsigned value that a
     // Windows int argument is.
     const uint64_t bits = static_cast<uint32_t>(value);
-    const bool hex = spec.conv == u'x' || spec.conv == u'X';
-    body = Digits(bits, hex ? 16 : 10, spec.conv == u'X');
-    if (hex && spec.alt && bits) sign = spec.conv == u'X' ? u"0X" : u"0x";
+    const bool hex = conversion.kind == u'x' || conversion.kind == u'X';
+    body = Digits(bits, hex ? 16 : 10, conversion.kind == u'X');
+    if (hex && conversion.alt && bits) sign = conversion.kind == u'X' ? u"0X" : u"0x";
   }
-  if (spec.precision >= 0) {
-    if (spec.precision == 0 && body == u"0") body.clear();
-    while (static_cast<int>(body.size()) < spec.precision) body.insert(body.begin(), u'0');
+  if (conversion.precision >= 0) {
+    if (conversion.precision == 0 && body == u"0") body.clear();
+    while (static_cast<int>(body.size()) < conversion.precision) body.insert(body.begin(), u'0');
   }
   const int len = static_cast<int>(sign.size() + body.size());
-  if (spec.zero && !spec.left && spec.precision < 0 && len < spec.width) {
-    body.insert(0, static_cast<size_t>(spec.width - len), u'0');
+  if (conversion.zero && !conversion.left && conversion.precision < 0 && len < conversion.width) {
+    body.insert(0, static_cast<size_t>(conversion.width - len), u'0');
   }
   return sign + body;
 }
 
-std::u16string Pad(const Spec& spec, std::u16string text) {
-  if (static_cast<int>(text.size()) >= spec.width) return text;
-  const size_t fill = static_cast<size_t>(spec.width) - text.size();
-  if (spec.left) return text + std::u16string(fill, u' ');
+std::u16string Pad(const Conversion& conversion, std::u16string text) {
+  if (static_cast<int>(text.size()) >= conversion.width) return text;
+  const size_t fill = static_cast<size_t>(conversion.width) - text.size();
+  if (conversion.left) return text + std::u16string(fill, u' ');
   return std::u16string(fill, u' ') + text;
 }
 
-std::u16string FormatOne(const Spec& spec, const CFormatArg& arg) {
+std::u16string FormatOne(const Conversion& conversion, const CFormatArg& arg) {
   const auto& v = arg.Value();
-  if (spec.conv == u's' || spec.conv == u'S') {
+  if (conversion.kind == u's' || conversion.kind == u'S') {
     std::u16string text;
     if (const auto* s = std::get_if<std::u16string_view>(&v)) text = std::u16string(*s);
-    else text = FormatNumber(Spec{.conv = u'd'}, std::get<int64_t>(v));
-    if (spec.precision >= 0 && static_cast<int>(text.size()) > spec.precision) text.resize(static_cast<size_t>(spec.precision));
-    return Pad(spec, text);
+    else text = FormatNumber(Conversion{.kind = u'd'}, std::get<int64_t>(v));
+    if (conversion.precision >= 0 && static_cast<int>(text.size()) > conversion.precision) text.resize(static_cast<size_t>(conversion.precision));
+    return Pad(conversion, text);
   }
-  if (spec.conv == u'c') {
-    if (const auto* n = std::get_if<int64_t>(&v)) return Pad(spec, std::u16string(1, static_cast<char16_t>(*n)));
+  if (conversion.kind == u'c') {
+    if (const auto* n = std::get_if<int64_t>(&v)) return Pad(conversion, std::u16string(1, static_cast<char16_t>(*n)));
     const auto s = std::get<std::u16string_view>(v);
-    return Pad(spec, std::u16string(s.substr(0, 1)));
+    return Pad(conversion, std::u16string(s.substr(0, 1)));
   }
-  if (const auto* n = std::get_if<int64_t>(&v)) return Pad(spec, FormatNumber(spec, *n));
-  return Pad(spec, std::u16string(std::get<std::u16string_view>(v)));
+  if (const auto* n = std::get_if<int64_t>(&v)) return Pad(conversion, FormatNumber(conversion, *n));
+  return Pad(conversion, std::u16string(std::get<std::u16string_view>(v)));
 }
 
 }  // namespace
@@ -122,13 +122,13 @@ std::u16string FormatL10n(std::u16string_view format, std::initializer_list<CFor
       ++i;
       continue;
     }
-    Spec spec;
-    const size_t used = ParseSpec(format.substr(i + 1), spec);
+    Conversion conversion;
+    const size_t used = ParseConversion(format.substr(i + 1), conversion);
     if (!used) {
       out += c;
       continue;
     }
-    if (next != args.end()) out += FormatOne(spec, *next++);
+    if (next != args.end()) out += FormatOne(conversion, *next++);
     i += used;
   }
   return out;
@@ -142,10 +142,10 @@ std::string FormatConversions(std::u16string_view format) {
       ++i;
       continue;
     }
-    Spec spec;
-    const size_t used = ParseSpec(format.substr(i + 1), spec);
+    Conversion conversion;
+    const size_t used = ParseConversion(format.substr(i + 1), conversion);
     if (used) {
-      out += static_cast<char>(spec.conv);
+      out += static_cast<char>(conversion.kind);
       i += used;
     }
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/testing/test_support.h"
 
@@ -13,6 +15,10 @@ struct LookupCase {
   const char* desktop;  // LANG
   uint16_t expected;
 };
+
+void PrintTo(const LookupCase& c, std::ostream* os) {
+  *os << c.chosen << " with LANG=" << (c.desktop ? c.desktop : "(unset)") << " -> " << c.expected;
+}
 
 class LanguageLookupTest : public ::testing::TestWithParam<LookupCase> {};
 

@@ -1,0 +1,112 @@
+// CProgressDlg: the modal dialog every device job runs under. It starts the
+// job on a worker thread, shows its status, progress and an estimate of the
+// time left, lets the user ask for cancellation while that is still safe and
+// closes itself when the worker has finished.
+#pragma once
+#include <QTimer>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "trellis/device/cjob_progress.h"
+#include "trellis/l10n/cl10n_dialog.h"
+
+namespace trellis {
+
+// Controls of template 101.
+constexpr int IDC_PROGRESS_STATUS = 1003;
+constexpr int IDC_PROGRESS_BAR = 1001;
+constexpr int IDC_PROGRESS_PERCENT = 1005;
+constexpr int IDC_PROGRESS_REMAINING = 1006;
+constexpr int IDD_PROGRESS = 101;
+
+class CProgressDlg : public CL10NDialog, public CJobProgress {
+  Q_OBJECT
+
+ public:
+  using JobFunction = std::function<void(CJobProgress& progress)>;
+  // Milliseconds of a steady clock.
+  using Clock = std::function<uint64_t()>;
+
+  // `visible` false: the dialog never appears and the wait cursor shows
+  // while the job runs.
+  CProgressDlg(JobFunction job, bool visible);
+  ~CProgressDlg() override;
+
+  // DoModal returns IDOK when the worker finished without a cancel request,
+  // IDCANCEL when one was made, -1 when the template is missing (the job
+  // then never ran).
+
+  // CJobProgress, for the worker: updates reach the dialog as queued calls.
+  void SetStatus(uint32_t stringId) override;
+  void SetRange(int high) override;
+  void SetPos(int pos) override;
+  void EnterNoCancel() override;
+  bool CancelRequested() const override;
+  bool InNoCancelPhase() const override;
+  bool ConfirmOverwrite() override;
+
+  // Set before DoModal.
+  void SetClock(Clock clock) { m_clock = std::move(clock); }
+  bool m_bShowPercentage = true;
+  bool m_bShowEstimate = true;
+  bool m_bRunUpdateTimer = true;
+  bool m_bCancelAllowed = true;
+  bool m_bDelayCancel = true;
+
+  bool WorkerStarted() const { return m_bWorkerStarted; }
+  bool UpdateTimerRunning() const { return m_updateTimer.isActive(); }
+  bool CancelDelayRunning() const { return m_cancelDelayTimer.isActive(); }
+
+ protected:
+  bool OnInitDialog() override;
+  // Enter does not end the dialog: only the worker does.
+  void OnOK() override {}
+  void OnCancel() override;
+  bool NeedsAnswer() const override { return false; }
+
+ private:
+  void ThreadFunc();
+  // Runs `fn` on the dialog's thread, after everything posted before it.
+  void Post(std::function<void()> fn);
+  void Drain();
+  void OnThreadDone();
+  void RefreshTexts(uint64_t now);
+  void OnUpdateTimer();
+  void OnCancelDelayTimer();
+  void StopTimers();
+  void RestoreCursor();
+  void SetText(int id, const QString& text);
+
+  JobFunction m_job;
+  Clock m_clock;
+  const bool m_bVisible;
+  uint16_t m_nLanguage = 0;
+
+  // Dialog thread only.
+  uint64_t m_dwStartTime = 0;
+  int m_nLower = 0;
+  int m_nUpper = 100;
+  int m_nPos = 0;
+  bool m_bWaitCursor = false;
+  bool m_bWorkerStarted = false;
+  QTimer m_updateTimer;       // 1 s: refresh the texts
+  QTimer m_cancelDelayTimer;  // 500 ms: enable Cancel
+
+  // Shared with the worker: each written by one side only (the dialog sets
+  // the cancel request and the loop mark; the worker enters the no-cancel
+  // phase and thereby drops the cancel request).
+  std::atomic<bool> m_bCancel{false};
+  std::atomic<bool> m_bNoCancel{false};
+  std::atomic<bool> m_bLoopRunning{false};
+
+  std::mutex m_queueMutex;
+  std::vector<std::function<void()>> m_queue;
+  std::unique_ptr<std::thread> m_pThread;
+};
+
+}  // namespace trellis

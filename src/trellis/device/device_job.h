@@ -1,0 +1,121 @@
+// One device job: what an AbifDevice_ export hands to the worker thread, and
+// the frame every job runs in (status text, numbered steps, cancel checks,
+// retries of a busy device, Start and End log lines).
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "trellis/core/cabif_data.h"
+#include "trellis/device/cdevctrl.h"
+#include "trellis/device/cjob_progress.h"
+
+namespace trellis {
+
+// Option bits of the device exports.
+constexpr uint32_t DEVOPT_CHECK = 0x1;            // password export: check at all
+constexpr uint32_t DEVOPT_TRY_GIVEN = 0x2;        // password export: the caller's text first
+constexpr uint32_t DEVOPT_ASK_USER = 0x4;         // password export: probe, then the dialog
+constexpr uint32_t DEVOPT_PANEL_LOCK = 0x8;       // panel lock, else scan/fax lock
+constexpr uint32_t DEVOPT_THREE_ATTEMPTS = 0x10;  // password dialog: 3 attempts
+constexpr uint32_t DEVOPT_ASK_OVERWRITE = 0x20;   // update: ask before overwriting a changed device
+constexpr uint32_t DEVOPT_REFUSE_OVERWRITE = 0x40;  // update: refuse to overwrite a changed device
+constexpr uint32_t DEVOPT_HIDDEN = 0x800;         // progress dialog hidden
+// The five device categories, in the order the update visits them.
+constexpr uint32_t kDeviceCategories[] = {ABIF_CAT_EMAIL, ABIF_CAT_FAX, ABIF_CAT_SERVER, ABIF_CAT_SUBJECT,
+                                          ABIF_CAT_BODY};
+constexpr uint32_t kDeviceCategoryMask = 0x3E000;
+
+// The device the exports address when the caller leaves the name empty.
+inline constexpr char16_t kDefaultDeviceName[] = u"Varno Quorin 2950MFP Scanner";
+// Device name buffers hold this many units, NUL included.
+constexpr size_t kDeviceNameUnits = 260;
+
+// Driver results that mean "try again later".
+constexpr uint32_t kDriverInUse = 0x80070020;      // sharing violation
+constexpr uint32_t kDriverInUseStill = 0x80210006;  // device in use by another program
+
+// Sent when the text is no password: the device refuses it, unless no lock
+// is set, in which case 0 is sent anyway.
+constexpr uint16_t kNoPasswordValue = 0xFFFF;
+
+// The password text as a number: base 10, digits only, not empty, within
+// 16 bits. Anything else is no password.
+std::optional<uint16_t> PasswordValue(std::u16string_view text);
+
+// The value sent in the command header for a lock state.
+inline uint16_t PasswordToSend(std::optional<uint16_t> value, uint16_t lockState) {
+  if (lockState == LOCK_NONE) return 0;
+  return value ? *value : kNoPasswordValue;
+}
+
+struct CDeviceJob {
+  using DeviceFactory = std::function<std::unique_ptr<CDevCtrl>()>;
+
+  std::u16string m_strDeviceName;
+  const CAbifData* m_pBase = nullptr;  // update: what the caller last read
+  const CAbifData* m_pNew = nullptr;   // update: what to store (sorted)
+  CAbifData* m_pResult = nullptr;      // read and update: what the device holds
+  std::u16string m_strPassword;
+  uint32_t m_dwOptions = 0;
+  uint32_t m_dwResult = 0;
+  // The device connection; tests hand in a driver double.
+  DeviceFactory m_makeDevice;
+
+  std::unique_ptr<CDevCtrl> MakeDevice() const;
+};
+
+// What to do after a device call.
+struct CRetryDecision {
+  enum Action { kGoOn, kRetry, kStop } action;
+  uint32_t result;  // the job's result when stopping
+};
+CRetryDecision NeedToRetry(uint32_t result, const CJobProgress& progress);
+
+// The frame around the steps of one job.
+class CJobFrame {
+ public:
+  CJobFrame(CJobProgress& progress, CDeviceJob& job, const char* name, uint32_t statusString, int steps);
+  CJobFrame(const CJobFrame&) = delete;
+  CJobFrame& operator=(const CJobFrame&) = delete;
+
+  // Marks the next step done and moves the progress to it.
+  void Step();
+  // Moves the progress to the last step.
+  void Finish();
+  // A cancel check between steps.
+  bool Canceled() const { return m_progress.CancelRequested(); }
+
+  // Runs `call` until NeedToRetry lets the job go on or stops it; returns 0
+  // or the job's result.
+  uint32_t WithRetry(const std::function<uint32_t()>& call);
+  // A call that changes the device: once it went through, the job is in
+  // the no-cancel phase and a cancel request no longer stops it.
+  uint32_t ChangeWithRetry(const std::function<uint32_t()>& call);
+
+  // Stores the result, writes the End line; success means `success`.
+  uint32_t End(uint32_t result, uint32_t success = 0);
+
+  CJobProgress& Progress() { return m_progress; }
+
+ private:
+  CJobProgress& m_progress;
+  CDeviceJob& m_job;
+  const char* m_name;
+  int m_nSteps;
+  int m_nStep = 0;
+};
+
+// The four jobs; each stores its result in job.m_dwResult.
+void ThreadFunc_GetStatus(CJobProgress& progress, CDeviceJob& job);
+void ThreadFunc_CertificationPassword(CJobProgress& progress, CDeviceJob& job);
+void ThreadFunc_ReadData(CJobProgress& progress, CDeviceJob& job);
+void ThreadFunc_UpdateData(CJobProgress& progress, CDeviceJob& job);
+
+// Steps of the update job writing `categories` (category bits).
+int UpdateSteps(uint32_t options);
+
+}  // namespace trellis

@@ -1,0 +1,216 @@
+// The four device jobs. Each is a fixed sequence of CDevCtrl operations on
+// one connection, run on the progress dialog's worker thread; the connection
+// is given back (Unlock, Dispose) on every way out by CDevCtrl itself.
+#include "trellis/core/dump_log.h"
+#include "trellis/core/export_guard.h"
+#include "trellis/device/device_job.h"
+
+namespace trellis {
+namespace {
+
+// Status texts of the jobs.
+constexpr uint32_t IDS_STATUS_JOB = 5;
+constexpr uint32_t IDS_PASSWORD_JOB = 6;
+constexpr uint32_t IDS_READ_JOB = 7;
+constexpr uint32_t IDS_UPDATE_JOB = 8;
+
+constexpr int kStatusSteps = 5;
+constexpr int kPasswordSteps = 6;
+constexpr int kReadSteps = 11;
+
+// The ready state GetStatus reports; the status job counts it as success.
+constexpr uint32_t kDeviceReady = kDeviceStatusReportBase | 1;
+
+#define TRY(expr)                       \
+  do {                                  \
+    if (uint32_t r_ = (expr)) return r_; \
+  } while (0)
+#define CANCEL_CHECK(frame)                          \
+  do {                                               \
+    if ((frame).Canceled()) return ABIF_E_CANCELED;  \
+  } while (0)
+
+// Initialize (step 1, cancel check) and Lock with retry (step 2).
+uint32_t OpenDevice(CJobFrame& frame, CDevCtrl& dev, const CDeviceJob& job) {
+  TRY(dev.Initialize(job.m_strDeviceName));
+  frame.Step();
+  CANCEL_CHECK(frame);
+  TRY(frame.WithRetry([&] { return dev.Lock(); }));
+  frame.Step();
+  return 0;
+}
+
+// Unlock and Dispose, the last two steps.
+uint32_t CloseDevice(CJobFrame& frame, CDevCtrl& dev) {
+  TRY(dev.Unlock());
+  frame.Step();
+  TRY(dev.Dispose());
+  frame.Step();
+  return 0;
+}
+
+// Lock check (step 3) and capacities (step 4), each with a cancel check.
+struct CAccess {
+  uint16_t lockState = LOCK_NONE;
+  uint16_t password = 0;
+  CDevSpec spec{};
+};
+uint32_t CheckAccess(CJobFrame& frame, CDevCtrl& dev, const CDeviceJob& job, CAccess& access) {
+  TRY(dev.CheckPasswordLock(&access.lockState, (job.m_dwOptions & DEVOPT_PANEL_LOCK) != 0));
+  frame.Step();
+  CANCEL_CHECK(frame);
+  access.password = PasswordToSend(PasswordValue(job.m_strPassword), access.lockState);
+  TRY(dev.ReadSpec(&access.spec, access.password, access.lockState));
+  frame.Step();
+  CANCEL_CHECK(frame);
+  return 0;
+}
+
+uint32_t ReadCategory(CDevCtrl& dev, uint32_t category, const CAccess& a, CAbifData& book) {
+  switch (category) {
+    case ABIF_CAT_EMAIL: return dev.ReadEMail(a.spec, book, a.password, a.lockState);
+    case ABIF_CAT_FAX: return dev.ReadFax(a.spec, book, a.password, a.lockState);
+    case ABIF_CAT_SERVER: return dev.ReadServerAddress(a.spec, book, a.password, a.lockState);
+    case ABIF_CAT_SUBJECT: return dev.ReadEMailSubject(a.spec, book, a.password, a.lockState);
+    default: return dev.ReadEMailBody(a.spec, book, a.password, a.lockState);
+  }
+}
+
+// Deletes the slots the new book leaves free, then writes its records; the
+// subject and body have no slots to delete.
+uint32_t WriteCategory(CJobFrame& frame, CDevCtrl& dev, uint32_t category, const CAccess& a, const CAbifData& book) {
+  CJobProgress& progress = frame.Progress();
+  auto change = [&](auto&& call) -> uint32_t {
+    TRY(frame.ChangeWithRetry(call));
+    progress.EnterNoCancel();
+    return 0;
+  };
+  const uint16_t pw = a.password, kind = a.lockState;
+  switch (category) {
+    case ABIF_CAT_EMAIL:
+      TRY(change([&] { return dev.DeleteEMail(book, a.spec, pw, kind); }));
+      return change([&] { return dev.WriteEMail(book, pw, kind); });
+    case ABIF_CAT_FAX:
+      TRY(change([&] { return dev.DeleteFax(book, a.spec, pw, kind); }));
+      return change([&] { return dev.WriteFax(book, pw, kind); });
+    case ABIF_CAT_SERVER:
+      TRY(change([&] { return dev.DeleteServerAddress(book, a.spec, pw, kind); }));
+      return change([&] { return dev.WriteServerAddress(book, pw, kind); });
+    case ABIF_CAT_SUBJECT: return change([&] { return dev.WriteEMailSubject(book, pw, kind); });
+    default: return change([&] { return dev.WriteEMailBody(book, pw, kind); });
+  }
+}
+
+uint32_t RunStatus(CJobFrame& frame, const CDeviceJob& job) {
+  std::unique_ptr<CDevCtrl> dev = job.MakeDevice();
+  TRY(OpenDevice(frame, *dev, job));
+  uint32_t status = 0;
+  const uint32_t r = dev->GetStatus(&status);
+  const uint32_t result = r != 0 ? r : status;
+  frame.Step();
+  CANCEL_CHECK(frame);
+  TRY(CloseDevice(frame, *dev));
+  return result;
+}
+
+uint32_t RunPassword(CJobFrame& frame, const CDeviceJob& job) {
+  std::unique_ptr<CDevCtrl> dev = job.MakeDevice();
+  TRY(OpenDevice(frame, *dev, job));
+  uint16_t lockState = LOCK_NONE;
+  TRY(dev->CheckPasswordLock(&lockState, (job.m_dwOptions & DEVOPT_PANEL_LOCK) != 0));
+  frame.Step();
+  CANCEL_CHECK(frame);
+
+  const std::optional<uint16_t> value = PasswordValue(job.m_strPassword);
+  if (!value) {
+    frame.Finish();
+    return lockState != LOCK_NONE ? ABIF_E_DEVICE_REFUSED : 0;
+  }
+  TRY(dev->CheckPassword(PasswordToSend(value, lockState), lockState));
+  frame.Step();
+  CANCEL_CHECK(frame);
+  TRY(CloseDevice(frame, *dev));
+  return 0;
+}
+
+uint32_t RunRead(CJobFrame& frame, const CDeviceJob& job) {
+  job.m_pResult->RemoveAll();
+  std::unique_ptr<CDevCtrl> dev = job.MakeDevice();
+  TRY(OpenDevice(frame, *dev, job));
+  CAccess access;
+  TRY(CheckAccess(frame, *dev, job, access));
+  for (uint32_t category : kDeviceCategories) {
+    TRY(ReadCategory(*dev, category, access, *job.m_pResult));
+    frame.Step();
+    CANCEL_CHECK(frame);
+  }
+  TRY(CloseDevice(frame, *dev));
+  return 0;
+}
+
+uint32_t RunUpdate(CJobFrame& frame, const CDeviceJob& job) {
+  CAbifData& result = *job.m_pResult;
+  const uint32_t toWrite = job.m_dwOptions & kDeviceCategoryMask;
+  std::unique_ptr<CDevCtrl> dev = job.MakeDevice();
+  TRY(OpenDevice(frame, *dev, job));
+  CAccess access;
+  TRY(CheckAccess(frame, *dev, job, access));
+
+  // What the device holds now in the categories about to be written.
+  result.RemoveAll();
+  for (uint32_t category : kDeviceCategories) {
+    if (!(toWrite & category)) continue;
+    TRY(ReadCategory(*dev, category, access, result));
+    CANCEL_CHECK(frame);
+    frame.Step();
+  }
+  // Someone changed the device since the caller read it.
+  if (!result.IsEqual(*job.m_pBase, toWrite)) {
+    if (job.m_dwOptions & DEVOPT_ASK_OVERWRITE) {
+      if (!frame.Progress().ConfirmOverwrite()) return ABIF_E_CANCELED;
+    } else if (job.m_dwOptions & DEVOPT_REFUSE_OVERWRITE) {
+      return ABIF_E_CANCELED;
+    }
+  }
+
+  for (uint32_t category : kDeviceCategories) {
+    if (!(toWrite & category)) continue;
+    TRY(WriteCategory(frame, *dev, category, access, *job.m_pNew));
+    frame.Step();
+  }
+  frame.Progress().EnterNoCancel();
+
+  // The caller gets what the device now holds, in every category. A busy
+  // answer here changes nothing and is asked again like the writes.
+  result.RemoveAll();
+  for (uint32_t category : kDeviceCategories) {
+    TRY(frame.WithRetry([&] { return ReadCategory(*dev, category, access, result); }));
+    frame.Step();
+  }
+  TRY(CloseDevice(frame, *dev));
+  return 0;
+}
+
+}  // namespace
+
+void ThreadFunc_GetStatus(CJobProgress& progress, CDeviceJob& job) {
+  CJobFrame frame(progress, job, "ThreadFunc_GetStatus", IDS_STATUS_JOB, kStatusSteps);
+  frame.End(GuardedCall([&] { return RunStatus(frame, job); }), kDeviceReady);
+}
+
+void ThreadFunc_CertificationPassword(CJobProgress& progress, CDeviceJob& job) {
+  CJobFrame frame(progress, job, "ThreadFunc_CertificationPassword", IDS_PASSWORD_JOB, kPasswordSteps);
+  frame.End(GuardedCall([&] { return RunPassword(frame, job); }));
+}
+
+void ThreadFunc_ReadData(CJobProgress& progress, CDeviceJob& job) {
+  CJobFrame frame(progress, job, "ThreadFunc_ReadData", IDS_READ_JOB, kReadSteps);
+  frame.End(GuardedCall([&] { return RunRead(frame, job); }));
+}
+
+void ThreadFunc_UpdateData(CJobProgress& progress, CDeviceJob& job) {
+  CJobFrame frame(progress, job, "ThreadFunc_UpdateData", IDS_UPDATE_JOB, UpdateSteps(job.m_dwOptions));
+  frame.End(GuardedCall([&] { return RunUpdate(frame, job); }));
+}
+
+}  // namespace trellis
