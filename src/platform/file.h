@@ -90,7 +90,11 @@ class CReplacementFile {
   // Raises 32 while any open of the target (this process's included) denies
   // writing, as Windows refuses to replace such a file; a symbolic link as
   // target keeps being a link and the file it names gets the new content.
-  void Commit();
+  // A writer that holds the target open itself (to keep other writers out
+  // while it prepares the new content) passes that open: it stays open
+  // across the rename, so nobody can take the file in between, and only the
+  // other opens count for the check.
+  void Commit(const CFile* heldTarget = nullptr);
   void Abort();
 
  private:

@@ -535,6 +535,34 @@ TEST_F(CReplacementFileTest, RefusedWhileAnotherOpenDeniesWriting) {
   holder.Close();
 }
 
+TEST_F(CReplacementFileTest, WriterHoldingTheTargetReplacesItAndKeepsOthersOut) {
+  CFile own;
+  ASSERT_EQ(own.Open(m_path, Access::readWrite, Share::denyWrite, Disposition::openExisting), 0u);
+  CReplacementFile file;
+  ASSERT_EQ(file.Begin(m_path), 0u);
+  file.Write("new", 3);
+  // Until the writer lets go, nobody else can take the file for writing.
+  CFile other;
+  EXPECT_EQ(other.Open(m_path, Access::readWrite, Share::denyWrite, Disposition::openExisting), kErrorSharingViolation);
+  file.Commit(&own);
+  own.Close();
+  EXPECT_EQ(CTestTempDir::ReadFile(m_path), "new");
+  EXPECT_TRUE(Leftovers().empty());
+}
+
+TEST_F(CReplacementFileTest, WriterHoldingTheTargetStillYieldsToAnotherHolder) {
+  CFile own;
+  ASSERT_EQ(own.Open(m_path, Access::read, Share::denyNone, Disposition::openExisting), 0u);
+  CFile holder;
+  ASSERT_EQ(holder.Open(m_path, Access::read, Share::denyWrite, Disposition::openExisting), 0u);
+  CReplacementFile file;
+  ASSERT_EQ(file.Begin(m_path), 0u);
+  file.Write("new", 3);
+  EXPECT_EQ(CodeOf([&] { file.Commit(&own); }), kErrorSharingViolation);
+  file.Abort();
+  EXPECT_EQ(CTestTempDir::ReadFile(m_path), "0123456789");
+}
+
 TEST_F(CReplacementFileTest, KilledWriterLeavesTheOldContent) {
   const std::string big(1 << 20, 'x');
   CChildProcess child([&] {

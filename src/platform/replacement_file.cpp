@@ -113,7 +113,7 @@ void CReplacementFile::Write(const void* buffer, size_t count) {
   if (err != 0) d.Fail(WinErrorFromErrno(err));
 }
 
-void CReplacementFile::Commit() {
+void CReplacementFile::Commit(const CFile* heldTarget) {
   Impl& d = *m_impl;
   if (d.fd < 0) d.Fail(kErrorInvalidHandle);
 
@@ -131,11 +131,16 @@ void CReplacementFile::Commit() {
     }
     // Windows refuses to replace a file that someone holds with "deny
     // write"; the address book's lock handle relies on that.
-    const int probe = ::open(d.real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (probe >= 0) {
-      const bool held = detail::OthersDenyWriting(probe);
-      ::close(probe);
-      if (held) d.Fail(kErrorSharingViolation);
+    if (heldTarget != nullptr && heldTarget->IsOpen()) {
+      // Our own open's locks never count against us through its own descriptor.
+      if (detail::OthersDenyWriting(heldTarget->Descriptor())) d.Fail(kErrorSharingViolation);
+    } else {
+      const int probe = ::open(d.real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+      if (probe >= 0) {
+        const bool held = detail::OthersDenyWriting(probe);
+        ::close(probe);
+        if (held) d.Fail(kErrorSharingViolation);
+      }
     }
   } else {
     mode = 0666 & ~CurrentUmask();

@@ -83,12 +83,10 @@ void CUnicodeFile::ReplaceContent(const std::vector<uint8_t>& bytes) {
     replacement.Write(bytes.data() + pos, std::min(kWriteChunkBytes, bytes.size() - pos));
   }
   // Our own "deny write" open kept other writers and lock handles away while
-  // the new content was prepared. The replacement refuses to go in while
-  // anyone holds the file that way, ourselves included, so the open ends
-  // right before the rename; a lock taken in that instant makes the rename
-  // fail with 32 and leaves the old content.
+  // the new content was prepared, and it stays open across the rename, so
+  // nobody can take the file between the check and the replacement.
+  replacement.Commit(this);
   Close();
-  replacement.Commit();
   Reopen();
 }
 

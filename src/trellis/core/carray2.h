@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/large_block.h"
 #include "trellis/core/records.h"
 
 namespace trellis {
@@ -28,6 +29,13 @@ class CArray2 {
   const Record* GetData() const { return m_records.data(); }
   bool IsFull() const { return GetCount() >= m_nLimit; }
 
+  // Makes room for `count` records at once (never more than the limit), for
+  // readers that know how many records may come.
+  void Reserve(int64_t count) {
+    if (count > m_nLimit) count = m_nLimit;
+    if (count > GetCount()) m_records.reserve(static_cast<size_t>(count));
+  }
+
   // Appends one whole record; the caller has checked the limit.
   void Add(const Record& r) {
     m_records.push_back(r);
@@ -48,7 +56,7 @@ class CArray2 {
   }
 
   void RemoveAll() {
-    std::vector<Record>().swap(m_records);
+    decltype(m_records)().swap(m_records);
     m_bSorted = true;
   }
 
@@ -89,7 +97,7 @@ class CArray2 {
     } else {
       std::vector<uint16_t> freeNumbers;
       GetFreeNumbers(freeNumbers, m_nLimit - GetCount(), m_nLimit);
-      const std::vector<Record> source = src.m_records;  // the source may be this list
+      const decltype(m_records) source = src.m_records;  // the source may be this list
       size_t k = 0;
       for (const Record& r : source) {
         // A list without limit can still run out of 16-bit numbers.
@@ -121,7 +129,7 @@ class CArray2 {
   }
 
  private:
-  std::vector<Record> m_records;
+  std::vector<Record, platform::CBlockAllocator<Record>> m_records;
 };
 
 }  // namespace trellis

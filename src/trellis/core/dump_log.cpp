@@ -10,7 +10,7 @@
 
 namespace trellis {
 
-CDumpLog g_DumpLog;
+constinit CDumpLog g_DumpLog;
 
 namespace {
 

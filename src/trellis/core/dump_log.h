@@ -28,6 +28,10 @@ constexpr uint32_t LOG_GBK = 16;
 // names in any script reach the log unchanged.
 class CDumpLog {
  public:
+  // Constant-initialised, so the object is ready before any code of the
+  // library runs at load time (the application object logs from there).
+  constexpr CDumpLog() = default;
+
   void Error(uint32_t category, const char* format, ...) TRELLIS_PRINTF(3, 4);
   void Info(uint32_t category, const char* format, ...) TRELLIS_PRINTF(3, 4);
   void Result(bool success, uint32_t category, const char* format, ...) TRELLIS_PRINTF(4, 5);
@@ -62,6 +66,6 @@ class CDumpLog {
   std::atomic<FileErrorHandler> m_onFileError{nullptr};
 };
 
-extern CDumpLog g_DumpLog;
+extern constinit CDumpLog g_DumpLog;
 
 }  // namespace trellis

@@ -356,10 +356,10 @@ void CCSVFile::Close() {
       break;
     case Mode::replaceFile:
       FlushOutput();
-      // Our own hold would look like another program's to the replacement,
-      // which refuses to replace a file someone keeps from being written.
+      // Our own exclusive hold stays until the new content is in place, so
+      // no other program can open the file between the check and the rename.
+      m_replacement.Commit(&m_guard);
       m_guard.Abort();
-      m_replacement.Commit();
       m_mode = Mode::closed;
       break;
     case Mode::readMemory:

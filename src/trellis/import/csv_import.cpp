@@ -1,5 +1,6 @@
 #include "trellis/import/csv_import.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <new>
@@ -132,6 +133,31 @@ uint32_t ReadAllRows(CCSVFile& file, uint32_t destination, CAbifData& target, co
   }
 }
 
+// A file of many rows fills its list far faster when the list's storage is
+// taken once: every line break may end a row, so their count bounds the rows.
+// Storage that is never filled costs no memory. A file that cannot be read
+// here is left to the reading itself to report.
+void ReserveForRows(const std::string& path, uint32_t destination, CAbifData& target) {
+  platform::CFile file;
+  if (file.Open(path, platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting) != 0)
+    return;
+  int64_t lines = 1;
+  try {
+    std::vector<char> chunk(size_t{1} << 20);
+    for (;;) {
+      const size_t got = file.Read(chunk.data(), chunk.size());
+      if (got == 0) break;
+      lines += std::count(chunk.data(), chunk.data() + got, '\n');
+    }
+    if (destination & IMPORT_DEST_PCFAX) target.m_MyFax.Reserve(lines);
+    if (destination & (IMPORT_DEST_FAX | IMPORT_DEST_FAX_ONLY)) target.m_Fax.Reserve(lines);
+    if (destination & IMPORT_DEST_EMAIL) target.m_EMail.Reserve(lines);
+  } catch (const platform::CFileException&) {
+  } catch (const std::bad_alloc&) {
+    // Without the room taken at once the rows are stored one by one.
+  }
+}
+
 }  // namespace
 
 int32_t ParseDecimal(std::u16string_view text) {
@@ -186,6 +212,7 @@ uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& t
       target.m_EMail.m_nLimit = kNoLimit;
       rc = file.DetermineEncoding();
       if (rc == 0) {
+        ReserveForRows(platform::Utf16ToUtf8(path), destination, target);
         rc = ReadAllRows(file, destination, target, columns, firstRowIsTitle);
         if (rc == 0) {
           file.Close();

@@ -38,7 +38,7 @@ constexpr ControlText k105[] = {
 constexpr ControlText k107[] = {
     {1040, u"Přiřaďte ke každé položce pole a potom klikněte na tlačítko Další."},
     {1030, u"Položky k &importu:"},
-    {1007, u"Považovat &první řádek za nadpis."},
+    {1007, u"Považovat p&rvní řádek za nadpis."},
 };
 constexpr ControlText k109[] = {
     {1039, u"Potvrzení dat k importu"},

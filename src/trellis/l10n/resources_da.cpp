@@ -38,7 +38,7 @@ constexpr ControlText k105[] = {
 constexpr ControlText k107[] = {
     {1040, u"Tildel et element til hver post, og klik derefter på Næste."},
     {1030, u"Elementer, der skal &importeres:"},
-    {1007, u"Brug &første række som titel."},
+    {1007, u"Brug første &række som titel."},
 };
 constexpr ControlText k109[] = {
     {1039, u"Bekræft de data, der skal importeres"},
@@ -48,7 +48,7 @@ constexpr ControlText k109[] = {
 constexpr ControlText k110[] = {
     {1028, u"&Tilgængelige data:"},
     {1027, u"Til&føj >>"},
-    {1012, u"<< &Fjern"},
+    {1012, u"<< F&jern"},
     {1029, u"Data, der skal &importeres:"},
     {1, u"OK"},
     {2, u"Annuller"},
@@ -139,6 +139,6 @@ const LanguageResources kResourcesDa = {
     1030,
     kDialogs,
     kStrings,
-    {u"OK", u"Annuller", u"< &Tilbage", u"&Næste >", u"Udfør", u"&Hjælp"}};
+    {u"OK", u"Annuller", u"< Til&bage", u"&Næste >", u"Udfør", u"&Hjælp"}};
 
 }  // namespace trellis

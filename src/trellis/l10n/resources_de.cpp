@@ -23,7 +23,7 @@ constexpr ControlText k104[] = {
     {1039, u"Zu importierende Datei auswählen"},
     {1040, u"Wählen Sie einen Dateityp aus, geben Sie die zu importierende Datei an, und klicken Sie dann auf „Weiter“."},
     {1031, u"Datei&typ:"},
-    {1020, u"Standard-&WAB-Datei verwenden"},
+    {1020, u"Standard-WAB-Datei &verwenden"},
     {1023, u"&Datei:"},
     {1022, u"Durch&suchen..."},
 };
@@ -47,7 +47,7 @@ constexpr ControlText k109[] = {
 };
 constexpr ControlText k110[] = {
     {1028, u"&Verfügbare Daten:"},
-    {1027, u"&Hinzufügen >>"},
+    {1027, u"Hin&zufügen >>"},
     {1012, u"<< &Entfernen"},
     {1029, u"Zu &importierende Daten:"},
     {1, u"OK"},

@@ -24,7 +24,7 @@ constexpr ControlText k104[] = {
     {1040, u"Seleccione un tipo de archivo e indique el archivo que desea importar; a continuación, haga clic en Siguiente."},
     {1031, u"&Tipo de archivo:"},
     {1020, u"Usar el archivo &WAB predeterminado"},
-    {1023, u"&Archivo:"},
+    {1023, u"Arc&hivo:"},
     {1022, u"E&xaminar..."},
 };
 constexpr ControlText k105[] = {

@@ -25,7 +25,7 @@ constexpr ControlText k104[] = {
     {1031, u"&Type de fichier :"},
     {1020, u"Utiliser le fichier &WAB par défaut"},
     {1023, u"&Fichier :"},
-    {1022, u"&Parcourir..."},
+    {1022, u"Pa&rcourir..."},
 };
 constexpr ControlText k105[] = {
     {1039, u"Sélection de la destination"},
@@ -33,7 +33,7 @@ constexpr ControlText k105[] = {
     {1041, u"Sélectionnez une destination"},
     {1042, u"&Fax"},
     {1043, u"&E-mail"},
-    {1044, u"Carnet d'adresses &PC-Fax"},
+    {1044, u"Carnet d'adresses PC-Fa&x"},
 };
 constexpr ControlText k107[] = {
     {1040, u"Associez un élément à chaque entrée, puis cliquez sur Suivant."},
@@ -47,7 +47,7 @@ constexpr ControlText k109[] = {
 };
 constexpr ControlText k110[] = {
     {1028, u"&Données disponibles :"},
-    {1027, u"&Ajouter >>"},
+    {1027, u"Aj&outer >>"},
     {1012, u"<< &Supprimer"},
     {1029, u"Données à &importer :"},
     {1, u"OK"},
@@ -89,7 +89,7 @@ constexpr StringEntry kStrings[] = {
     {20, u"Numéro de téléphone"},
     {21, u"Numéro de &téléphone :"},
     {22, u"Société"},
-    {23, u"&Société :"},
+    {23, u"So&ciété :"},
     {24, u"Remarque"},
     {25, u"&Remarque :"},
     {26, u"Mode de communication"},

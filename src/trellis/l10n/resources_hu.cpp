@@ -22,7 +22,7 @@ constexpr ControlText k103[] = {
 constexpr ControlText k104[] = {
     {1039, u"Az importálandó fájl kiválasztása"},
     {1040, u"Válassza ki a fájltípust, adja meg az importálandó fájlt, majd kattintson a Tovább gombra."},
-    {1031, u"Fájl&típus:"},
+    {1031, u"Fájltí&pus:"},
     {1020, u"Az alapértelmezett &WAB-fájl használata"},
     {1023, u"&Fájl:"},
     {1022, u"Ta&llózás..."},
@@ -38,7 +38,7 @@ constexpr ControlText k105[] = {
 constexpr ControlText k107[] = {
     {1040, u"Rendeljen egy elemet minden bejegyzéshez, majd kattintson a Tovább gombra."},
     {1030, u"&Importálandó elemek:"},
-    {1007, u"Az &első sor címsorként kezelése."},
+    {1007, u"Az első sor címsorként &kezelése."},
 };
 constexpr ControlText k109[] = {
     {1039, u"Az importálandó adatok megerősítése"},
@@ -87,7 +87,7 @@ constexpr StringEntry kStrings[] = {
     {18, u"Név"},
     {19, u"&Név:"},
     {20, u"Telefonszám"},
-    {21, u"&Telefonszám:"},
+    {21, u"Tele&fonszám:"},
     {22, u"Cégnév"},
     {23, u"&Cégnév:"},
     {24, u"Megjegyzés"},
@@ -97,7 +97,7 @@ constexpr StringEntry kStrings[] = {
     {28, u"Név"},
     {29, u"&Név:"},
     {30, u"Telefonszám"},
-    {31, u"&Telefonszám:"},
+    {31, u"Tele&fonszám:"},
     {32, u"Név"},
     {33, u"&Név:"},
     {34, u"E-mail-cím"},
@@ -105,7 +105,7 @@ constexpr StringEntry kStrings[] = {
     {36, u"Név"},
     {37, u"&Név:"},
     {38, u"Telefonszám"},
-    {39, u"&Telefonszám:"},
+    {39, u"Tele&fonszám:"},
     {43, u"%d elem lesz importálva."},
     {47, u"Kiválasztás"},
     {48, u"Importálás címjegyzékbe"},

@@ -25,7 +25,7 @@ constexpr ControlText k104[] = {
     {1031, u"&Tipo di file:"},
     {1020, u"Usa il file &WAB predefinito"},
     {1023, u"&File:"},
-    {1022, u"S&foglia..."},
+    {1022, u"Sf&oglia..."},
 };
 constexpr ControlText k105[] = {
     {1039, u"Selezione della destinazione"},
@@ -37,7 +37,7 @@ constexpr ControlText k105[] = {
 };
 constexpr ControlText k107[] = {
     {1040, u"Assegnare un elemento a ogni voce, quindi fare clic su Avanti."},
-    {1030, u"Elementi da &importare:"},
+    {1030, u"Elementi da i&mportare:"},
     {1007, u"&Considera la prima riga come titolo."},
 };
 constexpr ControlText k109[] = {
@@ -47,7 +47,7 @@ constexpr ControlText k109[] = {
 };
 constexpr ControlText k110[] = {
     {1028, u"&Dati disponibili:"},
-    {1027, u"A&ggiungi >>"},
+    {1027, u"&Aggiungi >>"},
     {1012, u"<< &Rimuovi"},
     {1029, u"Dati da &importare:"},
     {1, u"OK"},

@@ -38,7 +38,7 @@ constexpr ControlText k105[] = {
 constexpr ControlText k107[] = {
     {1040, u"Wijs aan elk veld een item toe en klik op Volgende."},
     {1030, u"Te &importeren items:"},
-    {1007, u"Eerste &rij als titel gebruiken."},
+    {1007, u"Eerste rij als titel &gebruiken."},
 };
 constexpr ControlText k109[] = {
     {1039, u"Te importeren gegevens bevestigen"},

@@ -23,7 +23,7 @@ constexpr ControlText k104[] = {
     {1039, u"Wybierz plik do zaimportowania"},
     {1040, u"Wybierz typ pliku i wskaż plik do zaimportowania, a następnie kliknij przycisk Dalej."},
     {1031, u"&Typ pliku:"},
-    {1020, u"Użyj domyślnego pliku &WAB"},
+    {1020, u"Użyj domyś&lnego pliku WAB"},
     {1023, u"&Plik:"},
     {1022, u"P&rzeglądaj..."},
 };

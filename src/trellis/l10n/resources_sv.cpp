@@ -89,7 +89,7 @@ constexpr StringEntry kStrings[] = {
     {20, u"Telefonnummer"},
     {21, u"&Telefonnummer:"},
     {22, u"Företag"},
-    {23, u"F&öretag:"},
+    {23, u"Fö&retag:"},
     {24, u"Anteckning"},
     {25, u"Ant&eckning:"},
     {26, u"Kommunikationsläge"},
@@ -139,6 +139,6 @@ const LanguageResources kResourcesSv = {
     1053,
     kDialogs,
     kStrings,
-    {u"OK", u"Avbryt", u"< &Föregående", u"&Nästa >", u"Slutför", u"&Hjälp"}};
+    {u"OK", u"Avbryt", u"< F&öregående", u"&Nästa >", u"Slutför", u"&Hjälp"}};
 
 }  // namespace trellis

@@ -25,7 +25,7 @@ constexpr ControlText k104[] = {
     {1031, u"Dosya &türü:"},
     {1020, u"Varsayılan &WAB dosyasını kullan"},
     {1023, u"&Dosya:"},
-    {1022, u"&Gözat..."},
+    {1022, u"Gö&zat..."},
 };
 constexpr ControlText k105[] = {
     {1039, u"Hedefi Seçin"},

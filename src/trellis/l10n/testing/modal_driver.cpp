@@ -42,6 +42,9 @@ QWidget* FindControl(QWidget* dialog, int id) {
   // The visible control wins when pages of a sheet share identifiers.
   QWidget* hidden = nullptr;
   for (QWidget* w : dialog->findChildren<QWidget*>(name)) {
+    // Controls of windows owned by the dialog (its message boxes) are not
+    // the dialog's.
+    if (w->window() != dialog->window()) continue;
     if (w->isVisibleTo(dialog)) return w;
     if (!hidden) hidden = w;
   }
