@@ -19,3 +19,41 @@ printf 'Speed dial 12: Varno support, +49 30 1234567\n' > "$work/plain.txt"
 printf 'plain %s bytes, enciphered %s bytes\n' "$(stat -c %s "$work/plain.txt")" "$(stat -c %s "$work/cipher.bin")"
 # Decoding keeps the zero padding of the last block: strip it to compare.
 tr -d '\000' < "$work/decoded.bin" | cmp - "$work/plain.txt" && echo "round trip: identical"
+
+# ---- device address book backup --------------------------------------------
+# The simulated device holds a small address book; it is backed up to a file,
+# the file is read back, the device is emptied and the backup restored onto it.
+device_windir="$work/windows"
+mkdir -p "$device_windir/twain_32/Varno Quorin 2950MFP"
+ln -sf "$build/lib/SKOLDRIN.so" "$device_windir/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
+on_device() { WINDIR="$device_windir" SKOLDRIN_STATE="$work/device.state" "$@"; }
+cat > "$work/device.state" <<'STATE'
+fax=1|Varno support|0301234567
+fax=2|Front desk|0307654321
+fax=12|Print shop|0891112223
+fax_group=1|Everyone|1,2,12
+email=1|Anna Berg|anna.berg@example.com
+email=2|Scan archive|archive@example.com
+email_group=1|Team|1,2
+server=1|1|Scans|ftp.example.com|21|/incoming|||
+subject=Scanned pages
+body=Please find the scanned pages attached.
+STATE
+
+step "backup: the device's address book to a backup file"
+on_device "$trellis" backup "$work/device.pab"
+printf 'backup file: %s bytes, starts with: ' "$(stat -c %s "$work/device.pab")"
+head -c 80 "$work/device.pab" | tail -c 71 | tr '\r\n' ' '; echo
+
+step "restore: what the backup file holds"
+"$trellis" restore "$work/device.pab"
+
+step "restore: onto the device after its address book was wiped"
+grep -v -E '^(fax|fax_group|email|email_group|server|subject|body)=' "$work/device.state" > "$work/wiped.state" || true
+mv "$work/wiped.state" "$work/device.state"
+on_device "$trellis" restore "$work/device.pab" --to-device
+
+step "restore: a damaged backup file is refused"
+cp "$work/device.pab" "$work/damaged.pab"
+printf 'X' | dd of="$work/damaged.pab" bs=1 seek=130 conv=notrunc status=none
+"$trellis" restore "$work/damaged.pab" || echo "(refused, exit status $?)"

@@ -184,5 +184,23 @@ TEST_F(CPabUtilTest, BackupReadsOnlyWithTheKeyItWasWrittenWith) {
   EXPECT_EQ(book.m_Fax.GetCount(), 200);
 }
 
+// Files made by hand with another Blowfish implementation (standard Blowfish,
+// which is what big-endian block halves give) and with a plain payload.
+TEST_F(CPabUtilTest, FilesMadeElsewhereRestore) {
+  for (const char* name : {"records_blowfish.pab", "records_plain.pab"}) {
+    CAbifData book;
+    ASSERT_EQ(CPabUtil::DoRestore(std::string(BACKUP_CORPUS_DIR) + "/" + name, book, kDefaultBackupKey), 0u)
+        << name;
+    ASSERT_EQ(book.m_Fax.GetCount(), 2) << name;
+    EXPECT_EQ(GetText(TRELLIS_TEXT(book.m_Fax.GetAt(1), szName)), u"Varno support");
+    ASSERT_EQ(book.m_EMailGroup.GetCount(), 1);
+    EXPECT_EQ(GetMemberCount(book.m_EMailGroup.GetAt(0)), 2);
+    ASSERT_EQ(book.m_ServerAddress.GetCount(), 1);
+    EXPECT_EQ(GetText(TRELLIS_TEXT(book.m_ServerAddress.GetAt(0), szServerName)), u"ftp.example.com");
+    ASSERT_EQ(book.m_EMailBody.GetCount(), 1);
+    EXPECT_EQ(GetText(TRELLIS_TEXT(book.m_EMailBody.GetAt(0), szBody)), u"Pages attached");
+  }
+}
+
 }  // namespace
 }  // namespace trellis

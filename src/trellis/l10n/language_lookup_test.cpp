@@ -114,6 +114,21 @@ TEST(ResourceLookupTest, FallsBackPerResourceToALanguageThatCarriesIt) {
   EXPECT_EQ(FindResourceLanguage(catalog, ResourceType::DialogInit, 500, 1036), 0);
 }
 
+TEST(ResourceLookupTest, LanguageZeroLooksForTheNeutralDefaultFirst) {
+  // A catalog that carries resources under 0x400, the default sublanguage
+  // of the neutral primary language: language 0 finds them in step 2.
+  const StringEntry strings[] = {{70, u"Neutral"}};
+  const LanguageResources neutral{0x400, {}, strings, {}};
+  const LanguageResources* const languages[] = {&kGerman, &neutral};
+  const CResourceCatalog catalog(kTemplates, languages);
+  CScopedEnv lang("LANG", "de_DE.UTF-8");
+  EXPECT_EQ(FindResourceLanguage(catalog, ResourceType::StringBlock, 5, 0), 0x400);
+  EXPECT_EQ(FindResourceLanguage(catalog, ResourceType::StringBlock, 5, 0xC00), 0x400);
+  // Without it, the desktop's language decides.
+  const LanguageResources* const withoutNeutral[] = {&kGerman};
+  EXPECT_EQ(FindResourceLanguage(CResourceCatalog(kTemplates, withoutNeutral), ResourceType::StringBlock, 5, 0), 1031);
+}
+
 TEST(ResourceLookupTest, UsesTheCallingThreadsLanguage) {
   CScopedEnv lang("LANG", "C");
   CLangId::Set(1040);

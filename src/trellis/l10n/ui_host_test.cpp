@@ -13,6 +13,7 @@
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/log_error_box.h"
 #include "trellis/l10n/message_box.h"
+#include "trellis/l10n/testing/modal_driver.h"
 #include "trellis/l10n/testing/test_support.h"
 
 namespace trellis {
@@ -32,12 +33,25 @@ TEST(UiHostTest, AThreadWithoutTheApplicationShowsNoWindowAndGetsNoAnswer) {
     usable = EnsureUiHost();
     question = L10nMessageBox(1, MB_OKCANCEL);
     information = L10nMessageBox(60, MB_OK);
-    ShowLogErrorBox();
   });
   worker.join();
   EXPECT_FALSE(usable);
   EXPECT_EQ(question, IDCANCEL);
   EXPECT_EQ(information, IDOK);
+}
+
+TEST(UiHostTest, LogErrorBoxOfAWorkerIsShownOnTheUiThread) {
+  trellis::testing::CModalScript script;
+  script.ThenAnswerMessageBox(IDOK);
+  script.Run([&script] {
+    std::thread worker([] { ShowLogErrorBox(); });
+    worker.join();  // the worker never waits for the box
+    for (int i = 0; i < 100 && !script.Finished(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return 0;
+  });
+  EXPECT_TRUE(script.Finished());
+  ASSERT_EQ(script.MessageTexts().size(), 1);
+  EXPECT_EQ(script.MessageTexts()[0], QStringLiteral("ERROR"));
 }
 
 // A dialog that ends by itself, as the progress of a job does.

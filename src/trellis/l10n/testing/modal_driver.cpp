@@ -171,8 +171,17 @@ void CModalScript::Poll() {
     poller->Handled(dialog);
     poller->m_waiting = nullptr;
     m_seen << dialog->objectName();
+    // The step runs from a posted call, not from the timer: a step that
+    // opens a further dialog waits in that dialog's loop, where the timer
+    // (which does not fire again while its own handler runs) keeps polling.
     Step step = m_steps[m_nNext++].step;
-    step(dialog);  // may open further dialogs; Poll runs again inside them
+    QPointer<QWidget> target(dialog);
+    QMetaObject::invokeMethod(
+        poller,
+        [step, target] {
+          if (target) step(target);
+        },
+        Qt::QueuedConnection);
     return;
   }
   // Not what the script expects: give the call a moment (a step may still
