@@ -57,3 +57,63 @@ step "restore: a damaged backup file is refused"
 cp "$work/device.pab" "$work/damaged.pab"
 printf 'X' | dd of="$work/damaged.pab" bs=1 seek=130 conv=notrunc status=none
 "$trellis" restore "$work/damaged.pab" || echo "(refused, exit status $?)"
+
+# ---- the device's address book, read, changed and written back ------------------
+# A session with the simulated device: its status, its address book as a
+# table and as JSON, one change made to the JSON, the change written back
+# (only the changed categories go to the device), and the device read again.
+jobs_windir="$work/jobs-windows"
+mkdir -p "$jobs_windir/twain_32/Varno Quorin 2950MFP"
+ln -sf "$build/lib/SKOLDRIN.so" "$jobs_windir/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
+mkdir -m 700 -p "$work/jobs-runtime"  # Qt wants a private runtime folder
+jobs_device() {
+  WINDIR="$jobs_windir" SKOLDRIN_STATE="$work/jobs-device.state" XDG_RUNTIME_DIR="$work/jobs-runtime" \
+    "$trellis" device "$@"
+}
+cat > "$work/jobs-device.state" <<'STATE'
+panel_password=2950
+fax=1|Varno support|0301234567
+fax=2|Front desk|0307654321
+fax_group=1|Everyone|1,2
+email=1|Anna Berg|anna.berg@example.com
+server=1|1|Scans|ftp.example.com|21|/incoming|||
+subject=Scanned pages
+body=Please find the scanned pages attached.
+STATE
+
+step "device: status"
+jobs_device status
+
+step "device: the panel lock password is checked"
+jobs_device password --password 1111 || echo "(refused, exit status $?)"
+jobs_device password --password 2950
+
+step "device: its address book"
+jobs_device read --password 2950
+
+step "device: the address book as JSON, then a fax entry added and the subject changed"
+jobs_device read --password 2950 --json > "$work/book.json"
+python3 - "$work/book.json" "$work/changed.json" <<'PY'
+import json, sys
+book = json.load(open(sys.argv[1]))
+book["fax"].append({"number": 12, "name": "Print shop", "phone": "0891112223"})
+book["fax_groups"][0]["members"].append(12)
+book["subject"] = "Scans from the Quorin"
+json.dump(book, open(sys.argv[2], "w"), indent=1)
+PY
+diff <(python3 -m json.tool "$work/book.json") <(python3 -m json.tool "$work/changed.json") || true
+
+step "device: the change written back (fax and subject only)"
+jobs_device write "$work/changed.json" --base "$work/book.json" --password 2950
+
+step "device: read again"
+jobs_device read --password 2950
+
+step "device: a second change made from the old JSON is refused: the device changed since"
+python3 - "$work/book.json" "$work/stale.json" <<'PY'
+import json, sys
+book = json.load(open(sys.argv[1]))
+book["subject"] = "Written from an old copy"
+json.dump(book, open(sys.argv[2], "w"))
+PY
+jobs_device write "$work/stale.json" --base "$work/book.json" --password 2950 || echo "(refused, exit status $?)"

@@ -38,6 +38,9 @@ CProgressDlg::CProgressDlg(JobFunction job, bool visible)
   m_cancelDelayTimer.setInterval(kCancelDelayMs);
   m_cancelDelayTimer.setSingleShot(true);
   connect(&m_cancelDelayTimer, &QTimer::timeout, this, &CProgressDlg::OnCancelDelayTimer);
+  // The calls themselves travel in m_queue under its mutex; the signal only
+  // wakes the dialog's thread, so no object of ours crosses inside Qt.
+  connect(this, &CProgressDlg::Posted, this, &CProgressDlg::Drain, Qt::QueuedConnection);
 }
 
 CProgressDlg::~CProgressDlg() {
@@ -96,7 +99,7 @@ void CProgressDlg::Post(std::function<void()> fn) {
     std::lock_guard lock(m_queueMutex);
     m_queue.push_back(std::move(fn));
   }
-  QMetaObject::invokeMethod(this, &CProgressDlg::Drain, Qt::QueuedConnection);
+  emit Posted();
 }
 
 void CProgressDlg::Drain() {

@@ -62,6 +62,10 @@ class CProgressDlg : public CL10NDialog, public CJobProgress {
   bool UpdateTimerRunning() const { return m_updateTimer.isActive(); }
   bool CancelDelayRunning() const { return m_cancelDelayTimer.isActive(); }
 
+ signals:
+  // The worker has queued calls for the dialog's thread.
+  void Posted();
+
  protected:
   bool OnInitDialog() override;
   // Enter does not end the dialog: only the worker does.

@@ -8,6 +8,10 @@
 #include <QProgressBar>
 #include <QWindow>
 #include <atomic>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <vector>
 #include <chrono>
 #include <thread>
 
@@ -24,10 +28,44 @@ using trellis::testing::ControlText;
 using trellis::testing::FindControl;
 using trellis::testing::PressButton;
 
-// Runs `fn` on the dialog's thread and waits for it (from the worker).
+// Runs calls from the worker on the dialog's thread and waits for them. The
+// calls travel under a mutex that ThreadSanitizer sees; Qt only carries the
+// wake-up, allocated and freed inside Qt.
+class CGuiCalls : public QObject {
+  Q_OBJECT
+
+ public:
+  void Run(const std::function<void()>& fn) {
+    std::promise<void> done;
+    {
+      std::lock_guard lock(m_mutex);
+      m_calls.push_back([&] {
+        fn();
+        done.set_value();
+      });
+    }
+    QMetaObject::invokeMethod(this, "Drain", Qt::QueuedConnection);
+    done.get_future().wait();
+  }
+  Q_INVOKABLE void Drain() {
+    std::vector<std::function<void()>> calls;
+    {
+      std::lock_guard lock(m_mutex);
+      calls.swap(m_calls);
+    }
+    for (auto& call : calls) call();
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::vector<std::function<void()>> m_calls;
+};
+
+CGuiCalls* g_gui = nullptr;
+
 template <typename F>
 void OnGui(F fn) {
-  QMetaObject::invokeMethod(qApp, fn, Qt::BlockingQueuedConnection);
+  g_gui->Run(fn);
 }
 
 bool CancelEnabled(QWidget* dlg) {
@@ -53,7 +91,10 @@ class ProgressDlgTest : public ::testing::Test {
   void SetUp() override {
     trellis::testing::TestApplication();
     CLangId::Set(1033);
+    g_gui = &m_gui;
   }
+  void TearDown() override { g_gui = nullptr; }
+  CGuiCalls m_gui;
   trellis::testing::CSimulatedDevice m_log;  // captures the log
 };
 
@@ -261,3 +302,5 @@ TEST_F(ProgressDlgTest, OverwriteQuestionIsAskedOnTheDialogsThread) {
 
 }  // namespace
 }  // namespace trellis
+
+#include "cprogress_dlg_test.moc"

@@ -115,7 +115,7 @@ void ThreadFunc_CertificationPassword(CJobProgress& progress, CDeviceJob& job);
 void ThreadFunc_ReadData(CJobProgress& progress, CDeviceJob& job);
 void ThreadFunc_UpdateData(CJobProgress& progress, CDeviceJob& job);
 
-// Steps of the update job writing `categories` (category bits).
+// Steps of the update job: two per category bit set in `options`, and 11.
 int UpdateSteps(uint32_t options);
 
 }  // namespace trellis

@@ -2,8 +2,6 @@
 // Windows directory, the diagnostic log captured in the same folder, and a
 // progress double that records what a job shows and cancels on cue.
 #pragma once
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <map>

@@ -191,6 +191,9 @@ uint32_t RunUpdate(CJobFrame& frame, const CDeviceJob& job) {
   return 0;
 }
 
+#undef CANCEL_CHECK
+#undef TRY
+
 }  // namespace
 
 void ThreadFunc_GetStatus(CJobProgress& progress, CDeviceJob& job) {

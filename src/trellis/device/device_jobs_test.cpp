@@ -269,6 +269,34 @@ TEST_F(DeviceJobsTest, PasswordJobChecksOnlyWhenThereIsAPasswordToCheck) {
   }
 }
 
+TEST_F(DeviceJobsTest, StatusAndPasswordJobsStopAtEveryCancelCheck) {
+  m_device.WriteState("panel_password=1234\n");
+  using JobFn = void (*)(CJobProgress&, CDeviceJob&);
+  struct Case {
+    JobFn fn;
+    Ops sent;  // the n-th question whether to cancel comes after these
+  } cases[] = {
+      {&ThreadFunc_GetStatus, {"Initialize", "Lock", "GetStatus"}},
+      {&ThreadFunc_CertificationPassword, {"Initialize", "Lock", "CheckPasswordLock", "CheckPassword"}},
+  };
+  for (const Case& c : cases) {
+    for (int n = 1; n <= static_cast<int>(c.sent.size()); ++n) {
+      SCOPED_TRACE(::testing::Message() << c.sent.back() << " " << n);
+      m_device.ClearLog();
+      CScriptedProgress progress;
+      progress.m_nCancelAtQuery = n;
+      CDeviceJob job = Job(DEVOPT_PANEL_LOCK, u"1234");
+      c.fn(progress, job);
+      EXPECT_EQ(job.m_dwResult, ABIF_E_CANCELED);
+      Ops expected(c.sent.begin(), c.sent.begin() + n);
+      if (n == 2) expected.push_back("NeedToRetry: Cancel(Success)");
+      if (n >= 2) expected.push_back("Unlock");
+      expected.push_back("Dispose");
+      EXPECT_EQ(m_device.Operations(), expected);
+    }
+  }
+}
+
 // ---- update --------------------------------------------------------------------
 
 TEST_F(DeviceJobsTest, UpdateWithOnlyTheSubjectChangedWritesOnlyTheSubject) {

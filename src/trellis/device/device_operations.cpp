@@ -6,6 +6,7 @@
 #include "trellis/device/cpasscode_dlg.h"
 #include "trellis/device/cprogress_dlg.h"
 #include "trellis/l10n/message_box.h"
+#include "trellis/l10n/ui_host.h"
 
 namespace trellis {
 namespace {
@@ -45,6 +46,9 @@ std::u16string TakeDeviceName(char16_t* buffer) {
 }
 
 uint32_t RunDeviceJob(CDeviceJob& job, void (*function)(CJobProgress&, CDeviceJob&)) {
+  // Widgets need the application object on this thread (the library starts
+  // one when the host has none); without it the job cannot be shown.
+  if (!EnsureUiHost()) return ABIF_E_FAIL;
   CProgressDlg dlg([&job, function](CJobProgress& progress) { function(progress, job); },
                    (job.m_dwOptions & DEVOPT_HIDDEN) == 0);
   g_DumpLog.Info(LOG_DEV, "CProgressDlg::DoModal: Start\n");
@@ -77,6 +81,7 @@ uint32_t DeviceCertificationPassword(const std::u16string& deviceName, uint32_t 
 
     const int attempts = (options & DEVOPT_THREE_ATTEMPTS) ? 3 : 1;
     for (int attempt = 0; attempt < attempts; ++attempt) {
+      if (!EnsureUiHost()) return ABIF_E_CANCELED;  // nobody can be asked
       CPasscodeDlg dlg((options & DEVOPT_PANEL_LOCK) != 0);
       if (dlg.DoModal() != IDOK) return ABIF_E_CANCELED;
       const std::u16string entered = dlg.Password().toStdU16String();
