@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -218,6 +219,8 @@ TEST_F(BackupApiTest, SecondProcessHoldingTheFileForWriting) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    close(ready[0]);
+    close(release[1]);  // else the end of file below never comes
     platform::CFile file;
     const char ok = file.Open(path, platform::Access::readWrite, platform::Share::denyNone,
                               platform::Disposition::openExisting) == 0
@@ -225,7 +228,7 @@ TEST_F(BackupApiTest, SecondProcessHoldingTheFileForWriting) {
                         : '0';
     if (write(ready[1], &ok, 1) != 1) _exit(2);
     char done;
-    while (read(release[0], &done, 1) < 0) {
+    while (read(release[0], &done, 1) < 0 && errno == EINTR) {
     }
     _exit(0);
   }

@@ -40,7 +40,8 @@ class Book {
   uint32_t Count(uint32_t (*fn)(void*)) const { return fn(m_handle); }
   // Copies every device list of `other` into this book.
   void CopyDeviceLists(const Book& other) {
-    Copy<CAbifFaxData>(other, TRELLIS_FN(ABIFData_GetCount_Fax), TRELLIS_FN(ABIFData_GetAt_Fax), TRELLIS_FN(ABIFData_Add_Fax));
+    Copy<CAbifFaxData>(other, TRELLIS_FN(ABIFData_GetCount_Fax), TRELLIS_FN(ABIFData_GetAt_Fax),
+                       TRELLIS_FN(ABIFData_Add_Fax));
     Copy<CAbifFaxGroupData>(other, TRELLIS_FN(ABIFData_GetCount_FaxGroup), TRELLIS_FN(ABIFData_GetAt_FaxGroup),
                             TRELLIS_FN(ABIFData_Add_FaxGroup));
     Copy<CAbifEMailData>(other, TRELLIS_FN(ABIFData_GetCount_EMail), TRELLIS_FN(ABIFData_GetAt_EMail),
@@ -165,9 +166,9 @@ TEST_F(DeviceJobsApiTest, ReadChangeWriteAndReadAgain) {
   ASSERT_EQ(TRELLIS_FN(ABIFData_Add_Fax)(edited.Handle(), 1, &fax), 0u);
 
   Book result;
-  ASSERT_EQ(TRELLIS_FN(AbifDevice_UpdateData)(m_name, base.Handle(), edited.Handle(), result.Handle(), 0x20 | kHidden,
-                                              u""),
-            0u);
+  ASSERT_EQ(
+      TRELLIS_FN(AbifDevice_UpdateData)(m_name, base.Handle(), edited.Handle(), result.Handle(), 0x20 | kHidden, u""),
+      0u);
   EXPECT_NE(State().find("subject=Scan from the Quorin\n"), std::string::npos);
   EXPECT_NE(State().find("fax=11|Shop|555-0100\n"), std::string::npos);
   EXPECT_NE(State().find("email=1|Ann|ann@example.org\n"), std::string::npos);  // untouched
@@ -203,9 +204,8 @@ TEST_F(DeviceJobsApiTest, DeclinedOverwriteOfADeviceChangedElsewhere) {
   CModalScript script;
   script.ThenAnswerMessageBox(2);
   EXPECT_EQ(script.Run([&] {
-              return TRELLIS_FN(AbifDevice_UpdateData)(m_name, base.Handle(), edited.Handle(), result.Handle(), 0x20,
-                                                       u"");
-            }),
+    return TRELLIS_FN(AbifDevice_UpdateData)(m_name, base.Handle(), edited.Handle(), result.Handle(), 0x20, u"");
+  }),
             0x20000004u);
   EXPECT_TRUE(script.Finished());
   ASSERT_EQ(script.MessageTexts().size(), 1);
@@ -231,7 +231,9 @@ TEST_F(DeviceJobsApiTest, PasswordEnteredInTheDialogReachesTheCaller) {
     trellis::testing::SetControlText(d, 1000, "2468");
     trellis::testing::PressButton(d, 1);
   });
-  EXPECT_EQ(script.Run([&] { return TRELLIS_FN(AbifDevice_CertificationPassword)(m_name, 0x1 | 0x4 | 0x8 | kHidden, password); }),
+  EXPECT_EQ(script.Run([&] {
+    return TRELLIS_FN(AbifDevice_CertificationPassword)(m_name, 0x1 | 0x4 | 0x8 | kHidden, password);
+  }),
             0u);
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(std::u16string(password), u"2468");

@@ -26,7 +26,10 @@ tr -d '\000' < "$work/decoded.bin" | cmp - "$work/plain.txt" && echo "round trip
 device_windir="$work/windows"
 mkdir -p "$device_windir/twain_32/Varno Quorin 2950MFP"
 ln -sf "$build/lib/SKOLDRIN.so" "$device_windir/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
-on_device() { WINDIR="$device_windir" SKOLDRIN_STATE="$work/device.state" "$@"; }
+mkdir -m 700 -p "$work/backup-runtime"  # Qt wants a private runtime folder
+on_device() {
+  WINDIR="$device_windir" SKOLDRIN_STATE="$work/device.state" XDG_RUNTIME_DIR="$work/backup-runtime" "$@"
+}
 cat > "$work/device.state" <<'STATE'
 fax=1|Varno support|0301234567
 fax=2|Front desk|0307654321
@@ -42,11 +45,18 @@ STATE
 
 step "backup: the device's address book to a backup file"
 on_device "$trellis" backup "$work/device.pab"
-printf 'backup file: %s bytes, starts with: ' "$(stat -c %s "$work/device.pab")"
-head -c 80 "$work/device.pab" | tail -c 71 | tr '\r\n' ' '; echo
+printf 'backup file: %s bytes; its PJL envelope:\n' "$(stat -c %s "$work/device.pab")"
+# The 9-byte exit command, then four text lines of 111 bytes in all.
+head -c 120 "$work/device.pab" | tail -c 111 | tr -d '\r'
 
 step "restore: what the backup file holds"
 "$trellis" restore "$work/device.pab"
+
+step "backup: a book given as JSON (the form 'trellis restore --json' prints)"
+"$trellis" restore "$work/device.pab" --json > "$work/book.json"
+sed -i 's/"Print shop"/"Copy shop"/' "$work/book.json"
+"$trellis" backup "$work/edited.pab" --from-json "$work/book.json"
+"$trellis" restore "$work/edited.pab" | grep -E '^Fax entries|shop'
 
 step "restore: onto the device after its address book was wiped"
 grep -v -E '^(fax|fax_group|email|email_group|server|subject|body)=' "$work/device.state" > "$work/wiped.state" || true

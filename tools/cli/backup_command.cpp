@@ -1,5 +1,5 @@
-// trellis backup FILE [--device NAME] [--password PIN]
-// trellis restore FILE [--to-device] [--device NAME] [--password PIN]
+// trellis backup FILE [--device NAME] [--password PIN] | [--from-json JSON]
+// trellis restore FILE [--json] [--to-device [--device NAME] [--password PIN]]
 //                      [--export-fax CSV] [--export-email CSV]
 //
 // The device part of an address book (fax and e-mail entries and groups,
@@ -7,13 +7,13 @@
 // loaded back. A backup never holds the PC-fax address book: that lives in
 // its own address book file.
 #include <algorithm>
-#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <type_traits>
+#include <vector>
 
+#include "book_text.h"
 #include "command.h"
 #include "file_io.h"
 #include "trellis/trellis.h"
@@ -28,85 +28,6 @@ struct BookDeleter {
 using Book = std::unique_ptr<void, BookDeleter>;
 
 Book NewBook() { return Book(ABIFData_Create()); }
-
-// Record fields are packed: copy them out rather than point into them.
-template <typename Record>
-std::string TextAt(const Record& r, size_t offset, size_t bytes) {
-  std::u16string text(bytes / 2, u'\0');
-  std::memcpy(text.data(), reinterpret_cast<const char*>(&r) + offset, bytes);
-  text.resize(text.find(u'\0') == std::u16string::npos ? text.size() : text.find(u'\0'));
-  return cli::ToUtf8(text);
-}
-#define FIELD_TEXT(rec, field) TextAt(rec, offsetof(std::remove_cvref_t<decltype(rec)>, field), sizeof((rec).field))
-
-template <typename Record>
-uint16_t U16At(const Record& r, size_t offset) {
-  uint16_t v;
-  std::memcpy(&v, reinterpret_cast<const char*>(&r) + offset, sizeof v);
-  return v;
-}
-#define FIELD_U16(rec, field) U16At(rec, offsetof(std::remove_cvref_t<decltype(rec)>, field))
-
-template <typename Record>
-std::string Members(const Record& r, int capacity) {
-  const int count = FIELD_U16(r, wMemberCount);
-  std::string list;
-  for (int i = 0; i < count && i < capacity; ++i) {
-    list += (i == 0 ? "" : ", ") + std::to_string(U16At(r, offsetof(Record, awMember) + 2 * static_cast<size_t>(i)));
-  }
-  return list;
-}
-
-// The device lists of a book, one line per record. Server details are not
-// shown: they may hold log-in data.
-void PrintBook(void* book) {
-  const uint32_t faxes = ABIFData_GetCount_Fax(book);
-  std::printf("Fax entries: %u\n", faxes);
-  for (uint32_t i = 0; i < faxes; ++i) {
-    CAbifFaxData r;
-    if (ABIFData_GetAt_Fax(book, static_cast<int32_t>(i), &r) != 0) continue;
-    std::printf("  %3u  %-32s  %s\n", FIELD_U16(r, wNumber), FIELD_TEXT(r, szName).c_str(),
-                FIELD_TEXT(r, szPhoneNumber).c_str());
-  }
-  const uint32_t faxGroups = ABIFData_GetCount_FaxGroup(book);
-  std::printf("Fax groups: %u\n", faxGroups);
-  for (uint32_t i = 0; i < faxGroups; ++i) {
-    CAbifFaxGroupData r;
-    if (ABIFData_GetAt_FaxGroup(book, static_cast<int32_t>(i), &r) != 0) continue;
-    std::printf("  %3u  %-32s  members: %s\n", FIELD_U16(r, wNumber), FIELD_TEXT(r, szName).c_str(),
-                Members(r, 200).c_str());
-  }
-  const uint32_t mails = ABIFData_GetCount_EMail(book);
-  std::printf("E-mail entries: %u\n", mails);
-  for (uint32_t i = 0; i < mails; ++i) {
-    CAbifEMailData r;
-    if (ABIFData_GetAt_EMail(book, static_cast<int32_t>(i), &r) != 0) continue;
-    std::printf("  %3u  %-32s  %s\n", FIELD_U16(r, wNumber), FIELD_TEXT(r, szName).c_str(),
-                FIELD_TEXT(r, szEMailAddress).c_str());
-  }
-  const uint32_t mailGroups = ABIFData_GetCount_EMailGroup(book);
-  std::printf("E-mail groups: %u\n", mailGroups);
-  for (uint32_t i = 0; i < mailGroups; ++i) {
-    CAbifEMailGroupData r;
-    if (ABIFData_GetAt_EMailGroup(book, static_cast<int32_t>(i), &r) != 0) continue;
-    std::printf("  %3u  %-32s  members: %s\n", FIELD_U16(r, wNumber), FIELD_TEXT(r, szName).c_str(),
-                Members(r, 10).c_str());
-  }
-  const uint32_t servers = ABIFData_GetCount_ServerAddress(book);
-  std::printf("Server addresses: %u\n", servers);
-  for (uint32_t i = 0; i < servers; ++i) {
-    CAbifServerAddressData r;
-    if (ABIFData_GetAt_ServerAddress(book, static_cast<int32_t>(i), &r) != 0) continue;
-    std::printf("  %3u  %-32s  %s port %u\n", FIELD_U16(r, wNumber), FIELD_TEXT(r, szName).c_str(),
-                FIELD_TEXT(r, szServerName).c_str(), FIELD_U16(r, wPortNumber));
-  }
-  CAbifEMailSubjectData subject;
-  std::printf("E-mail subject: %s\n",
-              ABIFData_GetAt_EMailSubject(book, 0, &subject) == 0 ? FIELD_TEXT(subject, szSubject).c_str() : "(none)");
-  CAbifEMailBodyData body;
-  std::printf("E-mail body: %s\n",
-              ABIFData_GetAt_EMailBody(book, 0, &body) == 0 ? FIELD_TEXT(body, szBody).c_str() : "(none)");
-}
 
 // ---- messages -------------------------------------------------------------------
 
@@ -164,17 +85,45 @@ DeviceOptions TakeDeviceOptions(cli::Args& args) {
 
 // ---- commands ---------------------------------------------------------------------
 
+// The book to back up: the device's, or one given as JSON in the form that
+// `trellis device read --json` prints.
+uint32_t ReadSource(const DeviceOptions& device, const std::string& jsonPath, void* book, std::string* what) {
+  if (!jsonPath.empty()) {
+    *what = jsonPath;
+    std::vector<uint8_t> bytes;
+    std::string error;
+    if (!cli::ReadWholeFile(jsonPath, &bytes, &error)) {
+      *what = error;
+      return 2;
+    }
+    if (!cli::BookFromJson(std::string(bytes.begin(), bytes.end()), book, nullptr, &error)) {
+      *what = jsonPath + ": " + error;
+      return ABIF_E_FORMAT;
+    }
+    return 0;
+  }
+  *what = "reading the device";
+  DeviceName name(device.device);
+  return AbifDevice_ReadData(name.units, book, ABIF_DEV_HIDDEN, device.password.c_str());
+}
+
 int RunBackup(const cli::Args& given) {
   cli::Args args = given;
   const DeviceOptions device = TakeDeviceOptions(args);
+  std::string jsonPath;
+  cli::TakeOption(args, "--from-json", &jsonPath);
   if (args.size() != 1) return cli::UsageError("backup", "expected the backup file to write");
   const std::u16string path = cli::ToUtf16(args[0]);
 
   Book book = NewBook();
   if (!book) return Fail("backup", "address book", ABIF_E_MEMORY);
-  DeviceName name(device.device);
-  uint32_t rc = AbifDevice_ReadData(name.units, book.get(), ABIF_DEV_HIDDEN, device.password.c_str());
-  if (rc != 0) return Fail("backup", "reading the device", rc);
+  std::string what;
+  uint32_t rc = ReadSource(device, jsonPath, book.get(), &what);
+  if (rc == ABIF_E_FORMAT && !jsonPath.empty()) {
+    std::fprintf(stderr, "trellis backup: %s\n", what.c_str());
+    return 1;
+  }
+  if (rc != 0) return Fail("backup", what, rc);
   rc = Abif_PabBackup(path.c_str(), book.get(), 0);
   if (rc != 0) return Fail("backup", args[0], rc);
   std::printf("backed up %u fax entries, %u fax groups, %u e-mail entries, %u e-mail groups, %u server addresses "
@@ -196,6 +145,7 @@ int ExportList(void* book, uint32_t kind, const std::string& csv) {
 int RunRestore(const cli::Args& given) {
   cli::Args args = given;
   const bool toDevice = cli::TakeFlag(args, "--to-device");
+  const bool json = cli::TakeFlag(args, "--json");
   const DeviceOptions device = TakeDeviceOptions(args);
   std::string faxCsv, mailCsv;
   const bool exportFax = cli::TakeOption(args, "--export-fax", &faxCsv);
@@ -211,7 +161,11 @@ int RunRestore(const cli::Args& given) {
   if (exportFax && ExportList(book.get(), EXPORT_KIND_FAX, faxCsv) != 0) return 1;
   if (exportMail && ExportList(book.get(), EXPORT_KIND_EMAIL, mailCsv) != 0) return 1;
   if (!toDevice) {
-    if (!exportFax && !exportMail) PrintBook(book.get());
+    if (json) {
+      std::printf("%s", cli::BookToJson(book.get()).c_str());
+    } else if (!exportFax && !exportMail) {
+      cli::PrintBookTable(book.get());
+    }
     return 0;
   }
 
@@ -226,17 +180,18 @@ int RunRestore(const cli::Args& given) {
                              device.password.c_str());
   if (rc != 0) return Fail("restore", "writing the device", rc);
   std::printf("restored %s to the device; it now holds:\n", args[0].c_str());
-  PrintBook(result.get());
+  cli::PrintBookTable(result.get());
   return 0;
 }
 
 const bool registeredBackup = cli::RegisterCommand(
-    {"backup", "FILE [--device NAME] [--password PIN]",
-     "save the device's address book (fax, e-mail, servers, subject, body) to a backup file", RunBackup});
+    {"backup", "FILE [--device NAME] [--password PIN] | FILE --from-json JSON",
+     "save the device's address book (fax, e-mail, servers, subject, body), or one given as JSON, to a backup file",
+     RunBackup});
 
 const bool registeredRestore = cli::RegisterCommand(
-    {"restore", "FILE [--to-device [--device NAME] [--password PIN]] [--export-fax CSV] [--export-email CSV]",
-     "read a backup file: print its address book, write it to the device, or export its lists to CSV",
+    {"restore", "FILE [--json] [--to-device [--device NAME] [--password PIN]] [--export-fax CSV] [--export-email CSV]",
+     "read a backup file: print its address book (table or JSON), write it to the device, or export its lists to CSV",
      RunRestore});
 
 }  // namespace

@@ -71,21 +71,23 @@ QJsonObject ToJson(void* book) {
   QJsonObject o;
   QJsonArray fax, faxGroups, email, emailGroups, servers;
   ForEach<CAbifFaxData>(book, ABIFData_GetCount_Fax, ABIFData_GetAt_Fax, [&](const CAbifFaxData& r) {
-    fax.append(QJsonObject{{"number", NUMBER(r, wNumber)}, {"name", TEXT(r, szName)}, {"phone", TEXT(r, szPhoneNumber)}});
+    fax.append(
+        QJsonObject{{"number", NUMBER(r, wNumber)}, {"name", TEXT(r, szName)}, {"phone", TEXT(r, szPhoneNumber)}});
   });
-  ForEach<CAbifFaxGroupData>(book, ABIFData_GetCount_FaxGroup, ABIFData_GetAt_FaxGroup, [&](const CAbifFaxGroupData& r) {
-    faxGroups.append(QJsonObject{{"number", NUMBER(r, wNumber)}, {"name", TEXT(r, szName)}, {"members", MembersOf(r, 200)}});
-  });
+  ForEach<CAbifFaxGroupData>(
+      book, ABIFData_GetCount_FaxGroup, ABIFData_GetAt_FaxGroup, [&](const CAbifFaxGroupData& r) {
+        faxGroups.append(
+            QJsonObject{{"number", NUMBER(r, wNumber)}, {"name", TEXT(r, szName)}, {"members", MembersOf(r, 200)}});
+      });
   ForEach<CAbifEMailData>(book, ABIFData_GetCount_EMail, ABIFData_GetAt_EMail, [&](const CAbifEMailData& r) {
     email.append(
         QJsonObject{{"number", NUMBER(r, wNumber)}, {"name", TEXT(r, szName)}, {"address", TEXT(r, szEMailAddress)}});
   });
-  ForEach<CAbifEMailGroupData>(book, ABIFData_GetCount_EMailGroup, ABIFData_GetAt_EMailGroup,
-                               [&](const CAbifEMailGroupData& r) {
-                                 emailGroups.append(QJsonObject{{"number", NUMBER(r, wNumber)},
-                                                                {"name", TEXT(r, szName)},
-                                                                {"members", MembersOf(r, 10)}});
-                               });
+  ForEach<CAbifEMailGroupData>(
+      book, ABIFData_GetCount_EMailGroup, ABIFData_GetAt_EMailGroup, [&](const CAbifEMailGroupData& r) {
+        emailGroups.append(
+            QJsonObject{{"number", NUMBER(r, wNumber)}, {"name", TEXT(r, szName)}, {"members", MembersOf(r, 10)}});
+      });
   ForEach<CAbifServerAddressData>(
       book, ABIFData_GetCount_ServerAddress, ABIFData_GetAt_ServerAddress, [&](const CAbifServerAddressData& r) {
         uint8_t type;
@@ -102,7 +104,8 @@ QJsonObject ToJson(void* book) {
   o["email_groups"] = emailGroups;
   o["servers"] = servers;
   CAbifEMailSubjectData subject;
-  o["subject"] = ABIFData_GetAt_EMailSubject(book, 0, &subject) == 0 ? QJsonValue(TEXT(subject, szSubject)) : QJsonValue();
+  o["subject"] =
+      ABIFData_GetAt_EMailSubject(book, 0, &subject) == 0 ? QJsonValue(TEXT(subject, szSubject)) : QJsonValue();
   CAbifEMailBodyData body;
   o["body"] = ABIFData_GetAt_EMailBody(book, 0, &body) == 0 ? QJsonValue(TEXT(body, szBody)) : QJsonValue();
   return o;
@@ -188,7 +191,8 @@ void PrintBookTable(void* book) {
   std::printf("Fax entries: %d\n", int(o["fax"].toArray().size()));
   for (const QJsonValue& v : o["fax"].toArray()) line(v.toObject(), v["phone"].toString());
   std::printf("Fax groups: %d\n", int(o["fax_groups"].toArray().size()));
-  for (const QJsonValue& v : o["fax_groups"].toArray()) line(v.toObject(), "members: " + Joined(v["members"].toArray()));
+  for (const QJsonValue& v : o["fax_groups"].toArray())
+    line(v.toObject(), "members: " + Joined(v["members"].toArray()));
   std::printf("E-mail entries: %d\n", int(o["email"].toArray().size()));
   for (const QJsonValue& v : o["email"].toArray()) line(v.toObject(), v["address"].toString());
   std::printf("E-mail groups: %d\n", int(o["email_groups"].toArray().size()));
@@ -197,22 +201,21 @@ void PrintBookTable(void* book) {
   }
   std::printf("Server addresses: %d\n", int(o["servers"].toArray().size()));
   for (const QJsonValue& v : o["servers"].toArray()) {
-    line(v.toObject(), QString("%1 port %2 (type %3)").arg(v["server"].toString()).arg(v["port"].toInt()).arg(v["type"].toInt()));
+    line(v.toObject(),
+         QString("%1 port %2 (type %3)").arg(v["server"].toString()).arg(v["port"].toInt()).arg(v["type"].toInt()));
   }
   std::printf("E-mail subject: %s\n", o["subject"].isNull() ? "(none)" : o["subject"].toString().toStdString().c_str());
   std::printf("E-mail body: %s\n", o["body"].isNull() ? "(none)" : o["body"].toString().toStdString().c_str());
 }
 
-std::string BookToJson(void* book) {
-  return QJsonDocument(ToJson(book)).toJson(QJsonDocument::Indented).toStdString();
-}
+std::string BookToJson(void* book) { return QJsonDocument(ToJson(book)).toJson(QJsonDocument::Indented).toStdString(); }
 
 bool BookFromJson(const std::string& json, void* book, void* current, std::string* error) {
   QJsonParseError parseError;
   const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json), &parseError);
   if (doc.isNull()) {
-    *error = "not valid JSON at offset " + std::to_string(parseError.offset) + ": " +
-             parseError.errorString().toStdString();
+    *error =
+        "not valid JSON at offset " + std::to_string(parseError.offset) + ": " + parseError.errorString().toStdString();
     return false;
   }
   if (!doc.isObject()) {

@@ -27,15 +27,24 @@ using Book = std::unique_ptr<void, BookDeleter>;
 
 std::string Describe(uint32_t rc) {
   switch (rc) {
-    case ABIF_E_LIMIT: return "more entries than the device holds";
-    case ABIF_E_DEVICE_REFUSED: return "the device refused the password";
-    case ABIF_E_CANCELED: return "cancelled";
-    case ABIF_E_MEMORY: return "out of memory";
-    case ABIF_E_REPLY: return "the device sent a malformed reply";
-    case ABIF_E_DRIVER: return "the scanner driver is not installed";
-    case ABIF_E_PORT_BUSY: return "the device is in use by another program";
-    case ABIF_E_DEVICE_BUSY: return "the device is busy";
-    default: break;
+    case ABIF_E_LIMIT:
+      return "more entries than the device holds";
+    case ABIF_E_DEVICE_REFUSED:
+      return "the device refused the password";
+    case ABIF_E_CANCELED:
+      return "cancelled";
+    case ABIF_E_MEMORY:
+      return "out of memory";
+    case ABIF_E_REPLY:
+      return "the device sent a malformed reply";
+    case ABIF_E_DRIVER:
+      return "the scanner driver is not installed";
+    case ABIF_E_PORT_BUSY:
+      return "the device is in use by another program";
+    case ABIF_E_DEVICE_BUSY:
+      return "the device is busy";
+    default:
+      break;
   }
   if ((rc & 0xFF000000u) == 0x22000000u) return "the device reported an error";
   return "error";

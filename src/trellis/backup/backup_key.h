@@ -1,8 +1,8 @@
 // The 7-byte Blowfish key of the backup file's payload. Every copy of the
 // product must use the same key to read each other's backups, so it is a
 // setting ([Backup] Key in the library's settings file, 14 hex digits, the
-// first pair being the first key byte) whose default is the key the product
-// has always used.
+// first pair being the first key byte) whose default is the product's
+// built-in key; sites that want their own key set it on every installation.
 #pragma once
 #include <array>
 #include <cstdint>

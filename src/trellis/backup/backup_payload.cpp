@@ -63,14 +63,18 @@ uint32_t CheckFits(const CAbifData& book, uint8_t type) {
 
 // Every kind against the capacity table, subject and body included (the
 // device link has no delete packet that would catch a second subject).
+// Each kind that does not fit is logged, so one look at the log tells the
+// user everything to trim.
 uint32_t CheckCapacities(const CAbifData& book) {
-  uint32_t r = 0;
-  if ((r = CheckFits<CAbifEMailData>(book, TYPE_EMAIL)) || (r = CheckFits<CAbifEMailGroupData>(book, TYPE_EMAIL_GROUP)) ||
-      (r = CheckFits<CAbifServerAddressData>(book, TYPE_SERVER)) || (r = CheckFits<CAbifFaxData>(book, TYPE_FAX)) ||
-      (r = CheckFits<CAbifFaxGroupData>(book, TYPE_FAX_GROUP)) ||
-      (r = CheckFits<CAbifEMailSubjectData>(book, TYPE_SUBJECT)) ||
-      (r = CheckFits<CAbifEMailBodyData>(book, TYPE_BODY)))
-    return r;
+  const uint32_t results[] = {
+      CheckFits<CAbifEMailData>(book, TYPE_EMAIL),         CheckFits<CAbifEMailGroupData>(book, TYPE_EMAIL_GROUP),
+      CheckFits<CAbifServerAddressData>(book, TYPE_SERVER), CheckFits<CAbifFaxData>(book, TYPE_FAX),
+      CheckFits<CAbifFaxGroupData>(book, TYPE_FAX_GROUP),   CheckFits<CAbifEMailSubjectData>(book, TYPE_SUBJECT),
+      CheckFits<CAbifEMailBodyData>(book, TYPE_BODY),
+  };
+  for (uint32_t r : results) {
+    if (r != 0) return r;
+  }
   return 0;
 }
 

@@ -108,7 +108,9 @@ void SetMembers(Group& g, int count, int step) {
   StoreField<uint16_t>(reinterpret_cast<char*>(&g) + offsetof(Group, wMemberCount), static_cast<uint16_t>(count));
   // Stored in descending order: the backup must sort them. A count beyond
   // the array (a damaged record) only claims the members.
-  for (int m = 0; m < count && m < RecordTraits<Group>::kMemberCapacity; ++m) SetMember(g, m, static_cast<uint16_t>((count - m) * step));
+  for (int m = 0; m < count && m < RecordTraits<Group>::kMemberCapacity; ++m) {
+    SetMember(g, m, static_cast<uint16_t>((count - m) * step));
+  }
 }
 
 // Every device list filled to the Quorin 2950MFP's capacity, each text at

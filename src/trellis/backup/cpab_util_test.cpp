@@ -58,6 +58,26 @@ TEST_F(CPabUtilTest, BackupIntoAMissingFolderReturns3AndLogsOneLine) {
   EXPECT_EQ(log.Count("[GBK] [ERR] CPabUtil::DoBackup: (3, 0x3, " + path + ")"), 1) << log.Text();
 }
 
+// Each section is built by the device link's packet builder and logged
+// under its operation's name; a refused book says why.
+TEST_F(CPabUtilTest, SectionBuildersLogTheirOperationsAndRefusalsTheirReason) {
+  CLogCapture log(m_dir.Path());
+  ASSERT_EQ(CPabUtil::DoBackup(m_path, CAbifData(), CBackupKeys{}, kWhen), 0u);
+  for (const char* name : {"DeleteEMail", "WriteEMail", "DeleteFax", "WriteFax", "DeleteServerAddress",
+                           "WriteServerAddress", "WriteEMailSubject", "WriteEMailBody"}) {
+    EXPECT_EQ(log.Count(std::string("[DEV] [INF]     ") + name + ": Start\r\n"), 1) << name;
+    EXPECT_EQ(log.Count(std::string("[DEV] [INF]     ") + name + ": End(0x0)\r\n"), 1) << name;
+  }
+  CAbifData tooMany;
+  tooMany.m_EMailSubject.m_nLimit = 2;
+  auto subject = Zeroed<CAbifEMailSubjectData>();
+  tooMany.AddEMailSubject(1, &subject);
+  tooMany.AddEMailSubject(1, &subject);
+  EXPECT_EQ(CPabUtil::DoBackup(m_path, tooMany, CBackupKeys{}, kWhen), ABIF_E_LIMIT);
+  EXPECT_EQ(log.Count("[GBK] [ERR]     BuildPayload: 2 EMailSubject records, a backup holds at most 1"), 1)
+      << log.Text();
+}
+
 TEST_F(CPabUtilTest, FileAnotherProgramWritesIsLeftAloneWith32) {
   ASSERT_EQ(CPabUtil::DoBackup(m_path, FullDeviceBook(), CBackupKeys{}, kWhen), 0u);
   const std::vector<uint8_t> before = ReadBytes(m_path);

@@ -10,7 +10,16 @@
 
 namespace trellis {
 
-constinit CDumpLog g_DumpLog;
+namespace {
+union LogHolder {
+  constexpr LogHolder() : log() {}
+  ~LogHolder() {}  // deliberately leaves the log alive until the process ends
+  CDumpLog log;
+};
+constinit LogHolder g_logHolder;
+}  // namespace
+
+constinit CDumpLog& g_DumpLog = g_logHolder.log;
 
 namespace {
 
@@ -62,9 +71,14 @@ void DefaultModuleAnchor() {}
 
 }  // namespace
 
+CDumpLog::Paths& CDumpLog::PathsLocked() {
+  if (m_pPaths == nullptr) m_pPaths = new Paths;
+  return *m_pPaths;
+}
+
 void CDumpLog::SetModulePath(const std::string& modulePath) {
   std::lock_guard lock(m_settingsMutex);
-  m_strModulePath = modulePath;
+  PathsLocked().m_strModulePath = modulePath;
 }
 
 void CDumpLog::ResetForTesting() {
@@ -76,15 +90,16 @@ void CDumpLog::EnsureInitialised() {
   if (m_bInitialised.load(std::memory_order_acquire)) return;
   std::lock_guard lock(m_settingsMutex);
   if (m_bInitialised.load(std::memory_order_relaxed)) return;
-  if (m_strModulePath.empty()) {
-    m_strModulePath = platform::ModulePathOf(reinterpret_cast<const void*>(&DefaultModuleAnchor));
+  Paths& paths = PathsLocked();
+  if (paths.m_strModulePath.empty()) {
+    paths.m_strModulePath = platform::ModulePathOf(reinterpret_cast<const void*>(&DefaultModuleAnchor));
   }
-  const platform::CProfile settings(platform::ReplaceExtension(m_strModulePath, ".INI"));
+  const platform::CProfile settings(platform::ReplaceExtension(paths.m_strModulePath, ".INI"));
   const int level = settings.GetInt("DumpLog", "Level", 0);
   if (level != 0) {
     m_dwCategory = static_cast<uint32_t>(settings.GetInt("DumpLog", "Category", -1));
     m_nTimeStamp = settings.GetInt("DumpLog", "TimeStamp", 1);
-    m_strLogPath = platform::ReplaceExtension(m_strModulePath, ".Log");
+    paths.m_strLogPath = platform::ReplaceExtension(paths.m_strModulePath, ".Log");
   }
   m_nLevel = level;
   m_bInitialised.store(true, std::memory_order_release);
@@ -145,7 +160,7 @@ void CDumpLog::Append(const std::string& line) {
   std::string path;
   {
     std::lock_guard lock(m_settingsMutex);
-    path = m_strLogPath;
+    path = PathsLocked().m_strLogPath;
   }
   // Another thread or process holding the file is waited out for a while;
   // past that the line is dropped rather than blocking the operation.

@@ -31,6 +31,9 @@ class CDumpLog {
   // Constant-initialised, so the object is ready before any code of the
   // library runs at load time (the application object logs from there).
   constexpr CDumpLog() = default;
+  ~CDumpLog() { delete m_pPaths; }
+  CDumpLog(const CDumpLog&) = delete;
+  CDumpLog& operator=(const CDumpLog&) = delete;
 
   void Error(uint32_t category, const char* format, ...) TRELLIS_PRINTF(3, 4);
   void Info(uint32_t category, const char* format, ...) TRELLIS_PRINTF(3, 4);
@@ -60,12 +63,20 @@ class CDumpLog {
   std::atomic<int> m_nLevel{0};
   std::atomic<uint32_t> m_dwCategory{0xFFFFFFFFu};
   std::atomic<int> m_nTimeStamp{1};
-  std::mutex m_settingsMutex;  // guards the two strings below while they are set
-  std::string m_strModulePath;
-  std::string m_strLogPath;
+  // Heap-held, so that the object itself has a constant initialiser.
+  struct Paths {
+    std::string m_strModulePath;
+    std::string m_strLogPath;
+  };
+  Paths& PathsLocked();  // m_settingsMutex held
+
+  std::mutex m_settingsMutex;  // guards the paths
+  Paths* m_pPaths = nullptr;
   std::atomic<FileErrorHandler> m_onFileError{nullptr};
 };
 
-extern constinit CDumpLog g_DumpLog;
+// The process's log. It is never destroyed: the library's last line is
+// written while the library unloads, after ordinary globals may be gone.
+extern CDumpLog& g_DumpLog;
 
 }  // namespace trellis

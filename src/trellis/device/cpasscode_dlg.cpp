@@ -22,7 +22,8 @@ bool CPasscodeDlg::OnInitDialog() {
   if (auto* edit = Item<QLineEdit>(IDC_PASSCODE_EDIT)) edit->setMaxLength(kPasscodeLength);
   if (!CL10NDialog::OnInitDialog()) return false;
   if (auto* message = Item<QLabel>(IDC_PASSCODE_MESSAGE)) {
-    message->setText(QString::fromStdU16String(LoadL10nString(m_bPanelLock ? IDS_PANEL_LOCK_SET : IDS_SCANFAX_LOCK_SET)));
+    message->setText(
+        QString::fromStdU16String(LoadL10nString(m_bPanelLock ? IDS_PANEL_LOCK_SET : IDS_SCANFAX_LOCK_SET)));
   }
   if (QWidget* help = GetDlgItem(IDC_PASSCODE_HELP)) help->setEnabled(AfxGetApp().HelpAvailable());
   if (QWidget* edit = GetDlgItem(IDC_PASSCODE_EDIT)) edit->setFocus();

@@ -18,7 +18,9 @@ using trellis::testing::FindControl;
 using trellis::testing::PressButton;
 using trellis::testing::SetControlText;
 
-QString English(uint32_t id) { return QString::fromStdU16String(LoadL10nString(CResourceCatalog::Library(), id, 1033)); }
+QString English(uint32_t id) {
+  return QString::fromStdU16String(LoadL10nString(CResourceCatalog::Library(), id, 1033));
+}
 
 class PasscodeDlgTest : public ::testing::Test {
  protected:

@@ -171,7 +171,8 @@ bool CProgressDlg::ConfirmOverwrite() {
   // the worker waits for the answer.
   std::promise<bool> answer;
   std::future<bool> result = answer.get_future();
-  Post([&answer] { answer.set_value(L10nMessageBox(IDS_CONFIRM_OVERWRITE, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK); });
+  Post(
+      [&answer] { answer.set_value(L10nMessageBox(IDS_CONFIRM_OVERWRITE, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK); });
   return result.get();
 }
 

@@ -8,12 +8,12 @@
 #include <QProgressBar>
 #include <QWindow>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <mutex>
-#include <vector>
-#include <chrono>
 #include <thread>
+#include <vector>
 
 #include "trellis/device/device_job_test_support.h"
 #include "trellis/l10n/clang_id.h"
@@ -84,7 +84,9 @@ bool WaitForCancelEnabled(QWidget* dlg) {
   return false;
 }
 
-QString English(uint32_t id) { return QString::fromStdU16String(LoadL10nString(CResourceCatalog::Library(), id, 1033)); }
+QString English(uint32_t id) {
+  return QString::fromStdU16String(LoadL10nString(CResourceCatalog::Library(), id, 1033));
+}
 
 class ProgressDlgTest : public ::testing::Test {
  protected:

@@ -25,13 +25,11 @@ TRELLIS_API uint32_t AbifDevice_GetStatus(char16_t* deviceName, uint32_t options
 
 TRELLIS_API uint32_t AbifDevice_CertificationPassword(char16_t* deviceName, uint32_t options, char16_t* password) {
   if (deviceName == nullptr) return ABIF_E_NULL;
-  return GuardedCall([&] {
-    return trellis::DeviceCertificationPassword(trellis::TakeDeviceName(deviceName), options, password);
-  });
+  return GuardedCall(
+      [&] { return trellis::DeviceCertificationPassword(trellis::TakeDeviceName(deviceName), options, password); });
 }
 
-TRELLIS_API uint32_t AbifDevice_ReadData(char16_t* deviceName, void* book, uint32_t options,
-                                         const char16_t* password) {
+TRELLIS_API uint32_t AbifDevice_ReadData(char16_t* deviceName, void* book, uint32_t options, const char16_t* password) {
   CAbifData* b = BookFromHandle(book);
   if (b == nullptr) return ABIF_E_HANDLE;
   if (deviceName == nullptr) return ABIF_E_NULL;

@@ -16,14 +16,14 @@
 namespace trellis {
 
 // Option bits of the device exports.
-constexpr uint32_t DEVOPT_CHECK = 0x1;            // password export: check at all
-constexpr uint32_t DEVOPT_TRY_GIVEN = 0x2;        // password export: the caller's text first
-constexpr uint32_t DEVOPT_ASK_USER = 0x4;         // password export: probe, then the dialog
-constexpr uint32_t DEVOPT_PANEL_LOCK = 0x8;       // panel lock, else scan/fax lock
-constexpr uint32_t DEVOPT_THREE_ATTEMPTS = 0x10;  // password dialog: 3 attempts
-constexpr uint32_t DEVOPT_ASK_OVERWRITE = 0x20;   // update: ask before overwriting a changed device
+constexpr uint32_t DEVOPT_CHECK = 0x1;              // password export: check at all
+constexpr uint32_t DEVOPT_TRY_GIVEN = 0x2;          // password export: the caller's text first
+constexpr uint32_t DEVOPT_ASK_USER = 0x4;           // password export: probe, then the dialog
+constexpr uint32_t DEVOPT_PANEL_LOCK = 0x8;         // panel lock, else scan/fax lock
+constexpr uint32_t DEVOPT_THREE_ATTEMPTS = 0x10;    // password dialog: 3 attempts
+constexpr uint32_t DEVOPT_ASK_OVERWRITE = 0x20;     // update: ask before overwriting a changed device
 constexpr uint32_t DEVOPT_REFUSE_OVERWRITE = 0x40;  // update: refuse to overwrite a changed device
-constexpr uint32_t DEVOPT_HIDDEN = 0x800;         // progress dialog hidden
+constexpr uint32_t DEVOPT_HIDDEN = 0x800;           // progress dialog hidden
 // The five device categories, in the order the update visits them.
 constexpr uint32_t kDeviceCategories[] = {ABIF_CAT_EMAIL, ABIF_CAT_FAX, ABIF_CAT_SERVER, ABIF_CAT_SUBJECT,
                                           ABIF_CAT_BODY};
@@ -35,7 +35,7 @@ inline constexpr char16_t kDefaultDeviceName[] = u"Varno Quorin 2950MFP Scanner"
 constexpr size_t kDeviceNameUnits = 260;
 
 // Driver results that mean "try again later".
-constexpr uint32_t kDriverInUse = 0x80070020;      // sharing violation
+constexpr uint32_t kDriverInUse = 0x80070020;       // sharing violation
 constexpr uint32_t kDriverInUseStill = 0x80210006;  // device in use by another program
 
 // Sent when the text is no password: the device refuses it, unless no lock

@@ -1,8 +1,9 @@
 // The job frame's rules on their own: password values and the retry
 // decision after a device call.
+#include "trellis/device/device_job.h"
+
 #include <gtest/gtest.h>
 
-#include "trellis/device/device_job.h"
 #include "trellis/device/device_job_test_support.h"
 
 namespace trellis {
@@ -13,9 +14,17 @@ TEST(PasswordValueTest, OnlyDecimalDigitsWithinSixteenBitsArePasswords) {
     std::u16string text;
     std::optional<uint16_t> value;
   } cases[] = {
-      {u"1234", 1234}, {u"0000", 0},      {u"0042", 42},           {u"65535", 65535},
-      {u"", std::nullopt}, {u"none", std::nullopt}, {u"12a4", std::nullopt}, {u" 123", std::nullopt},
-      {u"+123", std::nullopt}, {u"-1", std::nullopt}, {u"65536", std::nullopt},
+      {u"1234", 1234},
+      {u"0000", 0},
+      {u"0042", 42},
+      {u"65535", 65535},
+      {u"", std::nullopt},
+      {u"none", std::nullopt},
+      {u"12a4", std::nullopt},
+      {u" 123", std::nullopt},
+      {u"+123", std::nullopt},
+      {u"-1", std::nullopt},
+      {u"65536", std::nullopt},
       {u"\uFF11\uFF12", std::nullopt},  // full-width digits are not digits here
   };
   for (const Case& c : cases) {
@@ -77,9 +86,9 @@ TEST(NeedToRetryTest, WritesItsDecisionToTheLog) {
   progress.m_bCancel = true;
   NeedToRetry(0x22000083, progress);
   NeedToRetry(0, progress);
-  EXPECT_EQ(device.LogLines(), (std::vector<std::string>{"  NeedToRetry: Error(busy)", "  NeedToRetry: Error",
-                                                         "  NeedToRetry: Retry", "  NeedToRetry: Cancel(Busy)",
-                                                         "  NeedToRetry: Cancel(Success)"}));
+  EXPECT_EQ(device.LogLines(),
+            (std::vector<std::string>{"  NeedToRetry: Error(busy)", "  NeedToRetry: Error", "  NeedToRetry: Retry",
+                                      "  NeedToRetry: Cancel(Busy)", "  NeedToRetry: Cancel(Success)"}));
 }
 
 TEST(UpdateStepsTest, TwoStepsPerCategoryOnTopOfEleven) {

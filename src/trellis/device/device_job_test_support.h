@@ -23,8 +23,7 @@ inline std::string SimulatedDriverPath() {
   return SKOLDRIN_SIM_PATH;
 #else
   // Programs and libraries sit in bin/ and lib/ of the same build folder.
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib" / "SKOLDRIN.so")
-      .string();
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib" / "SKOLDRIN.so").string();
 #endif
 }
 

@@ -21,13 +21,13 @@ constexpr int kReadSteps = 11;
 // The ready state GetStatus reports; the status job counts it as success.
 constexpr uint32_t kDeviceReady = kDeviceStatusReportBase | 1;
 
-#define TRY(expr)                       \
-  do {                                  \
+#define TRY(expr)                        \
+  do {                                   \
     if (uint32_t r_ = (expr)) return r_; \
   } while (0)
-#define CANCEL_CHECK(frame)                          \
-  do {                                               \
-    if ((frame).Canceled()) return ABIF_E_CANCELED;  \
+#define CANCEL_CHECK(frame)                         \
+  do {                                              \
+    if ((frame).Canceled()) return ABIF_E_CANCELED; \
   } while (0)
 
 // Initialize (step 1, cancel check) and Lock with retry (step 2).
@@ -68,11 +68,16 @@ uint32_t CheckAccess(CJobFrame& frame, CDevCtrl& dev, const CDeviceJob& job, CAc
 
 uint32_t ReadCategory(CDevCtrl& dev, uint32_t category, const CAccess& a, CAbifData& book) {
   switch (category) {
-    case ABIF_CAT_EMAIL: return dev.ReadEMail(a.spec, book, a.password, a.lockState);
-    case ABIF_CAT_FAX: return dev.ReadFax(a.spec, book, a.password, a.lockState);
-    case ABIF_CAT_SERVER: return dev.ReadServerAddress(a.spec, book, a.password, a.lockState);
-    case ABIF_CAT_SUBJECT: return dev.ReadEMailSubject(a.spec, book, a.password, a.lockState);
-    default: return dev.ReadEMailBody(a.spec, book, a.password, a.lockState);
+    case ABIF_CAT_EMAIL:
+      return dev.ReadEMail(a.spec, book, a.password, a.lockState);
+    case ABIF_CAT_FAX:
+      return dev.ReadFax(a.spec, book, a.password, a.lockState);
+    case ABIF_CAT_SERVER:
+      return dev.ReadServerAddress(a.spec, book, a.password, a.lockState);
+    case ABIF_CAT_SUBJECT:
+      return dev.ReadEMailSubject(a.spec, book, a.password, a.lockState);
+    default:
+      return dev.ReadEMailBody(a.spec, book, a.password, a.lockState);
   }
 }
 
@@ -96,8 +101,10 @@ uint32_t WriteCategory(CJobFrame& frame, CDevCtrl& dev, uint32_t category, const
     case ABIF_CAT_SERVER:
       TRY(change([&] { return dev.DeleteServerAddress(book, a.spec, pw, kind); }));
       return change([&] { return dev.WriteServerAddress(book, pw, kind); });
-    case ABIF_CAT_SUBJECT: return change([&] { return dev.WriteEMailSubject(book, pw, kind); });
-    default: return change([&] { return dev.WriteEMailBody(book, pw, kind); });
+    case ABIF_CAT_SUBJECT:
+      return change([&] { return dev.WriteEMailSubject(book, pw, kind); });
+    default:
+      return change([&] { return dev.WriteEMailBody(book, pw, kind); });
   }
 }
 

@@ -27,8 +27,17 @@ const char kDeviceBook[] =
     "subject=Scan\n"
     "body=Attached.\n";
 
-const Ops kReadOps = {"Initialize", "Lock", "CheckPasswordLock", "ReadSpec", "ReadEMail", "ReadFax",
-                      "ReadServerAddress", "ReadEMailSubject", "ReadEMailBody", "Unlock", "Dispose"};
+const Ops kReadOps = {"Initialize",
+                      "Lock",
+                      "CheckPasswordLock",
+                      "ReadSpec",
+                      "ReadEMail",
+                      "ReadFax",
+                      "ReadServerAddress",
+                      "ReadEMailSubject",
+                      "ReadEMailBody",
+                      "Unlock",
+                      "Dispose"};
 
 class DeviceJobsTest : public ::testing::Test {
  protected:
@@ -175,7 +184,7 @@ TEST_F(DeviceJobsTest, ReadOfALockedDeviceNeedsTheRightPasswordForTheRightLock) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.state << " options " << c.options << " "
-                                    << std::string(c.password.begin(), c.password.end()));
+                                      << std::string(c.password.begin(), c.password.end()));
     m_device.WriteState(std::string(kDeviceBook) + c.state);
     m_device.ClearLog();
     CScriptedProgress progress;
@@ -197,8 +206,9 @@ TEST_F(DeviceJobsTest, ReadOfALockedDeviceNeedsTheRightPasswordForTheRightLock) 
 TEST_F(DeviceJobsTest, ReadStopsAtEveryCancelCheck) {
   m_device.WriteState(kDeviceBook);
   // The n-th question whether to cancel comes after these operations.
-  const Ops sent = {"Initialize", "Lock", "CheckPasswordLock", "ReadSpec", "ReadEMail",
-                    "ReadFax", "ReadServerAddress", "ReadEMailSubject", "ReadEMailBody"};
+  const Ops sent = {"Initialize",   "Lock",    "CheckPasswordLock", "ReadSpec",
+                    "ReadEMail",    "ReadFax", "ReadServerAddress", "ReadEMailSubject",
+                    "ReadEMailBody"};
   for (int n = 1; n <= 9; ++n) {
     SCOPED_TRACE(n);
     m_device.ClearLog();
@@ -247,7 +257,10 @@ TEST_F(DeviceJobsTest, PasswordJobChecksOnlyWhenThereIsAPasswordToCheck) {
       {"panel_password=1234\n", DEVOPT_PANEL_LOCK, u"none", ABIF_E_DEVICE_REFUSED, probe},
       {"panel_password=1234\n", DEVOPT_PANEL_LOCK, u"", ABIF_E_DEVICE_REFUSED, probe},
       {"panel_password=1234\n", DEVOPT_PANEL_LOCK, u"1234", 0, check},
-      {"panel_password=1234\n", DEVOPT_PANEL_LOCK, u"4321", ABIF_E_DEVICE_REFUSED,
+      {"panel_password=1234\n",
+       DEVOPT_PANEL_LOCK,
+       u"4321",
+       ABIF_E_DEVICE_REFUSED,
        {"Initialize", "Lock", "CheckPasswordLock", "CheckPassword", "Unlock", "Dispose"}},
       {"panel_password=1234\n", 0, u"none", 0, probe},  // the scan/fax lock is not set
       {"scanfax_password=7\n", 0, u"0007", 0, check},
@@ -308,10 +321,9 @@ TEST_F(DeviceJobsTest, UpdateWithOnlyTheSubjectChangedWritesOnlyTheSubject) {
   changed.AddEMailSubject(1, &subject);
 
   ASSERT_EQ(Update(base, changed), 0u);
-  EXPECT_EQ(m_device.Operations(),
-            (Ops{"Initialize", "Lock", "CheckPasswordLock", "ReadSpec", "ReadEMailSubject", "WriteEMailSubject",
-                 "ReadEMail", "ReadFax", "ReadServerAddress", "ReadEMailSubject", "ReadEMailBody", "Unlock",
-                 "Dispose"}));
+  EXPECT_EQ(m_device.Operations(), (Ops{"Initialize", "Lock", "CheckPasswordLock", "ReadSpec", "ReadEMailSubject",
+                                        "WriteEMailSubject", "ReadEMail", "ReadFax", "ReadServerAddress",
+                                        "ReadEMailSubject", "ReadEMailBody", "Unlock", "Dispose"}));
   EXPECT_EQ(m_progress.m_statuses, std::vector<uint32_t>{8});
   EXPECT_EQ(m_progress.m_nRange, 13);
   EXPECT_EQ(m_progress.m_positions, Steps(1, 13));
@@ -355,8 +367,8 @@ TEST_F(DeviceJobsTest, UpdateOfEntriesDeletesTheFreedSlotsThenWrites) {
   ASSERT_EQ(Update(base, changed), 0u);
   EXPECT_EQ(m_device.Operations(),
             (Ops{"Initialize", "Lock", "CheckPasswordLock", "ReadSpec", "ReadEMail", "ReadFax", "DeleteEMail",
-                 "WriteEMail", "DeleteFax", "WriteFax", "ReadEMail", "ReadFax", "ReadServerAddress",
-                 "ReadEMailSubject", "ReadEMailBody", "Unlock", "Dispose"}));
+                 "WriteEMail", "DeleteFax", "WriteFax", "ReadEMail", "ReadFax", "ReadServerAddress", "ReadEMailSubject",
+                 "ReadEMailBody", "Unlock", "Dispose"}));
   EXPECT_EQ(m_progress.m_nRange, 15);
   EXPECT_EQ(m_progress.m_positions, Steps(1, 15));
   EXPECT_TRUE(m_result.IsEqual(changed, kAll));
@@ -372,9 +384,9 @@ TEST_F(DeviceJobsTest, UpdateOfADeviceChangedSinceTheBaseWasRead) {
   changed.m_FaxGroup.RemoveAll();
   const std::string elsewhere = std::string(kDeviceBook) + "fax=11|Added elsewhere|777\n";
   const Ops refused = {"Initialize", "Lock", "CheckPasswordLock", "ReadSpec", "ReadFax", "Unlock", "Dispose"};
-  const Ops written = {"Initialize", "Lock", "CheckPasswordLock", "ReadSpec", "ReadFax", "DeleteFax", "WriteFax",
-                       "ReadEMail", "ReadFax", "ReadServerAddress", "ReadEMailSubject", "ReadEMailBody", "Unlock",
-                       "Dispose"};
+  const Ops written = {
+      "Initialize", "Lock",    "CheckPasswordLock", "ReadSpec",         "ReadFax",       "DeleteFax", "WriteFax",
+      "ReadEMail",  "ReadFax", "ReadServerAddress", "ReadEMailSubject", "ReadEMailBody", "Unlock",    "Dispose"};
   struct Case {
     uint32_t options;
     bool answer;

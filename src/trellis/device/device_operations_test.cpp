@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "trellis/device/cpasscode_dlg.h"
+#include "trellis/device/device_job_test_support.h"
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
 #include "trellis/l10n/testing/modal_driver.h"
-#include "trellis/device/cpasscode_dlg.h"
-#include "trellis/device/device_job_test_support.h"
 
 namespace trellis {
 namespace {
@@ -18,7 +18,9 @@ namespace {
 using trellis::testing::PressButton;
 using trellis::testing::SetControlText;
 
-QString English(uint32_t id) { return QString::fromStdU16String(LoadL10nString(CResourceCatalog::Library(), id, 1033)); }
+QString English(uint32_t id) {
+  return QString::fromStdU16String(LoadL10nString(CResourceCatalog::Library(), id, 1033));
+}
 
 constexpr uint32_t kAsk = DEVOPT_CHECK | DEVOPT_ASK_USER | DEVOPT_HIDDEN;
 
@@ -96,10 +98,9 @@ TEST_F(DeviceOperationsTest, CancelledPasswordDialog) {
   m_device.WriteState("panel_password=1234\n");
   trellis::testing::CModalScript script;
   script.Then("103", [](QWidget* d) { PressButton(d, IDCANCEL); });
-  EXPECT_EQ(script.Run([&] {
-              return DeviceCertificationPassword(kDefaultDeviceName, kAsk | DEVOPT_PANEL_LOCK, m_password);
-            }),
-            ABIF_E_CANCELED);
+  EXPECT_EQ(
+      script.Run([&] { return DeviceCertificationPassword(kDefaultDeviceName, kAsk | DEVOPT_PANEL_LOCK, m_password); }),
+      ABIF_E_CANCELED);
   EXPECT_EQ(std::u16string(m_password), u"0000");
 }
 

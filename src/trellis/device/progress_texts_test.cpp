@@ -19,7 +19,7 @@ TEST(ProgressTextsTest, EstimateScalesTheElapsedTimeAndRoundsUp) {
   EXPECT_EQ(RemainingSeconds(0, 12, 3, 6000), 18);
   EXPECT_EQ(RemainingSeconds(0, 12, 3, 6001), 19);  // 18001 ms round up
   EXPECT_EQ(RemainingSeconds(0, 11, 11, 4000), 0);
-  EXPECT_EQ(RemainingSeconds(0, 5, 1, 1), 1);       // 4 ms are a whole second
+  EXPECT_EQ(RemainingSeconds(0, 5, 1, 1), 1);                 // 4 ms are a whole second
   EXPECT_EQ(RemainingSeconds(0, 12, 0, 6000), std::nullopt);  // nothing done yet
   // Long jobs do not overflow the arithmetic.
   EXPECT_EQ(RemainingSeconds(0, 1000000, 1, 3600000), int64_t{999999} * 3600);
