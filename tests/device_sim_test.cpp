@@ -13,6 +13,7 @@
 #include "platform/shared_library.h"
 #include "platform/test_temp_dir.h"
 #include "trellis/core/records.h"
+#include "trellis/core/test_records.h"
 #include "trellis/device/cdevctrl.h"
 #include "trellis/device/cstilib.h"
 
@@ -26,40 +27,10 @@ const char16_t kDeviceName[] = u"Varno Quorin 2950MFP Scanner";
 constexpr uint32_t kAllDeviceCategories =
     ABIF_CAT_FAX | ABIF_CAT_EMAIL | ABIF_CAT_SERVER | ABIF_CAT_SUBJECT | ABIF_CAT_BODY;
 
-template <typename Record>
-Record Zeroed() {
-  Record r;
-  std::memset(&r, 0, sizeof r);
-  return r;
-}
-
-template <typename Group>
-Group MakeGroup(uint16_t number, std::u16string_view name, std::initializer_list<uint16_t> members) {
-  auto g = Zeroed<Group>();
-  SetNumber(g, number);
-  SetText(TRELLIS_MUTABLE_TEXT(g, szName), name);
-  StoreField<uint16_t>(reinterpret_cast<char*>(&g) + offsetof(Group, wMemberCount),
-                       static_cast<uint16_t>(members.size()));
-  int i = 0;
-  for (uint16_t m : members) SetMember(g, i++, m);
-  return g;
-}
-
-CAbifEMailData EMail(uint16_t n, std::u16string_view name, std::u16string_view address) {
-  auto r = Zeroed<CAbifEMailData>();
-  SetNumber(r, n);
-  SetText(TRELLIS_MUTABLE_TEXT(r, szName), name);
-  SetText(TRELLIS_MUTABLE_TEXT(r, szEMailAddress), address);
-  return r;
-}
-
-CAbifFaxData Fax(uint16_t n, std::u16string_view name, std::u16string_view phone) {
-  auto r = Zeroed<CAbifFaxData>();
-  SetNumber(r, n);
-  SetText(TRELLIS_MUTABLE_TEXT(r, szName), name);
-  SetText(TRELLIS_MUTABLE_TEXT(r, szPhoneNumber), phone);
-  return r;
-}
+using testing::EMail;
+using testing::Fax;
+using testing::MakeGroup;
+using testing::Zeroed;
 
 CAbifData SampleBook() {
   CAbifData book;

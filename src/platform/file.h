@@ -84,6 +84,12 @@ class CReplacementFile {
 
   // Creates the temporary file beside `targetPath`. Returns 0 or the code.
   uint32_t Begin(const std::string& targetPath, CFileException* error = nullptr);
+  // As Begin, and holds the present target (when there is one) open for
+  // writing with `share` until Commit or Abort, so that other programs keep
+  // out of it meanwhile and the open reports at once what overwriting would
+  // (32 when another program holds it, 5 when it may not be written). Commit
+  // then keeps the hold across the rename.
+  uint32_t BeginHeld(const std::string& targetPath, Share share, CFileException* error = nullptr);
   // Raise CFileException on failure (112 when the disk is full).
   void Write(const void* buffer, size_t count);
   // Flushes, copies the target's mode (or the default for new files), renames.

@@ -563,6 +563,33 @@ TEST_F(CReplacementFileTest, WriterHoldingTheTargetStillYieldsToAnotherHolder) {
   EXPECT_EQ(CTestTempDir::ReadFile(m_path), "0123456789");
 }
 
+TEST_F(CReplacementFileTest, BeginHeldKeepsOthersOutUntilTheNewContentIsIn) {
+  CReplacementFile file;
+  ASSERT_EQ(file.BeginHeld(m_path, Share::exclusive), 0u);
+  file.Write("new", 3);
+  CFile other;
+  EXPECT_EQ(other.Open(m_path, Access::read, Share::denyNone, Disposition::openExisting), kErrorSharingViolation);
+  file.Commit();
+  EXPECT_EQ(other.Open(m_path, Access::read, Share::denyNone, Disposition::openExisting), 0u);
+  EXPECT_EQ(CTestTempDir::ReadFile(m_path), "new");
+}
+
+TEST_F(CReplacementFileTest, BeginHeldReportsAHolderAndMakesNoTemporaryFile) {
+  CFile holder;
+  ASSERT_EQ(holder.Open(m_path, Access::read, Share::denyWrite, Disposition::openExisting), 0u);
+  CReplacementFile file;
+  CFileException e;
+  EXPECT_EQ(file.BeginHeld(m_path, Share::denyWrite, &e), kErrorSharingViolation);
+  EXPECT_EQ(e.m_cause, FileCause::sharingViolation);
+  EXPECT_TRUE(Leftovers().empty());
+  // A file that does not exist yet is simply created.
+  const std::string fresh = m_dir.File("fresh.pab");
+  ASSERT_EQ(file.BeginHeld(fresh, Share::denyWrite), 0u);
+  file.Write("x", 1);
+  file.Commit();
+  EXPECT_EQ(CTestTempDir::ReadFile(fresh), "x");
+}
+
 TEST_F(CReplacementFileTest, KilledWriterLeavesTheOldContent) {
   const std::string big(1 << 20, 'x');
   CChildProcess child([&] {

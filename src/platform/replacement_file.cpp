@@ -53,6 +53,7 @@ struct CReplacementFile::Impl {
   std::string real;      // the file that is replaced
   std::string folder;
   std::string tempPath;  // empty when no temporary file exists
+  CFile held;            // the present target, while BeginHeld holds it
 
   [[noreturn]] void Fail(uint32_t code) const { detail::ThrowFileError(code, target); }
 
@@ -115,6 +116,7 @@ void CReplacementFile::Write(const void* buffer, size_t count) {
 
 void CReplacementFile::Commit(const CFile* heldTarget) {
   Impl& d = *m_impl;
+  if (heldTarget == nullptr && d.held.IsOpen()) heldTarget = &d.held;
   if (d.fd < 0) d.Fail(kErrorInvalidHandle);
 
   if (::fsync(d.fd) != 0) d.Fail(WinErrorFromErrno(errno));
@@ -152,6 +154,7 @@ void CReplacementFile::Commit(const CFile* heldTarget) {
   if (::close(fd) != 0 && errno != EINTR) d.Fail(WinErrorFromErrno(errno));
   if (::rename(d.tempPath.c_str(), d.real.c_str()) != 0) d.Fail(WinErrorFromErrno(errno));
   d.tempPath.clear();
+  d.held.Abort();  // the new content is in place: others may have the file now
 
   // The rename itself reaches the disk only with the folder's entry.
   const int dir = ::open(d.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -161,6 +164,22 @@ void CReplacementFile::Commit(const CFile* heldTarget) {
   }
 }
 
-void CReplacementFile::Abort() { m_impl->Discard(); }
+void CReplacementFile::Abort() {
+  m_impl->Discard();
+  m_impl->held.Abort();
+}
+
+uint32_t CReplacementFile::BeginHeld(const std::string& targetPath, Share share, CFileException* error) {
+  // A missing file or folder is reported by the creation of the new file.
+  if (const uint32_t rc = Begin(targetPath, error)) return rc;
+  CFileException heldError;
+  const uint32_t rc = m_impl->held.Open(targetPath, Access::write, share, Disposition::openExisting, &heldError);
+  if (rc != 0 && rc != kErrorFileNotFound && rc != kErrorPathNotFound) {
+    Abort();
+    if (error != nullptr) *error = heldError;
+    return rc;
+  }
+  return 0;
+}
 
 }  // namespace platform

@@ -38,19 +38,7 @@ uint32_t CPabFile::OpenForReplacing(const std::string& path, platform::CFileExce
   // writers out until the new backup has taken its place, and tells at once
   // when another program has it open for writing (32) or it may not be
   // written (5), exactly as opening it to overwrite would.
-  platform::CFileException guardError;
-  const uint32_t guard = m_guard.Open(path, platform::Access::write, platform::Share::denyWrite,
-                                      platform::Disposition::openExisting, &guardError);
-  if (guard != 0 && guard != platform::kErrorFileNotFound && guard != platform::kErrorPathNotFound) {
-    if (error != nullptr) *error = guardError;
-    return guard;
-  }
-  // A missing folder is reported by the creation of the new file.
-  const uint32_t rc = m_replacement.Begin(path, error);
-  if (rc != 0) {
-    m_guard.Abort();
-    return rc;
-  }
+  if (const uint32_t rc = m_replacement.BeginHeld(path, platform::Share::denyWrite, error)) return rc;
   m_mode = Mode::replaceFile;
   return 0;
 }
@@ -151,10 +139,6 @@ void CPabFile::Close() {
       m_file.Close();
       break;
     case Mode::replaceFile:
-      // Our own hold would look like another program's to the replacement,
-      // which refuses to replace a file that someone keeps from being
-      // written.
-      m_guard.Abort();
       m_replacement.Commit();
       break;
     default:
@@ -165,7 +149,6 @@ void CPabFile::Close() {
 void CPabFile::Abort() {
   m_file.Abort();
   m_replacement.Abort();
-  m_guard.Abort();
   m_mode = Mode::closed;
   m_buffer.clear();
   m_pos = 0;

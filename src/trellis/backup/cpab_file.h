@@ -64,7 +64,6 @@ class CPabFile {
 
   Mode m_mode = Mode::closed;
   platform::CFile m_file;              // read mode
-  platform::CFile m_guard;             // replace mode: holds the present file
   platform::CReplacementFile m_replacement;
   std::vector<uint8_t> m_buffer;       // read modes: bytes not yet consumed start at m_pos
   size_t m_pos = 0;

@@ -247,19 +247,7 @@ uint32_t CCSVFile::OpenForReplacing(const std::string& path, platform::CFileExce
   // Holding the present file exclusively keeps other programs out of it
   // until the new content has taken its place, and tells at once when one
   // of them has it open (32) or it may not be written (5).
-  platform::CFileException guardError;
-  const uint32_t guard = m_guard.Open(path, platform::Access::write, platform::Share::exclusive,
-                                      platform::Disposition::openExisting, &guardError);
-  if (guard != 0 && guard != platform::kErrorFileNotFound && guard != platform::kErrorPathNotFound) {
-    if (error != nullptr) *error = guardError;
-    return guard;
-  }
-  // A missing file or folder is reported by the creation of the new file.
-  const uint32_t rc = m_replacement.Begin(path, error);
-  if (rc != 0) {
-    m_guard.Abort();
-    return rc;
-  }
+  if (const uint32_t rc = m_replacement.BeginHeld(path, platform::Share::exclusive, error)) return rc;
   m_mode = Mode::replaceFile;
   m_strPath = path;
   ResetBuffers();
@@ -356,10 +344,7 @@ void CCSVFile::Close() {
       break;
     case Mode::replaceFile:
       FlushOutput();
-      // Our own exclusive hold stays until the new content is in place, so
-      // no other program can open the file between the check and the rename.
-      m_replacement.Commit(&m_guard);
-      m_guard.Abort();
+      m_replacement.Commit();
       m_mode = Mode::closed;
       break;
     case Mode::readMemory:
@@ -374,7 +359,6 @@ void CCSVFile::Close() {
 void CCSVFile::Abort() {
   m_file.Abort();
   m_replacement.Abort();
-  m_guard.Abort();
   m_mode = Mode::closed;
   m_output.clear();
 }

@@ -106,7 +106,6 @@ class CCSVFile {
   bool m_bAnsiIsUtf8 = true;  // the ANSI code page is UTF-8 (decided at open)
 
   platform::CFile m_file;                  // the file being read
-  platform::CFile m_guard;                 // the replaced file, held exclusively
   platform::CReplacementFile m_replacement;
 
   // Reading: bytes of the file not yet handed out are m_buffer[m_nPos, m_nEnd).
