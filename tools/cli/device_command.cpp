@@ -15,7 +15,7 @@
 #include "book_text.h"
 #include "command.h"
 #include "file_io.h"
-#include "password_prompt.h"
+#include "platform/password_prompt.h"
 #include "trellis/trellis.h"
 
 namespace {
@@ -94,7 +94,7 @@ int PreparePassword(Session& s, bool lockGiven) {
   if (!lock) return 0;  // no lock: nothing to ask
   s.lockOption = *lock;
   if (s.password.empty()) {
-    const auto typed = cli::PromptPassword(std::string("Password of the device's ") + LockName(*lock) + ": ");
+    const auto typed = platform::PromptPassword(std::string("Password of the device's ") + LockName(*lock) + ": ");
     if (!typed) {
       std::fprintf(stderr, "trellis device: the %s is set; give it with --password\n", LockName(*lock));
       return 1;

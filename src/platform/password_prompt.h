@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-namespace cli {
+namespace platform {
 
 // Writes `prompt` to the terminal and reads one line with echo off. None
 // when there is no terminal to ask (scripts must pass --password).
 std::optional<std::string> PromptPassword(const std::string& prompt);
 
-}  // namespace cli
+}  // namespace platform

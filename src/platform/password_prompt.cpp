@@ -1,10 +1,10 @@
-#include "password_prompt.h"
+#include "platform/password_prompt.h"
 
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
-namespace cli {
+namespace platform {
 namespace {
 
 // Restores the terminal's echo on every way out.
@@ -57,4 +57,4 @@ std::optional<std::string> PromptPassword(const std::string& prompt) {
   return line;
 }
 
-}  // namespace cli
+}  // namespace platform
