@@ -442,13 +442,13 @@ void CBlowfish::Decode(const std::uint8_t* in, std::uint8_t* out, std::size_t le
   CryptWholeBlocks<true>(in, out, PaddedLength(len) / kBlockSize);
 }
 
-// ECB blocks are independent, so four of them go through the rounds side by
+// ECB blocks are independent, so sixteen of them go through the rounds side by
 // side: the processor overlaps their S-box lookups instead of waiting on one
 // block's chain of rounds. Each group is loaded whole before it is stored,
 // which keeps in-place coding correct.
 template <bool kDecrypt>
 void CBlowfish::CryptWholeBlocks(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks) const {
-  constexpr std::size_t kLanes = 4;
+  constexpr std::size_t kLanes = 16;
   const std::uint32_t* P = m_P.data();
   std::size_t b = 0;
   for (; b + kLanes <= blocks; b += kLanes) {

@@ -397,6 +397,39 @@ TEST(CBlowfishRoundTrip, RandomSizesKeysAndByteOrders) {
   }
 }
 
+// The buffer coder works on several blocks at a time; every block must
+// still be exactly the single-block cipher, in both byte orders, for
+// lengths below, at and past a group of blocks, in place or not.
+TEST(CBlowfishBuffer, EveryBlockIsTheSingleBlockCipher) {
+  std::mt19937 rng(77);
+  const Bytes key = RandomBytes(rng, 13);
+  for (bool bigEndian : {false, true}) {
+    trellis::CBlowfish bf(bigEndian);
+    bf.Initialize(key.data(), key.size());
+    for (size_t blocks : {1u, 15u, 16u, 17u, 33u, 47u}) {
+      const Bytes data = RandomBytes(rng, blocks * 8);
+      Bytes out(data.size());
+      bf.Encode(data.data(), out.data(), data.size());
+      Bytes inPlace = data;
+      bf.Encode(inPlace.data(), inPlace.data(), inPlace.size());
+      EXPECT_EQ(inPlace, out);
+      for (size_t b = 0; b < blocks; ++b) {
+        auto word = [&](const uint8_t* p) {
+          return bigEndian ? (uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3])
+                           : (uint32_t{p[3]} << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0]);
+        };
+        uint32_t L = word(&data[b * 8]), R = word(&data[b * 8 + 4]);
+        bf.EncryptBlock(L, R);
+        ASSERT_EQ(word(&out[b * 8]), L) << "block " << b << " of " << blocks;
+        ASSERT_EQ(word(&out[b * 8 + 4]), R) << "block " << b << " of " << blocks;
+      }
+      Bytes back(out.size());
+      bf.Decode(out.data(), back.data(), out.size());
+      EXPECT_EQ(back, data);
+    }
+  }
+}
+
 // ---- exported functions ----
 
 TEST(CipherExports, EncodeDecodeRoundTripIncludingInPlace) {
