@@ -17,58 +17,15 @@
 #include "trellis/core/cabif_data.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/core/records.h"
+#include "trellis/core/test_folder.h"
 
 namespace trellis::gadtest {
 
 namespace fs = std::filesystem;
 
-// A folder of its own for each test; the environment points there so that
-// nothing the library might look up leaks into the user's files.
-class CTempDir {
- public:
-  CTempDir() {
-    std::string pattern = (fs::temp_directory_path() / "gad_test_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    m_path = pattern;
-    for (const char* name : {"WINDIR", "VARNO_REGISTRY_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
-                             "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-      ::setenv(name, m_path.c_str(), 1);
-    }
-    ::setenv("SKOLDRIN_STATE", (m_path / "device.state").c_str(), 1);
-  }
-  ~CTempDir() {
-    std::error_code ec;
-    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ec);
-    fs::remove_all(m_path, ec);
-  }
-  const fs::path& Path() const { return m_path; }
-  std::string File(const std::string& name) const { return (m_path / name).string(); }
+using CTempDir = trellis::testing::CTestFolder;
 
- private:
-  fs::path m_path;
-};
-
-// Sends the log of this process to `folder`/trellis.Log with every line on
-// and no time stamps, for as long as the object lives.
-class CLogCapture {
- public:
-  explicit CLogCapture(const fs::path& folder) : m_log(folder / "trellis.Log") {
-    std::ofstream(folder / "trellis.INI") << "[DumpLog]\nLevel=4\nCategory=-1\nTimeStamp=0\n";
-    g_DumpLog.SetModulePath((folder / "trellis.so").string());
-    g_DumpLog.ResetForTesting();
-  }
-  ~CLogCapture() {
-    g_DumpLog.SetModulePath((m_log.parent_path() / "no-log-here" / "trellis.so").string());
-    g_DumpLog.ResetForTesting();
-  }
-  std::string Text() const {
-    std::ifstream in(m_log, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-
- private:
-  fs::path m_log;
-};
+using CLogCapture = trellis::testing::CLogCapture;
 
 inline CAbifMyFaxData Entry(uint16_t number, std::u16string_view name, std::u16string_view phone,
                             std::u16string_view company = u"", std::u16string_view note = u"", uint8_t mode = 0,

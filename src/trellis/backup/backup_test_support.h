@@ -16,6 +16,7 @@
 
 #include "trellis/core/cabif_data.h"
 #include "trellis/core/dump_log.h"
+#include "trellis/core/test_folder.h"
 
 namespace trellis::backup_testing {
 
@@ -24,31 +25,7 @@ namespace fs = std::filesystem;
 constexpr uint32_t kDeviceCategories =
     ABIF_CAT_FAX | ABIF_CAT_EMAIL | ABIF_CAT_SERVER | ABIF_CAT_SUBJECT | ABIF_CAT_BODY;
 
-class CTempDir {
- public:
-  CTempDir() {
-    std::string pattern = (fs::temp_directory_path() / "backup_test_XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    m_path = pattern;
-    for (const char* name : {"WINDIR", "VARNO_REGISTRY_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
-                             "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-      ::setenv(name, m_path.c_str(), 1);
-    }
-    ::setenv("SKOLDRIN_STATE", (m_path / "device.state").c_str(), 1);
-  }
-  ~CTempDir() {
-    std::error_code ec;
-    fs::remove_all(m_path, ec);
-  }
-  CTempDir(const CTempDir&) = delete;
-  CTempDir& operator=(const CTempDir&) = delete;
-
-  std::string File(const std::string& name) const { return (m_path / name).string(); }
-  const fs::path& Path() const { return m_path; }
-
- private:
-  fs::path m_path;
-};
+using CTempDir = trellis::testing::CTestFolder;
 
 inline std::vector<uint8_t> ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -60,33 +37,7 @@ inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& byte
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Switches the log on into a file of the folder for the object's lifetime.
-class CLogCapture {
- public:
-  explicit CLogCapture(const fs::path& folder) : m_log(folder / "trellis.Log") {
-    std::ofstream(folder / "trellis.INI") << "[DumpLog]\nLevel=4\nCategory=-1\nTimeStamp=0\n";
-    g_DumpLog.SetModulePath((folder / "trellis.so").string());
-    g_DumpLog.ResetForTesting();
-  }
-  ~CLogCapture() {
-    g_DumpLog.SetModulePath((m_log.parent_path() / "no-log-here" / "trellis.so").string());
-    g_DumpLog.ResetForTesting();
-  }
-  std::string Text() const {
-    std::ifstream in(m_log, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  // Lines that contain `needle`.
-  int Count(std::string_view needle) const {
-    const std::string text = Text();
-    int n = 0;
-    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
-  }
-
- private:
-  fs::path m_log;
-};
+using CLogCapture = trellis::testing::CLogCapture;
 
 template <typename Record>
 Record Zeroed() {
