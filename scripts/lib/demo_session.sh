@@ -127,3 +127,37 @@ book["subject"] = "Written from an old copy"
 json.dump(book, open(sys.argv[2], "w"))
 PY
 jobs_device write "$work/stale.json" --base "$work/book.json" --password 2950 || echo "(refused, exit status $?)"
+
+# ---- the PC-fax address book file ------------------------------------------------
+# A small PC-fax address book written from JSON to an address book file, read
+# back as a table, one entry added (a second add of it is refused as a
+# duplicate), and the entries exported to a CSV file.
+cat > "$work/pcfax.json" <<'JSON'
+{"pcfax": [
+  {"number": 1, "name": "Varno support", "phone": "+49 30 1234567", "company": "Varno", "note": "weekdays 8-17",
+   "comm_mode": 0, "registered": 1765785600},
+  {"number": 2, "name": "Print shop", "phone": "089 1112223", "company": "Copy & Co", "note": "",
+   "comm_mode": 0, "registered": 1765789200}],
+ "pcfax_groups": [{"number": 1, "name": "Suppliers", "members": [1, 2], "registered": 1765789200}]}
+JSON
+cat > "$work/pcfax-add.json" <<'JSON'
+{"pcfax": [{"number": 1, "name": "Front desk", "phone": "030 7654321", "company": "Varno",
+            "registered": 1765792800}]}
+JSON
+
+step "file: a PC-fax address book written from JSON"
+"$trellis" file write "$work/pcfax.gad" --from-json "$work/pcfax.json"
+
+step "file: read back"
+"$trellis" file read "$work/pcfax.gad"
+
+step "file: an entry added (it takes the next free number)"
+"$trellis" file add "$work/pcfax.gad" --from-json "$work/pcfax-add.json"
+"$trellis" file add "$work/pcfax.gad" --from-json "$work/pcfax-add.json" || echo "(refused, exit status $?)"
+
+step "file: read again"
+"$trellis" file read "$work/pcfax.gad"
+
+step "export: the PC-fax entries to CSV"
+"$trellis" export "$work/pcfax.csv" --kind pcfax --from-file "$work/pcfax.gad"
+cat "$work/pcfax.csv"

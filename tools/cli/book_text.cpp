@@ -1,11 +1,14 @@
 #include "book_text.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimeZone>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string_view>
 #include <type_traits>
 
@@ -321,6 +324,157 @@ bool BookFromJson(const std::string& json, void* book, void* current, std::strin
     ABIFData_Add_EMailBody(book, 1, &r);
   } else if (!body.isNull() && !body.isUndefined()) {
     return reader.Fail("body", "must be a text or null");
+  }
+  return true;
+}
+
+// ---- the PC-fax lists ------------------------------------------------------------
+
+namespace {
+
+template <typename R, typename T>
+T Field(const R& r, size_t offset) {
+  T v;
+  std::memcpy(&v, reinterpret_cast<const char*>(&r) + offset, sizeof v);
+  return v;
+}
+template <typename R, typename T>
+void PutField(R& r, size_t offset, T v) {
+  std::memcpy(reinterpret_cast<char*>(&r) + offset, &v, sizeof v);
+}
+
+QJsonObject PcFaxObject(void* book) {
+  QJsonArray entries, groups;
+  ForEach<CAbifMyFaxData>(book, ABIFData_GetCount_MyFax, ABIFData_GetAt_MyFax, [&](const CAbifMyFaxData& r) {
+    entries.append(QJsonObject{
+        {"number", NUMBER(r, wNumber)},
+        {"name", TEXT(r, szName)},
+        {"phone", TEXT(r, szPhoneNumber)},
+        {"company", TEXT(r, szCompanyName)},
+        {"note", TEXT(r, szNote)},
+        {"comm_mode", int(Field<CAbifMyFaxData, uint8_t>(r, offsetof(CAbifMyFaxData, byCommMode)))},
+        {"registered", qint64(Field<CAbifMyFaxData, int64_t>(r, offsetof(CAbifMyFaxData, tRegistered)))},
+        {"optional", TEXT(r, szOptional)}});
+  });
+  ForEach<CAbifMyFaxGroupData>(
+      book, ABIFData_GetCount_MyFaxGroup, ABIFData_GetAt_MyFaxGroup, [&](const CAbifMyFaxGroupData& r) {
+        groups.append(QJsonObject{
+            {"number", NUMBER(r, wNumber)},
+            {"name", TEXT(r, szName)},
+            {"members", MembersOf(r, 30)},
+            {"registered", qint64(Field<CAbifMyFaxGroupData, int64_t>(r, offsetof(CAbifMyFaxGroupData, tRegistered)))}});
+      });
+  return QJsonObject{{"pcfax", entries}, {"pcfax_groups", groups}};
+}
+
+QString RegisteredText(const QJsonValue& v) {
+  const qint64 seconds = v.toInteger();
+  if (seconds == 0) return "-";
+  return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()).toString("yyyy-MM-dd hh:mm:ss 'UTC'");
+}
+
+// A registration time from JSON: whole seconds; missing means now.
+bool Registered(CReader& reader, const QJsonObject& o, const QString& where, int64_t* out) {
+  const QJsonValue v = o.value("registered");
+  if (v.isUndefined() || v.isNull()) {
+    *out = static_cast<int64_t>(std::time(nullptr));
+    return true;
+  }
+  const double d = v.toDouble();
+  constexpr double kExact = 9007199254740992.0;  // 2^53: whole numbers a JSON number holds exactly
+  if (!v.isDouble() || d != static_cast<double>(static_cast<int64_t>(d)) || d < -kExact || d > kExact) {
+    return reader.Fail(where, "\"registered\" must be whole seconds since 1970");
+  }
+  *out = static_cast<int64_t>(d);
+  return true;
+}
+
+bool ParseObject(const std::string& json, QJsonObject* root, std::string* error) {
+  QJsonParseError parseError;
+  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json), &parseError);
+  if (doc.isNull()) {
+    *error =
+        "not valid JSON at offset " + std::to_string(parseError.offset) + ": " + parseError.errorString().toStdString();
+    return false;
+  }
+  if (!doc.isObject()) {
+    *error = "the address book must be a JSON object";
+    return false;
+  }
+  *root = doc.object();
+  return true;
+}
+
+}  // namespace
+
+void PrintPcFaxTable(void* book) {
+  const QJsonObject o = PcFaxObject(book);
+  const QJsonArray entries = o["pcfax"].toArray(), groups = o["pcfax_groups"].toArray();
+  std::printf("PC-fax entries: %d\n", int(entries.size()));
+  if (!entries.isEmpty()) {
+    std::printf("  %5s  %-32s  %-20s  %-24s  %4s  %-23s  %s\n", "No.", "Name", "Phone", "Company", "Mode",
+                "Registered", "Note");
+  }
+  for (const QJsonValue& v : entries) {
+    std::printf("  %5d  %-32s  %-20s  %-24s  %4d  %-23s  %s\n", v["number"].toInt(),
+                v["name"].toString().toStdString().c_str(), v["phone"].toString().toStdString().c_str(),
+                v["company"].toString().toStdString().c_str(), v["comm_mode"].toInt(),
+                RegisteredText(v["registered"]).toStdString().c_str(), v["note"].toString().toStdString().c_str());
+  }
+  std::printf("PC-fax groups: %d\n", int(groups.size()));
+  if (!groups.isEmpty()) std::printf("  %5s  %-32s  %-23s  %s\n", "No.", "Name", "Registered", "Members");
+  for (const QJsonValue& v : groups) {
+    std::printf("  %5d  %-32s  %-23s  %s\n", v["number"].toInt(), v["name"].toString().toStdString().c_str(),
+                RegisteredText(v["registered"]).toStdString().c_str(),
+                Joined(v["members"].toArray()).toStdString().c_str());
+  }
+}
+
+std::string PcFaxToJson(void* book) {
+  return QJsonDocument(PcFaxObject(book)).toJson(QJsonDocument::Indented).toStdString();
+}
+
+bool PcFaxFromJson(const std::string& json, void* book, std::string* error) {
+  QJsonObject root;
+  if (!ParseObject(json, &root, error)) return false;
+  CReader reader(error);
+  QJsonArray list;
+  if (!reader.List(root, "pcfax", &list)) return false;
+  for (qsizetype i = 0; i < list.size(); ++i) {
+    const QJsonObject o = list[i].toObject();
+    const QString where = QString("pcfax[%1]").arg(i);
+    auto r = Zeroed<CAbifMyFaxData>();
+    uint16_t n, mode = 0;
+    int64_t registered;
+    if (!reader.Number(o, "number", where, &n)) return false;
+    if (o.contains("comm_mode")) {
+      if (!reader.Number(o, "comm_mode", where, &mode, 0)) return false;
+      if (mode > 255) return reader.Fail(where, "\"comm_mode\" must be from 0 to 255");
+    }
+    if (!Registered(reader, o, where, &registered)) return false;
+    PutU16(r, offsetof(CAbifMyFaxData, wNumber), n);
+    PutField(r, offsetof(CAbifMyFaxData, byCommMode), static_cast<uint8_t>(mode));
+    PutField(r, offsetof(CAbifMyFaxData, tRegistered), registered);
+    if (!PUT_TEXT(r, szName, o, "name", where) || !PUT_TEXT(r, szPhoneNumber, o, "phone", where) ||
+        !PUT_TEXT(r, szCompanyName, o, "company", where) || !PUT_TEXT(r, szNote, o, "note", where) ||
+        !PUT_TEXT(r, szOptional, o, "optional", where)) {
+      return false;
+    }
+    if (!Added(ABIFData_Add_MyFax(book, 1, &r), reader, where)) return false;
+  }
+  list = {};
+  if (!reader.List(root, "pcfax_groups", &list)) return false;
+  for (qsizetype i = 0; i < list.size(); ++i) {
+    const QJsonObject o = list[i].toObject();
+    const QString where = QString("pcfax_groups[%1]").arg(i);
+    auto r = Zeroed<CAbifMyFaxGroupData>();
+    uint16_t n;
+    int64_t registered;
+    if (!reader.Number(o, "number", where, &n) || !Registered(reader, o, where, &registered)) return false;
+    PutU16(r, offsetof(CAbifMyFaxGroupData, wNumber), n);
+    PutField(r, offsetof(CAbifMyFaxGroupData, tRegistered), registered);
+    if (!PUT_TEXT(r, szName, o, "name", where) || !reader.Members(r, o, 30, where)) return false;
+    if (!Added(ABIFData_Add_MyFaxGroup(book, 1, &r), reader, where)) return false;
   }
   return true;
 }

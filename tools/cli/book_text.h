@@ -22,4 +22,21 @@ std::string BookToJson(void* book);
 // same number in `current` (may be null). False with a message on bad input.
 bool BookFromJson(const std::string& json, void* book, void* current, std::string* error);
 
+// The PC-fax part of a book (the lists of the address book file), in its own
+// JSON object so that the device lists above keep their form:
+//
+//   {"pcfax": [{"number": 1, "name": "Lab", "phone": "0123", "company": "Acme",
+//               "note": "", "comm_mode": 0, "registered": 1700000000, "optional": ""}],
+//    "pcfax_groups": [{"number": 1, "name": "All", "members": [1], "registered": 1700000000}]}
+//
+// "registered" is the registration time in seconds since 1970 (UTC); read
+// from JSON it may be left out and then is the current time, as for an
+// entry made by hand. "company", "note", "comm_mode" and "optional" may be
+// left out too.
+void PrintPcFaxTable(void* book);
+std::string PcFaxToJson(void* book);
+// Fills `book` with the "pcfax" and "pcfax_groups" lists of the JSON; other
+// keys are ignored. False with a message on bad input.
+bool PcFaxFromJson(const std::string& json, void* book, std::string* error);
+
 }  // namespace cli
