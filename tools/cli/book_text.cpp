@@ -183,6 +183,26 @@ bool Added(uint32_t rc, CReader& reader, const QString& where) {
   return true;
 }
 
+// Reads the JSON list `key` into records of one kind: each entry's number,
+// then what `fill` takes from the entry, then the add to the book.
+template <typename Record, typename Fill>
+bool ReadRecords(CReader& reader, const QJsonObject& root, const char* key, void* book,
+                 uint32_t (*add)(void*, int32_t, const Record*), Fill fill) {
+  QJsonArray list;
+  if (!reader.List(root, key, &list)) return false;
+  for (qsizetype i = 0; i < list.size(); ++i) {
+    const QJsonObject o = list[i].toObject();
+    const QString where = QString("%1[%2]").arg(QLatin1String(key)).arg(i);
+    auto r = Zeroed<Record>();
+    uint16_t n;
+    if (!reader.Number(o, "number", where, &n)) return false;
+    PutU16(r, offsetof(Record, wNumber), n);
+    if (!fill(r, o, where)) return false;
+    if (!Added(add(book, 1, &r), reader, where)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void PrintBookTable(void* book) {
@@ -229,53 +249,24 @@ bool BookFromJson(const std::string& json, void* book, void* current, std::strin
   CReader reader(error);
   QJsonArray list;
 
-  if (!reader.List(root, "fax", &list)) return false;
-  for (qsizetype i = 0; i < list.size(); ++i) {
-    const QJsonObject o = list[i].toObject();
-    const QString where = QString("fax[%1]").arg(i);
-    auto r = Zeroed<CAbifFaxData>();
-    uint16_t n;
-    if (!reader.Number(o, "number", where, &n)) return false;
-    PutU16(r, offsetof(CAbifFaxData, wNumber), n);
-    if (!PUT_TEXT(r, szName, o, "name", where) || !PUT_TEXT(r, szPhoneNumber, o, "phone", where)) return false;
-    if (!Added(ABIFData_Add_Fax(book, 1, &r), reader, where)) return false;
-  }
-  list = {};
-  if (!reader.List(root, "fax_groups", &list)) return false;
-  for (qsizetype i = 0; i < list.size(); ++i) {
-    const QJsonObject o = list[i].toObject();
-    const QString where = QString("fax_groups[%1]").arg(i);
-    auto r = Zeroed<CAbifFaxGroupData>();
-    uint16_t n;
-    if (!reader.Number(o, "number", where, &n)) return false;
-    PutU16(r, offsetof(CAbifFaxGroupData, wNumber), n);
-    if (!PUT_TEXT(r, szName, o, "name", where) || !reader.Members(r, o, 200, where)) return false;
-    if (!Added(ABIFData_Add_FaxGroup(book, 1, &r), reader, where)) return false;
-  }
-  list = {};
-  if (!reader.List(root, "email", &list)) return false;
-  for (qsizetype i = 0; i < list.size(); ++i) {
-    const QJsonObject o = list[i].toObject();
-    const QString where = QString("email[%1]").arg(i);
-    auto r = Zeroed<CAbifEMailData>();
-    uint16_t n;
-    if (!reader.Number(o, "number", where, &n)) return false;
-    PutU16(r, offsetof(CAbifEMailData, wNumber), n);
-    if (!PUT_TEXT(r, szName, o, "name", where) || !PUT_TEXT(r, szEMailAddress, o, "address", where)) return false;
-    if (!Added(ABIFData_Add_EMail(book, 1, &r), reader, where)) return false;
-  }
-  list = {};
-  if (!reader.List(root, "email_groups", &list)) return false;
-  for (qsizetype i = 0; i < list.size(); ++i) {
-    const QJsonObject o = list[i].toObject();
-    const QString where = QString("email_groups[%1]").arg(i);
-    auto r = Zeroed<CAbifEMailGroupData>();
-    uint16_t n;
-    if (!reader.Number(o, "number", where, &n)) return false;
-    PutU16(r, offsetof(CAbifEMailGroupData, wNumber), n);
-    if (!PUT_TEXT(r, szName, o, "name", where) || !reader.Members(r, o, 10, where)) return false;
-    if (!Added(ABIFData_Add_EMailGroup(book, 1, &r), reader, where)) return false;
-  }
+  const bool simpleLists =
+      ReadRecords(reader, root, "fax", book, &ABIFData_Add_Fax,
+                  [&](CAbifFaxData& r, const QJsonObject& o, const QString& where) {
+                    return PUT_TEXT(r, szName, o, "name", where) && PUT_TEXT(r, szPhoneNumber, o, "phone", where);
+                  }) &&
+      ReadRecords(reader, root, "fax_groups", book, &ABIFData_Add_FaxGroup,
+                  [&](CAbifFaxGroupData& r, const QJsonObject& o, const QString& where) {
+                    return PUT_TEXT(r, szName, o, "name", where) && reader.Members(r, o, 200, where);
+                  }) &&
+      ReadRecords(reader, root, "email", book, &ABIFData_Add_EMail,
+                  [&](CAbifEMailData& r, const QJsonObject& o, const QString& where) {
+                    return PUT_TEXT(r, szName, o, "name", where) && PUT_TEXT(r, szEMailAddress, o, "address", where);
+                  }) &&
+      ReadRecords(reader, root, "email_groups", book, &ABIFData_Add_EMailGroup,
+                  [&](CAbifEMailGroupData& r, const QJsonObject& o, const QString& where) {
+                    return PUT_TEXT(r, szName, o, "name", where) && reader.Members(r, o, 10, where);
+                  });
+  if (!simpleLists) return false;
   list = {};
   if (!reader.List(root, "servers", &list)) return false;
   for (qsizetype i = 0; i < list.size(); ++i) {
