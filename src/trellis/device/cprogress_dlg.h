@@ -14,15 +14,9 @@
 
 #include "trellis/device/cjob_progress.h"
 #include "trellis/l10n/cl10n_dialog.h"
+#include "trellis/l10n/resource_ids.h"
 
 namespace trellis {
-
-// Controls of template 101.
-constexpr int IDC_PROGRESS_STATUS = 1003;
-constexpr int IDC_PROGRESS_BAR = 1001;
-constexpr int IDC_PROGRESS_PERCENT = 1005;
-constexpr int IDC_PROGRESS_REMAINING = 1006;
-constexpr int IDD_PROGRESS = 101;
 
 class CProgressDlg : public CL10NDialog, public CJobProgress {
   Q_OBJECT

@@ -4,7 +4,7 @@
 
 #include "platform/file.h"
 #include "trellis/core/dump_log.h"
-#include "trellis/import/ccsv_file.h"
+#include "trellis/csv/ccsv_file.h"
 
 namespace trellis {
 

@@ -8,7 +8,7 @@
 #include "platform/file.h"
 #include "platform/text.h"
 #include "trellis/core/dump_log.h"
-#include "trellis/import/ccsv_file.h"
+#include "trellis/csv/ccsv_file.h"
 #include "trellis/import/import_checks.h"
 
 namespace trellis {

@@ -1,8 +1,8 @@
-#include "trellis/device/command_block.h"
+#include "trellis/protocol/command_block.h"
 
 #include <cstring>
 
-#include "trellis/device/packet_io.h"
+#include "trellis/protocol/packet_io.h"
 #include "trellis/trellis.h"
 
 namespace trellis {

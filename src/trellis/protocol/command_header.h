@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "trellis/device/packet_io.h"
+#include "trellis/protocol/packet_io.h"
 
 namespace trellis {
 

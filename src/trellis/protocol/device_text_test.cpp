@@ -1,4 +1,4 @@
-#include "trellis/device/device_text.h"
+#include "trellis/protocol/device_text.h"
 
 #include <gtest/gtest.h>
 

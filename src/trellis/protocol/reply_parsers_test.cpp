@@ -1,11 +1,11 @@
-#include "trellis/device/reply_parsers.h"
+#include "trellis/protocol/reply_parsers.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "trellis/device/test_packets.h"
+#include "trellis/protocol/test_packets.h"
 
 namespace trellis {
 namespace {

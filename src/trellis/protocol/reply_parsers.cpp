@@ -1,7 +1,7 @@
-#include "trellis/device/reply_parsers.h"
+#include "trellis/protocol/reply_parsers.h"
 
-#include "trellis/device/device_records.h"
-#include "trellis/device/packet_io.h"
+#include "trellis/protocol/device_records.h"
+#include "trellis/protocol/packet_io.h"
 #include "trellis/trellis.h"
 
 namespace trellis {

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "trellis/core/cabif_data.h"
-#include "trellis/device/command_header.h"
-#include "trellis/device/device_protocol.h"
+#include "trellis/protocol/command_header.h"
+#include "trellis/protocol/device_protocol.h"
 
 namespace trellis {
 

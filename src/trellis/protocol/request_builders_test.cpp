@@ -1,11 +1,11 @@
-#include "trellis/device/request_builders.h"
+#include "trellis/protocol/request_builders.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "trellis/device/test_packets.h"
+#include "trellis/protocol/test_packets.h"
 
 namespace trellis {
 namespace {

@@ -1,4 +1,4 @@
-#include "trellis/device/request_builders.h"
+#include "trellis/protocol/request_builders.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "trellis/core/dump_log.h"
-#include "trellis/device/device_records.h"
-#include "trellis/device/packet_io.h"
+#include "trellis/protocol/device_records.h"
+#include "trellis/protocol/packet_io.h"
 
 namespace trellis {
 

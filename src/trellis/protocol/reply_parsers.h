@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "trellis/core/cabif_data.h"
-#include "trellis/device/device_protocol.h"
+#include "trellis/protocol/device_protocol.h"
 
 namespace trellis {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "trellis/core/cabif_data.h"
-#include "trellis/device/packet_io.h"
+#include "trellis/protocol/packet_io.h"
 
 namespace trellis {
 

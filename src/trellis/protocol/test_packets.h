@@ -11,7 +11,7 @@
 
 #include "trellis/core/cabif_data.h"
 #include "trellis/core/records.h"
-#include "trellis/core/test_records.h"
+#include "testing/test_records.h"
 
 namespace trellis::testing {
 

@@ -1,9 +1,9 @@
-#include "trellis/device/device_records.h"
+#include "trellis/protocol/device_records.h"
 
 #include <cstring>
 
-#include "trellis/device/device_protocol.h"
-#include "trellis/device/device_text.h"
+#include "trellis/protocol/device_protocol.h"
+#include "trellis/protocol/device_text.h"
 
 namespace trellis {
 

@@ -2,9 +2,9 @@
 // runs, by identifier, as a person would (offscreen platform included).
 //
 //   trellis::testing::CModalScript script;
-//   script.Then("103", [](QWidget* d) {
-//     trellis::testing::SetControlText(d, 1000, "1234");
-//     trellis::testing::PressButton(d, 1);
+//   script.Then(IDD_PASSWORD, [](QWidget* d) {
+//     trellis::testing::SetControlText(d, IDC_PASSWORD, "1234");
+//     trellis::testing::PressButton(d, IDOK);
 //   });
 //   uint32_t rc = script.Run([&] { return AbifDevice_CertificationPassword(...); });
 //   EXPECT_TRUE(script.Finished());
@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QApplication;
@@ -45,6 +46,8 @@ class CModalScript {
 
   // The next modal dialog must have objectName `name` (empty: any).
   CModalScript& Then(const QString& name, Step step);
+  // The next modal dialog must be built from template `templateId`.
+  CModalScript& Then(int templateId, Step step) { return Then(QString::number(templateId), std::move(step)); }
   // The next modal dialog must be one of the library's message boxes.
   CModalScript& ThenMessageBox(Step step);
   // A message box whose button `buttonId` (1 OK, 2 Cancel) is pressed; its

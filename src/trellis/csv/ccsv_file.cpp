@@ -1,4 +1,4 @@
-#include "trellis/import/ccsv_file.h"
+#include "trellis/csv/ccsv_file.h"
 
 #include <cstring>
 #include <new>

@@ -1,4 +1,4 @@
-#include "trellis/import/ccsv_file.h"
+#include "trellis/csv/ccsv_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <random>
 
 #include "platform/file.h"
-#include "trellis/import/csv_test_support.h"
+#include "trellis/csv/csv_test_support.h"
 
 namespace trellis {
 namespace {

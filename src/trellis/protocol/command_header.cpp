@@ -1,9 +1,9 @@
-#include "trellis/device/command_header.h"
+#include "trellis/protocol/command_header.h"
 
 #include "platform/profile.h"
 #include "trellis/core/ctrellis_app.h"
 #include "trellis/core/dump_log.h"
-#include "trellis/device/device_protocol.h"
+#include "trellis/protocol/device_protocol.h"
 #include "trellis/trellis.h"
 
 namespace trellis {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "trellis/device/device_protocol.h"
+#include "trellis/protocol/device_protocol.h"
 
 namespace trellis {
 

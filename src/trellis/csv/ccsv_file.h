@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/file.h"
-#include "trellis/import/cstring_array.h"
+#include "trellis/csv/cstring_array.h"
 #include "trellis/trellis.h"
 
 namespace trellis {

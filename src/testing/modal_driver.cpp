@@ -1,4 +1,4 @@
-#include "trellis/l10n/testing/modal_driver.h"
+#include "testing/modal_driver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
