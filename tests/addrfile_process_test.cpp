@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -198,6 +199,68 @@ TEST_F(AddrfileProcessTest, WriterKilledMidWriteLeavesTheOldOrTheNewBook) {
   }
   EXPECT_EQ(AbifGADFile_Write(m_wpath.c_str(), m_b, 0), 0u);
   EXPECT_EQ(ReadWhich(), 'B');
+}
+
+// Twenty processes add to and update one file at the same time, each trying
+// again while the file is held or changed under it. Every add and update
+// that reports success is in the file afterwards, and so is what the file
+// held before: replacing the file never lets a writer work on a copy that
+// another writer has already replaced.
+TEST_F(AddrfileProcessTest, ConcurrentAddsAndUpdatesLoseNothing) {
+  void* small = gadbooks::MakeBook(gadbooks::kBookSmall);
+  ASSERT_EQ(AbifGADFile_Write(m_wpath.c_str(), small, 0), 0u);
+  ABIFData_Delete(small);
+
+  constexpr int kPeers = 20;
+  std::vector<std::unique_ptr<CPeer>> peers;
+  for (int n = 0; n < kPeers; ++n) {
+    const char* action = n % 3 == 2 ? "update" : "add";
+    peers.push_back(std::make_unique<CPeer>(std::vector<std::string>{GAD_PEER_PATH, action, m_path, std::to_string(n)}));
+  }
+  std::vector<std::string> done;
+  for (int n = 0; n < kPeers; ++n) {
+    const std::string line = peers[static_cast<size_t>(n)]->ReadLine();
+    peers[static_cast<size_t>(n)]->Wait();
+    const std::string action = n % 3 == 2 ? "update" : "add";
+    EXPECT_EQ(line, action + " 0") << "peer " << n;
+    if (line == action + " 0") done.push_back("Peer " + std::to_string(n));
+  }
+
+  ASSERT_EQ(AbifGADFile_Read(m_wpath.c_str(), m_read, 0), 0u);
+  std::vector<std::string> names;
+  for (uint32_t i = 0; i < ABIFData_GetCount_MyFax(m_read); ++i) {
+    CAbifMyFaxData e;
+    ABIFData_GetAt_MyFax(m_read, static_cast<int32_t>(i), &e);
+    std::string name;
+    for (char16_t c : e.szName) {
+      if (c == 0) break;
+      name.push_back(static_cast<char>(c));
+    }
+    names.push_back(name);
+  }
+  for (const std::string& name : done) {
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " was reported done but is lost";
+  }
+  for (int i = 0; i < gadbooks::kBookSmall.entries; ++i) {
+    const std::string name = "Entry " + std::to_string(gadbooks::kBookSmall.seed) + "-" + std::to_string(i);
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name << " of the first book is lost";
+  }
+  EXPECT_EQ(names.size(), static_cast<size_t>(gadbooks::kBookSmall.entries) + done.size());
+}
+
+// A lock handle whose open reached the file just before another writer
+// renamed its new content over it holds the new file, so the next writer
+// is kept out, and readers see the other writer's book.
+TEST_F(AddrfileProcessTest, LockTakenDuringAReplacementKeepsTheNextWriterOut) {
+  ASSERT_EQ(AbifGADFile_Write(m_wpath.c_str(), m_a, 0), 0u);
+  CPeer locker("lock-during-write", m_path);
+  ASSERT_EQ(locker.ReadLine(), "locked");
+  EXPECT_EQ(AbifGADFile_Write(m_wpath.c_str(), m_a, 0), 32u);
+  EXPECT_EQ(AbifGADFile_Add(m_wpath.c_str(), m_a, 0), 32u);
+  EXPECT_EQ(ReadWhich(), 'B');
+  locker.WriteLine("unlock");
+  ASSERT_EQ(locker.ReadLine(), "unlocked");
+  EXPECT_EQ(AbifGADFile_Write(m_wpath.c_str(), m_a, 0), 0u);
 }
 
 // A real disk that fills up: a tiny file system in a mount namespace of the

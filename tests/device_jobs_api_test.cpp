@@ -208,6 +208,83 @@ TEST_F(DeviceJobsApiTest, DeclinedOverwriteOfADeviceChangedElsewhere) {
   EXPECT_EQ(State(), before);
 }
 
+// An update that the device cannot take in a later category sends nothing:
+// the new e-mail entry of the first category must not reach the device when
+// the fax list, the servers or the subject are refused.
+TEST_F(DeviceJobsApiTest, RefusedUpdateSendsNothing) {
+  struct Case {
+    const char* what;
+    const char* capacities;  // lines for the device's state
+    void (*spoil)(void* book);
+  } cases[] = {
+      {"more fax entries than the device holds", "capacity.fax=2\n",
+       [](void* book) {
+         for (uint16_t n = 20; n < 23; ++n) {
+           auto fax = Zeroed<CAbifFaxData>();
+           std::memcpy(&fax, &n, 2);
+           PutText(fax, offsetof(CAbifFaxData, szName), u"Extra");
+           TRELLIS_FN(ABIFData_Add_Fax)(book, 1, &fax);
+         }
+       }},
+      {"a fax number above the capacity", "",
+       [](void* book) {
+         auto fax = Zeroed<CAbifFaxData>();
+         const uint16_t n = 201;
+         std::memcpy(&fax, &n, 2);
+         TRELLIS_FN(ABIFData_Add_Fax)(book, 1, &fax);
+       }},
+      {"a fax group with more members than fax entries", "",
+       [](void* book) {
+         auto group = Zeroed<CAbifFaxGroupData>();
+         const uint16_t n = 2, count = 3, members[3] = {10, 11, 12};
+         std::memcpy(&group, &n, 2);
+         std::memcpy(reinterpret_cast<char*>(&group) + offsetof(CAbifFaxGroupData, wMemberCount), &count, 2);
+         std::memcpy(reinterpret_cast<char*>(&group) + offsetof(CAbifFaxGroupData, awMember), members, 6);
+         TRELLIS_FN(ABIFData_Add_FaxGroup)(book, 1, &group);
+       }},
+      {"more server addresses than the device holds", "capacity.server=1\n",
+       [](void* book) {
+         auto server = Zeroed<CAbifServerAddressData>();
+         const uint16_t n = 4;
+         std::memcpy(&server, &n, 2);
+         TRELLIS_FN(ABIFData_Add_ServerAddress)(book, 1, &server);
+       }},
+      {"two subjects", "",
+       [](void* book) {
+         TRELLIS_FN(ABIFData_SetLimit_EMailSubject)(book, 2);
+         auto subject = Zeroed<CAbifEMailSubjectData>();
+         PutText(subject, 0, u"One");
+         TRELLIS_FN(ABIFData_Add_EMailSubject)(book, 1, &subject);
+         PutText(subject, 0, u"Two");
+         TRELLIS_FN(ABIFData_Add_EMailSubject)(book, 1, &subject);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteState(std::string(c.capacities) + kDeviceBook);
+    Book base, edited, result;
+    ASSERT_EQ(Read(base), 0u);
+    // Everything as read, with a subject only where the case brings its own.
+    edited.CopyDeviceLists(base);
+    auto mail = Zeroed<CAbifEMailData>();
+    const uint16_t n = 2;
+    std::memcpy(&mail, &n, 2);
+    PutText(mail, offsetof(CAbifEMailData, szName), u"New");
+    PutText(mail, offsetof(CAbifEMailData, szEMailAddress), u"new@example.org");
+    ASSERT_EQ(TRELLIS_FN(ABIFData_Add_EMail)(edited.Handle(), 1, &mail), 0u);
+    c.spoil(edited.Handle());
+    if (std::strcmp(c.what, "two subjects") != 0) {
+      auto subject = Zeroed<CAbifEMailSubjectData>();
+      PutText(subject, 0, u"Scan");
+      TRELLIS_FN(ABIFData_Add_EMailSubject)(edited.Handle(), 1, &subject);
+    }
+    const std::string before = State();
+    EXPECT_EQ(TRELLIS_FN(AbifDevice_UpdateData)(m_name, base.Handle(), edited.Handle(), result.Handle(), kHidden, u""),
+              0x20000002u);
+    EXPECT_EQ(State(), before);
+  }
+}
+
 TEST_F(DeviceJobsApiTest, BusyOrLockedDevice) {
   WriteState("fault.busy=1\n");
   Book book;

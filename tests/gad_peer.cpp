@@ -10,14 +10,29 @@
 //                               file system on <dir>, write a small book, then
 //                               one too big for it, and report what the file
 //                               holds: "no-mount" when mounting is not allowed
+//   gad_peer lock-during-write <path>
+//                               take a lock handle while book B is written
+//                               over the file between the lock's open and
+//                               its hold (as another writer's replacement
+//                               lands there); then as "lock"
+//   gad_peer add <path> <n>     add entry "Peer <n>", trying again while the
+//                               file is held by others; prints "add <result>"
+//   gad_peer update <path> <n>  read the file and update it with entry
+//                               "Peer <n>" added, refusing to overwrite a
+//                               file changed since the read, and trying again
+//                               (read and update) while the file is held or
+//                               changed; prints "update <result>"
 #include <sys/mount.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <cstring>
 #include <string>
 
 #include "gad_books.h"
+#include "platform/file.h"
 #include "trellis/trellis.h"
 
 namespace {
@@ -83,13 +98,103 @@ int DiskFull(const char* folder) {
   return 0;
 }
 
+// Another writer replaces the file right after the lock's open reached it,
+// once, and from inside the open (the platform layer's test hook).
+std::u16string g_lockPath;
+bool g_replaced = false;
+
+void WriteBookBUnderTheOpen(const std::string&) {
+  if (g_replaced) return;
+  g_replaced = true;  // before the write: its own opens pass through here too
+  void* b = gadbooks::MakeBook(gadbooks::kBookB);
+  if (AbifGADFile_Write(g_lockPath.c_str(), b, 0) != 0) Say("write failed");
+  ABIFData_Delete(b);
+}
+
+int LockDuringWrite(const std::u16string& path) {
+  g_lockPath = path;
+  platform::SetAfterOpenHookForTesting(&WriteBookBUnderTheOpen);
+  return HoldLock(path);
+}
+
+// The one-entry book of peer `n`; its number collides with the file's.
+void* PeerBook(const char* n) {
+  void* book = ABIFData_Create();
+  CAbifMyFaxData e = gadbooks::EntryOf(7, 0);
+  gadbooks::PutText(e.szName, 33, std::string("Peer ") + n);
+  gadbooks::PutText(e.szPhoneNumber, 51, n);
+  ABIFData_Add_MyFax(book, 1, &e);
+  return book;
+}
+
+// Whether to try again: the file is held by another writer, or changed
+// since it was read. Others finish within moments; a minute is a failure.
+bool TryAgain(uint32_t rc, std::chrono::steady_clock::time_point start) {
+  return (rc == 32 || rc == ABIF_E_CANCELED) && std::chrono::steady_clock::now() - start < std::chrono::minutes(1);
+}
+
+int Add(const std::u16string& path, const char* n) {
+  void* book = PeerBook(n);
+  const auto start = std::chrono::steady_clock::now();
+  uint32_t rc;
+  do {
+    rc = AbifGADFile_Add(path.c_str(), book, 0);
+  } while (TryAgain(rc, start));
+  std::printf("add %u\n", rc);
+  ABIFData_Delete(book);
+  return 0;
+}
+
+int Update(const std::u16string& path, const char* n) {
+  void* adding = PeerBook(n);
+  const auto start = std::chrono::steady_clock::now();
+  uint32_t rc;
+  do {
+    void* base = ABIFData_Create();
+    void* next = ABIFData_Create();
+    void* result = ABIFData_Create();
+    rc = AbifGADFile_Read(path.c_str(), base, 0);
+    if (rc == 0) {
+      // The new book: what was read, and this peer's entry under a number
+      // above every number in it.
+      uint16_t highest = 0;
+      for (uint32_t i = 0; i < ABIFData_GetCount_MyFax(base); ++i) {
+        CAbifMyFaxData e;
+        ABIFData_GetAt_MyFax(base, static_cast<int32_t>(i), &e);
+        uint16_t number;
+        std::memcpy(&number, &e.wNumber, 2);
+        ABIFData_Add_MyFax(next, 1, &e);
+        if (number > highest) highest = number;
+      }
+      CAbifMyFaxData mine;
+      ABIFData_GetAt_MyFax(adding, 0, &mine);
+      const uint16_t number = static_cast<uint16_t>(highest + 1);
+      std::memcpy(&mine.wNumber, &number, 2);
+      ABIFData_Add_MyFax(next, 1, &mine);
+      rc = AbifGADFile_Update(path.c_str(), base, next, result, 0x40);
+    }
+    ABIFData_Delete(base);
+    ABIFData_Delete(next);
+    ABIFData_Delete(result);
+  } while (TryAgain(rc, start));
+  std::printf("update %u\n", rc);
+  ABIFData_Delete(adding);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) return 2;
+  if (argc != 3 && argc != 4) return 2;
   const std::u16string path = Wide(argv[2]);
+  if (argc == 4) {
+    if (std::strcmp(argv[1], "add") == 0) return Add(path, argv[3]);
+    if (std::strcmp(argv[1], "update") == 0) return Update(path, argv[3]);
+    return 2;
+  }
   if (std::strcmp(argv[1], "lock") == 0) return HoldLock(path);
   if (std::strcmp(argv[1], "write-loop") == 0) return WriteLoop(path);
+  if (std::strcmp(argv[1], "lock-during-write") == 0) return LockDuringWrite(path);
   if (std::strcmp(argv[1], "disk-full") == 0) return DiskFull(argv[2]);
   return 2;
 }

@@ -68,34 +68,45 @@ uint32_t CFile::Open(const std::string& path, Access access, Share share, Dispos
   if (disposition != Disposition::openExisting) flags |= O_CREAT;
   // Sharing marks need a readable descriptor (shared locks), and byte-range
   // locks a writable one, so a write-only open still reads when it may.
-  int fd;
+  int fd = -1;
   bool fdReadable = request.read || access == Access::write;
   bool fdWritable = request.write;
-  for (;;) {
-    const int mode = fdReadable && fdWritable ? O_RDWR : fdWritable ? O_WRONLY : O_RDONLY;
-    fd = ::open(path.c_str(), flags | mode, 0666);
-    if (fd >= 0) break;
-    const int err = errno;
-    if (err == EINTR) continue;
-    if (err == EACCES && access == Access::write && fdReadable) {
-      fdReadable = false;
-      continue;
-    }
-    return fail(path.empty() ? kErrorPathNotFound : detail::OpenErrorFromErrno(err, path));
-  }
-
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    const uint32_t code = S_ISDIR(st.st_mode) ? kErrorAccessDenied : WinErrorFromErrno(errno);
-    ::close(fd);
-    return fail(code);
-  }
+  for (int attempt = 0;; ++attempt) {
+    for (;;) {
+      const int mode = fdReadable && fdWritable ? O_RDWR : fdWritable ? O_WRONLY : O_RDONLY;
+      fd = ::open(path.c_str(), flags | mode, 0666);
+      if (fd >= 0) break;
+      const int err = errno;
+      if (err == EINTR) continue;
+      if (err == EACCES && access == Access::write && fdReadable) {
+        fdReadable = false;
+        continue;
+      }
+      return fail(path.empty() ? kErrorPathNotFound : detail::OpenErrorFromErrno(err, path));
+    }
 
-  const uint32_t shared = detail::RegisterOpen(fd, fdReadable, request);
-  if (shared != kErrorSuccess) {
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+      const uint32_t code = S_ISDIR(st.st_mode) ? kErrorAccessDenied : WinErrorFromErrno(errno);
+      ::close(fd);
+      return fail(code);
+    }
+    detail::RunAfterOpenHook(path);
+
+    const uint32_t shared = detail::RegisterOpen(fd, fdReadable, request);
+    if (shared != kErrorSuccess) {
+      ::close(fd);
+      return fail(shared);
+    }
+    // Whole-file writers rename a new file over the path. An open that
+    // reached the old file before the rename takes its hold only once that
+    // writer lets go, and would then hold a file nobody finds any more: its
+    // share mode would keep nobody out, and what it wrote would be lost.
+    // Holding the file now at the path is what counts, so open again.
+    if (detail::StillAtPath(fd, path)) break;
     ::close(fd);
-    return fail(shared);
+    if (attempt + 1 >= detail::kReopenAttempts) return fail(kErrorSharingViolation);
   }
 
   // Truncation waits until the sharing modes allowed this open: a file that

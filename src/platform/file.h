@@ -113,4 +113,9 @@ class CReplacementFile {
 // write fails as if the disk were full. A negative value turns it off.
 void SetWriteBudgetForTesting(int64_t bytes);
 
+// Fault injection for tests: `hook` runs inside every CFile::Open of this
+// process after the file has been opened and before the open takes its
+// sharing hold, where another program may replace the file. Null turns it off.
+void SetAfterOpenHookForTesting(void (*hook)(const std::string& path));
+
 }  // namespace platform

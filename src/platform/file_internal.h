@@ -38,6 +38,20 @@ uint64_t DataLimit();
 // position + count).
 bool RangeLockedByOthers(int fd, uint64_t position, uint64_t count);
 
+// ---- the file at the path (file_io.cpp) ----------------------------------------
+
+// True when `fd` is the file that `path` names now; false when the path has
+// been replaced or removed since the descriptor was opened. A path that
+// cannot be looked up for another reason counts as unchanged.
+bool StillAtPath(int fd, const std::string& path);
+
+// Opens give up after this many replacements of the file under them, and
+// report the file as in use: someone is rewriting it without pause.
+constexpr int kReopenAttempts = 100;
+
+// Runs the test hook between an open and its hold (SetAfterOpenHookForTesting).
+void RunAfterOpenHook(const std::string& path);
+
 // ---- writes and errors (file_io.cpp) ------------------------------------------
 
 // Takes `count` bytes from the test budget; false means "disk full".

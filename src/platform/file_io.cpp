@@ -11,11 +11,25 @@ namespace platform {
 namespace {
 // Negative: no budget, writes go to the disk as usual.
 std::atomic<int64_t> g_writeBudget{-1};
+std::atomic<void (*)(const std::string&)> g_afterOpenHook{nullptr};
 }  // namespace
 
 void SetWriteBudgetForTesting(int64_t bytes) { g_writeBudget.store(bytes < 0 ? -1 : bytes); }
 
+void SetAfterOpenHookForTesting(void (*hook)(const std::string& path)) { g_afterOpenHook.store(hook); }
+
 namespace detail {
+
+void RunAfterOpenHook(const std::string& path) {
+  if (auto* hook = g_afterOpenHook.load()) hook(path);
+}
+
+bool StillAtPath(int fd, const std::string& path) {
+  struct stat held {}, named {};
+  if (::fstat(fd, &held) != 0) return true;
+  if (::stat(path.c_str(), &named) != 0) return errno != ENOENT && errno != ENOTDIR;
+  return held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
 
 bool TakeWriteBudget(size_t count) {
   int64_t current = g_writeBudget.load();

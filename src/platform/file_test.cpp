@@ -428,6 +428,85 @@ TEST_F(CFileTest, WriteOnlyFileSharesLikeAnyOther) {
   EXPECT_EQ(trellis::testing::ReadFile(m_path), "w123456789");
 }
 
+// An open that reached the file just before another program renamed a new
+// file over the path ends up holding the new file: its sharing mode then
+// keeps others out of the file that the path names, and it reads what is
+// there now.
+std::string g_replaceWith;
+int g_replacementsLeft = 0;
+
+void ReplaceUnderTheOpen(const std::string& path) {
+  if (g_replacementsLeft <= 0) return;
+  --g_replacementsLeft;
+  const std::string temp = path + ".new";
+  trellis::testing::WriteFile(temp, g_replaceWith);
+  ASSERT_EQ(std::rename(temp.c_str(), path.c_str()), 0);
+}
+
+TEST_F(CFileTest, OpenHoldsTheFileNowAtThePathAfterAReplacement) {
+  struct Case {
+    Access access;
+    Share share;
+    int replacements;
+    uint32_t code;
+    const char* content;
+  } cases[] = {
+      {Access::readWrite, Share::denyWrite, 1, 0, "replaced 1"},
+      {Access::read, Share::denyNone, 3, 0, "replaced 3"},
+      {Access::write, Share::exclusive, 2, 0, "replaced 2"},
+      // A file replaced without pause is reported as in use.
+      {Access::readWrite, Share::denyWrite, 1000, kErrorSharingViolation, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.replacements);
+    trellis::testing::WriteFile(m_path, "0123456789");
+    g_replaceWith = "replaced " + std::to_string(c.replacements);
+    g_replacementsLeft = c.replacements;
+    SetAfterOpenHookForTesting(&ReplaceUnderTheOpen);
+    CFile file;
+    const uint32_t code = file.Open(m_path, c.access, c.share, Disposition::openExisting);
+    SetAfterOpenHookForTesting(nullptr);
+    ASSERT_EQ(code, c.code);
+    if (c.code != 0) continue;
+    struct stat held {}, named {};
+    ASSERT_EQ(fstat(file.Descriptor(), &held), 0);
+    ASSERT_EQ(stat(m_path.c_str(), &named), 0);
+    EXPECT_EQ(held.st_ino, named.st_ino);
+    // The hold counts against the file at the path.
+    CFile other;
+    if (c.share != Share::denyNone) {
+      EXPECT_EQ(other.Open(m_path, Access::readWrite, Share::denyNone, Disposition::openExisting),
+                kErrorSharingViolation);
+    }
+    if (c.access != Access::write) {
+      char buffer[32] = {};
+      EXPECT_EQ(std::string(buffer, file.Read(buffer, sizeof buffer)), c.content);
+    }
+  }
+}
+
+// A file removed between the open and its hold: an open of an existing file
+// reports it missing, a creating open makes the file anew.
+int g_removalsLeft = 0;
+
+TEST_F(CFileTest, OpenOfAFileRemovedUnderItStartsAgain) {
+  SetAfterOpenHookForTesting([](const std::string& path) {
+    if (g_removalsLeft > 0 && --g_removalsLeft >= 0) ::unlink(path.c_str());
+  });
+  CFile file;
+  g_removalsLeft = 1;
+  EXPECT_EQ(file.Open(m_path, Access::readWrite, Share::denyWrite, Disposition::openExisting), kErrorFileNotFound);
+  trellis::testing::WriteFile(m_path, "0123456789");
+  g_removalsLeft = 1;
+  EXPECT_EQ(file.Open(m_path, Access::readWrite, Share::denyWrite, Disposition::openAlways), 0u);
+  SetAfterOpenHookForTesting(nullptr);
+  EXPECT_TRUE(std::filesystem::exists(m_path));
+  EXPECT_EQ(file.GetLength(), 0u);
+  // The new file is the one held.
+  CFile other;
+  EXPECT_EQ(other.Open(m_path, Access::readWrite, Share::denyNone, Disposition::openExisting), kErrorSharingViolation);
+}
+
 // ---- CReplacementFile -------------------------------------------------------
 
 class CReplacementFileTest : public CFileTest {
@@ -521,6 +600,26 @@ TEST_F(CReplacementFileTest, BeginReportsAMissingFolder) {
   EXPECT_EQ(e.m_cause, FileCause::badPath);
   EXPECT_EQ(e.m_strFileName, path);
   EXPECT_EQ(file.Begin(m_dir.Path(), &e), kErrorAccessDenied);  // a folder is no file
+}
+
+// Devices and pipes keep their names: renaming a new file over /dev/null
+// (as root) or a named pipe would replace them with a plain file.
+TEST_F(CReplacementFileTest, BeginRefusesWhatIsNoRegularFile) {
+  const std::string fifo = m_dir.File("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string link = m_dir.File("null-link");
+  ASSERT_EQ(symlink("/dev/null", link.c_str()), 0);
+  for (const std::string& path : {fifo, std::string("/dev/null"), link}) {
+    SCOPED_TRACE(path);
+    CReplacementFile file;
+    EXPECT_EQ(file.Begin(path), kErrorAccessDenied);
+    EXPECT_EQ(file.BeginHeld(path, Share::exclusive), kErrorAccessDenied);
+  }
+  struct stat st {};
+  ASSERT_EQ(stat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+  ASSERT_EQ(stat("/dev/null", &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
 TEST_F(CReplacementFileTest, RefusedWhileAnotherOpenDeniesWriting) {

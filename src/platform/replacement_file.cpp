@@ -88,8 +88,10 @@ uint32_t CReplacementFile::Begin(const std::string& targetPath, CFileException* 
   const std::string name = slash == std::string::npos ? d.real : d.real.substr(slash + 1);
   if (name.empty() || name == "." || name == "..") return fail(kErrorPathNotFound);
 
+  // Only a regular file is replaced: renaming over a folder, a device such
+  // as /dev/null or a pipe would take the name away from what it was.
   struct stat st {};
-  if (::stat(d.real.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return fail(kErrorAccessDenied);
+  if (::stat(d.real.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail(kErrorAccessDenied);
 
   // A hidden name of our own beside the target: same file system for the
   // rename, and mkostemp's random part keeps two writers apart.

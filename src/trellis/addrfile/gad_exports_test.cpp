@@ -218,6 +218,34 @@ TEST_F(GadExportsTest, UpdateResultMayBeTheNewBook) {
   EXPECT_EQ(Name(both.Get()->m_MyFax.GetAt(4)), u"ab");
 }
 
+// The added book's entry 1 collides with the file and becomes 4; its group
+// names it as 4 then, not as 1, which is somebody else in the file. Member
+// 3 names no entry of the added book and keeps naming the file's entry 3.
+TEST_F(GadExportsTest, AddedGroupFollowsItsRenumberedMembers) {
+  const std::u16string path = PathOf("members.gad");
+  CAbifData file;
+  for (uint16_t n : {1, 2, 3}) {
+    const CAbifMyFaxData e = Entry(n, u"File " + std::u16string(1, char16_t(u'0' + n)), u"1");
+    file.AddMyFax(1, &e);
+  }
+  Prepare(path, file);
+  CAbifData adding;
+  const CAbifMyFaxData e = Entry(1, u"Added", u"2");
+  adding.AddMyFax(1, &e);
+  const CAbifMyFaxGroupData g = Group(1, u"Mine", {1, 3});
+  adding.AddMyFaxGroup(1, &g);
+  CBook book(adding);
+  ASSERT_EQ(AbifGADFile_Add(path.c_str(), book.Handle(), 0), 0u);
+  const CAbifData back = ReadBack(path);
+  ASSERT_EQ(back.m_MyFax.GetCount(), 4);
+  EXPECT_EQ(Name(back.m_MyFax.GetAt(3)), u"Added");
+  EXPECT_EQ(GetNumber(back.m_MyFax.GetAt(3)), 4);
+  ASSERT_EQ(back.m_MyFaxGroup.GetCount(), 1);
+  ASSERT_EQ(GetMemberCount(back.m_MyFaxGroup.GetAt(0)), 2);
+  EXPECT_EQ(GetMember(back.m_MyFaxGroup.GetAt(0), 0), 3);  // sorted: 3, 4
+  EXPECT_EQ(GetMember(back.m_MyFaxGroup.GetAt(0), 1), 4);
+}
+
 TEST_F(GadExportsTest, AddAppendsUnderFreeNumbers) {
   const std::u16string path = PathOf("add.gad");
   CAbifData file;
@@ -248,7 +276,7 @@ TEST_F(GadExportsTest, AddAppendsUnderFreeNumbers) {
   }
   ASSERT_EQ(back.m_MyFaxGroup.GetCount(), 2);
   EXPECT_EQ(GetNumber(back.m_MyFaxGroup.GetAt(1)), 2);
-  EXPECT_EQ(GetMember(back.m_MyFaxGroup.GetAt(1), 0), 40);  // members are copied as they are
+  EXPECT_EQ(GetMember(back.m_MyFaxGroup.GetAt(1), 0), 6);  // the member follows "Newer" to its new number
 }
 
 TEST_F(GadExportsTest, AddOfAnEntryAlreadyThereChangesNothing) {

@@ -1,5 +1,8 @@
 #include "trellis/core/cabif_data.h"
 
+#include <cstddef>
+#include <unordered_map>
+
 namespace trellis {
 
 void CAbifData::RemoveAll() {
@@ -15,11 +18,77 @@ uint32_t CAbifData::Append(const CAbifData& other) {
   return result;
 }
 
-uint32_t CAbifData::AppendRenumbered(const CAbifData& other) {
+namespace {
+
+// Entry numbers of the appended book and what they became: 0 for an entry
+// that did not fit.
+using Renumbering = std::unordered_map<uint16_t, uint16_t>;
+
+template <typename Record>
+Renumbering RenumberingOf(const CArray2<Record>& source, const CArray2<Record>& dest, int32_t firstAppended) {
+  Renumbering numbers;
+  const int32_t appended = dest.GetCount() - firstAppended;
+  for (int32_t k = 0; k < source.GetCount(); ++k) {
+    const uint16_t to = k < appended ? GetNumber(dest.GetAt(firstAppended + k)) : uint16_t{0};
+    numbers.emplace(GetNumber(source.GetAt(k)), to);  // the first of two equal numbers counts
+  }
+  return numbers;
+}
+
+// A group appended from the same book as its members names them by their new
+// numbers; a member whose entry did not fit is left out rather than left
+// naming whoever holds its old number here. Numbers that name no entry of
+// the appended book stay as they are.
+template <typename Group>
+void FollowRenumbering(CArray2<Group>& groups, int32_t firstAppended, const Renumbering& numbers) {
+  for (int32_t i = firstAppended; i < groups.GetCount(); ++i) {
+    Group& g = groups.ElementAt(i);
+    const int count = MemberCountInArray(g);
+    int kept = 0;
+    for (int m = 0; m < count; ++m) {
+      uint16_t member = GetMember(g, m);
+      if (const auto it = numbers.find(member); it != numbers.end()) {
+        if (it->second == 0) continue;
+        member = it->second;
+      }
+      SetMember(g, kept++, member);
+    }
+    if (kept == count) continue;
+    for (int m = kept; m < count; ++m) SetMember(g, m, 0);
+    StoreField<uint16_t>(reinterpret_cast<char*>(&g) + offsetof(Group, wMemberCount), static_cast<uint16_t>(kept));
+  }
+}
+
+template <typename Entry, typename Group>
+uint32_t AppendEntriesAndGroups(CArray2<Entry>& entries, CArray2<Group>& groups, const CArray2<Entry>& srcEntries,
+                                const CArray2<Group>& srcGroups) {
+  const int32_t firstEntry = entries.GetCount();
+  const int32_t firstGroup = groups.GetCount();
   uint32_t result = 0;
-  ForEachListPair(const_cast<CAbifData&>(other), [&](auto& mine, auto& theirs) {
-    if (mine.AppendRenumbered(theirs) == ABIF_E_LIMIT) result = ABIF_E_LIMIT;
-  });
+  if (entries.AppendRenumbered(srcEntries) == ABIF_E_LIMIT) result = ABIF_E_LIMIT;
+  if (groups.AppendRenumbered(srcGroups) == ABIF_E_LIMIT) result = ABIF_E_LIMIT;
+  FollowRenumbering(groups, firstGroup, RenumberingOf(srcEntries, entries, firstEntry));
+  return result;
+}
+
+}  // namespace
+
+uint32_t CAbifData::AppendRenumbered(const CAbifData& other) {
+  if (&other == this) {
+    const CAbifData copy(other);
+    return AppendRenumbered(copy);
+  }
+  uint32_t result = 0;
+  auto note = [&](uint32_t rc) {
+    if (rc == ABIF_E_LIMIT) result = ABIF_E_LIMIT;
+  };
+  // Kind order, every list to its own end, as the plain append.
+  note(AppendEntriesAndGroups(m_MyFax, m_MyFaxGroup, other.m_MyFax, other.m_MyFaxGroup));
+  note(AppendEntriesAndGroups(m_Fax, m_FaxGroup, other.m_Fax, other.m_FaxGroup));
+  note(AppendEntriesAndGroups(m_EMail, m_EMailGroup, other.m_EMail, other.m_EMailGroup));
+  note(m_ServerAddress.AppendRenumbered(other.m_ServerAddress));
+  note(m_EMailSubject.AppendRenumbered(other.m_EMailSubject));
+  note(m_EMailBody.AppendRenumbered(other.m_EMailBody));
   return result;
 }
 

@@ -56,6 +56,8 @@ class CAbifData {
 
   void RemoveAll();
   uint32_t Append(const CAbifData& other);
+  // Appends under free entry numbers. A group names the members it brings
+  // along by their new numbers (see FollowRenumbering in the source).
   uint32_t AppendRenumbered(const CAbifData& other);
   void Sort();
   bool IsEqual(const CAbifData& other, uint32_t categories) const;

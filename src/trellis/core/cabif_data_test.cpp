@@ -144,6 +144,60 @@ TEST(CAbifData, RenumberingAppendKeepsGroupMembers) {
   EXPECT_EQ(GetMember(added, 1), 8);
 }
 
+// Groups appended with their entries follow the entries' new numbers, in
+// each of the three kinds; numbers that name nothing of the appended book
+// stay, and a member whose entry did not fit is left out.
+TEST(CAbifData, RenumberingAppendMovesMembersWithTheirEntries) {
+  CAbifData dst;
+  std::vector<CAbifMyFaxData> have = {MyFax(1, u"In file", u"1"), MyFax(2, u"Also", u"2"), MyFax(3, u"Too", u"3")};
+  dst.AddMyFax(3, have.data());
+  auto fileGroup = MakeGroup<CAbifMyFaxGroupData>(1, u"File", {1, 2});
+  dst.AddMyFaxGroup(1, &fileGroup);
+  auto f = Fax(1, u"Device", u"9");
+  dst.AddFax(1, &f);
+
+  CAbifData src;
+  std::vector<CAbifMyFaxData> add = {MyFax(1, u"New one", u"7"), MyFax(5, u"New five", u"8")};
+  src.AddMyFax(2, add.data());
+  // Member 1 and 5 name entries of this book; 3 names none of it (it may
+  // mean the file's entry 3) and stays.
+  auto group = MakeGroup<CAbifMyFaxGroupData>(1, u"Added", {5, 1, 3});
+  src.AddMyFaxGroup(1, &group);
+  auto fax = Fax(1, u"Fax", u"1");
+  src.AddFax(1, &fax);
+  auto faxGroup = MakeGroup<CAbifFaxGroupData>(1, u"Faxes", {1});
+  src.AddFaxGroup(1, &faxGroup);
+  auto mail = EMail(4, u"Mail", u"m@example.org");
+  src.AddEMail(1, &mail);
+  auto mailGroup = MakeGroup<CAbifEMailGroupData>(2, u"Mails", {4, 9});
+  src.AddEMailGroup(1, &mailGroup);
+
+  EXPECT_EQ(dst.AppendRenumbered(src), 0u);
+  EXPECT_EQ(Numbers(dst.m_MyFax), (std::vector<uint16_t>{1, 2, 3, 4, 5}));
+  const auto& added = dst.m_MyFaxGroup.GetAt(1);
+  EXPECT_EQ(GetNumber(added), 2);
+  ASSERT_EQ(GetMemberCount(added), 3);
+  EXPECT_EQ(GetMember(added, 0), 5);  // "New five" became 5
+  EXPECT_EQ(GetMember(added, 1), 4);  // "New one" became 4
+  EXPECT_EQ(GetMember(added, 2), 3);
+  // The file's own group is untouched.
+  EXPECT_EQ(GetMember(dst.m_MyFaxGroup.GetAt(0), 0), 1);
+  EXPECT_EQ(GetMember(dst.m_MyFaxGroup.GetAt(0), 1), 2);
+  EXPECT_EQ(GetMember(dst.m_FaxGroup.GetAt(0), 0), 2);  // the fax entry became 2
+  EXPECT_EQ(GetMember(dst.m_EMailGroup.GetAt(0), 0), 1);
+  EXPECT_EQ(GetMember(dst.m_EMailGroup.GetAt(0), 1), 9);
+
+  // Entry 5 of the appended book does not fit: its member is left out.
+  CAbifData full;
+  full.m_MyFax.m_nLimit = 4;
+  full.AddMyFax(3, have.data());
+  EXPECT_EQ(full.AppendRenumbered(src), ABIF_E_LIMIT);
+  const auto& partial = full.m_MyFaxGroup.GetAt(0);
+  ASSERT_EQ(GetMemberCount(partial), 2);
+  EXPECT_EQ(GetMember(partial, 0), 4);  // "New one"; "New five" (5) is gone
+  EXPECT_EQ(GetMember(partial, 1), 3);
+}
+
 TEST(CAbifData, RenumberingWithoutLimitNeverExceeds16Bits) {
   CArray2<CAbifFaxData> dst;
   dst.m_nLimit = kNoLimit;

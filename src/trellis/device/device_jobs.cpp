@@ -5,6 +5,7 @@
 #include "trellis/core/export_guard.h"
 #include "trellis/device/device_job.h"
 #include "trellis/l10n/resource_ids.h"
+#include "trellis/protocol/request_builders.h"
 
 namespace trellis {
 namespace {
@@ -177,6 +178,10 @@ uint32_t RunUpdate(CJobFrame& frame, const CDeviceJob& job) {
     }
   }
 
+  // A refusal after part of the book reached the device would leave it
+  // half old, half new: everything the device would refuse, in any of the
+  // categories, is found before the first deletion goes out.
+  TRY(CheckUpdateRequests(*job.m_pNew, access.spec, toWrite));
   for (uint32_t category : kDeviceCategories) {
     if (!(toWrite & category)) continue;
     TRY(WriteCategory(frame, *dev, category, access, *job.m_pNew));

@@ -181,6 +181,30 @@ uint32_t BuildPairDelete(const CAbifData& book, const CDevSpec& spec, const char
   return 0;
 }
 
+// ---- a whole update --------------------------------------------------------------
+
+template <typename Record>
+uint32_t CheckNumbers(const CArray2<Record>& list, uint16_t capacity, const char* op) {
+  for (int32_t i = 0; i < list.GetCount(); ++i) {
+    const uint16_t n = GetNumber(list.GetAt(i));
+    if (n == 0 || n > capacity) {
+      g_DumpLog.Error(LOG_DEV, "    %s: entry number %u is outside the device's 1 to %u\n", op, n, capacity);
+      return ABIF_E_LIMIT;
+    }
+  }
+  return 0;
+}
+
+template <typename Entry, typename Group>
+uint32_t CheckPairUpdate(const CAbifData& book, const CDevSpec& spec, const char* op, uint8_t entryType,
+                         uint8_t groupType, uint32_t (*deleteSize)(const CAbifData&, const CDevSpec&, size_t*),
+                         uint32_t (*writeSize)(const CAbifData&, size_t*)) {
+  if (uint32_t r = deleteSize(book, spec, nullptr)) return r;
+  if (uint32_t r = writeSize(book, nullptr)) return r;
+  if (uint32_t r = CheckNumbers(book.List<Entry>(), spec[entryType], op)) return r;
+  return CheckNumbers(book.List<Group>(), spec[groupType], op);
+}
+
 }  // namespace
 
 // ---- requests without records ------------------------------------------------
@@ -301,6 +325,39 @@ uint32_t BuildDeleteServerAddressRequest(const CAbifData& book, const CDevSpec& 
   CPacketWriter w(out, need);
   if (uint32_t r = PutCommandHeader(w, 1, auth)) return r;
   return PutFreeNumbers(w, book.m_ServerAddress, TYPE_SERVER, spec[TYPE_SERVER]) ? 0 : ABIF_E_FAIL;
+}
+
+}  // namespace trellis
+
+namespace trellis {
+
+uint32_t CheckUpdateRequests(const CAbifData& book, const CDevSpec& spec, uint32_t categories) {
+  if (categories & ABIF_CAT_EMAIL) {
+    if (uint32_t r = CheckPairUpdate<CAbifEMailData, CAbifEMailGroupData>(
+            book, spec, "WriteEMail", TYPE_EMAIL, TYPE_EMAIL_GROUP, &DeleteEMailRequestSize, &WriteEMailRequestSize)) {
+      return r;
+    }
+  }
+  if (categories & ABIF_CAT_FAX) {
+    if (uint32_t r = CheckPairUpdate<CAbifFaxData, CAbifFaxGroupData>(book, spec, "WriteFax", TYPE_FAX, TYPE_FAX_GROUP,
+                                                                      &DeleteFaxRequestSize, &WriteFaxRequestSize)) {
+      return r;
+    }
+  }
+  if (categories & ABIF_CAT_SERVER) {
+    if (uint32_t r = DeleteServerAddressRequestSize(book, spec, nullptr)) return r;
+    if (uint32_t r = WriteServerAddressRequestSize(book, nullptr)) return r;
+    if (uint32_t r = CheckNumbers(book.m_ServerAddress, spec[TYPE_SERVER], "WriteServerAddress")) return r;
+  }
+  if (categories & ABIF_CAT_SUBJECT) {
+    if (uint32_t r = WriteEMailSubjectRequestSize(book, nullptr)) return r;
+    if (uint32_t r = CheckCapacity(book.m_EMailSubject, spec[TYPE_SUBJECT], "WriteEMailSubject")) return r;
+  }
+  if (categories & ABIF_CAT_BODY) {
+    if (uint32_t r = WriteEMailBodyRequestSize(book, nullptr)) return r;
+    if (uint32_t r = CheckCapacity(book.m_EMailBody, spec[TYPE_BODY], "WriteEMailBody")) return r;
+  }
+  return 0;
 }
 
 }  // namespace trellis

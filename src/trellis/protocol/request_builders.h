@@ -78,6 +78,18 @@ uint32_t DeleteEMailRequestSize(const CAbifData& book, const CDevSpec& spec, siz
 uint32_t DeleteFaxRequestSize(const CAbifData& book, const CDevSpec& spec, size_t* size);
 uint32_t DeleteServerAddressRequestSize(const CAbifData& book, const CDevSpec& spec, size_t* size);
 
+// ---- a whole update ------------------------------------------------------------
+//
+// Every check the delete and write requests of the categories in
+// `categories` (ABIF_CAT_EMAIL, ABIF_CAT_FAX, ABIF_CAT_SERVER,
+// ABIF_CAT_SUBJECT, ABIF_CAT_BODY) make, and what the device itself refuses:
+// more records of a kind than its capacity, entry numbers outside 1 to the
+// capacity, more than one subject or body. 0 when every request of the
+// update can be sent and taken, else ABIF_E_LIMIT with an error line naming
+// the fault. An update runs this before its first request, so that a book
+// the device cannot take leaves the device as it was.
+uint32_t CheckUpdateRequests(const CAbifData& book, const CDevSpec& spec, uint32_t categories);
+
 uint32_t BuildDeleteEMailRequest(const CAbifData& book, const CDevSpec& spec, const RequestAuth& auth, uint8_t* out,
                                  size_t size);
 uint32_t BuildDeleteFaxRequest(const CAbifData& book, const CDevSpec& spec, const RequestAuth& auth, uint8_t* out,
