@@ -1,6 +1,6 @@
-// The JSON address books of `trellis device write` and `trellis file write`:
-// any input is either refused with a message or read into a book that writes
-// back as JSON which reads into the same book again.
+// The JSON address books of the trellis command: any input is either refused
+// with a message or read into a book that writes back as JSON which reads
+// into the same book again, for the device lists, the PC-fax lists and both.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -15,35 +15,26 @@ struct Book {
   ~Book() { ABIFData_Delete(handle); }
 };
 
-}  // namespace
-
-namespace {
-
-void CheckPcFax(const std::string& json) {
-  Book book, again;
+void Check(const std::string& json, unsigned lists) {
+  Book book, current, again;
   std::string error;
-  if (!cli::PcFaxFromJson(json, book.handle, &error)) {
-    if (error.empty()) std::abort();
+  cli::JsonBook info;
+  if (!cli::BookFromJson(json, lists, book.handle, current.handle, &info, &error)) {
+    if (error.empty()) std::abort();  // a refusal always says why
     return;
   }
-  const std::string written = cli::PcFaxToJson(book.handle);
-  if (!cli::PcFaxFromJson(written, again.handle, &error)) std::abort();
-  if (cli::PcFaxToJson(again.handle) != written) std::abort();
+  if (!cli::CheckBook(book.handle, lists, nullptr, info.lists, &error) && error.empty()) std::abort();
+  const std::string written = cli::BookToJson(book.handle, lists, (lists & cli::kDeviceLists) != 0);
+  if (!cli::BookFromJson(written, lists, again.handle, current.handle, nullptr, &error)) std::abort();
+  if (cli::BookToJson(again.handle, lists, (lists & cli::kDeviceLists) != 0) != written) std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string json(reinterpret_cast<const char*>(data), size);
-  CheckPcFax(json);
-  Book book, current, again;
-  std::string error;
-  if (!cli::BookFromJson(json, book.handle, current.handle, &error)) {
-    if (error.empty()) std::abort();  // a refusal always says why
-    return 0;
-  }
-  const std::string written = cli::BookToJson(book.handle);
-  if (!cli::BookFromJson(written, again.handle, current.handle, &error)) std::abort();
-  if (cli::BookToJson(again.handle) != written) std::abort();
+  Check(json, cli::kDeviceLists);
+  Check(json, cli::kPcFaxLists);
+  Check(json, cli::kDeviceLists | cli::kPcFaxLists);
   return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `trellis device` against the simulated device: status, the lock password,
-# the address book as a table and as JSON, a write of an edited JSON book
-# (server log-in texts kept), a refused stale write and refused input.
+# the address book as a table and as JSON (every field; the table leaves out
+# the server entries' further texts), a write of an edited JSON book, a
+# refused stale write and refused input.
 # Usage: device_cli_test.sh TRELLIS SKOLDRIN.so
 set -euo pipefail
 trellis=$1
@@ -44,11 +45,13 @@ expect_in "E-mail subject: Scan" "$out"
 [[ "$out" != *secret* ]] || fail "server log-in texts were printed"
 
 "$trellis" device read --password 0042 --json > "$work/book.json"
-[[ "$(cat "$work/book.json")" != *secret* ]] || fail "server log-in texts went into the JSON"
 python3 - "$work/book.json" "$work/edited.json" <<'PY'
 import json, sys
 book = json.load(open(sys.argv[1]))
 assert book["email"] == [{"number": 3, "name": "Ann", "address": "ann@example.org"}], book
+# Every field is in the JSON, so that it writes back what it read.
+assert book["servers"] == [{"number": 2, "type": 1, "name": "Scans", "server": "ftp.example.com", "port": 21,
+                            "detail1": "user:secret", "detail2": "", "detail3": "", "detail4": ""}], book
 book["email"].append({"number": 4, "name": "Bob", "address": "bob@example.org"})
 book["servers"][0]["name"] = "Scan archive"
 json.dump(book, open(sys.argv[2], "w"))

@@ -103,10 +103,23 @@ class CReplacementFile {
   void Commit(const CFile* heldTarget = nullptr);
   void Abort();
 
+  // Where the new content is while it is written; empty before Begin and
+  // after Commit or Abort. A program that removes files it leaves behind when
+  // it is interrupted needs the name.
+  const std::string& TemporaryPath() const;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> m_impl;
 };
+
+// Puts the complete file `staged` in the place of `target` in one step, as
+// CReplacementFile::Commit does with its temporary file: the target's
+// permissions (and owner, where allowed) carry over, a symbolic link stays a
+// link, and only a regular file (or none) is replaced. `staged` must be in
+// the target's folder. Returns 0 or the Windows code; on failure both files
+// stay as they were.
+uint32_t ReplaceFileWith(const std::string& staged, const std::string& target);
 
 // Fault injection for tests (the disk-full double): after `bytes` more bytes
 // have been written through CFile or CReplacementFile in this process, every

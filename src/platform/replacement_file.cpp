@@ -45,6 +45,26 @@ std::string ResolveTarget(const std::string& path) {
   return path;
 }
 
+// Gives the new file `fd` the owner and group of the file it replaces where
+// we may (a shared folder's group, say), and returns the mode to give it.
+mode_t TakeOverOwner(int fd, const struct stat& old) {
+  if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+      // Only root may give a file away; the replacement then belongs to us.
+    }
+  }
+  return old.st_mode & 07777;
+}
+
+// A rename reaches the disk only with the folder's entry.
+void SyncFolder(const std::string& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);  // the new content is in place; a folder that cannot sync is no failure of it
+    ::close(dir);
+  }
+}
+
 }  // namespace
 
 struct CReplacementFile::Impl {
@@ -126,13 +146,7 @@ void CReplacementFile::Commit(const CFile* heldTarget) {
   struct stat st {};
   mode_t mode;
   if (::stat(d.real.c_str(), &st) == 0) {
-    mode = st.st_mode & 07777;
-    // Keep the owner and group where we may (a shared folder's group, say).
-    if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
-      if (::fchown(d.fd, st.st_uid, st.st_gid) != 0) {
-        // Only root may give a file away; the replacement then belongs to us.
-      }
-    }
+    mode = TakeOverOwner(d.fd, st);
     // Windows refuses to replace a file that someone holds with "deny
     // write"; the address book's lock handle relies on that.
     if (heldTarget != nullptr && heldTarget->IsOpen()) {
@@ -157,13 +171,30 @@ void CReplacementFile::Commit(const CFile* heldTarget) {
   if (::rename(d.tempPath.c_str(), d.real.c_str()) != 0) d.Fail(WinErrorFromErrno(errno));
   d.tempPath.clear();
   d.held.Abort();  // the new content is in place: others may have the file now
+  SyncFolder(d.folder);
+}
 
-  // The rename itself reaches the disk only with the folder's entry.
-  const int dir = ::open(d.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);  // the new content is in place; a folder that cannot sync is no failure of it
-    ::close(dir);
+const std::string& CReplacementFile::TemporaryPath() const { return m_impl->tempPath; }
+
+uint32_t ReplaceFileWith(const std::string& staged, const std::string& target) {
+  const std::string real = ResolveTarget(target);
+  struct stat st {};
+  mode_t mode = 0666 & ~CurrentUmask();
+  const int fd = ::open(staged.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return detail::OpenErrorFromErrno(errno, staged);
+  uint32_t rc = kErrorSuccess;
+  if (::stat(real.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) rc = kErrorAccessDenied;
+    mode = TakeOverOwner(fd, st);
   }
+  if (rc == kErrorSuccess && (::fsync(fd) != 0 || ::fchmod(fd, mode) != 0)) rc = WinErrorFromErrno(errno);
+  ::close(fd);
+  if (rc == kErrorSuccess && ::rename(staged.c_str(), real.c_str()) != 0) rc = WinErrorFromErrno(errno);
+  if (rc == kErrorSuccess) {
+    const size_t slash = real.find_last_of('/');
+    SyncFolder(slash == std::string::npos ? "." : slash == 0 ? "/" : real.substr(0, slash));
+  }
+  return rc;
 }
 
 void CReplacementFile::Abort() {

@@ -1,58 +1,41 @@
-// trellis backup FILE [--device NAME] [--password PIN] | [--from-json JSON]
-// trellis restore FILE [--json] [--to-device [--device NAME] [--password PIN]]
+// trellis backup FILE [--device NAME] [--password PIN] [--lock panel|scanfax] | FILE --from-json JSON
+// trellis restore FILE [--json] [--to-device [--device NAME] [--password PIN] [--lock panel|scanfax]]
 //                      [--export-fax CSV] [--export-email CSV]
 //
 // The device part of an address book (fax and e-mail entries and groups,
 // server addresses, the preset subject and body) saved to a backup file and
 // loaded back. A backup never holds the PC-fax address book: that lives in
 // its own address book file.
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "book_text.h"
 #include "command.h"
+#include "device_session.h"
 #include "file_io.h"
+#include "record_fields.h"
+#include "terminal_text.h"
 #include "trellis/trellis.h"
 
 namespace {
 
-// ---- books through the C API ---------------------------------------------------
-
-struct BookDeleter {
-  void operator()(void* book) const { ABIFData_Delete(book); }
-};
-using Book = std::unique_ptr<void, BookDeleter>;
-
-Book NewBook() { return Book(ABIFData_Create()); }
-
-// ---- messages -------------------------------------------------------------------
+using cli::Book;
+using cli::DeviceSession;
 
 std::string Describe(uint32_t rc) {
   switch (rc) {
     case ABIF_E_FAIL: return "the backup could not be built or read (unknown item type)";
     case ABIF_E_LIMIT: return "the address book holds more than the device (and a backup) can take";
-    case ABIF_E_DEVICE_REFUSED: return "the device refused the password";
-    case ABIF_E_CANCELED: return "cancelled";
     case ABIF_E_FORMAT: return "not a valid backup file";
     case ABIF_E_MEMORY: return "out of memory";
-    case ABIF_E_REPLY: return "the device sent a malformed reply";
-    case ABIF_E_DRIVER: return "the scanner driver is not installed";
-    case ABIF_E_PORT_BUSY: return "the device is in use by another program";
-    case ABIF_E_DEVICE_BUSY: return "the device is busy";
     case 2: return "file not found";
     case 3: return "folder not found";
     case 5: return "access denied";
     case 32: return "another program has the file open for writing";
     case 112: return "the disk is full";
-    default: break;
+    default: return cli::DescribeDeviceResult(rc);
   }
-  char text[64];
-  std::snprintf(text, sizeof text, "error 0x%08X", rc);
-  return text;
 }
 
 int Fail(const char* command, const std::string& what, uint32_t rc) {
@@ -60,138 +43,168 @@ int Fail(const char* command, const std::string& what, uint32_t rc) {
   return 1;
 }
 
-// The device name buffer the device functions fill in (260 units); empty
-// means the library's default device.
-struct DeviceName {
-  char16_t units[260] = {};
-  explicit DeviceName(const std::string& name) {
-    const std::u16string wide = cli::ToUtf16(name);
-    std::memcpy(units, wide.data(), std::min<size_t>(wide.size(), 259) * 2);
-  }
-};
-
-struct DeviceOptions {
-  std::string device;
-  std::u16string password;
-};
-
-DeviceOptions TakeDeviceOptions(cli::Args& args) {
-  DeviceOptions o;
-  cli::TakeOption(args, "--device", &o.device);
-  std::string password;
-  if (cli::TakeOption(args, "--password", &password)) o.password = cli::ToUtf16(password);
-  return o;
-}
-
-// ---- commands ---------------------------------------------------------------------
-
-// The book to back up: the device's, or one given as JSON in the form that
-// `trellis device read --json` prints.
-uint32_t ReadSource(const DeviceOptions& device, const std::string& jsonPath, void* book, std::string* what) {
-  if (!jsonPath.empty()) {
-    *what = jsonPath;
-    std::vector<uint8_t> bytes;
-    std::string error;
-    if (!cli::ReadWholeFile(jsonPath, &bytes, &error)) {
-      *what = error;
-      return 2;
-    }
-    if (!cli::BookFromJson(std::string(bytes.begin(), bytes.end()), book, nullptr, &error)) {
-      *what = jsonPath + ": " + error;
-      return ABIF_E_FORMAT;
-    }
-    return 0;
-  }
-  *what = "reading the device";
-  DeviceName name(device.device);
-  return AbifDevice_ReadData(name.units, book, ABIF_DEV_HIDDEN, device.password.c_str());
-}
-
-int RunBackup(const cli::Args& given) {
-  cli::Args args = given;
-  const DeviceOptions device = TakeDeviceOptions(args);
-  std::string jsonPath;
-  cli::TakeOption(args, "--from-json", &jsonPath);
-  if (args.size() != 1) return cli::UsageError("backup", "expected the backup file to write");
-  const std::u16string path = cli::ToUtf16(args[0]);
-
-  Book book = NewBook();
-  if (!book) return Fail("backup", "address book", ABIF_E_MEMORY);
-  std::string what;
-  uint32_t rc = ReadSource(device, jsonPath, book.get(), &what);
-  if (rc == ABIF_E_FORMAT && !jsonPath.empty()) {
-    std::fprintf(stderr, "trellis backup: %s\n", what.c_str());
+// The book to back up given as JSON, in the form `trellis device read
+// --json` prints. A backup is the device's whole book, so every list must be
+// there: one left out would be restored as an empty list.
+int LoadJson(const std::string& jsonPath, void* book) {
+  std::vector<uint8_t> bytes;
+  std::string error;
+  cli::JsonBook info;
+  if (!cli::ReadInput(jsonPath, cli::kMaxJsonBytes, &bytes, &error)) {
+    std::fprintf(stderr, "trellis backup: %s\n", error.c_str());
     return 1;
   }
-  if (rc != 0) return Fail("backup", what, rc);
-  rc = Abif_PabBackup(path.c_str(), book.get(), 0);
-  if (rc != 0) return Fail("backup", args[0], rc);
+  if (!cli::BookFromJson(std::string(bytes.begin(), bytes.end()), cli::kDeviceLists, book, nullptr, &info, &error) ||
+      !cli::CheckBook(book, cli::kDeviceLists, nullptr, info.lists, &error)) {
+    std::fprintf(stderr, "trellis backup: %s: %s\n", jsonPath.c_str(), cli::Printable(error).c_str());
+    return 1;
+  }
+  std::string missing;
+  for (const cli::Kind& k : cli::Kinds()) {
+    if (k.device && info.lists.count(k.key) == 0) missing += (missing.empty() ? "" : ", ") + std::string(k.key);
+  }
+  if (!missing.empty()) {
+    std::fprintf(stderr,
+                 "trellis backup: %s: a backup holds every list of the device; missing: %s (an empty list is [], "
+                 "no subject or body is null)\n",
+                 jsonPath.c_str(), missing.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+int RunBackup(const cli::Parsed& args) {
+  DeviceSession device;
+  int status = 0;
+  if (!device.FromArgs("backup", args, &status)) return status;
+  const std::string jsonPath = args.Value("--from-json");
+  if (args.positional.size() != 1) return cli::UsageError("backup", "expected the backup file to write");
+  if (args.Has("--from-json") && (args.Has("--device") || args.Has("--password") || args.Has("--lock"))) {
+    return cli::UsageError("backup", "--from-json takes the book from JSON, not from a device");
+  }
+  const std::string& target = args.positional[0];
+
+  Book book = cli::NewBook();
+  if (!book) return Fail("backup", "address book", ABIF_E_MEMORY);
+  if (args.Has("--from-json")) {
+    if (int rc = LoadJson(jsonPath, book.get())) return rc;
+  } else {
+    if (int rc = device.PreparePassword()) return rc;
+    const uint32_t rc = AbifDevice_ReadData(device.name, book.get(), device.Options(), device.password.c_str());
+    if (rc != 0) return device.Fail("reading the device", rc);
+  }
+  const uint32_t rc = Abif_PabBackup(cli::ToUtf16(target).c_str(), book.get(), 0);
+  if (rc != 0) return Fail("backup", target, rc);
   std::printf("backed up %u fax entries, %u fax groups, %u e-mail entries, %u e-mail groups, %u server addresses "
               "to %s\n",
               ABIFData_GetCount_Fax(book.get()), ABIFData_GetCount_FaxGroup(book.get()),
               ABIFData_GetCount_EMail(book.get()), ABIFData_GetCount_EMailGroup(book.get()),
-              ABIFData_GetCount_ServerAddress(book.get()), args[0].c_str());
+              ABIFData_GetCount_ServerAddress(book.get()), target.c_str());
   return 0;
 }
 
-int ExportList(void* book, uint32_t kind, const std::string& csv) {
-  const std::u16string path = cli::ToUtf16(csv);
-  const uint32_t rc = Abif_Export(path.c_str(), kind, book, 0);
-  if (rc != 0) return Fail("restore", csv, rc);
-  std::printf("wrote %s\n", csv.c_str());
-  return 0;
-}
+int RunRestore(const cli::Parsed& args) {
+  DeviceSession device;
+  int status = 0;
+  if (!device.FromArgs("restore", args, &status)) return status;
+  const bool toDevice = args.Has("--to-device");
+  const bool json = args.Has("--json");
+  if (args.positional.size() != 1) return cli::UsageError("restore", "expected the backup file to read");
+  if (!toDevice && (args.Has("--device") || args.Has("--password") || args.Has("--lock"))) {
+    return cli::UsageError("restore", "--device, --password and --lock belong to --to-device");
+  }
+  const std::string& source = args.positional[0];
+  // With --json, standard output is the JSON alone; reports go to stderr.
+  FILE* report = json ? stderr : stdout;
 
-int RunRestore(const cli::Args& given) {
-  cli::Args args = given;
-  const bool toDevice = cli::TakeFlag(args, "--to-device");
-  const bool json = cli::TakeFlag(args, "--json");
-  const DeviceOptions device = TakeDeviceOptions(args);
-  std::string faxCsv, mailCsv;
-  const bool exportFax = cli::TakeOption(args, "--export-fax", &faxCsv);
-  const bool exportMail = cli::TakeOption(args, "--export-email", &mailCsv);
-  if (args.size() != 1) return cli::UsageError("restore", "expected the backup file to read");
-  const std::u16string path = cli::ToUtf16(args[0]);
-
-  Book book = NewBook();
+  Book book = cli::NewBook();
   if (!book) return Fail("restore", "address book", ABIF_E_MEMORY);
-  uint32_t rc = Abif_PabRestore(path.c_str(), book.get(), 0);
-  if (rc != 0) return Fail("restore", args[0], rc);
+  uint32_t rc = Abif_PabRestore(cli::ToUtf16(source).c_str(), book.get(), 0);
+  if (rc != 0) return Fail("restore", source, rc);
 
-  if (exportFax && ExportList(book.get(), EXPORT_KIND_FAX, faxCsv) != 0) return 1;
-  if (exportMail && ExportList(book.get(), EXPORT_KIND_EMAIL, mailCsv) != 0) return 1;
-  if (!toDevice) {
-    if (json) {
-      std::printf("%s", cli::BookToJson(book.get()).c_str());
-    } else if (!exportFax && !exportMail) {
-      cli::PrintBookTable(book.get());
-    }
-    return 0;
+  // The CSV files are made under names of their own and put in place only
+  // when everything else went through: a failed run leaves the old ones.
+  cli::CStagedFiles staged;
+  std::vector<std::string> written;
+  const struct {
+    const char* option;
+    uint32_t kind;
+  } exports[] = {{"--export-fax", EXPORT_KIND_FAX}, {"--export-email", EXPORT_KIND_EMAIL}};
+  for (const auto& e : exports) {
+    if (!args.Has(e.option)) continue;
+    const std::string csv = args.Value(e.option);
+    rc = Abif_Export(cli::ToUtf16(staged.Stage(csv)).c_str(), e.kind, book.get(), 0);
+    if (rc != 0) return Fail("restore", csv, rc);
+    written.push_back(csv);
   }
 
-  // The device writes only the categories in which the backup differs from
-  // what it holds now, so read that first.
-  Book base = NewBook(), result = NewBook();
-  if (!base || !result) return Fail("restore", "address book", ABIF_E_MEMORY);
-  DeviceName name(device.device);
-  rc = AbifDevice_ReadData(name.units, base.get(), ABIF_DEV_HIDDEN, device.password.c_str());
-  if (rc != 0) return Fail("restore", "reading the device", rc);
-  rc = AbifDevice_UpdateData(name.units, base.get(), book.get(), result.get(), ABIF_DEV_HIDDEN,
-                             device.password.c_str());
-  if (rc != 0) return Fail("restore", "writing the device", rc);
-  std::printf("restored %s to the device; it now holds:\n", args[0].c_str());
-  cli::PrintBookTable(result.get());
+  Book result;
+  if (toDevice) {
+    if (int r = device.PreparePassword()) return r;
+    // The device writes only the categories in which the backup differs from
+    // what it holds now, so read that first.
+    Book current = cli::NewBook();
+    result = cli::NewBook();
+    if (!current || !result) return Fail("restore", "address book", ABIF_E_MEMORY);
+    rc = AbifDevice_ReadData(device.name, current.get(), device.Options(), device.password.c_str());
+    if (rc != 0) return device.Fail("reading the device", rc);
+    rc = AbifDevice_UpdateData(device.name, current.get(), book.get(), result.get(),
+                               device.Options() | ABIF_DEV_REFUSE_OVERWRITE, device.password.c_str());
+    if (rc == ABIF_E_CANCELED) {
+      std::fprintf(stderr, "trellis restore: the device changed while it was being written; nothing was written "
+                           "(run the command again)\n");
+      return 1;
+    }
+    if (rc != 0) return device.Fail("writing the device", rc);
+  }
+
+  std::string error;
+  if (!staged.Commit(&error)) {
+    std::fprintf(stderr, "trellis restore: %s%s\n", error.c_str(),
+                 toDevice ? " (the device was written)" : "");
+    return 1;
+  }
+  for (const std::string& csv : written) std::fprintf(report, "wrote %s\n", csv.c_str());
+  if (toDevice) {
+    if (json) {
+      std::fputs(cli::BookToJson(result.get(), cli::kDeviceLists, true).c_str(), stdout);
+    } else {
+      std::printf("restored %s to the device; it now holds:\n", source.c_str());
+      cli::PrintBookTable(result.get());
+    }
+  } else if (json) {
+    std::fputs(cli::BookToJson(book.get(), cli::kDeviceLists).c_str(), stdout);
+  } else if (written.empty()) {
+    cli::PrintBookTable(book.get());
+  }
   return 0;
+}
+
+std::vector<cli::Option> BackupOptions() {
+  std::vector<cli::Option> options = cli::DeviceOptions();
+  options.push_back({"--from-json", "JSON", "back up the book of this JSON instead of the device's"});
+  return options;
+}
+
+std::vector<cli::Option> RestoreOptions() {
+  std::vector<cli::Option> options = cli::DeviceOptions();
+  options.push_back({"--to-device", "", "write the backup's book to the device"});
+  options.push_back({"--json", "", "print JSON instead of a table"});
+  options.push_back({"--export-fax", "CSV", "write the fax entries to a CSV file"});
+  options.push_back({"--export-email", "CSV", "write the e-mail entries to a CSV file"});
+  return options;
 }
 
 const bool registeredBackup = cli::RegisterCommand(
-    {"backup", "FILE [--device NAME] [--password PIN] | FILE --from-json JSON",
+    {"backup", "FILE [--device NAME] [--password PIN] [--lock panel|scanfax] | FILE --from-json JSON",
      "save the device's address book (fax, e-mail, servers, subject, body), or one given as JSON, to a backup file",
-     RunBackup});
+     BackupOptions(), RunBackup});
 
 const bool registeredRestore = cli::RegisterCommand(
-    {"restore", "FILE [--json] [--to-device [--device NAME] [--password PIN]] [--export-fax CSV] [--export-email CSV]",
+    {"restore",
+     "FILE [--json] [--to-device [--device NAME] [--password PIN] [--lock panel|scanfax]] [--export-fax CSV] "
+     "[--export-email CSV]",
      "read a backup file: print its address book (table or JSON), write it to the device, or export its lists to CSV",
-     RunRestore});
+     RestoreOptions(), RunRestore});
 
 }  // namespace

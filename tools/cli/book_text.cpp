@@ -1,386 +1,314 @@
 #include "book_text.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTimeZone>
-#include <cstddef>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
-#include <string_view>
-#include <type_traits>
+#include <unordered_map>
 
-#include "file_io.h"
+#include "platform/text.h"
+#include "record_fields.h"
+#include "terminal_text.h"
 #include "trellis/trellis.h"
 
 namespace cli {
 namespace {
 
-// Records are packed: fields are copied, never pointed into.
-template <typename R>
-QString Text(const R& r, size_t offset, size_t bytes) {
-  std::u16string text(bytes / 2, u'\0');
-  std::memcpy(text.data(), reinterpret_cast<const char*>(&r) + offset, bytes);
-  const size_t end = text.find(u'\0');
-  if (end != std::u16string::npos) text.resize(end);
-  return QString::fromStdU16String(text);
-}
-template <typename R>
-uint16_t U16(const R& r, size_t offset) {
-  uint16_t v;
-  std::memcpy(&v, reinterpret_cast<const char*>(&r) + offset, sizeof v);
-  return v;
-}
-template <typename R>
-void PutU16(R& r, size_t offset, uint16_t v) {
-  std::memcpy(reinterpret_cast<char*>(&r) + offset, &v, sizeof v);
-}
-#define TEXT(rec, field) Text(rec, offsetof(std::remove_cvref_t<decltype(rec)>, field), sizeof((rec).field))
-#define NUMBER(rec, field) U16(rec, offsetof(std::remove_cvref_t<decltype(rec)>, field))
+bool Accepted(const Kind& kind, unsigned lists) { return (lists & (kind.device ? kDeviceLists : kPcFaxLists)) != 0; }
 
-template <typename R>
-R Zeroed() {
-  R r;
-  std::memset(static_cast<void*>(&r), 0, sizeof r);
-  return r;
-}
+QString FromUtf16(const std::u16string& text) { return QString::fromStdU16String(text); }
 
-template <typename R>
-QJsonArray MembersOf(const R& r, int capacity) {
-  QJsonArray members;
-  const int count = NUMBER(r, wMemberCount);
-  for (int i = 0; i < count && i < capacity; ++i) members.append(U16(r, offsetof(R, awMember) + 2 * size_t(i)));
-  return members;
-}
+// ---- records as JSON ----------------------------------------------------------------
 
-QString Joined(const QJsonArray& numbers) {
-  QStringList parts;
-  for (const QJsonValue& v : numbers) parts << QString::number(v.toInt());
-  return parts.join(", ");
-}
-
-template <typename R, typename Fn>
-void ForEach(void* book, uint32_t (*count)(void*), uint32_t (*getAt)(void*, int32_t, R*), Fn fn) {
-  const uint32_t n = count(book);
-  for (uint32_t i = 0; i < n; ++i) {
-    R r;
-    if (getAt(book, static_cast<int32_t>(i), &r) == 0) fn(r);
+QJsonValue FieldToJson(const Record& r, const Kind& kind, const Field& f) {
+  switch (f.type) {
+    case FieldType::number:
+    case FieldType::byte:
+    case FieldType::word:
+      return static_cast<qint64>(GetUnsigned(r, f));
+    case FieldType::time:
+      return static_cast<qint64>(GetTime(r, f));
+    case FieldType::text:
+      return FromUtf16(GetText(r, f));
+    case FieldType::members: {
+      QJsonArray members;
+      for (uint16_t m : GetMembers(r, kind)) members.append(m);
+      return members;
+    }
   }
+  return {};
 }
 
-QJsonObject ToJson(void* book) {
+QJsonObject RecordToJson(const Record& r, const Kind& kind) {
   QJsonObject o;
-  QJsonArray fax, faxGroups, email, emailGroups, servers;
-  ForEach<CAbifFaxData>(book, ABIFData_GetCount_Fax, ABIFData_GetAt_Fax, [&](const CAbifFaxData& r) {
-    fax.append(
-        QJsonObject{{"number", NUMBER(r, wNumber)}, {"name", TEXT(r, szName)}, {"phone", TEXT(r, szPhoneNumber)}});
-  });
-  ForEach<CAbifFaxGroupData>(
-      book, ABIFData_GetCount_FaxGroup, ABIFData_GetAt_FaxGroup, [&](const CAbifFaxGroupData& r) {
-        faxGroups.append(
-            QJsonObject{{"number", NUMBER(r, wNumber)}, {"name", TEXT(r, szName)}, {"members", MembersOf(r, 200)}});
-      });
-  ForEach<CAbifEMailData>(book, ABIFData_GetCount_EMail, ABIFData_GetAt_EMail, [&](const CAbifEMailData& r) {
-    email.append(
-        QJsonObject{{"number", NUMBER(r, wNumber)}, {"name", TEXT(r, szName)}, {"address", TEXT(r, szEMailAddress)}});
-  });
-  ForEach<CAbifEMailGroupData>(
-      book, ABIFData_GetCount_EMailGroup, ABIFData_GetAt_EMailGroup, [&](const CAbifEMailGroupData& r) {
-        emailGroups.append(
-            QJsonObject{{"number", NUMBER(r, wNumber)}, {"name", TEXT(r, szName)}, {"members", MembersOf(r, 10)}});
-      });
-  ForEach<CAbifServerAddressData>(
-      book, ABIFData_GetCount_ServerAddress, ABIFData_GetAt_ServerAddress, [&](const CAbifServerAddressData& r) {
-        uint8_t type;
-        std::memcpy(&type, reinterpret_cast<const char*>(&r) + offsetof(CAbifServerAddressData, byServerType), 1);
-        servers.append(QJsonObject{{"number", NUMBER(r, wNumber)},
-                                   {"type", type},
-                                   {"name", TEXT(r, szName)},
-                                   {"server", TEXT(r, szServerName)},
-                                   {"port", NUMBER(r, wPortNumber)}});
-      });
-  o["fax"] = fax;
-  o["fax_groups"] = faxGroups;
-  o["email"] = email;
-  o["email_groups"] = emailGroups;
-  o["servers"] = servers;
-  CAbifEMailSubjectData subject;
-  o["subject"] =
-      ABIFData_GetAt_EMailSubject(book, 0, &subject) == 0 ? QJsonValue(TEXT(subject, szSubject)) : QJsonValue();
-  CAbifEMailBodyData body;
-  o["body"] = ABIFData_GetAt_EMailBody(book, 0, &body) == 0 ? QJsonValue(TEXT(body, szBody)) : QJsonValue();
+  for (const Field& f : kind.fields) o[f.key] = FieldToJson(r, kind, f);
   return o;
 }
 
-// ---- reading JSON --------------------------------------------------------------
+// A list as JSON: an array of records, or for the subject and body the one
+// text (null when there is none).
+QJsonValue ListToJson(void* book, const Kind& kind) {
+  const std::vector<Record> records = RecordsOf(book, kind);
+  if (kind.scalar) {
+    return records.empty() ? QJsonValue() : QJsonValue(FromUtf16(GetText(records.front(), kind.fields.front())));
+  }
+  QJsonArray list;
+  for (const Record& r : records) list.append(RecordToJson(r, kind));
+  return list;
+}
+
+// The same list in an order that does not depend on how the book was filled:
+// records by number (then by content), members ascending.
+QJsonArray CanonicalList(void* book, const Kind& kind) {
+  std::vector<QJsonObject> objects;
+  for (Record r : RecordsOf(book, kind)) {
+    if (kind.memberCapacity > 0) {
+      std::vector<uint16_t> members = GetMembers(r, kind);
+      std::sort(members.begin(), members.end());
+      SetMembers(r, kind, members);
+    }
+    objects.push_back(RecordToJson(r, kind));
+  }
+  auto key = [](const QJsonObject& o) {
+    return std::make_pair(o.value("number").toInteger(), QJsonDocument(o).toJson(QJsonDocument::Compact));
+  };
+  std::sort(objects.begin(), objects.end(), [&](const QJsonObject& a, const QJsonObject& b) { return key(a) < key(b); });
+  QJsonArray list;
+  for (const QJsonObject& o : objects) list.append(o);
+  return list;
+}
+
+// ---- reading JSON ----------------------------------------------------------------------
 
 class CReader {
  public:
-  explicit CReader(std::string* error) : m_error(error) {}
+  CReader(std::string* error, void* current) : m_error(error), m_current(current) {}
 
   bool Fail(const QString& where, const QString& what) {
     *m_error = (where + ": " + what).toStdString();
     return false;
   }
 
-  bool Number(const QJsonObject& o, const char* key, const QString& where, uint16_t* out, int low = 1) {
-    const QJsonValue v = o.value(key);
-    const double d = v.toDouble(-1);
-    if (!v.isDouble() || d != static_cast<int>(d) || d < low || d > 65535)
-      return Fail(where, QString("\"%1\" must be a whole number from %2 to 65535").arg(key).arg(low));
-    *out = static_cast<uint16_t>(d);
-    return true;
-  }
-
-  template <typename R>
-  bool PutText(R& r, size_t offset, size_t bytes, const QJsonObject& o, const char* key, const QString& where) {
-    const QJsonValue v = o.value(key);
-    if (!v.isString() && !v.isUndefined()) return Fail(where, QString("\"%1\" must be a text").arg(key));
-    const std::u16string text = v.toString().toStdU16String();
-    if (text.size() >= bytes / 2) {
-      return Fail(where, QString("\"%1\" is longer than %2 characters").arg(key).arg(bytes / 2 - 1));
+  bool Root(const QJsonObject& root, unsigned accepted, void* book, JsonBook* info) {
+    for (auto it = root.begin(); it != root.end(); ++it) {
+      const QString key = it.key();
+      if (key == "base") {
+        if (!(accepted & kDeviceLists)) return WrongSet(key, accepted);
+        if (!Base(it.value(), info)) return false;
+        continue;
+      }
+      const Kind* kind = FindKind(key.toStdString());
+      if (kind == nullptr) return Fail(key, "not a list of an address book (" + KnownLists(accepted) + ")");
+      if (!Accepted(*kind, accepted)) return WrongSet(key, accepted);
     }
-    std::memcpy(reinterpret_cast<char*>(&r) + offset, text.data(), text.size() * 2);
-    return true;
-  }
-
-  template <typename R>
-  bool Members(R& r, const QJsonObject& o, int capacity, const QString& where) {
-    const QJsonArray members = o.value("members").toArray();
-    if (members.size() > capacity) return Fail(where, QString("more than %1 members").arg(capacity));
-    for (qsizetype i = 0; i < members.size(); ++i) {
-      const double d = members[i].toDouble(-1);
-      if (d != static_cast<int>(d) || d < 1 || d > 65535) return Fail(where, "members must be entry numbers");
-      PutU16(r, offsetof(R, awMember) + 2 * size_t(i), static_cast<uint16_t>(d));
-    }
-    PutU16(r, offsetof(R, wMemberCount), static_cast<uint16_t>(members.size()));
-    return true;
-  }
-
-  bool List(const QJsonObject& root, const char* key, QJsonArray* out) {
-    const QJsonValue v = root.value(key);
-    if (v.isUndefined() || v.isNull()) return true;
-    if (!v.isArray()) return Fail(key, "must be a list");
-    *out = v.toArray();
-    for (const QJsonValue& item : *out) {
-      if (!item.isObject()) return Fail(key, "every entry must be an object");
+    // Kind order, so that groups come after the entries they name.
+    for (const Kind& kind : Kinds()) {
+      if (!Accepted(kind, accepted) || !root.contains(kind.key)) continue;
+      info->lists.insert(kind.key);
+      if (!List(kind, root.value(kind.key), book)) return false;
     }
     return true;
   }
 
  private:
-  std::string* m_error;
-};
-
-#define PUT_TEXT(rec, field, obj, key, where) \
-  reader.PutText(rec, offsetof(std::remove_cvref_t<decltype(rec)>, field), sizeof((rec).field), obj, key, where)
-
-bool Added(uint32_t rc, CReader& reader, const QString& where) {
-  if (rc == ABIF_E_LIMIT) return reader.Fail(where, "more entries than the list holds");
-  if (rc != 0) return reader.Fail(where, QString("cannot be added (0x%1)").arg(rc, 0, 16));
-  return true;
-}
-
-// Reads the JSON list `key` into records of one kind: each entry's number,
-// then what `fill` takes from the entry, then the add to the book.
-template <typename Record, typename Fill>
-bool ReadRecords(CReader& reader, const QJsonObject& root, const char* key, void* book,
-                 uint32_t (*add)(void*, int32_t, const Record*), Fill fill) {
-  QJsonArray list;
-  if (!reader.List(root, key, &list)) return false;
-  for (qsizetype i = 0; i < list.size(); ++i) {
-    const QJsonObject o = list[i].toObject();
-    const QString where = QString("%1[%2]").arg(QLatin1String(key)).arg(i);
-    auto r = Zeroed<Record>();
-    uint16_t n;
-    if (!reader.Number(o, "number", where, &n)) return false;
-    PutU16(r, offsetof(Record, wNumber), n);
-    if (!fill(r, o, where)) return false;
-    if (!Added(add(book, 1, &r), reader, where)) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
-void PrintBookTable(void* book) {
-  const QJsonObject o = ToJson(book);
-  auto line = [](const QJsonObject& r, const QString& detail) {
-    std::printf("  %5d  %-32s  %s\n", r["number"].toInt(), r["name"].toString().toStdString().c_str(),
-                detail.toStdString().c_str());
-  };
-  std::printf("Fax entries: %d\n", int(o["fax"].toArray().size()));
-  for (const QJsonValue& v : o["fax"].toArray()) line(v.toObject(), v["phone"].toString());
-  std::printf("Fax groups: %d\n", int(o["fax_groups"].toArray().size()));
-  for (const QJsonValue& v : o["fax_groups"].toArray())
-    line(v.toObject(), "members: " + Joined(v["members"].toArray()));
-  std::printf("E-mail entries: %d\n", int(o["email"].toArray().size()));
-  for (const QJsonValue& v : o["email"].toArray()) line(v.toObject(), v["address"].toString());
-  std::printf("E-mail groups: %d\n", int(o["email_groups"].toArray().size()));
-  for (const QJsonValue& v : o["email_groups"].toArray()) {
-    line(v.toObject(), "members: " + Joined(v["members"].toArray()));
-  }
-  std::printf("Server addresses: %d\n", int(o["servers"].toArray().size()));
-  for (const QJsonValue& v : o["servers"].toArray()) {
-    line(v.toObject(),
-         QString("%1 port %2 (type %3)").arg(v["server"].toString()).arg(v["port"].toInt()).arg(v["type"].toInt()));
-  }
-  std::printf("E-mail subject: %s\n", o["subject"].isNull() ? "(none)" : o["subject"].toString().toStdString().c_str());
-  std::printf("E-mail body: %s\n", o["body"].isNull() ? "(none)" : o["body"].toString().toStdString().c_str());
-}
-
-std::string BookToJson(void* book) { return QJsonDocument(ToJson(book)).toJson(QJsonDocument::Indented).toStdString(); }
-
-bool BookFromJson(const std::string& json, void* book, void* current, std::string* error) {
-  QJsonParseError parseError;
-  const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json), &parseError);
-  if (doc.isNull()) {
-    *error =
-        "not valid JSON at offset " + std::to_string(parseError.offset) + ": " + parseError.errorString().toStdString();
-    return false;
-  }
-  if (!doc.isObject()) {
-    *error = "the address book must be a JSON object";
-    return false;
-  }
-  const QJsonObject root = doc.object();
-  CReader reader(error);
-  QJsonArray list;
-
-  const bool simpleLists =
-      ReadRecords(reader, root, "fax", book, &ABIFData_Add_Fax,
-                  [&](CAbifFaxData& r, const QJsonObject& o, const QString& where) {
-                    return PUT_TEXT(r, szName, o, "name", where) && PUT_TEXT(r, szPhoneNumber, o, "phone", where);
-                  }) &&
-      ReadRecords(reader, root, "fax_groups", book, &ABIFData_Add_FaxGroup,
-                  [&](CAbifFaxGroupData& r, const QJsonObject& o, const QString& where) {
-                    return PUT_TEXT(r, szName, o, "name", where) && reader.Members(r, o, 200, where);
-                  }) &&
-      ReadRecords(reader, root, "email", book, &ABIFData_Add_EMail,
-                  [&](CAbifEMailData& r, const QJsonObject& o, const QString& where) {
-                    return PUT_TEXT(r, szName, o, "name", where) && PUT_TEXT(r, szEMailAddress, o, "address", where);
-                  }) &&
-      ReadRecords(reader, root, "email_groups", book, &ABIFData_Add_EMailGroup,
-                  [&](CAbifEMailGroupData& r, const QJsonObject& o, const QString& where) {
-                    return PUT_TEXT(r, szName, o, "name", where) && reader.Members(r, o, 10, where);
-                  });
-  if (!simpleLists) return false;
-  list = {};
-  if (!reader.List(root, "servers", &list)) return false;
-  for (qsizetype i = 0; i < list.size(); ++i) {
-    const QJsonObject o = list[i].toObject();
-    const QString where = QString("servers[%1]").arg(i);
-    auto r = Zeroed<CAbifServerAddressData>();
-    uint16_t n, type, port;
-    if (!reader.Number(o, "number", where, &n) || !reader.Number(o, "type", where, &type, 0) ||
-        !reader.Number(o, "port", where, &port, 0)) {
-      return false;
+  static QString KnownLists(unsigned accepted) {
+    QStringList keys;
+    for (const Kind& k : Kinds()) {
+      if (Accepted(k, accepted)) keys << k.key;
     }
-    if (type > 255) return reader.Fail(where, "\"type\" must be from 0 to 255");
-    // The texts the JSON does not show stay as the device has them.
-    if (current != nullptr) {
-      const uint32_t count = ABIFData_GetCount_ServerAddress(current);
-      for (uint32_t k = 0; k < count; ++k) {
-        CAbifServerAddressData known;
-        if (ABIFData_GetAt_ServerAddress(current, static_cast<int32_t>(k), &known) == 0 &&
-            NUMBER(known, wNumber) == n) {
-          std::memcpy(&r, &known, sizeof r);
-          break;
+    return "expected " + keys.join(", ");
+  }
+
+  bool WrongSet(const QString& key, unsigned accepted) {
+    return Fail(key, accepted & kDeviceLists
+                         ? "a list of the PC-fax address book; this command takes the device's lists (" +
+                               KnownLists(accepted) + ")"
+                         : "part of the device's address book; this command takes the PC-fax lists (" +
+                               KnownLists(accepted) + ")");
+  }
+
+  bool Base(const QJsonValue& v, JsonBook* info) {
+    if (!v.isObject()) return Fail("base", "must be an object of fingerprints");
+    const QJsonObject o = v.toObject();
+    for (auto it = o.begin(); it != o.end(); ++it) {
+      const bool known = std::any_of(DeviceCategories().begin(), DeviceCategories().end(),
+                                     [&](const Category& c) { return it.key() == c.name; });
+      if (!known) return Fail("base", "\"" + it.key() + "\" is not a category of the device");
+      const QString print = it.value().toString();
+      static const QRegularExpression hex("^[0-9a-f]{64}$");
+      if (!it.value().isString() || !hex.match(print).hasMatch()) {
+        return Fail("base", "\"" + it.key() + "\" must be a fingerprint of 64 hex digits");
+      }
+      info->base[it.key().toStdString()] = print.toStdString();
+    }
+    return true;
+  }
+
+  bool List(const Kind& kind, const QJsonValue& v, void* book) {
+    const QString key = kind.key;
+    if (kind.scalar) {
+      if (v.isNull()) return true;
+      if (!v.isString()) return Fail(key, "must be a text or null");
+      Record r = NewRecord(kind);
+      if (!Text(r, kind.fields.front(), v, key)) return false;
+      return Added(AddRecord(book, kind, r), key);
+    }
+    if (!v.isArray()) return Fail(key, "must be a list");
+    const QJsonArray list = v.toArray();
+    for (const QJsonValue& item : list) {
+      if (!item.isObject()) return Fail(key, "every entry must be an object");
+    }
+    for (qsizetype i = 0; i < list.size(); ++i) {
+      const QString where = QString("%1[%2]").arg(key).arg(i);
+      Record r = NewRecord(kind);
+      if (!Entry(kind, list[i].toObject(), where, &r)) return false;
+      if (!Added(AddRecord(book, kind, r), where)) return false;
+    }
+    return true;
+  }
+
+  bool Entry(const Kind& kind, const QJsonObject& o, const QString& where, Record* r) {
+    for (auto it = o.begin(); it != o.end(); ++it) {
+      if (FindField(kind, it.key().toStdString()) == nullptr) return Fail(where, "unknown key \"" + it.key() + "\"");
+    }
+    // The device's entry of the same number gives the texts left out.
+    const Record* known = nullptr;
+    Record currentRecord;
+    for (const Field& f : kind.fields) {
+      const QJsonValue v = o.value(f.key);
+      if (v.isUndefined() && f.optional) {
+        if (f.type == FieldType::time) SetTime(*r, f, static_cast<int64_t>(std::time(nullptr)));  // made now
+        if (f.type == FieldType::text && known != nullptr) SetText(*r, f, GetText(*known, f));
+        continue;
+      }
+      if (!Value(kind, f, v, where, r)) return false;
+      if (f.type == FieldType::number && m_current != nullptr && kind.key == std::string("servers")) {
+        for (Record& c : RecordsOf(m_current, kind)) {
+          if (NumberOf(c, kind) == NumberOf(*r, kind)) {
+            currentRecord = std::move(c);
+            known = &currentRecord;
+            break;
+          }
         }
       }
     }
-    PutU16(r, offsetof(CAbifServerAddressData, wNumber), n);
-    PutU16(r, offsetof(CAbifServerAddressData, wPortNumber), port);
-    const uint8_t type8 = static_cast<uint8_t>(type);
-    std::memcpy(reinterpret_cast<char*>(&r) + offsetof(CAbifServerAddressData, byServerType), &type8, 1);
-    std::memset(reinterpret_cast<char*>(&r) + offsetof(CAbifServerAddressData, szName), 0, sizeof r.szName);
-    std::memset(reinterpret_cast<char*>(&r) + offsetof(CAbifServerAddressData, szServerName), 0, sizeof r.szServerName);
-    if (!PUT_TEXT(r, szName, o, "name", where) || !PUT_TEXT(r, szServerName, o, "server", where)) return false;
-    if (!Added(ABIFData_Add_ServerAddress(book, 1, &r), reader, where)) return false;
+    return true;
   }
-  const QJsonValue subject = root.value("subject");
-  if (subject.isString()) {
-    auto r = Zeroed<CAbifEMailSubjectData>();
-    if (!PUT_TEXT(r, szSubject, root, "subject", "subject")) return false;
-    ABIFData_Add_EMailSubject(book, 1, &r);
-  } else if (!subject.isNull() && !subject.isUndefined()) {
-    return reader.Fail("subject", "must be a text or null");
+
+  bool Value(const Kind& kind, const Field& f, const QJsonValue& v, const QString& where, Record* r) {
+    const QString key = QString("\"%1\"").arg(f.key);
+    const double d = v.isDouble() ? v.toDouble() : std::nan("");
+    const bool whole = v.isDouble() && d == std::floor(d);
+    switch (f.type) {
+      case FieldType::number:
+        if (!whole || d < 1 || d > 65535) return Fail(where, key + " must be a whole number from 1 to 65535");
+        SetUnsigned(*r, f, static_cast<uint64_t>(d));
+        return true;
+      case FieldType::word:
+        if (!whole || d < 0 || d > 65535) return Fail(where, key + " must be a whole number from 0 to 65535");
+        SetUnsigned(*r, f, static_cast<uint64_t>(d));
+        return true;
+      case FieldType::byte:
+        if (!whole || d < 0 || d > 255) return Fail(where, key + " must be from 0 to 255");
+        SetUnsigned(*r, f, static_cast<uint64_t>(d));
+        return true;
+      case FieldType::time: {
+        constexpr double kExact = 9007199254740992.0;  // 2^53: whole numbers a JSON number holds exactly
+        if (!whole || d < -kExact || d > kExact) return Fail(where, key + " must be whole seconds since 1970");
+        SetTime(*r, f, static_cast<int64_t>(d));
+        return true;
+      }
+      case FieldType::text:
+        return Text(*r, f, v, where);
+      case FieldType::members:
+        return Members(kind, v, where, r);
+    }
+    return false;
   }
-  const QJsonValue body = root.value("body");
-  if (body.isString()) {
-    auto r = Zeroed<CAbifEMailBodyData>();
-    if (!PUT_TEXT(r, szBody, root, "body", "body")) return false;
-    ABIFData_Add_EMailBody(book, 1, &r);
-  } else if (!body.isNull() && !body.isUndefined()) {
-    return reader.Fail("body", "must be a text or null");
+
+  bool Text(Record& r, const Field& f, const QJsonValue& v, const QString& where) {
+    const QString key = QString("\"%1\"").arg(f.key);
+    if (!v.isString()) return Fail(where, key + " must be a text");
+    const std::u16string text = v.toString().toStdU16String();
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char16_t c = text[i];
+      if (c == 0) return Fail(where, key + " holds a NUL character");
+      const bool lineBreak = c == u'\n' || c == u'\r' || c == u'\t';
+      if ((c < 0x20 && !(lineBreak && f.multiline)) || (c >= 0x7F && c <= 0x9F)) {
+        return Fail(where, key + " holds the control character U+" + QString("%1").arg(int(c), 4, 16, QChar('0')).toUpper());
+      }
+      const bool high = c >= 0xD800 && c <= 0xDBFF, low = c >= 0xDC00 && c <= 0xDFFF;
+      const bool paired = high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+      if (low || (high && !paired)) return Fail(where, key + " holds half of a character (a lone surrogate)");
+      if (paired) ++i;
+    }
+    if (text.size() > f.maxUnits) return Fail(where, key + QString(" is longer than %1 characters").arg(f.maxUnits));
+    if (f.maxDeviceBytes != 0) {
+      const size_t bytes = platform::Utf16ToUtf8(text).size();
+      if (bytes > f.maxDeviceBytes) {
+        return Fail(where, key + QString(" takes %1 bytes as UTF-8; the device's field holds %2")
+                                     .arg(bytes)
+                                     .arg(f.maxDeviceBytes));
+      }
+    }
+    SetText(r, f, text);
+    return true;
   }
-  return true;
-}
 
-// ---- the PC-fax lists ------------------------------------------------------------
+  bool Members(const Kind& kind, const QJsonValue& v, const QString& where, Record* r) {
+    if (!v.isArray()) return Fail(where, "\"members\" must be a list of entry numbers");
+    const QJsonArray list = v.toArray();
+    if (list.size() > kind.memberCapacity) return Fail(where, QString("more than %1 members").arg(kind.memberCapacity));
+    std::vector<uint16_t> members;
+    for (const QJsonValue& m : list) {
+      const double d = m.isDouble() ? m.toDouble() : -1;
+      if (d != std::floor(d) || d < 1 || d > 65535) return Fail(where, "\"members\" must be a list of entry numbers");
+      const auto number = static_cast<uint16_t>(d);
+      if (std::find(members.begin(), members.end(), number) != members.end()) {
+        return Fail(where, QString("member %1 is listed twice").arg(number));
+      }
+      members.push_back(number);
+    }
+    SetMembers(*r, kind, members);
+    return true;
+  }
 
-namespace {
+  bool Added(uint32_t rc, const QString& where) {
+    if (rc == ABIF_E_LIMIT) return Fail(where, "more entries than the list holds");
+    if (rc != 0) return Fail(where, QString("cannot be added (0x%1)").arg(rc, 0, 16));
+    return true;
+  }
 
-template <typename R, typename T>
-T Field(const R& r, size_t offset) {
-  T v;
-  std::memcpy(&v, reinterpret_cast<const char*>(&r) + offset, sizeof v);
-  return v;
-}
-template <typename R, typename T>
-void PutField(R& r, size_t offset, T v) {
-  std::memcpy(reinterpret_cast<char*>(&r) + offset, &v, sizeof v);
-}
+  std::string* m_error;
+  void* m_current;
+};
 
-QJsonObject PcFaxObject(void* book) {
-  QJsonArray entries, groups;
-  ForEach<CAbifMyFaxData>(book, ABIFData_GetCount_MyFax, ABIFData_GetAt_MyFax, [&](const CAbifMyFaxData& r) {
-    entries.append(QJsonObject{
-        {"number", NUMBER(r, wNumber)},
-        {"name", TEXT(r, szName)},
-        {"phone", TEXT(r, szPhoneNumber)},
-        {"company", TEXT(r, szCompanyName)},
-        {"note", TEXT(r, szNote)},
-        {"comm_mode", int(Field<CAbifMyFaxData, uint8_t>(r, offsetof(CAbifMyFaxData, byCommMode)))},
-        {"registered", qint64(Field<CAbifMyFaxData, int64_t>(r, offsetof(CAbifMyFaxData, tRegistered)))},
-        {"optional", TEXT(r, szOptional)}});
-  });
-  ForEach<CAbifMyFaxGroupData>(
-      book, ABIFData_GetCount_MyFaxGroup, ABIFData_GetAt_MyFaxGroup, [&](const CAbifMyFaxGroupData& r) {
-        groups.append(QJsonObject{
-            {"number", NUMBER(r, wNumber)},
-            {"name", TEXT(r, szName)},
-            {"members", MembersOf(r, 30)},
-            {"registered", qint64(Field<CAbifMyFaxGroupData, int64_t>(r, offsetof(CAbifMyFaxGroupData, tRegistered)))}});
-      });
-  return QJsonObject{{"pcfax", entries}, {"pcfax_groups", groups}};
-}
-
-QString RegisteredText(const QJsonValue& v) {
-  const qint64 seconds = v.toInteger();
+QString RegisteredText(int64_t seconds) {
   if (seconds == 0) return "-";
   return QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc()).toString("yyyy-MM-dd hh:mm:ss 'UTC'");
 }
 
-// A registration time from JSON: whole seconds; missing means now.
-bool Registered(CReader& reader, const QJsonObject& o, const QString& where, int64_t* out) {
-  const QJsonValue v = o.value("registered");
-  if (v.isUndefined() || v.isNull()) {
-    *out = static_cast<int64_t>(std::time(nullptr));
-    return true;
-  }
-  const double d = v.toDouble();
-  constexpr double kExact = 9007199254740992.0;  // 2^53: whole numbers a JSON number holds exactly
-  if (!v.isDouble() || d != static_cast<double>(static_cast<int64_t>(d)) || d < -kExact || d > kExact) {
-    return reader.Fail(where, "\"registered\" must be whole seconds since 1970");
-  }
-  *out = static_cast<int64_t>(d);
-  return true;
+std::string Shown(const Record& r, const Kind& kind, const char* key) {
+  return Printable(GetText(r, *FindField(kind, key)));
 }
 
-bool ParseObject(const std::string& json, QJsonObject* root, std::string* error) {
+std::string JoinedMembers(const Record& r, const Kind& kind) {
+  std::string text;
+  for (uint16_t m : GetMembers(r, kind)) text += (text.empty() ? "" : ", ") + std::to_string(m);
+  return text;
+}
+
+}  // namespace
+
+bool BookFromJson(const std::string& json, unsigned accepted, void* book, void* current, JsonBook* info,
+                  std::string* error) {
   QJsonParseError parseError;
   const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json), &parseError);
   if (doc.isNull()) {
@@ -392,82 +320,138 @@ bool ParseObject(const std::string& json, QJsonObject* root, std::string* error)
     *error = "the address book must be a JSON object";
     return false;
   }
-  *root = doc.object();
+  JsonBook ignored;
+  CReader reader(error, current);
+  return reader.Root(doc.object(), accepted, book, info != nullptr ? info : &ignored);
+}
+
+bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std::string>& fromJson,
+               std::string* error) {
+  std::map<std::string, std::set<uint16_t>> numbers;  // list key -> numbers used
+  auto where = [&](const Kind& kind, size_t i, uint16_t number) {
+    return fromJson.count(kind.key) != 0 ? std::string(kind.key) + "[" + std::to_string(i) + "]"
+                                         : "the device's " + std::string(kind.key) + " (number " +
+                                               std::to_string(number) + ")";
+  };
+  for (const Kind& kind : Kinds()) {
+    if (!Accepted(kind, lists) || kind.scalar) continue;
+    std::map<uint16_t, size_t> first;
+    const std::vector<Record> records = RecordsOf(book, kind);
+    for (size_t i = 0; i < records.size(); ++i) {
+      const uint16_t n = NumberOf(records[i], kind);
+      const auto [it, fresh] = first.emplace(n, i);
+      if (!fresh) {
+        *error = where(kind, i, n) + ": number " + std::to_string(n) + " is used twice (also by " +
+                 where(kind, it->second, n) + ")";
+        return false;
+      }
+      numbers[kind.key].insert(n);
+    }
+    if (moreEntries != nullptr) {
+      for (const Record& r : RecordsOf(moreEntries, kind)) numbers[std::string(kind.key) + "+"].insert(NumberOf(r, kind));
+    }
+    if (kind.memberCapacity == 0) continue;
+    const std::set<uint16_t>& entries = numbers[kind.memberList];
+    const std::set<uint16_t>& more = numbers[std::string(kind.memberList) + "+"];
+    for (size_t i = 0; i < records.size(); ++i) {
+      for (uint16_t m : GetMembers(records[i], kind)) {
+        if (entries.count(m) == 0 && more.count(m) == 0) {
+          *error = where(kind, i, NumberOf(records[i], kind)) + ": member " + std::to_string(m) + " is no entry of \"" +
+                   kind.memberList + "\"";
+          return false;
+        }
+      }
+    }
+  }
   return true;
 }
 
-}  // namespace
+std::string BookToJson(void* book, unsigned lists, bool withBase) {
+  QJsonObject o;
+  for (const Kind& kind : Kinds()) {
+    if (Accepted(kind, lists)) o[kind.key] = ListToJson(book, kind);
+  }
+  if (withBase) {
+    QJsonObject base;
+    for (const auto& [name, print] : Fingerprints(book)) base[QString::fromStdString(name)] = QString::fromStdString(print);
+    o["base"] = base;
+  }
+  return QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
+}
 
-void PrintPcFaxTable(void* book) {
-  const QJsonObject o = PcFaxObject(book);
-  const QJsonArray entries = o["pcfax"].toArray(), groups = o["pcfax_groups"].toArray();
-  std::printf("PC-fax entries: %d\n", int(entries.size()));
-  if (!entries.isEmpty()) {
-    std::printf("  %5s  %-32s  %-20s  %-24s  %4s  %-23s  %s\n", "No.", "Name", "Phone", "Company", "Mode",
+std::map<std::string, std::string> Fingerprints(void* book) {
+  std::map<std::string, std::string> prints;
+  for (const Category& c : DeviceCategories()) {
+    QJsonArray lists;
+    for (const Kind* kind : c.kinds) lists.append(CanonicalList(book, *kind));
+    const QByteArray bytes = QJsonDocument(lists).toJson(QJsonDocument::Compact);
+    prints[c.name] = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString();
+  }
+  return prints;
+}
+
+bool CopyList(void* from, void* to, const std::string& key) {
+  const Kind* kind = FindKind(key);
+  if (kind == nullptr) return false;
+  for (const Record& r : RecordsOf(from, *kind)) {
+    if (AddRecord(to, *kind, r) != 0) return false;
+  }
+  return true;
+}
+
+void PrintBookTable(void* book, std::FILE* out) {
+  auto line = [out](const Record& r, const Kind& kind, const std::string& detail) {
+    std::fprintf(out, "  %5d  %-32s  %s\n", NumberOf(r, kind), Shown(r, kind, "name").c_str(), detail.c_str());
+  };
+  for (const Kind& kind : Kinds()) {
+    if (!kind.device) continue;
+    const std::vector<Record> records = RecordsOf(book, kind);
+    if (kind.scalar) {
+      const std::string text = records.empty() ? "(none)" : Printable(GetText(records.front(), kind.fields.front()));
+      std::fprintf(out, "%s: %s\n", kind.title, text.c_str());
+      continue;
+    }
+    std::fprintf(out, "%s: %d\n", kind.title, static_cast<int>(records.size()));
+    for (const Record& r : records) {
+      const std::string key = kind.key;
+      if (kind.memberCapacity > 0) {
+        line(r, kind, "members: " + JoinedMembers(r, kind));
+      } else if (key == "fax") {
+        line(r, kind, Shown(r, kind, "phone"));
+      } else if (key == "email") {
+        line(r, kind, Shown(r, kind, "address"));
+      } else {
+        line(r, kind,
+             Shown(r, kind, "server") + " port " + std::to_string(GetUnsigned(r, *FindField(kind, "port"))) +
+                 " (type " + std::to_string(GetUnsigned(r, *FindField(kind, "type"))) + ")");
+      }
+    }
+  }
+}
+
+void PrintPcFaxTable(void* book, std::FILE* out) {
+  const Kind& entries = *FindKind("pcfax");
+  const Kind& groups = *FindKind("pcfax_groups");
+  const std::vector<Record> e = RecordsOf(book, entries), g = RecordsOf(book, groups);
+  std::fprintf(out, "PC-fax entries: %d\n", static_cast<int>(e.size()));
+  if (!e.empty()) {
+    std::fprintf(out, "  %5s  %-32s  %-20s  %-24s  %4s  %-23s  %s\n", "No.", "Name", "Phone", "Company", "Mode",
                 "Registered", "Note");
   }
-  for (const QJsonValue& v : entries) {
-    std::printf("  %5d  %-32s  %-20s  %-24s  %4d  %-23s  %s\n", v["number"].toInt(),
-                v["name"].toString().toStdString().c_str(), v["phone"].toString().toStdString().c_str(),
-                v["company"].toString().toStdString().c_str(), v["comm_mode"].toInt(),
-                RegisteredText(v["registered"]).toStdString().c_str(), v["note"].toString().toStdString().c_str());
+  for (const Record& r : e) {
+    std::fprintf(out, "  %5d  %-32s  %-20s  %-24s  %4d  %-23s  %s\n", NumberOf(r, entries), Shown(r, entries, "name").c_str(),
+                Shown(r, entries, "phone").c_str(), Shown(r, entries, "company").c_str(),
+                static_cast<int>(GetUnsigned(r, *FindField(entries, "comm_mode"))),
+                RegisteredText(GetTime(r, *FindField(entries, "registered"))).toStdString().c_str(),
+                Shown(r, entries, "note").c_str());
   }
-  std::printf("PC-fax groups: %d\n", int(groups.size()));
-  if (!groups.isEmpty()) std::printf("  %5s  %-32s  %-23s  %s\n", "No.", "Name", "Registered", "Members");
-  for (const QJsonValue& v : groups) {
-    std::printf("  %5d  %-32s  %-23s  %s\n", v["number"].toInt(), v["name"].toString().toStdString().c_str(),
-                RegisteredText(v["registered"]).toStdString().c_str(),
-                Joined(v["members"].toArray()).toStdString().c_str());
+  std::fprintf(out, "PC-fax groups: %d\n", static_cast<int>(g.size()));
+  if (!g.empty()) std::fprintf(out, "  %5s  %-32s  %-23s  %s\n", "No.", "Name", "Registered", "Members");
+  for (const Record& r : g) {
+    std::fprintf(out, "  %5d  %-32s  %-23s  %s\n", NumberOf(r, groups), Shown(r, groups, "name").c_str(),
+                RegisteredText(GetTime(r, *FindField(groups, "registered"))).toStdString().c_str(),
+                JoinedMembers(r, groups).c_str());
   }
-}
-
-std::string PcFaxToJson(void* book) {
-  return QJsonDocument(PcFaxObject(book)).toJson(QJsonDocument::Indented).toStdString();
-}
-
-bool PcFaxFromJson(const std::string& json, void* book, std::string* error) {
-  QJsonObject root;
-  if (!ParseObject(json, &root, error)) return false;
-  CReader reader(error);
-  QJsonArray list;
-  if (!reader.List(root, "pcfax", &list)) return false;
-  for (qsizetype i = 0; i < list.size(); ++i) {
-    const QJsonObject o = list[i].toObject();
-    const QString where = QString("pcfax[%1]").arg(i);
-    auto r = Zeroed<CAbifMyFaxData>();
-    uint16_t n, mode = 0;
-    int64_t registered;
-    if (!reader.Number(o, "number", where, &n)) return false;
-    if (o.contains("comm_mode")) {
-      if (!reader.Number(o, "comm_mode", where, &mode, 0)) return false;
-      if (mode > 255) return reader.Fail(where, "\"comm_mode\" must be from 0 to 255");
-    }
-    if (!Registered(reader, o, where, &registered)) return false;
-    PutU16(r, offsetof(CAbifMyFaxData, wNumber), n);
-    PutField(r, offsetof(CAbifMyFaxData, byCommMode), static_cast<uint8_t>(mode));
-    PutField(r, offsetof(CAbifMyFaxData, tRegistered), registered);
-    if (!PUT_TEXT(r, szName, o, "name", where) || !PUT_TEXT(r, szPhoneNumber, o, "phone", where) ||
-        !PUT_TEXT(r, szCompanyName, o, "company", where) || !PUT_TEXT(r, szNote, o, "note", where) ||
-        !PUT_TEXT(r, szOptional, o, "optional", where)) {
-      return false;
-    }
-    if (!Added(ABIFData_Add_MyFax(book, 1, &r), reader, where)) return false;
-  }
-  list = {};
-  if (!reader.List(root, "pcfax_groups", &list)) return false;
-  for (qsizetype i = 0; i < list.size(); ++i) {
-    const QJsonObject o = list[i].toObject();
-    const QString where = QString("pcfax_groups[%1]").arg(i);
-    auto r = Zeroed<CAbifMyFaxGroupData>();
-    uint16_t n;
-    int64_t registered;
-    if (!reader.Number(o, "number", where, &n) || !Registered(reader, o, where, &registered)) return false;
-    PutU16(r, offsetof(CAbifMyFaxGroupData, wNumber), n);
-    PutField(r, offsetof(CAbifMyFaxGroupData, tRegistered), registered);
-    if (!PUT_TEXT(r, szName, o, "name", where) || !reader.Members(r, o, 30, where)) return false;
-    if (!Added(ABIFData_Add_MyFaxGroup(book, 1, &r), reader, where)) return false;
-  }
-  return true;
 }
 
 }  // namespace cli

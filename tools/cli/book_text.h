@@ -1,42 +1,82 @@
-// The device part of an address book as people and scripts read it: a
-// table per list, or one JSON object that `trellis device write` takes back.
+// An address book as people and scripts read it: a table per list, or one
+// JSON object that the trellis command takes back.
 //
 //   {"fax": [{"number": 1, "name": "Lab", "phone": "0123"}],
 //    "fax_groups": [{"number": 1, "name": "All", "members": [1]}],
 //    "email": [{"number": 1, "name": "Ann", "address": "ann@example.org"}],
 //    "email_groups": [{"number": 1, "name": "Team", "members": [1]}],
-//    "servers": [{"number": 1, "type": 1, "name": "Scans", "server": "ftp.example.com", "port": 21}],
-//    "subject": "Scan", "body": "Attached."}
+//    "servers": [{"number": 1, "type": 1, "name": "Scans", "server": "ftp.example.com", "port": 21,
+//                 "detail1": "scans/in", "detail2": "", "detail3": "", "detail4": ""}],
+//    "subject": "Scan", "body": "Attached.",
+//    "pcfax": [{"number": 1, "name": "Lab", "phone": "0123", "company": "Acme",
+//               "note": "", "comm_mode": 0, "registered": 1700000000, "optional": ""}],
+//    "pcfax_groups": [{"number": 1, "name": "All", "members": [1], "registered": 1700000000}],
+//    "base": {"email": "3f0c...", "fax": "...", "servers": "...", "subject": "...", "body": "..."}}
 //
-// Server entries carry four further texts that may hold log-in data; they
-// are neither printed nor written to JSON, and a server read back from JSON
-// keeps the texts of the device's entry with the same number.
+// Every field of every record is there, so a book goes to JSON and back
+// unchanged. The device lists and the PC-fax lists are separate sets: each
+// command says which it takes, and a key it does not know is refused. A list
+// left out of the JSON is not part of the book; what that means (keep the
+// device's list, or an empty one) is the command's business.
+//
+// "base" is what `trellis device read` adds: a fingerprint (SHA-256 of the
+// category's records in entry-number order) of each device category as it
+// was read. `trellis device write` compares them with the device and with
+// the edited lists, so it can tell an edit from a change someone else made
+// on the device in the meantime.
+//
+// Texts must fit their fields (device fields count UTF-8 bytes, the PC-fax
+// file counts UTF-16 units) and hold no control characters (the PC-fax note
+// and the e-mail body may hold line breaks and tabs). In a server entry the
+// four further texts ("detail1" to "detail4") may be left out; they then
+// keep the text of the device's entry with the same number, as JSON written
+// before they were part of it expects.
 #pragma once
+#include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 
 namespace cli {
 
-void PrintBookTable(void* book);
-std::string BookToJson(void* book);
-// Fills `book` (empty) from JSON; server texts come from the entry with the
-// same number in `current` (may be null). False with a message on bad input.
-bool BookFromJson(const std::string& json, void* book, void* current, std::string* error);
+enum ListSet : unsigned {
+  kDeviceLists = 1,  // fax, fax_groups, email, email_groups, servers, subject, body (and base)
+  kPcFaxLists = 2,   // pcfax, pcfax_groups
+};
 
-// The PC-fax part of a book (the lists of the address book file), in its own
-// JSON object so that the device lists above keep their form:
-//
-//   {"pcfax": [{"number": 1, "name": "Lab", "phone": "0123", "company": "Acme",
-//               "note": "", "comm_mode": 0, "registered": 1700000000, "optional": ""}],
-//    "pcfax_groups": [{"number": 1, "name": "All", "members": [1], "registered": 1700000000}]}
-//
-// "registered" is the registration time in seconds since 1970 (UTC); read
-// from JSON it may be left out and then is the current time, as for an
-// entry made by hand. "company", "note", "comm_mode" and "optional" may be
-// left out too.
-void PrintPcFaxTable(void* book);
-std::string PcFaxToJson(void* book);
-// Fills `book` with the "pcfax" and "pcfax_groups" lists of the JSON; other
-// keys are ignored. False with a message on bad input.
-bool PcFaxFromJson(const std::string& json, void* book, std::string* error);
+// What a JSON book held besides its records.
+struct JsonBook {
+  std::set<std::string> lists;              // the keys of the lists present
+  std::map<std::string, std::string> base;  // "base": category name -> fingerprint
+};
+
+// Fills `book` (empty) with the lists of `accepted` that the JSON holds.
+// `current` (may be null) gives server texts the JSON leaves out. False with
+// a message naming the list, the entry and the field on bad input.
+bool BookFromJson(const std::string& json, unsigned accepted, void* book, void* current, JsonBook* info,
+                  std::string* error);
+
+// Entry numbers used once per list, and group members that are entries of
+// the book (or of `moreEntries`, when given: the file an add goes to). The
+// lists named in `fromJson` are reported by their place in the JSON, the
+// others as the device's.
+bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std::string>& fromJson,
+               std::string* error);
+
+// The lists of `lists`, every one of them, as indented JSON; with
+// `withBase`, the fingerprints of the device categories as well.
+std::string BookToJson(void* book, unsigned lists, bool withBase = false);
+
+// The fingerprint of each device category of `book`, by category name.
+std::map<std::string, std::string> Fingerprints(void* book);
+
+// Copies the records of the list `key` from one book to another.
+bool CopyList(void* from, void* to, const std::string& key);
+
+// Tables for the terminal; texts are shown with control characters escaped.
+// The device table leaves out the server entries' further texts, which may
+// hold log-in data.
+void PrintBookTable(void* book, std::FILE* out = stdout);
+void PrintPcFaxTable(void* book, std::FILE* out = stdout);
 
 }  // namespace cli

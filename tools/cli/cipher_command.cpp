@@ -26,36 +26,33 @@ bool ParseHex(const std::string& hex, std::vector<uint8_t>* out) {
   return true;
 }
 
-int RunCipher(const cli::Args& given) {
-  cli::Args args = given;
-  std::string keyHex;
-  if (!cli::TakeOption(args, "--key-hex", &keyHex)) return cli::UsageError("cipher", "--key-hex is required");
-  if (args.size() != 3 || (args[0] != "encode" && args[0] != "decode"))
+int RunCipher(const cli::Parsed& args) {
+  if (!args.Has("--key-hex")) return cli::UsageError("cipher", "--key-hex is required");
+  const auto& pos = args.positional;
+  if (pos.size() != 3 || (pos[0] != "encode" && pos[0] != "decode"))
     return cli::UsageError("cipher", "expected encode|decode IN OUT");
   std::vector<uint8_t> key;
-  if (!ParseHex(keyHex, &key)) return cli::UsageError("cipher", "--key-hex needs an even number of hex digits");
+  if (!ParseHex(args.Value("--key-hex"), &key)) {
+    return cli::UsageError("cipher", "--key-hex needs an even number of hex digits");
+  }
 
   std::vector<uint8_t> input;
   std::string error;
-  if (!cli::ReadWholeFile(args[1], &input, &error)) {
+  if (!cli::ReadInput(pos[1], cli::kMaxCipherBytes, &input, &error)) {
     std::fprintf(stderr, "trellis cipher: %s\n", error.c_str());
-    return 1;
-  }
-  if (input.size() > 0xFFFFFFF0u) {
-    std::fprintf(stderr, "trellis cipher: %s is too large (4 GiB at most)\n", args[1].c_str());
     return 1;
   }
   const uint32_t length = static_cast<uint32_t>(input.size());
   const size_t padded = (static_cast<size_t>(length) + 7) / 8 * 8;
   input.resize(padded, 0);  // both directions work on whole 8-byte blocks
   std::vector<uint8_t> output(padded);
-  if (args[0] == "encode") {
+  if (pos[0] == "encode") {
     const uint32_t written = Abif_Encode(key.data(), static_cast<uint32_t>(key.size()), output.data(), input.data(), length);
     output.resize(written);
   } else {
     Abif_Decode(key.data(), static_cast<uint32_t>(key.size()), output.data(), input.data(), length);
   }
-  if (!cli::WriteWholeFile(args[2], output, &error)) {
+  if (!cli::WriteOutputFile(pos[2], output, &error)) {
     std::fprintf(stderr, "trellis cipher: %s\n", error.c_str());
     return 1;
   }
@@ -65,6 +62,6 @@ int RunCipher(const cli::Args& given) {
 const bool registered = cli::RegisterCommand(
     {"cipher", "encode|decode --key-hex HEX IN OUT",
      "encipher or decipher a file with the library's buffer encoding (Blowfish, 8-byte blocks, zero padding)",
-     RunCipher});
+     {{"--key-hex", "HEX", "the key, as hex digits"}}, RunCipher});
 
 }  // namespace

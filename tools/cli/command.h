@@ -1,7 +1,13 @@
 // Subcommands of the trellis command. Each lives in its own file and
-// registers itself, so adding one touches nothing else.
+// registers itself with the options it takes, so adding one touches nothing
+// else, and every command parses its arguments the same way: options may
+// stand anywhere, "--name value" or "--name=value", "--" ends the options,
+// -h and --help print the command's help, and an option the command does
+// not take is refused by name.
 #pragma once
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,20 +15,47 @@ namespace cli {
 
 using Args = std::vector<std::string>;
 
+struct Option {
+  std::string name;   // "--from-json"
+  std::string value;  // what follows it ("JSON"); empty for a flag
+  std::string help;   // one line
+};
+
+// The arguments of one run, options taken out.
+class Parsed {
+ public:
+  std::vector<std::string> positional;
+
+  bool Has(const std::string& name) const { return m_values.count(name) != 0; }
+  // The option's value, or `fallback` when it was not given.
+  std::string Value(const std::string& name, const std::string& fallback = {}) const {
+    const auto it = m_values.find(name);
+    return it != m_values.end() ? it->second : fallback;
+  }
+  void Set(const std::string& name, const std::string& value) { m_values[name] = value; }
+
+ private:
+  std::map<std::string, std::string> m_values;  // flags hold ""
+};
+
 struct Command {
   std::string name;
   std::string usage;    // one line: arguments after the name
   std::string summary;  // one line: what it does
-  std::function<int(const Args&)> run;  // exit status
+  std::vector<Option> options;
+  std::function<int(const Parsed&)> run;  // exit status
 };
 
 // Registers at static-initialisation time; returns true for use in an initializer.
 bool RegisterCommand(Command command);
 const std::vector<Command>& Commands();
+const Command* FindCommand(const std::string& name);
 
-// Option helpers: "--name value" pairs and flags anywhere in the arguments.
-bool TakeOption(Args& args, const std::string& name, std::string* value);
-bool TakeFlag(Args& args, const std::string& name);
+// Parses `args` for `command`. Nothing when the command should run; else
+// the exit status: 0 after printing the help, 2 after a usage error.
+std::optional<int> ParseArgs(const Command& command, const Args& args, Parsed* parsed);
+
+void PrintCommandHelp(const Command& command);
 
 // Reports a usage error for `command` and returns the status for it (2).
 int UsageError(const std::string& command, const std::string& message);

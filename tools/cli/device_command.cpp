@@ -4,243 +4,262 @@
 // The device's status, lock passwords and address book through the library's
 // device functions, with the progress window hidden. A lock password comes
 // from --password or, at a terminal, from a prompt.
-#include <algorithm>
+//
+// `device write` changes only the categories (e-mail, fax, servers, subject,
+// body) whose lists the JSON holds, and of those only the ones edited since
+// the JSON was read: a category someone changed on the device meanwhile is
+// kept as the device has it, and an edit of such a category is refused.
+// --force writes the JSON's lists as they are, whatever the device holds.
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <cstdio>
-#include <cstring>
-#include <memory>
-#include <optional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "book_text.h"
 #include "command.h"
+#include "device_session.h"
 #include "file_io.h"
-#include "platform/password_prompt.h"
+#include "record_fields.h"
+#include "terminal_text.h"
 #include "trellis/trellis.h"
 
 namespace {
 
-struct BookDeleter {
-  void operator()(void* book) const { ABIFData_Delete(book); }
-};
-using Book = std::unique_ptr<void, BookDeleter>;
+using cli::Book;
+using cli::DeviceSession;
 
-std::string Describe(uint32_t rc) {
-  switch (rc) {
-    case ABIF_E_LIMIT:
-      return "more entries than the device holds";
-    case ABIF_E_DEVICE_REFUSED:
-      return "the device refused the password";
-    case ABIF_E_CANCELED:
-      return "cancelled";
-    case ABIF_E_MEMORY:
-      return "out of memory";
-    case ABIF_E_REPLY:
-      return "the device sent a malformed reply";
-    case ABIF_E_DRIVER:
-      return "the scanner driver is not installed";
-    case ABIF_E_PORT_BUSY:
-      return "the device is in use by another program";
-    case ABIF_E_DEVICE_BUSY:
-      return "the device is busy";
-    default:
-      break;
-  }
-  if ((rc & 0xFF000000u) == 0x22000000u) return "the device reported an error";
-  return "error";
+const char* CategoryText(const std::string& name) {
+  static const std::map<std::string, const char*> texts = {{"email", "e-mail entries and groups"},
+                                                           {"fax", "fax entries and groups"},
+                                                           {"servers", "server addresses"},
+                                                           {"subject", "the e-mail subject"},
+                                                           {"body", "the e-mail body"}};
+  return texts.at(name);
 }
 
-int Fail(const std::string& what, uint32_t rc) {
-  std::fprintf(stderr, "trellis device: %s: %s (0x%08X)\n", what.c_str(), Describe(rc).c_str(), rc);
-  return 1;
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& n : names) text += (text.empty() ? "" : ", ") + std::string(CategoryText(n));
+  return text;
 }
 
-struct Session {
-  char16_t name[260] = {};
-  uint32_t lockOption = 0;  // ABIF_DEV_PANEL_LOCK or 0
-  std::u16string password;
-  bool json = false;
-};
-
-// Which lock guards the device: none, the panel lock or the scan/fax lock.
-// The probe text is no password, so the check only tells whether one is set.
-uint32_t FindLock(Session& s, std::optional<uint32_t>* lockOption) {
-  for (uint32_t option : {ABIF_DEV_PANEL_LOCK, 0u}) {
-    char16_t probe[5] = u"none";
-    const uint32_t rc =
-        AbifDevice_CertificationPassword(s.name, ABIF_DEV_CHECK | ABIF_DEV_TRY_GIVEN | ABIF_DEV_HIDDEN | option, probe);
-    if (rc == ABIF_E_DEVICE_REFUSED) {
-      *lockOption = option;
-      return 0;
-    }
-    if (rc != 0) return rc;
-  }
-  lockOption->reset();
-  return 0;
-}
-
-const char* LockName(uint32_t option) { return option ? "panel lock" : "scan/fax lock"; }
-
-// Settles the lock and the password before a job that needs them: a set
-// lock without --password asks at the terminal, and the password is
-// checked once so that a typing error is reported as such.
-int PreparePassword(Session& s, bool lockGiven) {
-  std::optional<uint32_t> lock;
-  if (lockGiven) {
-    lock = s.lockOption;
-  } else if (uint32_t rc = FindLock(s, &lock)) {
-    return Fail("checking the lock passwords", rc);
-  }
-  if (!lock) return 0;  // no lock: nothing to ask
-  s.lockOption = *lock;
-  if (s.password.empty()) {
-    const auto typed = platform::PromptPassword(std::string("Password of the device's ") + LockName(*lock) + ": ");
-    if (!typed) {
-      std::fprintf(stderr, "trellis device: the %s is set; give it with --password\n", LockName(*lock));
-      return 1;
-    }
-    s.password = cli::ToUtf16(*typed);
-  }
-  // The check may write the password back: at least 5 units, NUL included.
-  std::u16string text = s.password;
-  text.resize(std::max<size_t>(text.size(), 4) + 1, u'\0');
-  const uint32_t rc = AbifDevice_CertificationPassword(
-      s.name, ABIF_DEV_CHECK | ABIF_DEV_TRY_GIVEN | ABIF_DEV_HIDDEN | s.lockOption, text.data());
-  if (rc != 0) return Fail(std::string("checking the ") + LockName(*lock) + " password", rc);
-  return 0;
-}
-
-void Show(const Session& s, void* book) {
-  if (s.json) {
-    std::fputs(cli::BookToJson(book).c_str(), stdout);
+void Show(bool json, void* book) {
+  if (json) {
+    std::fputs(cli::BookToJson(book, cli::kDeviceLists, true).c_str(), stdout);
   } else {
     cli::PrintBookTable(book);
   }
 }
 
-int Status(Session& s) {
+int Status(DeviceSession& s, bool json) {
   const uint32_t rc = AbifDevice_GetStatus(s.name, ABIF_DEV_HIDDEN);
   const std::string device = cli::ToUtf8(s.name);
-  if ((rc & 0xFF000000u) != 0x21000000u) return Fail("asking " + device + " for its status", rc);
+  if ((rc & 0xFF000000u) != 0x21000000u) return s.Fail("asking " + cli::Printable(device) + " for its status", rc);
   const uint32_t status = rc & 0xFFFFFFu;
-  if (s.json) {
-    std::printf("{\"device\": \"%s\", \"status\": %u, \"ready\": %s}\n", device.c_str(), status,
-                status == 1 ? "true" : "false");
+  if (json) {
+    const QJsonObject o{{"device", QString::fromStdString(device)},
+                        {"status", static_cast<qint64>(status)},
+                        {"ready", status == 1}};
+    std::fputs(QJsonDocument(o).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
   } else {
-    std::printf("%s: %s (0x%08X)\n", device.c_str(), status == 1 ? "ready" : "not ready", rc);
+    std::printf("%s: %s (0x%08X)\n", cli::Printable(device).c_str(), status == 1 ? "ready" : "not ready", rc);
   }
   return 0;
 }
 
-int Read(Session& s, bool lockGiven) {
-  if (int rc = PreparePassword(s, lockGiven)) return rc;
-  Book book(ABIFData_Create());
-  if (!book) return Fail("address book", ABIF_E_MEMORY);
-  const uint32_t rc = AbifDevice_ReadData(s.name, book.get(), ABIF_DEV_HIDDEN | s.lockOption, s.password.c_str());
-  if (rc != 0) return Fail("reading the device", rc);
-  Show(s, book.get());
+int Read(DeviceSession& s, bool json) {
+  if (int rc = s.PreparePassword()) return rc;
+  Book book = cli::NewBook();
+  if (!book) return s.Fail("address book", ABIF_E_MEMORY);
+  const uint32_t rc = AbifDevice_ReadData(s.name, book.get(), s.Options(), s.password.c_str());
+  if (rc != 0) return s.Fail("reading the device", rc);
+  Show(json, book.get());
   return 0;
 }
 
-int Write(Session& s, bool lockGiven, const std::string& file, const std::string& baseFile, bool force) {
+// A JSON file of device lists; false after a message.
+bool LoadBook(const std::string& path, void* book, void* current, cli::JsonBook* info) {
   std::vector<uint8_t> bytes;
   std::string error;
-  if (!cli::ReadWholeFile(file, &bytes, &error)) {
+  if (!cli::ReadInput(path, cli::kMaxJsonBytes, &bytes, &error)) {
     std::fprintf(stderr, "trellis device: %s\n", error.c_str());
-    return 1;
+    return false;
   }
-  if (int rc = PreparePassword(s, lockGiven)) return rc;
-  const uint32_t options = ABIF_DEV_HIDDEN | s.lockOption;
+  if (!cli::BookFromJson(std::string(bytes.begin(), bytes.end()), cli::kDeviceLists, book, current, info, &error)) {
+    std::fprintf(stderr, "trellis device: %s: %s\n", path.c_str(), cli::Printable(error).c_str());
+    return false;
+  }
+  return true;
+}
 
-  // What the device holds now: the texts JSON leaves out, and the base of the
-  // update unless the caller names the book the file was made from.
-  Book current(ABIFData_Create()), edited(ABIFData_Create()), result(ABIFData_Create());
-  if (!current || !edited || !result) return Fail("address book", ABIF_E_MEMORY);
-  uint32_t rc = AbifDevice_ReadData(s.name, current.get(), options, s.password.c_str());
-  if (rc != 0) return Fail("reading the device", rc);
-  if (!cli::BookFromJson(std::string(bytes.begin(), bytes.end()), edited.get(), current.get(), &error)) {
-    std::fprintf(stderr, "trellis device: %s: %s\n", file.c_str(), error.c_str());
-    return 1;
-  }
-  Book base;
-  if (!baseFile.empty()) {
-    base.reset(ABIFData_Create());
-    if (!base) return Fail("address book", ABIF_E_MEMORY);
-    if (!cli::ReadWholeFile(baseFile, &bytes, &error) ||
-        !cli::BookFromJson(std::string(bytes.begin(), bytes.end()), base.get(), current.get(), &error)) {
-      std::fprintf(stderr, "trellis device: %s: %s\n", baseFile.c_str(), error.c_str());
-      return 1;
+// The fingerprints of the categories whose lists a JSON book holds.
+std::map<std::string, std::string> PrintsOfListed(void* book, const cli::JsonBook& info) {
+  std::map<std::string, std::string> prints;
+  const auto all = cli::Fingerprints(book);
+  for (const cli::Category& c : cli::DeviceCategories()) {
+    for (const cli::Kind* k : c.kinds) {
+      if (info.lists.count(k->key) != 0) prints[c.name] = all.at(c.name);
     }
   }
-  // A device changed since the base was read is not overwritten unless forced.
-  const uint32_t refuse = (base && !force) ? ABIF_DEV_REFUSE_OVERWRITE : 0;
-  rc = AbifDevice_UpdateData(s.name, base ? base.get() : current.get(), edited.get(), result.get(), options | refuse,
-                             s.password.c_str());
-  if (rc == ABIF_E_CANCELED && refuse) {
-    std::fprintf(stderr,
-                 "trellis device: the device changed since %s was read; nothing was written (--force overwrites)\n",
-                 baseFile.c_str());
+  return prints;
+}
+
+int Write(DeviceSession& s, bool json, const std::string& file, const std::string& baseFile, bool force) {
+  // The JSON is checked for itself before the device is asked anything.
+  Book edited = cli::NewBook(), base = cli::NewBook(), current = cli::NewBook(), merged = cli::NewBook(),
+       result = cli::NewBook();
+  if (!edited || !base || !current || !merged || !result) return s.Fail("address book", ABIF_E_MEMORY);
+  cli::JsonBook info;
+  if (!LoadBook(file, edited.get(), nullptr, &info)) return 1;
+  if (info.lists.empty()) {
+    std::fprintf(stderr, "trellis device: %s holds none of the device's lists (fax, fax_groups, email, "
+                         "email_groups, servers, subject, body); nothing was written\n", file.c_str());
     return 1;
   }
-  if (rc != 0) return Fail("writing the device", rc);
-  if (!s.json) std::printf("written; the device now holds:\n");
-  Show(s, result.get());
+  // What the JSON was read from: the book of --base, else the fingerprints
+  // that `device read` put into the JSON.
+  std::map<std::string, std::string> basePrints = info.base;
+  if (!baseFile.empty()) {
+    cli::JsonBook baseInfo;
+    if (!LoadBook(baseFile, base.get(), nullptr, &baseInfo)) return 1;
+    basePrints = PrintsOfListed(base.get(), baseInfo);
+  }
+
+  if (int rc = s.PreparePassword()) return rc;
+  uint32_t rc = AbifDevice_ReadData(s.name, current.get(), s.Options(), s.password.c_str());
+  if (rc != 0) return s.Fail("reading the device", rc);
+  // Read again with the device's book at hand, for the server texts the
+  // JSON may leave out.
+  Book reread = cli::NewBook();
+  if (!reread) return s.Fail("address book", ABIF_E_MEMORY);
+  if (!LoadBook(file, reread.get(), current.get(), &info)) return 1;
+  edited = std::move(reread);
+
+  const auto editedPrints = cli::Fingerprints(edited.get());
+  const auto currentPrints = cli::Fingerprints(current.get());
+  std::vector<std::string> conflicts, kept;
+  std::set<std::string> fromJson;
+  for (const cli::Category& c : cli::DeviceCategories()) {
+    bool listed = false;
+    for (const cli::Kind* k : c.kinds) listed = listed || info.lists.count(k->key) != 0;
+    // A category the JSON does not hold, or holds unedited while the device
+    // changed it since, stays as the device has it; --force writes the
+    // JSON's lists as they are.
+    bool useJson = listed;
+    if (listed && !force && editedPrints.at(c.name) != currentPrints.at(c.name)) {
+      const auto b = basePrints.find(c.name);
+      if (b != basePrints.end() && b->second != currentPrints.at(c.name)) {
+        if (b->second == editedPrints.at(c.name)) {
+          useJson = false;
+          kept.push_back(c.name);
+        } else {
+          conflicts.push_back(c.name);
+        }
+      }
+    }
+    for (const cli::Kind* k : c.kinds) {
+      // Within a category the JSON holds, a list it leaves out is the device's.
+      const bool fromEdited = useJson && info.lists.count(k->key) != 0;
+      if (fromEdited) fromJson.insert(k->key);
+      if (!cli::CopyList(fromEdited ? edited.get() : current.get(), merged.get(), k->key)) {
+        return s.Fail("address book", ABIF_E_LIMIT);
+      }
+    }
+  }
+  std::string error;
+  if (!cli::CheckBook(merged.get(), cli::kDeviceLists, nullptr, fromJson, &error)) {
+    std::fprintf(stderr, "trellis device: %s: %s; nothing was written\n", file.c_str(),
+                 cli::Printable(error).c_str());
+    return 1;
+  }
+  if (!conflicts.empty()) {
+    std::fprintf(stderr,
+                 "trellis device: the device changed since %s was read, in %s, which the JSON changes as well; "
+                 "nothing was written (--force overwrites)\n",
+                 (baseFile.empty() ? file : baseFile).c_str(), Joined(conflicts).c_str());
+    return 1;
+  }
+  for (const std::string& name : kept) {
+    std::fprintf(stderr, "trellis device: kept the device's %s: changed on the device since %s was read, "
+                         "not in the JSON\n", CategoryText(name), (baseFile.empty() ? file : baseFile).c_str());
+  }
+
+  // The base is what the device held a moment ago; should anyone change it
+  // before the job reserves the device, the job refuses rather than undo it.
+  rc = AbifDevice_UpdateData(s.name, current.get(), merged.get(), result.get(),
+                             s.Options() | ABIF_DEV_REFUSE_OVERWRITE, s.password.c_str());
+  if (rc == ABIF_E_CANCELED) {
+    std::fprintf(stderr, "trellis device: the device changed while it was being written; nothing was written "
+                         "(run the command again)\n");
+    return 1;
+  }
+  if (rc != 0) return s.Fail("writing the device", rc);
+  if (!json) std::printf("written; the device now holds:\n");
+  Show(json, result.get());
   return 0;
 }
 
-int Password(Session& s, bool lockGiven) {
-  std::optional<uint32_t> lock;
-  if (lockGiven) {
-    lock = s.lockOption;
-  } else if (uint32_t rc = FindLock(s, &lock)) {
-    return Fail("checking the lock passwords", rc);
-  }
-  if (!lock) {
-    std::printf("no lock password is set: access granted\n");
+int Password(DeviceSession& s, bool json) {
+  bool isSet = false;
+  if (const uint32_t rc = s.FindLock(&isSet)) return s.Fail("checking the lock passwords", rc);
+  if (!isSet) {
+    const std::string which = s.lockGiven ? std::string("no ") + cli::LockName(s.lockOption) + " password is set"
+                                          : "no lock password is set";
+    if (json) {
+      std::printf("{\"lock\": %s, \"set\": false, \"access\": \"granted\"}\n",
+                  s.lockGiven ? (s.lockOption ? "\"panel\"" : "\"scanfax\"") : "null");
+    } else {
+      std::printf("%s: access granted\n", which.c_str());
+    }
     return 0;
   }
-  s.lockOption = *lock;
-  if (int rc = PreparePassword(s, true)) return rc;
-  std::printf("%s password accepted\n", LockName(*lock));
+  if (int rc = s.PreparePassword()) return rc;
+  if (json) {
+    std::printf("{\"lock\": \"%s\", \"set\": true, \"access\": \"granted\"}\n", s.lockOption ? "panel" : "scanfax");
+  } else {
+    std::printf("%s password accepted\n", cli::LockName(s.lockOption));
+  }
   return 0;
 }
 
-int RunDevice(const cli::Args& given) {
-  cli::Args args = given;
-  Session s;
-  std::string device, password, lock, base;
-  if (cli::TakeOption(args, "--device", &device)) {
-    const std::u16string wide = cli::ToUtf16(device);
-    if (wide.size() > 259) return cli::UsageError("device", "the device name is longer than 259 characters");
-    std::memcpy(s.name, wide.data(), wide.size() * sizeof(char16_t));
-  }
-  if (cli::TakeOption(args, "--password", &password)) s.password = cli::ToUtf16(password);
-  const bool lockGiven = cli::TakeOption(args, "--lock", &lock);
-  if (lockGiven) {
-    if (lock != "panel" && lock != "scanfax") return cli::UsageError("device", "--lock is panel or scanfax");
-    s.lockOption = lock == "panel" ? ABIF_DEV_PANEL_LOCK : 0;
-  }
-  const bool hasBase = cli::TakeOption(args, "--base", &base);
-  const bool force = cli::TakeFlag(args, "--force");
-  s.json = cli::TakeFlag(args, "--json");
-  if (args.empty()) return cli::UsageError("device", "expected status, read, write FILE or password");
-
-  const std::string action = args[0];
+int RunDevice(const cli::Parsed& args) {
+  DeviceSession s;
+  int status = 0;
+  if (!s.FromArgs("device", args, &status)) return status;
+  const bool json = args.Has("--json");
+  const auto& pos = args.positional;
+  if (pos.empty()) return cli::UsageError("device", "expected status, read, write FILE or password");
+  const std::string action = pos[0];
   if (action == "write") {
-    if (args.size() != 2) return cli::UsageError("device", "write takes the JSON file of the address book");
-    return Write(s, lockGiven, args[1], hasBase ? base : std::string(), force);
+    if (pos.size() != 2) return cli::UsageError("device", "write takes the JSON file of the address book");
+    return Write(s, json, pos[1], args.Value("--base"), args.Has("--force"));
   }
-  if (args.size() != 1 || hasBase || force) return cli::UsageError("device", "unexpected arguments after " + action);
-  if (action == "status") return Status(s);
-  if (action == "read") return Read(s, lockGiven);
-  if (action == "password") return Password(s, lockGiven);
-  return cli::UsageError("device", "unknown action " + action);
+  if (pos.size() != 1) return cli::UsageError("device", "unexpected arguments after " + cli::Printable(action));
+  if (args.Has("--base") || args.Has("--force")) {
+    return cli::UsageError("device", "--base and --force belong to write");
+  }
+  if (action == "status") return Status(s, json);
+  if (action == "read") return Read(s, json);
+  if (action == "password") return Password(s, json);
+  return cli::UsageError("device", "unknown action " + cli::Printable(action));
+}
+
+std::vector<cli::Option> Options() {
+  std::vector<cli::Option> options = cli::DeviceOptions();
+  options.push_back({"--json", "", "print JSON instead of a table"});
+  options.push_back({"--base", "JSON", "write: the book the JSON was edited from (default: what the JSON records)"});
+  options.push_back({"--force", "", "write: the JSON's lists as they are, whatever changed on the device"});
+  return options;
 }
 
 const bool registered = cli::RegisterCommand(
     {"device",
      "status|read|write FILE|password [--device NAME] [--password PIN] [--lock panel|scanfax] [--base FILE] "
      "[--force] [--json]",
-     "the device's status, lock passwords and address book (read as a table or JSON, write from JSON)", RunDevice});
+     "the device's status, lock passwords and address book (read as a table or JSON, write from JSON)", Options(),
+     RunDevice});
 
 }  // namespace

@@ -5,22 +5,18 @@
 // device lists in the form `trellis device read --json` prints, the PC-fax
 // lists in the form `trellis file read --json` prints).
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "book_text.h"
 #include "command.h"
+#include "device_session.h"
 #include "file_errors.h"
 #include "file_io.h"
+#include "terminal_text.h"
 #include "trellis/trellis.h"
 
 namespace {
-
-struct BookDeleter {
-  void operator()(void* book) const { ABIFData_Delete(book); }
-};
-using Book = std::unique_ptr<void, BookDeleter>;
 
 int Fail(const std::string& what, uint32_t rc) {
   std::fprintf(stderr, "trellis export: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
@@ -30,27 +26,28 @@ int Fail(const std::string& what, uint32_t rc) {
 bool LoadJson(const std::string& jsonPath, void* book) {
   std::vector<uint8_t> bytes;
   std::string error;
-  if (!cli::ReadWholeFile(jsonPath, &bytes, &error)) {
+  cli::JsonBook info;
+  if (!cli::ReadInput(jsonPath, cli::kMaxJsonBytes, &bytes, &error)) {
     std::fprintf(stderr, "trellis export: %s\n", error.c_str());
     return false;
   }
-  const std::string json(bytes.begin(), bytes.end());
-  if (!cli::BookFromJson(json, book, nullptr, &error) || !cli::PcFaxFromJson(json, book, &error)) {
-    std::fprintf(stderr, "trellis export: %s: %s\n", jsonPath.c_str(), error.c_str());
+  const unsigned lists = cli::kDeviceLists | cli::kPcFaxLists;
+  if (!cli::BookFromJson(std::string(bytes.begin(), bytes.end()), lists, book, nullptr, &info, &error) ||
+      !cli::CheckBook(book, lists, nullptr, info.lists, &error)) {
+    std::fprintf(stderr, "trellis export: %s: %s\n", jsonPath.c_str(), cli::Printable(error).c_str());
     return false;
   }
   return true;
 }
 
-int RunExport(const cli::Args& given) {
-  cli::Args args = given;
-  std::string kindName, gadPath, jsonPath;
-  const bool hasKind = cli::TakeOption(args, "--kind", &kindName);
-  const bool fromFile = cli::TakeOption(args, "--from-file", &gadPath);
-  const bool fromJson = cli::TakeOption(args, "--from-json", &jsonPath);
-  if (args.size() != 1) return cli::UsageError("export", "expected the CSV file to write");
-  if (!hasKind) return cli::UsageError("export", "--kind pcfax, fax or email is required");
+int RunExport(const cli::Parsed& args) {
+  const std::string kindName = args.Value("--kind");
+  const bool fromFile = args.Has("--from-file");
+  const bool fromJson = args.Has("--from-json");
+  if (args.positional.size() != 1) return cli::UsageError("export", "expected the CSV file to write");
+  if (!args.Has("--kind")) return cli::UsageError("export", "--kind pcfax, fax or email is required");
   if (fromFile == fromJson) return cli::UsageError("export", "give either --from-file GAD or --from-json JSON");
+  const std::string& csv = args.positional[0];
 
   uint32_t kind;
   uint32_t (*count)(void*);
@@ -72,23 +69,28 @@ int RunExport(const cli::Args& given) {
     return cli::UsageError("export", "an address book file holds only the PC-fax list: use --kind pcfax");
   }
 
-  Book book(ABIFData_Create());
+  cli::Book book = cli::NewBook();
   if (!book) return Fail("address book", ABIF_E_MEMORY);
   if (fromFile) {
-    const uint32_t rc = AbifGADFile_Read(cli::ToUtf16(gadPath).c_str(), book.get(), 0);
-    if (rc != 0) return Fail(gadPath, rc);
-  } else if (!LoadJson(jsonPath, book.get())) {
+    const std::string gad = args.Value("--from-file");
+    const uint32_t rc = AbifGADFile_Read(cli::ToUtf16(gad).c_str(), book.get(), 0);
+    if (rc != 0) return Fail(gad, rc);
+  } else if (!LoadJson(args.Value("--from-json"), book.get())) {
     return 1;
   }
   // The value argument is not used by the library; 0 is what callers pass.
-  const uint32_t rc = Abif_Export(cli::ToUtf16(args[0]).c_str(), kind, book.get(), 0);
-  if (rc != 0) return Fail(args[0], rc);
-  std::printf("exported %u %s entries to %s\n", count(book.get()), kindName.c_str(), args[0].c_str());
+  const uint32_t rc = Abif_Export(cli::ToUtf16(csv).c_str(), kind, book.get(), 0);
+  if (rc != 0) return Fail(csv, rc);
+  std::printf("exported %u %s entries to %s\n", count(book.get()), kindName.c_str(), csv.c_str());
   return 0;
 }
 
 const bool registered = cli::RegisterCommand(
     {"export", "CSV --kind pcfax|fax|email (--from-file GAD | --from-json JSON)",
-     "write one list of an address book file or of a book given as JSON to a CSV file", RunExport});
+     "write one list of an address book file or of a book given as JSON to a CSV file",
+     {{"--kind", "pcfax|fax|email", "the list to write"},
+      {"--from-file", "GAD", "the PC-fax address book file to take it from"},
+      {"--from-json", "JSON", "the book as JSON to take it from"}},
+     RunExport});
 
 }  // namespace

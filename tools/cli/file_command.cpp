@@ -1,78 +1,65 @@
 // trellis file read GAD [--json]
-// trellis file write GAD --from-json JSON
-// trellis file add GAD --from-json JSON
+// trellis file write GAD --from-json JSON [--force]
+// trellis file add GAD --from-json JSON [--force]
 //
 // The PC-fax address book file: its entries and groups printed as a table or
 // JSON, replaced by a book given as JSON, or extended by the entries of one.
-#include <cstddef>
+// A file that is there but is no address book this program can read (another
+// kind of file, a damaged one, one of a newer version) is not replaced unless
+// --force says so.
 #include <cstdio>
-#include <cstring>
-#include <memory>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "book_text.h"
 #include "command.h"
+#include "device_session.h"
 #include "file_errors.h"
 #include "file_io.h"
+#include "record_fields.h"
+#include "terminal_text.h"
 #include "trellis/trellis.h"
 
 namespace {
 
-struct BookDeleter {
-  void operator()(void* book) const { ABIFData_Delete(book); }
-};
-using Book = std::unique_ptr<void, BookDeleter>;
+using cli::Book;
 
 int Fail(const std::string& what, uint32_t rc) {
   std::fprintf(stderr, "trellis file: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
   return 1;
 }
 
-// The book of a JSON file in the form `trellis file read --json` prints.
-bool LoadJson(const std::string& jsonPath, void* book) {
+// The book of a JSON file in the form `trellis file read --json` prints;
+// false after a message. `fileBook` (may be null) holds the entries group
+// members may name besides the JSON's own.
+bool LoadJson(const std::string& jsonPath, void* book, void* fileBook, cli::JsonBook* info) {
   std::vector<uint8_t> bytes;
   std::string error;
-  if (!cli::ReadWholeFile(jsonPath, &bytes, &error)) {
+  if (!cli::ReadInput(jsonPath, cli::kMaxJsonBytes, &bytes, &error)) {
     std::fprintf(stderr, "trellis file: %s\n", error.c_str());
     return false;
   }
-  if (!cli::PcFaxFromJson(std::string(bytes.begin(), bytes.end()), book, &error)) {
-    std::fprintf(stderr, "trellis file: %s: %s\n", jsonPath.c_str(), error.c_str());
+  if (!cli::BookFromJson(std::string(bytes.begin(), bytes.end()), cli::kPcFaxLists, book, nullptr, info, &error) ||
+      !cli::CheckBook(book, cli::kPcFaxLists, fileBook, info->lists, &error)) {
+    std::fprintf(stderr, "trellis file: %s: %s\n", jsonPath.c_str(), cli::Printable(error).c_str());
     return false;
   }
   return true;
 }
 
-std::u16string Field(const CAbifMyFaxData& r, size_t offset, size_t bytes) {
-  std::u16string text(bytes / 2, u'\0');
-  std::memcpy(text.data(), reinterpret_cast<const char*>(&r) + offset, bytes);
-  text.resize(text.find(u'\0') == std::u16string::npos ? text.size() : text.find(u'\0'));
-  return text;
-}
-std::u16string Name(const CAbifMyFaxData& r) {
-  return Field(r, offsetof(CAbifMyFaxData, szName), sizeof r.szName);
-}
-std::u16string Phone(const CAbifMyFaxData& r) {
-  return Field(r, offsetof(CAbifMyFaxData, szPhoneNumber), sizeof r.szPhoneNumber);
-}
-
 // Names the entries of `added` whose name and phone number the file holds,
 // so that a refused add says which ones to drop.
-void ReportDuplicates(const std::u16string& path, void* added) {
-  Book inFile(ABIFData_Create());
-  if (!inFile || AbifGADFile_Read(path.c_str(), inFile.get(), 0) != 0) return;
-  const uint32_t fileCount = ABIFData_GetCount_MyFax(inFile.get());
-  const uint32_t addedCount = ABIFData_GetCount_MyFax(added);
-  for (uint32_t i = 0; i < addedCount; ++i) {
-    CAbifMyFaxData a;
-    if (ABIFData_GetAt_MyFax(added, static_cast<int32_t>(i), &a) != 0) continue;
-    for (uint32_t k = 0; k < fileCount; ++k) {
-      CAbifMyFaxData f;
-      if (ABIFData_GetAt_MyFax(inFile.get(), static_cast<int32_t>(k), &f) == 0 && Name(f) == Name(a) &&
-          Phone(f) == Phone(a)) {
-        std::fprintf(stderr, "  already in the file: %s, %s\n", cli::ToUtf8(Name(a)).c_str(),
-                     cli::ToUtf8(Phone(a)).c_str());
+void ReportDuplicates(void* inFile, void* added) {
+  const cli::Kind& kind = *cli::FindKind("pcfax");
+  const cli::Field& name = *cli::FindField(kind, "name");
+  const cli::Field& phone = *cli::FindField(kind, "phone");
+  const std::vector<cli::Record> present = cli::RecordsOf(inFile, kind);
+  for (const cli::Record& a : cli::RecordsOf(added, kind)) {
+    for (const cli::Record& f : present) {
+      if (GetText(f, name) == GetText(a, name) && GetText(f, phone) == GetText(a, phone)) {
+        std::fprintf(stderr, "  already in the file: %s, %s\n", cli::Printable(GetText(a, name)).c_str(),
+                     cli::Printable(GetText(a, phone)).c_str());
         break;
       }
     }
@@ -80,29 +67,53 @@ void ReportDuplicates(const std::u16string& path, void* added) {
 }
 
 int Read(const std::string& file, bool json) {
-  Book book(ABIFData_Create());
+  Book book = cli::NewBook();
   if (!book) return Fail("address book", ABIF_E_MEMORY);
   const uint32_t rc = AbifGADFile_Read(cli::ToUtf16(file).c_str(), book.get(), 0);
   if (rc != 0) return Fail(file, rc);
   if (json) {
-    std::fputs(cli::PcFaxToJson(book.get()).c_str(), stdout);
+    std::fputs(cli::BookToJson(book.get(), cli::kPcFaxLists).c_str(), stdout);
   } else {
     cli::PrintPcFaxTable(book.get());
   }
   return 0;
 }
 
-int Write(const std::string& file, const std::string& jsonPath, bool add) {
-  Book book(ABIFData_Create());
-  if (!book) return Fail("address book", ABIF_E_MEMORY);
-  if (!LoadJson(jsonPath, book.get())) return 1;
+int Write(const std::string& file, const std::string& jsonPath, bool add, bool force) {
+  Book book = cli::NewBook(), inFile = cli::NewBook();
+  if (!book || !inFile) return Fail("address book", ABIF_E_MEMORY);
   const std::u16string path = cli::ToUtf16(file);
+
+  // What the file holds now. Anything there that is no address book this
+  // program reads would be replaced by the book: only with --force.
+  std::error_code ec;
+  const bool hasContent = std::filesystem::exists(file, ec) &&
+                          !(std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0);
+
+  const bool exists = std::filesystem::exists(file, ec);
+  const uint32_t readRc = exists ? AbifGADFile_Read(path.c_str(), inFile.get(), 0) : uint32_t{2};
+  if (hasContent && readRc == ABIF_E_FORMAT && !force) {
+    std::fprintf(stderr,
+                 "trellis file: %s is not an address book file this program can read (another kind of file, a "
+                 "damaged one, or one of a newer version); nothing was written (--force replaces it)\n",
+                 file.c_str());
+    return 1;
+  }
+
+  cli::JsonBook info;
+  if (!LoadJson(jsonPath, book.get(), add && readRc == 0 ? inFile.get() : nullptr, &info)) return 1;
+  if (info.lists.empty() || (!add && info.lists.count("pcfax") == 0)) {
+    std::fprintf(stderr, "trellis file: %s holds no %s (\"pcfax\" and \"pcfax_groups\"); nothing was written\n",
+                 jsonPath.c_str(), add ? "PC-fax list" : "list of PC-fax entries");
+    return 1;
+  }
   const uint32_t rc =
       add ? AbifGADFile_Add(path.c_str(), book.get(), 0) : AbifGADFile_Write(path.c_str(), book.get(), 0);
   if (rc != 0) {
     Fail(file, rc);
     if (rc == ABIF_E_DUPLICATE) {
-      ReportDuplicates(path, book.get());
+      Book now = cli::NewBook();
+      if (now && AbifGADFile_Read(path.c_str(), now.get(), 0) == 0) ReportDuplicates(now.get(), book.get());
       std::fprintf(stderr, "  nothing was added\n");
     }
     return 1;
@@ -113,28 +124,29 @@ int Write(const std::string& file, const std::string& jsonPath, bool add) {
   return 0;
 }
 
-int RunFile(const cli::Args& given) {
-  cli::Args args = given;
-  std::string jsonPath;
-  const bool fromJson = cli::TakeOption(args, "--from-json", &jsonPath);
-  const bool json = cli::TakeFlag(args, "--json");
-  if (args.size() != 2) return cli::UsageError("file", "expected read, write or add and the address book file");
-  const std::string& action = args[0];
+int RunFile(const cli::Parsed& args) {
+  const auto& pos = args.positional;
+  if (pos.size() != 2) return cli::UsageError("file", "expected read, write or add and the address book file");
+  const std::string& action = pos[0];
+  const bool fromJson = args.Has("--from-json");
   if (action == "read") {
-    if (fromJson) return cli::UsageError("file", "read takes no --from-json");
-    return Read(args[1], json);
+    if (fromJson || args.Has("--force")) return cli::UsageError("file", "read takes neither --from-json nor --force");
+    return Read(pos[1], args.Has("--json"));
   }
   if (action == "write" || action == "add") {
     if (!fromJson) return cli::UsageError("file", action + " needs --from-json JSON");
-    if (json) return cli::UsageError("file", action + " takes no --json");
-    return Write(args[1], jsonPath, action == "add");
+    if (args.Has("--json")) return cli::UsageError("file", action + " takes no --json");
+    return Write(pos[1], args.Value("--from-json"), action == "add", args.Has("--force"));
   }
-  return cli::UsageError("file", "unknown action " + action);
+  return cli::UsageError("file", "unknown action " + cli::Printable(action));
 }
 
 const bool registered = cli::RegisterCommand(
-    {"file", "read GAD [--json] | write GAD --from-json JSON | add GAD --from-json JSON",
+    {"file", "read GAD [--json] | write GAD --from-json JSON [--force] | add GAD --from-json JSON [--force]",
      "the PC-fax address book file: print it (table or JSON), replace it with a book given as JSON, or add entries",
+     {{"--from-json", "JSON", "write, add: the book to write or add, as JSON"},
+      {"--json", "", "read: print JSON instead of a table"},
+      {"--force", "", "write, add: replace a file that is no address book this program can read"}},
      RunFile});
 
 }  // namespace

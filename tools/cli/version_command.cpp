@@ -8,12 +8,12 @@
 
 namespace {
 
-int RunVersion(const cli::Args& args) {
-  if (!args.empty()) return cli::UsageError("version", "takes no arguments");
+int RunVersion(const cli::Parsed& args) {
+  if (!args.positional.empty()) return cli::UsageError("version", "takes no arguments");
   std::printf("trellis %s (Varno Quorin 2950MFP desktop software)\n", TRELLIS_VERSION);
   return 0;
 }
 
-const bool registered = cli::RegisterCommand({"version", "", "print the version", RunVersion});
+const bool registered = cli::RegisterCommand({"version", "", "print the version", {}, RunVersion});
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "device_session.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include "file_io.h"
+#include "platform/password_prompt.h"
+#include "terminal_text.h"
+#include "trellis/trellis.h"
+
+namespace cli {
+
+void BookDeleter::operator()(void* book) const { ABIFData_Delete(book); }
+
+Book NewBook() { return Book(ABIFData_Create()); }
+
+std::vector<Option> DeviceOptions() {
+  return {{"--device", "NAME", "the device (default: the Varno Quorin 2950MFP)"},
+          {"--password", "PIN", "the lock password (asked at the terminal when left out)"},
+          {"--lock", "panel|scanfax", "the lock the password is for (found out when left out)"}};
+}
+
+bool DeviceSession::FromArgs(const std::string& commandName, const Parsed& args, int* status) {
+  command = commandName;
+  if (args.Has("--device")) {
+    const std::u16string wide = ToUtf16(args.Value("--device"));
+    if (wide.size() > 259) {
+      *status = UsageError(command, "the device name is longer than 259 characters");
+      return false;
+    }
+    std::memcpy(name, wide.data(), wide.size() * sizeof(char16_t));
+  }
+  if (args.Has("--password")) password = ToUtf16(args.Value("--password"));
+  if (args.Has("--lock")) {
+    const std::string lock = args.Value("--lock");
+    if (lock != "panel" && lock != "scanfax") {
+      *status = UsageError(command, "--lock is panel or scanfax");
+      return false;
+    }
+    lockGiven = true;
+    lockOption = lock == "panel" ? ABIF_DEV_PANEL_LOCK : 0;
+  }
+  return true;
+}
+
+uint32_t DeviceSession::Options() const { return ABIF_DEV_HIDDEN | lockOption; }
+
+const char* LockName(uint32_t option) { return option ? "panel lock" : "scan/fax lock"; }
+
+std::string DescribeDeviceResult(uint32_t rc) {
+  switch (rc) {
+    case ABIF_E_LIMIT: return "more entries than the device holds";
+    case ABIF_E_DEVICE_REFUSED: return "the device refused the password";
+    case ABIF_E_CANCELED: return "cancelled";
+    case ABIF_E_MEMORY: return "out of memory";
+    case ABIF_E_REPLY: return "the device sent a malformed reply";
+    case ABIF_E_DRIVER: return "the scanner driver is not installed";
+    case ABIF_E_PORT_BUSY: return "the device is in use by another program";
+    case ABIF_E_DEVICE_BUSY: return "the device is busy";
+    default: break;
+  }
+  if ((rc & 0xFF000000u) == 0x22000000u) return "the device reported an error";
+  return "error";
+}
+
+int DeviceSession::Fail(const std::string& what, uint32_t rc) const {
+  std::fprintf(stderr, "trellis %s: %s: %s (0x%08X)\n", command.c_str(), what.c_str(),
+               DescribeDeviceResult(rc).c_str(), rc);
+  return 1;
+}
+
+// The probe text is no password, so the check only tells whether a lock is
+// set: the device refuses it exactly then.
+uint32_t DeviceSession::FindLock(bool* isSet) {
+  const std::vector<uint32_t> locks = lockGiven ? std::vector<uint32_t>{lockOption}
+                                                : std::vector<uint32_t>{ABIF_DEV_PANEL_LOCK, 0u};
+  for (uint32_t option : locks) {
+    char16_t probe[5] = u"none";
+    const uint32_t rc =
+        AbifDevice_CertificationPassword(name, ABIF_DEV_CHECK | ABIF_DEV_TRY_GIVEN | ABIF_DEV_HIDDEN | option, probe);
+    if (rc == ABIF_E_DEVICE_REFUSED) {
+      lockOption = option;
+      *isSet = true;
+      return 0;
+    }
+    if (rc != 0) return rc;
+  }
+  *isSet = false;
+  return 0;
+}
+
+int DeviceSession::PreparePassword() {
+  bool isSet = false;
+  if (const uint32_t rc = FindLock(&isSet)) return Fail("checking the lock passwords", rc);
+  if (!isSet) {
+    // Nothing guards the device (or not the named lock): no password is
+    // sent, so none can be wrong.
+    lockOption = lockGiven ? lockOption : 0;
+    return 0;
+  }
+  if (password.empty()) {
+    const auto typed = platform::PromptPassword(std::string("Password of the device's ") + LockName(lockOption) + ": ");
+    if (!typed) {
+      std::fprintf(stderr, "trellis %s: the %s is set; give it with --password\n", command.c_str(),
+                   LockName(lockOption));
+      return 1;
+    }
+    password = ToUtf16(*typed);
+  }
+  // The check may write the password back: at least 5 units, NUL included.
+  std::u16string text = password;
+  text.resize(std::max<size_t>(text.size(), 4) + 1, u'\0');
+  const uint32_t rc = AbifDevice_CertificationPassword(
+      name, ABIF_DEV_CHECK | ABIF_DEV_TRY_GIVEN | ABIF_DEV_HIDDEN | lockOption, text.data());
+  if (rc != 0) return Fail(std::string("checking the ") + LockName(lockOption) + " password", rc);
+  return 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,51 @@
+// The device's options shared by every command that talks to it (--device,
+// --password, --lock), the lock and password settled before a job, and the
+// device results described for people.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "command.h"
+
+namespace cli {
+
+struct BookDeleter {
+  void operator()(void* book) const;
+};
+using Book = std::unique_ptr<void, BookDeleter>;
+Book NewBook();  // null when out of memory
+
+// The options, for a command's option list.
+std::vector<Option> DeviceOptions();
+
+struct DeviceSession {
+  std::string command;     // "device", "backup", ... for messages
+  char16_t name[260] = {};  // the device name buffer the library fills in
+  uint32_t lockOption = 0;  // ABIF_DEV_PANEL_LOCK or 0
+  bool lockGiven = false;   // --lock named the lock
+  std::u16string password;
+
+  // Takes --device, --password and --lock; false after a usage error (its
+  // status in `status`).
+  bool FromArgs(const std::string& commandName, const Parsed& args, int* status);
+  // Settles which lock guards the device and its password before a job: a
+  // set lock without --password asks at the terminal, and the password is
+  // checked once so that a typing error is reported as such. 0 or the exit
+  // status after a message.
+  int PreparePassword();
+  // Whether the named lock (or, without --lock, any lock) is set: 0 and
+  // `isSet`, or the library's result.
+  uint32_t FindLock(bool* isSet);
+
+  uint32_t Options() const;  // hidden progress, and the lock
+
+  // "trellis <command>: <what>: <reason> (0x...)"; returns 1.
+  int Fail(const std::string& what, uint32_t rc) const;
+};
+
+const char* LockName(uint32_t option);
+std::string DescribeDeviceResult(uint32_t rc);
+
+}  // namespace cli
