@@ -31,10 +31,15 @@ struct CFile::Impl {
     if (fd < 0) Fail(kErrorInvalidHandle);
   }
 
-  uint64_t Position() const {
+  // True when another open holds a byte-range lock on the next `count`
+  // bytes. A pipe or terminal has no positions, so no ranges to lock.
+  bool NextBytesLocked(size_t count) const {
     const off_t pos = ::lseek(fd, 0, SEEK_CUR);
-    if (pos < 0) FailErrno(errno);
-    return static_cast<uint64_t>(pos);
+    if (pos < 0) {
+      if (errno == ESPIPE) return false;
+      FailErrno(errno);
+    }
+    return detail::RangeLockedByOthers(fd, static_cast<uint64_t>(pos), count);
   }
 
   void CloseDescriptor(bool raise) {
@@ -146,7 +151,7 @@ size_t CFile::Read(void* buffer, size_t count) {
   if (count == 0) return 0;
   // Byte-range locks are advisory on POSIX; honouring them here is what makes
   // them mandatory between the opens of this library, as on Windows.
-  if (detail::RangeLockedByOthers(d.fd, d.Position(), count)) d.Fail(kErrorLockViolation);
+  if (d.NextBytesLocked(count)) d.Fail(kErrorLockViolation);
   char* p = static_cast<char*>(buffer);
   size_t done = 0;
   while (done < count) {
@@ -166,7 +171,7 @@ void CFile::Write(const void* buffer, size_t count) {
   d.RequireOpen();
   if (!d.canWrite) d.Fail(kErrorAccessDenied);
   if (count == 0) return;
-  if (detail::RangeLockedByOthers(d.fd, d.Position(), count)) d.Fail(kErrorLockViolation);
+  if (d.NextBytesLocked(count)) d.Fail(kErrorLockViolation);
   if (!detail::TakeWriteBudget(count)) d.Fail(kErrorDiskFull);
   const int err = detail::WriteAll(d.fd, buffer, count);
   if (err != 0) d.FailErrno(err);

@@ -689,6 +689,51 @@ TEST_F(CReplacementFileTest, BeginHeldReportsAHolderAndMakesNoTemporaryFile) {
   EXPECT_EQ(trellis::testing::ReadFile(fresh), "x");
 }
 
+// A file made complete under a name of its own takes the target's place as
+// a replacement's temporary file does: the target's mode, a link kept a
+// link, devices and pipes left alone.
+TEST_F(CReplacementFileTest, ReplaceFileWithPutsAStagedFileInPlace) {
+  chmod(m_path.c_str(), 0640);
+  const std::string staged = m_dir.File(".book.gad.staged");
+  trellis::testing::WriteFile(staged, "staged");
+  EXPECT_EQ(ReplaceFileWith(staged, m_path), 0u);
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), "staged");
+  struct stat st {};
+  ASSERT_EQ(stat(m_path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_TRUE(Leftovers().empty());
+
+  const std::string link = m_dir.File("link.gad");
+  ASSERT_EQ(symlink(m_path.c_str(), link.c_str()), 0);
+  trellis::testing::WriteFile(staged, "via link");
+  EXPECT_EQ(ReplaceFileWith(staged, link), 0u);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), "via link");
+
+  const std::string fifo = m_dir.File("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  trellis::testing::WriteFile(staged, "x");
+  EXPECT_EQ(ReplaceFileWith(staged, fifo), kErrorAccessDenied);
+  EXPECT_EQ(trellis::testing::ReadFile(staged), "x");
+  EXPECT_EQ(ReplaceFileWith(m_dir.File("missing"), m_path), kErrorFileNotFound);
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), "via link");
+}
+
+// A pipe has no positions and no ranges to lock: it reads to its end.
+TEST_F(CFileTest, ReadsAPipe) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  ASSERT_EQ(write(fds[1], "through a pipe", 14), 14);
+  close(fds[1]);
+  CFile file;
+  ASSERT_EQ(file.Open("/proc/self/fd/" + std::to_string(fds[0]), Access::read, Share::denyNone,
+                      Disposition::openExisting),
+            0u);
+  close(fds[0]);
+  char buffer[64] = {};
+  EXPECT_EQ(std::string(buffer, file.Read(buffer, sizeof buffer)), "through a pipe");
+}
+
 TEST_F(CReplacementFileTest, KilledWriterLeavesTheOldContent) {
   const std::string big(1 << 20, 'x');
   CChildProcess child([&] {

@@ -35,6 +35,10 @@ bool ReadInput(const std::string& path, size_t limit, std::vector<uint8_t>* byte
     *error = path + ": is a folder, not a file";
     return false;
   }
+  if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > limit && !ec) {
+    *error = path + ": larger than " + MiB(limit) + ", which is more than this command reads";
+    return false;
+  }
   platform::CFile file;
   const uint32_t rc = file.Open(path, platform::Access::read, platform::Share::denyNone,
                                 platform::Disposition::openExisting);

@@ -14,7 +14,7 @@ namespace cli {
 // A JSON address book is well under 2 MiB even with every list full.
 constexpr size_t kMaxJsonBytes = size_t{16} << 20;
 // The cipher works on the whole file in memory, twice over.
-constexpr size_t kMaxCipherBytes = size_t{512} << 20;
+constexpr size_t kMaxCipherBytes = size_t{64} << 20;
 
 // Reads the whole input, refusing folders and anything longer than `limit`
 // (an endless device, a huge file). A pipe is read until its writer ends.
