@@ -4,19 +4,17 @@
 # writes, odd inputs, options taken for file names, locked devices, and the
 # terminal and standard output. After every refused or failed command the
 # files and the simulated device are byte for byte what they were.
-# Usage: cli_safety_test.sh TRELLIS SKOLDRIN.so
+# Usage: trellis_test_env cli_safety_test.sh TRELLIS SKOLDRIN.so
 set -euo pipefail
 trellis=$(realpath "$1")
 driver=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/windows/twain_32/Varno Quorin 2950MFP" "$work/config" "$work/state" "$work/files"
-mkdir -m 700 "$work/runtime"
-cp "$driver" "$work/windows/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
-export WINDIR="$work/windows" SKOLDRIN_STATE="$work/files/device.state" XDG_CONFIG_HOME="$work/config" \
-  XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" VARNO_REGISTRY_DIR="$work/config" \
-  QT_QPA_PLATFORM=offscreen
-unset DISPLAY WAYLAND_DISPLAY
+# The test folder that trellis_test_env made; WINDIR, SKOLDRIN_STATE and the
+# XDG folders point into it. The files the commands work on, the device's
+# state among them, are in files/.
+work=${TEST_FOLDER:?run under trellis_test_env}
+mkdir -p "$WINDIR/twain_32/Varno Quorin 2950MFP" "$work/files"
+cp "$driver" "$WINDIR/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
+export SKOLDRIN_STATE="$work/files/device.state"
 files="$work/files"
 cd "$files"
 
