@@ -113,8 +113,8 @@ json.dump(book, open(sys.argv[2], "w"), indent=1)
 PY
 diff <(python3 -m json.tool "$work/book.json") <(python3 -m json.tool "$work/changed.json") || true
 
-step "device: the change written back (fax and subject only)"
-jobs_device write "$work/changed.json" --base "$work/book.json" --password 2950
+step "device: the change written back (fax and subject only; the JSON records what it was read from)"
+jobs_device write "$work/changed.json" --password 2950
 
 step "device: read again"
 jobs_device read --password 2950
@@ -126,7 +126,7 @@ book = json.load(open(sys.argv[1]))
 book["subject"] = "Written from an old copy"
 json.dump(book, open(sys.argv[2], "w"))
 PY
-jobs_device write "$work/stale.json" --base "$work/book.json" --password 2950 || echo "(refused, exit status $?)"
+jobs_device write "$work/stale.json" --password 2950 || echo "(refused, exit status $?)"
 
 # ---- the PC-fax address book file ------------------------------------------------
 # A small PC-fax address book written from JSON to an address book file, read

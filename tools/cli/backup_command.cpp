@@ -14,6 +14,7 @@
 #include "command.h"
 #include "device_session.h"
 #include "file_io.h"
+#include "json_file.h"
 #include "record_fields.h"
 #include "terminal_text.h"
 #include "trellis/trellis.h"
@@ -47,18 +48,8 @@ int Fail(const char* command, const std::string& what, uint32_t rc) {
 // --json` prints. A backup is the device's whole book, so every list must be
 // there: one left out would be restored as an empty list.
 int LoadJson(const std::string& jsonPath, void* book) {
-  std::vector<uint8_t> bytes;
-  std::string error;
   cli::JsonBook info;
-  if (!cli::ReadInput(jsonPath, cli::kMaxJsonBytes, &bytes, &error)) {
-    std::fprintf(stderr, "trellis backup: %s\n", error.c_str());
-    return 1;
-  }
-  if (!cli::BookFromJson(std::string(bytes.begin(), bytes.end()), cli::kDeviceLists, book, nullptr, &info, &error) ||
-      !cli::CheckBook(book, cli::kDeviceLists, nullptr, info.lists, &error)) {
-    std::fprintf(stderr, "trellis backup: %s: %s\n", jsonPath.c_str(), cli::Printable(error).c_str());
-    return 1;
-  }
+  if (!cli::ReadJsonFile({"backup", cli::kDeviceLists}, jsonPath, book, &info)) return 1;
   std::string missing;
   for (const cli::Kind& k : cli::Kinds()) {
     if (k.device && info.lists.count(k.key) == 0) missing += (missing.empty() ? "" : ", ") + std::string(k.key);
@@ -148,14 +139,7 @@ int RunRestore(const cli::Parsed& args) {
     if (!current || !result) return Fail("restore", "address book", ABIF_E_MEMORY);
     rc = AbifDevice_ReadData(device.name, current.get(), device.Options(), device.password.c_str());
     if (rc != 0) return device.Fail("reading the device", rc);
-    rc = AbifDevice_UpdateData(device.name, current.get(), book.get(), result.get(),
-                               device.Options() | ABIF_DEV_REFUSE_OVERWRITE, device.password.c_str());
-    if (rc == ABIF_E_CANCELED) {
-      std::fprintf(stderr, "trellis restore: the device changed while it was being written; nothing was written "
-                           "(run the command again)\n");
-      return 1;
-    }
-    if (rc != 0) return device.Fail("writing the device", rc);
+    if (int status = device.Update(current.get(), book.get(), result.get())) return status;
   }
 
   std::string error;

@@ -22,6 +22,7 @@
 #include "command.h"
 #include "device_session.h"
 #include "file_io.h"
+#include "json_file.h"
 #include "record_fields.h"
 #include "terminal_text.h"
 #include "trellis/trellis.h"
@@ -80,19 +81,12 @@ int Read(DeviceSession& s, bool json) {
   return 0;
 }
 
-// A JSON file of device lists; false after a message.
+// A JSON file of device lists; false after a message. The book is checked
+// once it is merged with the device's.
 bool LoadBook(const std::string& path, void* book, void* current, cli::JsonBook* info) {
-  std::vector<uint8_t> bytes;
-  std::string error;
-  if (!cli::ReadInput(path, cli::kMaxJsonBytes, &bytes, &error)) {
-    std::fprintf(stderr, "trellis device: %s\n", error.c_str());
-    return false;
-  }
-  if (!cli::BookFromJson(std::string(bytes.begin(), bytes.end()), cli::kDeviceLists, book, current, info, &error)) {
-    std::fprintf(stderr, "trellis device: %s: %s\n", path.c_str(), cli::Printable(error).c_str());
-    return false;
-  }
-  return true;
+  cli::JsonFileRead how{"device", cli::kDeviceLists, current};
+  how.check = false;
+  return cli::ReadJsonFile(how, path, book, info);
 }
 
 // The fingerprints of the categories whose lists a JSON book holds.
@@ -187,16 +181,7 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
                          "not in the JSON\n", CategoryText(name), (baseFile.empty() ? file : baseFile).c_str());
   }
 
-  // The base is what the device held a moment ago; should anyone change it
-  // before the job reserves the device, the job refuses rather than undo it.
-  rc = AbifDevice_UpdateData(s.name, current.get(), merged.get(), result.get(),
-                             s.Options() | ABIF_DEV_REFUSE_OVERWRITE, s.password.c_str());
-  if (rc == ABIF_E_CANCELED) {
-    std::fprintf(stderr, "trellis device: the device changed while it was being written; nothing was written "
-                         "(run the command again)\n");
-    return 1;
-  }
-  if (rc != 0) return s.Fail("writing the device", rc);
+  if (int status = s.Update(current.get(), merged.get(), result.get())) return status;
   if (!json) std::printf("written; the device now holds:\n");
   Show(json, result.get());
   return 0;

@@ -65,6 +65,17 @@ std::string DescribeDeviceResult(uint32_t rc) {
   return "error";
 }
 
+int DeviceSession::Update(void* current, void* book, void* result) {
+  const uint32_t rc = AbifDevice_UpdateData(name, current, book, result,
+                                            Options() | ABIF_DEV_REFUSE_OVERWRITE, password.c_str());
+  if (rc == ABIF_E_CANCELED) {
+    std::fprintf(stderr, "trellis %s: the device changed while it was being written; nothing was written (run the "
+                         "command again)\n", command.c_str());
+    return 1;
+  }
+  return rc != 0 ? Fail("writing the device", rc) : 0;
+}
+
 int DeviceSession::Fail(const std::string& what, uint32_t rc) const {
   std::fprintf(stderr, "trellis %s: %s: %s (0x%08X)\n", command.c_str(), what.c_str(),
                DescribeDeviceResult(rc).c_str(), rc);

@@ -41,6 +41,12 @@ struct DeviceSession {
 
   uint32_t Options() const;  // hidden progress, and the lock
 
+  // Writes `book` to the device, which held `current` when it was read a
+  // moment ago: should anyone change it before the job reserves the device,
+  // the job refuses rather than undo that. 0, or the exit status after a
+  // message.
+  int Update(void* current, void* book, void* result);
+
   // "trellis <command>: <what>: <reason> (0x...)"; returns 1.
   int Fail(const std::string& what, uint32_t rc) const;
 };

@@ -6,13 +6,13 @@
 // lists in the form `trellis file read --json` prints).
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "book_text.h"
 #include "command.h"
 #include "device_session.h"
 #include "file_errors.h"
 #include "file_io.h"
+#include "json_file.h"
 #include "terminal_text.h"
 #include "trellis/trellis.h"
 
@@ -21,23 +21,6 @@ namespace {
 int Fail(const std::string& what, uint32_t rc) {
   std::fprintf(stderr, "trellis export: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
   return 1;
-}
-
-bool LoadJson(const std::string& jsonPath, void* book) {
-  std::vector<uint8_t> bytes;
-  std::string error;
-  cli::JsonBook info;
-  if (!cli::ReadInput(jsonPath, cli::kMaxJsonBytes, &bytes, &error)) {
-    std::fprintf(stderr, "trellis export: %s\n", error.c_str());
-    return false;
-  }
-  const unsigned lists = cli::kDeviceLists | cli::kPcFaxLists;
-  if (!cli::BookFromJson(std::string(bytes.begin(), bytes.end()), lists, book, nullptr, &info, &error) ||
-      !cli::CheckBook(book, lists, nullptr, info.lists, &error)) {
-    std::fprintf(stderr, "trellis export: %s: %s\n", jsonPath.c_str(), cli::Printable(error).c_str());
-    return false;
-  }
-  return true;
 }
 
 int RunExport(const cli::Parsed& args) {
@@ -75,7 +58,8 @@ int RunExport(const cli::Parsed& args) {
     const std::string gad = args.Value("--from-file");
     const uint32_t rc = AbifGADFile_Read(cli::ToUtf16(gad).c_str(), book.get(), 0);
     if (rc != 0) return Fail(gad, rc);
-  } else if (!LoadJson(args.Value("--from-json"), book.get())) {
+  } else if (!cli::ReadJsonFile({"export", cli::kDeviceLists | cli::kPcFaxLists}, args.Value("--from-json"),
+                                 book.get(), nullptr)) {
     return 1;
   }
   // The value argument is not used by the library; 0 is what callers pass.

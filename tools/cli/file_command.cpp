@@ -17,6 +17,7 @@
 #include "device_session.h"
 #include "file_errors.h"
 #include "file_io.h"
+#include "json_file.h"
 #include "record_fields.h"
 #include "terminal_text.h"
 #include "trellis/trellis.h"
@@ -28,24 +29,6 @@ using cli::Book;
 int Fail(const std::string& what, uint32_t rc) {
   std::fprintf(stderr, "trellis file: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
   return 1;
-}
-
-// The book of a JSON file in the form `trellis file read --json` prints;
-// false after a message. `fileBook` (may be null) holds the entries group
-// members may name besides the JSON's own.
-bool LoadJson(const std::string& jsonPath, void* book, void* fileBook, cli::JsonBook* info) {
-  std::vector<uint8_t> bytes;
-  std::string error;
-  if (!cli::ReadInput(jsonPath, cli::kMaxJsonBytes, &bytes, &error)) {
-    std::fprintf(stderr, "trellis file: %s\n", error.c_str());
-    return false;
-  }
-  if (!cli::BookFromJson(std::string(bytes.begin(), bytes.end()), cli::kPcFaxLists, book, nullptr, info, &error) ||
-      !cli::CheckBook(book, cli::kPcFaxLists, fileBook, info->lists, &error)) {
-    std::fprintf(stderr, "trellis file: %s: %s\n", jsonPath.c_str(), cli::Printable(error).c_str());
-    return false;
-  }
-  return true;
 }
 
 // Names the entries of `added` whose name and phone number the file holds,
@@ -101,7 +84,10 @@ int Write(const std::string& file, const std::string& jsonPath, bool add, bool f
   }
 
   cli::JsonBook info;
-  if (!LoadJson(jsonPath, book.get(), add && readRc == 0 ? inFile.get() : nullptr, &info)) return 1;
+  // Group members of an added book may name entries the file holds.
+  cli::JsonFileRead how{"file", cli::kPcFaxLists};
+  how.moreEntries = add && readRc == 0 ? inFile.get() : nullptr;
+  if (!cli::ReadJsonFile(how, jsonPath, book.get(), &info)) return 1;
   if (info.lists.empty() || (!add && info.lists.count("pcfax") == 0)) {
     std::fprintf(stderr, "trellis file: %s holds no %s (\"pcfax\" and \"pcfax_groups\"); nothing was written\n",
                  jsonPath.c_str(), add ? "PC-fax list" : "list of PC-fax entries");

@@ -1,0 +1,29 @@
+#include "json_file.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "file_io.h"
+#include "terminal_text.h"
+
+namespace cli {
+
+bool ReadJsonFile(const JsonFileRead& how, const std::string& path, void* book, JsonBook* info) {
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!ReadInput(path, kMaxJsonBytes, &bytes, &error)) {
+    std::fprintf(stderr, "trellis %s: %s\n", how.command.c_str(), error.c_str());
+    return false;
+  }
+  JsonBook ignored;
+  JsonBook* found = info != nullptr ? info : &ignored;
+  if (!BookFromJson(std::string(bytes.begin(), bytes.end()), how.lists, book, how.current, found, &error) ||
+      (how.check && !CheckBook(book, how.lists, how.moreEntries, found->lists, &error))) {
+    // The message quotes the input: shown with its control characters escaped.
+    std::fprintf(stderr, "trellis %s: %s: %s\n", how.command.c_str(), path.c_str(), Printable(error).c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace cli
