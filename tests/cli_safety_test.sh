@@ -211,7 +211,7 @@ done
 pids=()
 for n in $(seq 1 20); do
   echo "{\"pcfax\": [{\"number\": 1, \"name\": \"Peer $n\", \"phone\": \"$n\"}]}" > "a$n.json"
-  ("$trellis" file add c.gad --from-json "a$n.json" > "out$n" 2>&1; echo $? > "rc$n") &
+  (status=0; "$trellis" file add c.gad --from-json "a$n.json" > "out$n" 2>&1 || status=$?; echo "$status" > "rc$n") &
   pids+=($!)
 done
 wait "${pids[@]}"
