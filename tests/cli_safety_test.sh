@@ -71,7 +71,10 @@ import json, sys
 book = json.load(open(sys.argv[1]))
 json.dump({"fax": book["fax"] + [{"number": 9, "name": "New", "phone": "999"}]}, open(sys.argv[2], "w"))
 PY
-"$trellis" device write fax-only.json > /dev/null
+"$trellis" device write <(cat fax-only.json) > /dev/null  # a pipe is read once, as it must be
+# The device's fax groups stay, so they must still name entries of the list.
+refused 1 "$trellis" device write <(echo '{"fax": [{"number": 1, "name": "Lab", "phone": "0123"}]}')
+expect_in "the device's fax_groups (number 1): member 2 is no entry of \"fax\"" "$out"
 for line in 'fax=9|New|999' 'fax_group=1|All|1,2' 'email=3|Ann|ann@example.org' 'email_group=1|Team|3' \
     'server=2|1|Scans|ftp.example.com|21|scans/in|user||' 'subject=Scan' 'body=Attached.'; do
   grep -qxF "$line" "$SKOLDRIN_STATE" || fail "lost '$line': $(cat "$SKOLDRIN_STATE")"

@@ -335,12 +335,16 @@ bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std
   };
   for (const Kind& kind : Kinds()) {
     if (!Accepted(kind, lists) || kind.scalar) continue;
+    // What came from elsewhere stands as it is; it is checked only where the
+    // JSON's lists meet it (groups of the device naming entries of the JSON).
+    const bool checked = fromJson.count(kind.key) != 0 ||
+                         (kind.memberList != nullptr && fromJson.count(kind.memberList) != 0);
     std::map<uint16_t, size_t> first;
     const std::vector<Record> records = RecordsOf(book, kind);
     for (size_t i = 0; i < records.size(); ++i) {
       const uint16_t n = NumberOf(records[i], kind);
       const auto [it, fresh] = first.emplace(n, i);
-      if (!fresh) {
+      if (!fresh && fromJson.count(kind.key) != 0) {
         *error = where(kind, i, n) + ": number " + std::to_string(n) + " is used twice (also by " +
                  where(kind, it->second, n) + ")";
         return false;
@@ -350,7 +354,7 @@ bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std
     if (moreEntries != nullptr) {
       for (const Record& r : RecordsOf(moreEntries, kind)) numbers[std::string(kind.key) + "+"].insert(NumberOf(r, kind));
     }
-    if (kind.memberCapacity == 0) continue;
+    if (kind.memberCapacity == 0 || !checked) continue;
     const std::set<uint16_t>& entries = numbers[kind.memberList];
     const std::set<uint16_t>& more = numbers[std::string(kind.memberList) + "+"];
     for (size_t i = 0; i < records.size(); ++i) {

@@ -57,9 +57,10 @@ bool BookFromJson(const std::string& json, unsigned accepted, void* book, void* 
                   std::string* error);
 
 // Entry numbers used once per list, and group members that are entries of
-// the book (or of `moreEntries`, when given: the file an add goes to). The
-// lists named in `fromJson` are reported by their place in the JSON, the
-// others as the device's.
+// the book (or of `moreEntries`, when given: the file an add goes to). Only
+// the lists named in `fromJson`, and groups whose entries are among them,
+// are checked; the others are the device's as it holds them. Faults are
+// named by their place in the JSON, or as the device's.
 bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std::string>& fromJson,
                std::string* error);
 

@@ -246,7 +246,8 @@ TEST(BookJson, ChecksNumbersAndMembersAcrossTheBook) {
   std::string error;
   ASSERT_TRUE(BookFromJson("{\"pcfax_groups\": [{\"number\": 3, \"members\": [5]}]}", kPcFaxLists, groups.h, nullptr,
                            nullptr, &error));
-  EXPECT_FALSE(CheckBook(groups.h, kPcFaxLists, nullptr, {}, &error));
+  EXPECT_TRUE(CheckBook(groups.h, kPcFaxLists, nullptr, {}, &error)) << error;  // nothing of it from JSON
+  EXPECT_FALSE(CheckBook(groups.h, kPcFaxLists, nullptr, {"pcfax"}, &error));
   EXPECT_EQ(error, "the device's pcfax_groups (number 3): member 5 is no entry of \"pcfax\"");
   ASSERT_TRUE(BookFromJson("{\"pcfax\": [{\"number\": 5}]}", kPcFaxLists, entries.h, nullptr, nullptr, &error));
   EXPECT_TRUE(CheckBook(groups.h, kPcFaxLists, entries.h, {"pcfax_groups"}, &error)) << error;

@@ -81,12 +81,12 @@ int Read(DeviceSession& s, bool json) {
   return 0;
 }
 
-// A JSON file of device lists; false after a message. The book is checked
-// once it is merged with the device's.
-bool LoadBook(const std::string& path, void* book, void* current, cli::JsonBook* info) {
+// How device write reads its JSON files: the book is checked once it is
+// merged with the device's.
+cli::JsonFileRead DeviceJson(void* current = nullptr) {
   cli::JsonFileRead how{"device", cli::kDeviceLists, current};
   how.check = false;
-  return cli::ReadJsonFile(how, path, book, info);
+  return how;
 }
 
 // The fingerprints of the categories whose lists a JSON book holds.
@@ -107,7 +107,8 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
        result = cli::NewBook();
   if (!edited || !base || !current || !merged || !result) return s.Fail("address book", ABIF_E_MEMORY);
   cli::JsonBook info;
-  if (!LoadBook(file, edited.get(), nullptr, &info)) return 1;
+  std::string text;
+  if (!cli::ReadJsonFile(DeviceJson(), file, edited.get(), &info, &text)) return 1;
   if (info.lists.empty()) {
     std::fprintf(stderr, "trellis device: %s holds none of the device's lists (fax, fax_groups, email, "
                          "email_groups, servers, subject, body); nothing was written\n", file.c_str());
@@ -118,7 +119,7 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
   std::map<std::string, std::string> basePrints = info.base;
   if (!baseFile.empty()) {
     cli::JsonBook baseInfo;
-    if (!LoadBook(baseFile, base.get(), nullptr, &baseInfo)) return 1;
+    if (!cli::ReadJsonFile(DeviceJson(), baseFile, base.get(), &baseInfo)) return 1;
     basePrints = PrintsOfListed(base.get(), baseInfo);
   }
 
@@ -129,7 +130,7 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
   // JSON may leave out.
   Book reread = cli::NewBook();
   if (!reread) return s.Fail("address book", ABIF_E_MEMORY);
-  if (!LoadBook(file, reread.get(), current.get(), &info)) return 1;
+  if (!cli::ParseJsonFile(DeviceJson(current.get()), file, text, reread.get(), &info)) return 1;
   edited = std::move(reread);
 
   const auto editedPrints = cli::Fingerprints(edited.get());

@@ -17,6 +17,12 @@ struct JsonFileRead {
   bool check = true;            // CheckBook once read
 };
 
-bool ReadJsonFile(const JsonFileRead& how, const std::string& path, void* book, JsonBook* info);
+// `text`, when given, receives the file's content, for a second parse (a
+// pipe reads only once).
+bool ReadJsonFile(const JsonFileRead& how, const std::string& path, void* book, JsonBook* info,
+                  std::string* text = nullptr);
+// Parses and checks content read before from `path`.
+bool ParseJsonFile(const JsonFileRead& how, const std::string& path, const std::string& text, void* book,
+                   JsonBook* info);
 
 }  // namespace cli
