@@ -2,7 +2,7 @@
 #pragma once
 #include <span>
 
-#include "trellis/l10n/resource_types.h"
+#include "dialogkit/resource_types.h"
 
 namespace trellis {
 
