@@ -85,6 +85,8 @@ void CLauncherDlg::OnInitDialog() {
     move(stored.left, stored.top);
   } else {
     CentreWindow();
+    // The frame's size is known only once the window exists on the screen.
+    m_bCentreOnShow = true;
   }
 
   AddTrayIcon();
@@ -295,6 +297,14 @@ QRect CLauncherDlg::CaptionRect(int index) {
 }
 
 uint32_t CLauncherDlg::CaptionString(int index) { return index == 0 ? IDS_RDK_CAPTION : IDS_SCH_CAPTION; }
+
+void CLauncherDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (m_bCentreOnShow) {
+    m_bCentreOnShow = false;
+    CentreWindow();
+  }
+}
 
 void CLauncherDlg::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -69,6 +69,7 @@ class CLauncherDlg : public QDialog {
   void Ended();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -96,6 +97,7 @@ class CLauncherDlg : public QDialog {
   int m_nCaptionPointSize;
   QEventLoop* m_loop = nullptr;
   int m_nResult = -1;
+  bool m_bCentreOnShow = false;
 };
 
 }  // namespace launcher

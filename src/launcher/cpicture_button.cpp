@@ -69,6 +69,7 @@ void CPictureButton::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void CPictureButton::dropEvent(QDropEvent* event) {
+  if (!acceptDrops()) return;
   QStringList files;
   for (const QUrl& url : event->mimeData()->urls()) {
     if (url.isLocalFile()) files.push_back(url.toLocalFile());
