@@ -6,7 +6,8 @@ TRELLIS_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
+  xvfb trayer xdotool x11-utils imagemagick
   python3
   libssl-dev
 )
