@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
+#include <cstdio>
 
 #include "launcher/cabout_dlg.h"
 #include "launcher/companion_apps.h"
@@ -298,6 +300,18 @@ QRect CLauncherDlg::CaptionRect(int index) {
 
 uint32_t CLauncherDlg::CaptionString(int index) { return index == 0 ? IDS_RDK_CAPTION : IDS_SCH_CAPTION; }
 
+void CLauncherDlg::ReportFirstPaint() {
+  // Start-up time is measured up to the first painted window: with
+  // LAUNCHER_FIRST_PAINT_MARK set the launcher says "painted" on its output
+  // then and ends, so a benchmark can time it from outside.
+  if (m_bPainted) return;
+  m_bPainted = true;
+  if (qEnvironmentVariableIsEmpty("LAUNCHER_FIRST_PAINT_MARK")) return;
+  std::fputs("painted\n", stdout);
+  std::fflush(stdout);
+  QTimer::singleShot(0, this, [this] { ExitOperation(); });
+}
+
 void CLauncherDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (m_bCentreOnShow) {
@@ -307,6 +321,7 @@ void CLauncherDlg::showEvent(QShowEvent* event) {
 }
 
 void CLauncherDlg::paintEvent(QPaintEvent*) {
+  ReportFirstPaint();
   QPainter painter(this);
   if (!m_bmpBackground.isNull()) painter.drawPixmap(0, 0, m_bmpBackground);
   QFont font(QStringLiteral("Arial"));

@@ -81,6 +81,7 @@ class CLauncherDlg : public QDialog {
  private:
   void AddTrayIcon();
   void CentreWindow();
+  void ReportFirstPaint();
   void StartCompanionOf(int command);
   std::unique_ptr<QMenu> BuildTrayMenu();
 
@@ -98,6 +99,7 @@ class CLauncherDlg : public QDialog {
   QEventLoop* m_loop = nullptr;
   int m_nResult = -1;
   bool m_bCentreOnShow = false;
+  bool m_bPainted = false;
 };
 
 }  // namespace launcher
