@@ -59,6 +59,16 @@ class CChild {
   bool m_bOk = false;
 };
 
+// The connection a client just made, once the server sees it; -1 after two seconds.
+int AcceptWithin(const CInstanceServer& server) {
+  for (int i = 0; i < 400; ++i) {
+    const int fd = server.Accept();
+    if (fd >= 0) return fd;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return -1;
+}
+
 class SingleInstanceTest : public ::testing::Test {
  protected:
   CTestTempDir m_dir;
@@ -151,11 +161,7 @@ TEST_F(SingleInstanceTest, ServerTakesOverAStaleSocketAndReadsOnlyMessageLines) 
   for (const Case& c : cases) {
     CInstanceClient client;
     ASSERT_TRUE(client.Connect(kName, &error)) << error;
-    int fd = -1;
-    for (int i = 0; i < 400 && fd < 0; ++i) {
-      fd = server.Accept();
-      if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    const int fd = AcceptWithin(server);
     ASSERT_GE(fd, 0);
     CInstanceConnection connection(fd);
     ASSERT_TRUE(connection.WriteLine("1"));
@@ -184,11 +190,7 @@ TEST_F(SingleInstanceTest, ConnectionEndsWhenThePeerCloses) {
   ASSERT_TRUE(server.Listen(kName, &error)) << error;
   auto client = std::make_unique<CInstanceClient>();
   ASSERT_TRUE(client->Connect(kName, &error));
-  int fd = -1;
-  for (int i = 0; i < 400 && fd < 0; ++i) {
-    fd = server.Accept();
-    if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  const int fd = AcceptWithin(server);
   ASSERT_GE(fd, 0);
   CInstanceConnection connection(fd);
   std::vector<uint32_t> got;
