@@ -6,3 +6,6 @@ add_test(NAME launcher_x11
 set_tests_properties(launcher_x11 PROPERTIES
   TIMEOUT 240
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp:print_suppressions=0")
+
+# What an install puts on the machine.
+add_test(NAME launcher_install COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/launcher_install_test.sh ${CMAKE_BINARY_DIR})

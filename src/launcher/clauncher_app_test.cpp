@@ -208,6 +208,21 @@ TEST_F(LauncherProcessTest, ExitMessageSavesThePositionAndEnds) {
   EXPECT_NE(access(m_dir.File(kClass).c_str(), F_OK), 0) << "the socket goes with its launcher";
 }
 
+TEST_F(LauncherProcessTest, TheSessionsEndSavesThePositionAsExitDoes) {
+  for (const int sig : {SIGTERM, SIGHUP}) {
+    QProcess* launcher = Start();
+    ASSERT_EQ(WaitForGreeting("1"), "1");
+    std::filesystem::remove(m_dir.UserHive());
+    ::kill(static_cast<pid_t>(launcher->processId()), sig);
+    ASSERT_TRUE(launcher->waitForFinished(10000));
+    EXPECT_EQ(launcher->exitStatus(), QProcess::NormalExit) << sig;
+    EXPECT_EQ(launcher->exitCode(), 0);
+    EXPECT_NE(platform::testing::CTestTempDir::ReadFile(m_dir.UserHive()).find("\"Position\"=hex:"),
+              std::string::npos)
+        << sig;
+  }
+}
+
 TEST_F(LauncherProcessTest, ACrashedLaunchersSocketAndLockDoNotBlockTheNextStart) {
   QProcess* crashed = Start();
   ASSERT_EQ(WaitForGreeting("1"), "1");
