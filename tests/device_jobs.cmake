@@ -12,12 +12,12 @@ add_executable(device_jobs_api_test ${CMAKE_CURRENT_LIST_DIR}/device_jobs_api_te
 target_include_directories(device_jobs_api_test PRIVATE ${PROJECT_SOURCE_DIR}/include ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(device_jobs_api_test PRIVATE TRELLIS_LIBRARY_PATH="$<TARGET_FILE:trellis>"
                            SKOLDRIN_SIM_PATH="$<TARGET_FILE:skoldrin_sim>")
-target_link_libraries(device_jobs_api_test PRIVATE trellis_l10n_testing GTest::gtest_main ${CMAKE_DL_LIBS})
+target_link_libraries(device_jobs_api_test PRIVATE trellis_testing GTest::gtest_main ${CMAKE_DL_LIBS})
 add_dependencies(device_jobs_api_test trellis skoldrin_sim)
 gtest_discover_tests(device_jobs_api_test DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
 # The trellis command's device actions against the simulated device.
 add_test(NAME device_cli
-         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/device_cli_test.sh $<TARGET_FILE:trellis_cli> $<TARGET_FILE:skoldrin_sim>)
+         COMMAND trellis_test_env bash ${CMAKE_CURRENT_LIST_DIR}/device_cli_test.sh $<TARGET_FILE:trellis_cli> $<TARGET_FILE:skoldrin_sim>)
 set_tests_properties(device_cli PROPERTIES
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp:print_suppressions=0")

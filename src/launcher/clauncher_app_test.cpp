@@ -203,7 +203,7 @@ TEST_F(LauncherProcessTest, ExitMessageSavesThePositionAndEnds) {
   ASSERT_TRUE(first->waitForFinished(10000));
   EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(first->exitCode(), 0);
-  const std::string hive = platform::testing::CTestTempDir::ReadFile(m_dir.UserHive());
+  const std::string hive = trellis::testing::ReadFile(m_dir.UserHive());
   EXPECT_NE(hive.find("\"Position\"=hex:"), std::string::npos) << hive;
   EXPECT_NE(access(m_dir.File(kClass).c_str(), F_OK), 0) << "the socket goes with its launcher";
 }
@@ -217,7 +217,7 @@ TEST_F(LauncherProcessTest, TheSessionsEndSavesThePositionAsExitDoes) {
     ASSERT_TRUE(launcher->waitForFinished(10000));
     EXPECT_EQ(launcher->exitStatus(), QProcess::NormalExit) << sig;
     EXPECT_EQ(launcher->exitCode(), 0);
-    EXPECT_NE(platform::testing::CTestTempDir::ReadFile(m_dir.UserHive()).find("\"Position\"=hex:"),
+    EXPECT_NE(trellis::testing::ReadFile(m_dir.UserHive()).find("\"Position\"=hex:"),
               std::string::npos)
         << sig;
   }

@@ -193,8 +193,8 @@ TEST_F(LauncherDlgTest, CloseHidesToTheTrayOrEndsAsTheSettingSays) {
   const CWindowRect r = dlg->WindowRect();
   EXPECT_EQ(r.left, WorkArea().left() + 33);
   EXPECT_EQ(r.right - r.left, dlg->frameGeometry().width());
-  EXPECT_NE(m_dir.ReadFile(m_dir.UserHive()).find(PositionValue(r)), std::string::npos)
-      << m_dir.ReadFile(m_dir.UserHive());
+  EXPECT_NE(trellis::testing::ReadFile(m_dir.UserHive()).find(PositionValue(r)), std::string::npos)
+      << trellis::testing::ReadFile(m_dir.UserHive());
 }
 
 TEST_F(LauncherDlgTest, DraggingTheBackgroundMovesTheWindow) {

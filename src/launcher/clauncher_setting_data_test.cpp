@@ -67,7 +67,7 @@ TEST(LauncherSettingDataTest, SettersWriteTheUsersKeyAndEveryGetterReadsAgain) {
   settings.SetStartup(1);
   settings.SetLauncherState(1);
   settings.SetShowSysTray(0);
-  EXPECT_EQ(dir.ReadFile(dir.UserHive()),
+  EXPECT_EQ(trellis::testing::ReadFile(dir.UserHive()),
             "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Varno\\Quorin 2950MFP\\Launcher]\n"
             "\"Startup\"=hex:01,00,00,00\n\"LauncherState\"=hex:01,00,00,00\n\"ShowSysTray\"=hex:00,00,00,00\n\n");
   // Another record (the settings dialog's) sees the values at once.
@@ -83,7 +83,7 @@ TEST(LauncherSettingDataTest, SettersWriteTheUsersKeyAndEveryGetterReadsAgain) {
 TEST(LauncherSettingDataTest, AFailedWriteStillSetsTheMember) {
   CLauncherTestDir dir;
   const std::string broken = std::string("REGEDIT4\n\n") + kUserKey + "\"Startup\"=hex:zz\n";
-  dir.WriteFile(dir.UserHive(), broken);
+  trellis::testing::WriteFile(dir.UserHive(), broken);
   std::vector<std::string> log;
   platform::CRegistry::SetLogSink([&log](const std::string& line) { log.push_back(line); });
   const CLauncherResources resources;
@@ -91,7 +91,7 @@ TEST(LauncherSettingDataTest, AFailedWriteStillSetsTheMember) {
   settings.SetLauncherState(1);
   platform::CRegistry::SetLogSink({});
   EXPECT_EQ(settings.m_nLauncherState, 1);
-  EXPECT_EQ(dir.ReadFile(dir.UserHive()), broken) << "a file that cannot be read whole is never rewritten";
+  EXPECT_EQ(trellis::testing::ReadFile(dir.UserHive()), broken) << "a file that cannot be read whole is never rewritten";
   EXPECT_FALSE(log.empty());
 }
 
@@ -108,10 +108,10 @@ TEST(LauncherSettingDataTest, PositionIsSixteenBytesOfTheUsersKeyOnly) {
   settings.SetPosition(stored);
   ASSERT_TRUE(settings.GetPosition(&rect));
   EXPECT_EQ(rect, stored);
-  EXPECT_NE(dir.ReadFile(dir.UserHive())
+  EXPECT_NE(trellis::testing::ReadFile(dir.UserHive())
                 .find("\"Position\"=hex:ec,fa,ff,ff,14,00,00,00,b4,fb,ff,ff,90,00,00,00\n"),
             std::string::npos)
-      << dir.ReadFile(dir.UserHive());
+      << trellis::testing::ReadFile(dir.UserHive());
   dir.WriteUserHive(std::string(kUserKey) + "\"Position\"=hex:0a,00,00,00,14,00,00,00,d2,00,00,00\n");
   EXPECT_FALSE(settings.GetPosition(&rect)) << "twelve bytes are no position";
 }

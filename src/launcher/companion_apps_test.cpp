@@ -144,9 +144,9 @@ TEST_F(CompanionTest, MissingScannerShowsTheMessageAndTheEditorStillStarts) {
 
 TEST_F(CompanionTest, AMovedOrUnusableProgramShowsTheMessage) {
   const std::string plain = m_dir.File("notes.txt");
-  platform::testing::CTestTempDir::WriteFile(plain, "text");
+  trellis::testing::WriteFile(plain, "text");
   ::chmod(plain.c_str(), 0644);
-  for (const std::string& editor : {m_dir.File("moved away"), m_dir.Path(), std::string()}) {
+  for (const std::string& editor : {m_dir.File("moved away"), m_dir.Path().string(), std::string()}) {
     m_dir.InstallCompanions(editor, m_scanner);
     auto dlg = Open();
     ExpectFailureMessage();

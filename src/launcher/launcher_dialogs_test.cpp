@@ -67,7 +67,7 @@ TEST(SettingDlgTest, OkWritesAllThreeAndCancelNothing) {
   CSettingDlg unchanged(resources);
   AnswerSettings({false, false, true}, IDOK);
   EXPECT_EQ(unchanged.Run(settings), IDOK);
-  EXPECT_EQ(dir.ReadFile(dir.UserHive()),
+  EXPECT_EQ(trellis::testing::ReadFile(dir.UserHive()),
             "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Varno\\Quorin 2950MFP\\Launcher]\n"
             "\"Startup\"=hex:00,00,00,00\n\"LauncherState\"=hex:00,00,00,00\n\"ShowSysTray\"=hex:01,00,00,00\n\n")
       << "OK writes all three, changed or not";
@@ -94,7 +94,7 @@ TEST(SettingDlgTest, UntickingHideOnCloseMakesTheNextCloseEndTheLauncher) {
   QSignalSpy ended(&window, &CLauncherDlg::Ended);
   window.close();
   EXPECT_EQ(ended.count(), 1);
-  EXPECT_NE(dir.ReadFile(dir.UserHive()).find("\"Position\"=hex:"), std::string::npos);
+  EXPECT_NE(trellis::testing::ReadFile(dir.UserHive()).find("\"Position\"=hex:"), std::string::npos);
 }
 
 class HomePageCatcher : public QObject {
@@ -253,8 +253,8 @@ TEST(LauncherLanguagesTest, ALoadedFileIsTheOnlySourceOfTheSet) {
   CLauncherTestDir dir;
   const std::string qrc = dir.File("partial.qrc");
   const std::string texts = dir.File("texts.json");
-  platform::testing::CTestTempDir::WriteFile(texts, R"({"strings": {"57371": "Nur dieser Text"}})");
-  platform::testing::CTestTempDir::WriteFile(
+  trellis::testing::WriteFile(texts, R"({"strings": {"57371": "Nur dieser Text"}})");
+  trellis::testing::WriteFile(
       qrc, "<RCC><qresource prefix=\"/\"><file alias=\"texts.json\">" + texts + "</file></qresource></RCC>");
   const std::string rcc = dir.File("LauncherRes_ger.rcc");
   ASSERT_EQ(std::system((std::string(LAUNCHER_RCC) + " --binary -o '" + rcc + "' '" + qrc + "'").c_str()), 0);

@@ -9,24 +9,24 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/test_temp_dir.h"
+#include "testing/test_folder.h"
 
 namespace platform {
 namespace {
 
-using testing::CTestTempDir;
+using trellis::testing::CTestFolder;
 
 // Waits for a file that a started program writes when it is done.
 std::string WaitForFile(const std::string& path) {
   for (int i = 0; i < 500; ++i) {
-    if (access((path + ".done").c_str(), F_OK) == 0) return CTestTempDir::ReadFile(path);
+    if (access((path + ".done").c_str(), F_OK) == 0) return trellis::testing::ReadFile(path);
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return "(never written)";
 }
 
 TEST(ProcessTest, ArgumentsArriveOneByOneAsTheyAre) {
-  CTestTempDir dir;
+  CTestFolder dir;
   const std::string out = dir.File("args");
   // The shell here is only the started program that records its arguments;
   // the names themselves never pass through one.
@@ -41,7 +41,7 @@ TEST(ProcessTest, ArgumentsArriveOneByOneAsTheyAre) {
 }
 
 TEST(ProcessTest, OnlyTheStandardDescriptorsAreInherited) {
-  CTestTempDir dir;
+  CTestFolder dir;
   const std::string out = dir.File("fds");
   const int opened = open("/dev/null", O_RDONLY);
   const int leaky = dup2(opened, 42);  // no close-on-exec
@@ -56,9 +56,9 @@ TEST(ProcessTest, OnlyTheStandardDescriptorsAreInherited) {
 }
 
 TEST(ProcessTest, FailuresAreReportedAtOnce) {
-  CTestTempDir dir;
+  CTestFolder dir;
   const std::string notExecutable = dir.File("plain.txt");
-  CTestTempDir::WriteFile(notExecutable, "text");
+  trellis::testing::WriteFile(notExecutable, "text");
   chmod(notExecutable.c_str(), 0644);
   struct Case {
     std::string program;
@@ -68,7 +68,7 @@ TEST(ProcessTest, FailuresAreReportedAtOnce) {
       {"", ENOENT},
       {dir.File("moved-away"), ENOENT},
       {dir.File("no-folder/program"), ENOENT},
-      {dir.Path(), EACCES},
+      {dir.Path().string(), EACCES},
   };
   for (const Case& c : cases) EXPECT_EQ(StartProgram(c.program, {}), c.error) << c.program;
   if (geteuid() != 0) {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "platform/file.h"
-#include "platform/test_temp_dir.h"
+#include "testing/test_folder.h"
 
 namespace platform {
 namespace {
 
-using testing::CTestTempDir;
+using trellis::testing::CTestFolder;
 
 std::vector<uint8_t> Le32(uint32_t n) {
   return {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
@@ -170,7 +170,7 @@ class RegistryTest : public ::testing::Test {
     CRegistry::SetLogSink({});
     SetWriteBudgetForTesting(-1);
   }
-  CTestTempDir m_dir;
+  CTestFolder m_dir;
   std::vector<std::string> m_log;
 };
 
@@ -178,17 +178,17 @@ TEST_F(RegistryTest, HivesLiveWhereTheEnvironmentSays) {
   EXPECT_EQ(CRegistry::HivePath(RegistryHive::CurrentUser), m_dir.File("HKEY_CURRENT_USER.reg"));
   EXPECT_EQ(CRegistry::HivePath(RegistryHive::LocalMachine), m_dir.File("HKEY_LOCAL_MACHINE.reg"));
   unsetenv("VARNO_REGISTRY_DIR");
-  EXPECT_EQ(CRegistry::HivePath(RegistryHive::CurrentUser), m_dir.Path() + "/varno/HKEY_CURRENT_USER.reg");
+  EXPECT_EQ(CRegistry::HivePath(RegistryHive::CurrentUser), m_dir.Path().string() + "/varno/HKEY_CURRENT_USER.reg");
   EXPECT_EQ(CRegistry::HivePath(RegistryHive::LocalMachine), "/etc/varno/HKEY_LOCAL_MACHINE.reg");
   setenv("XDG_CONFIG_HOME", "relative/ignored", 1);
   setenv("HOME", m_dir.Path().c_str(), 1);
-  EXPECT_EQ(CRegistry::HivePath(RegistryHive::CurrentUser), m_dir.Path() + "/.config/varno/HKEY_CURRENT_USER.reg");
+  EXPECT_EQ(CRegistry::HivePath(RegistryHive::CurrentUser), m_dir.Path().string() + "/.config/varno/HKEY_CURRENT_USER.reg");
   setenv("XDG_CONFIG_HOME", m_dir.Path().c_str(), 1);
   setenv("VARNO_REGISTRY_DIR", m_dir.Path().c_str(), 1);
 }
 
 TEST_F(RegistryTest, QueriesCheckTypeAndSize) {
-  CTestTempDir::WriteFile(m_dir.File("HKEY_LOCAL_MACHINE.reg"),
+  trellis::testing::WriteFile(m_dir.File("HKEY_LOCAL_MACHINE.reg"),
                           "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n"
                           "\"RDKLANG\"=\"ger\"\n\"Long\"=\"gerx\"\n\"Bin\"=hex:01,00,00,00\n\"Short\"=hex:01\n"
                           "\"Dw\"=dword:00000007\n");
@@ -219,11 +219,11 @@ TEST_F(RegistryTest, WritesCreateTheFileAndKeepOtherValues) {
   ASSERT_EQ(CRegKey::SetValue(RegistryHive::CurrentUser, "Software\\A", CRegFile::BinaryValue("One", Le32(1))), 0u);
   ASSERT_EQ(CRegKey::SetValue(RegistryHive::CurrentUser, "Software\\B", CRegFile::StringValue("Two", u"zwei")), 0u);
   ASSERT_EQ(CRegKey::SetValue(RegistryHive::CurrentUser, "software\\a", CRegFile::BinaryValue("ONE", Le32(9))), 0u);
-  EXPECT_EQ(CTestTempDir::ReadFile(path),
+  EXPECT_EQ(trellis::testing::ReadFile(path),
             "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\A]\n\"One\"=hex:09,00,00,00\n\n"
             "[HKEY_CURRENT_USER\\Software\\B]\n\"Two\"=\"zwei\"\n\n");
   struct stat st {};
-  ASSERT_EQ(stat((m_dir.Path() + "/varno").c_str(), &st), 0);
+  ASSERT_EQ(stat((m_dir.Path() / "varno").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
   setenv("VARNO_REGISTRY_DIR", m_dir.Path().c_str(), 1);
 }
@@ -232,7 +232,7 @@ TEST_F(RegistryTest, BrokenFileIsReadAroundButNeverRewritten) {
   const std::string path = m_dir.File("HKEY_CURRENT_USER.reg");
   const std::string broken =
       "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\A]\n\"One\"=hex:01,00,00,00\n\"Two\"=hex:zz\n";
-  CTestTempDir::WriteFile(path, broken);
+  trellis::testing::WriteFile(path, broken);
   CRegKey key;
   ASSERT_EQ(key.Open(RegistryHive::CurrentUser, "Software\\A"), 0u);
   std::vector<uint8_t> bytes;
@@ -245,7 +245,7 @@ TEST_F(RegistryTest, BrokenFileIsReadAroundButNeverRewritten) {
 
   EXPECT_EQ(CRegKey::SetValue(RegistryHive::CurrentUser, "Software\\A", CRegFile::BinaryValue("One", Le32(2))),
             kErrorInvalidData);
-  EXPECT_EQ(CTestTempDir::ReadFile(path), broken);
+  EXPECT_EQ(trellis::testing::ReadFile(path), broken);
   ASSERT_EQ(m_log.size(), 2u);
   EXPECT_NE(m_log[1].find("not written"), std::string::npos) << m_log[1];
 }
@@ -253,11 +253,11 @@ TEST_F(RegistryTest, BrokenFileIsReadAroundButNeverRewritten) {
 TEST_F(RegistryTest, FailedWriteLeavesTheFileAsItWas) {
   const std::string path = m_dir.File("HKEY_CURRENT_USER.reg");
   ASSERT_EQ(CRegKey::SetValue(RegistryHive::CurrentUser, "K", CRegFile::BinaryValue("v", Le32(1))), 0u);
-  const std::string before = CTestTempDir::ReadFile(path);
+  const std::string before = trellis::testing::ReadFile(path);
   SetWriteBudgetForTesting(10);  // the disk fills up during the write
   EXPECT_EQ(CRegKey::SetValue(RegistryHive::CurrentUser, "K", CRegFile::BinaryValue("w", Le32(2))), kErrorDiskFull);
   SetWriteBudgetForTesting(-1);
-  EXPECT_EQ(CTestTempDir::ReadFile(path), before);
+  EXPECT_EQ(trellis::testing::ReadFile(path), before);
   ASSERT_FALSE(m_log.empty());
   // No temporary file is left behind.
   int entries = 0;
@@ -287,7 +287,7 @@ TEST_F(RegistryTest, WritersInTwoProcessesKeepEachOthersValues) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   CRegFile file("HKEY_CURRENT_USER");
-  ASSERT_TRUE(file.Parse(CTestTempDir::ReadFile(m_dir.File("HKEY_CURRENT_USER.reg"))));
+  ASSERT_TRUE(file.Parse(trellis::testing::ReadFile(m_dir.File("HKEY_CURRENT_USER.reg"))));
   for (int i = 0; i < kWrites; ++i) {
     EXPECT_NE(file.FindValue("Parent", "v" + std::to_string(i)), nullptr) << i;
     EXPECT_NE(file.FindValue("Child", "v" + std::to_string(i)), nullptr) << i;

@@ -14,12 +14,12 @@
 #include <cstring>
 #include <thread>
 
-#include "platform/test_temp_dir.h"
+#include "testing/test_folder.h"
 
 namespace platform {
 namespace {
 
-using testing::CTestTempDir;
+using trellis::testing::CTestFolder;
 
 constexpr char kName[] = "TEST_INSTANCE";
 
@@ -71,12 +71,12 @@ int AcceptWithin(const CInstanceServer& server) {
 
 class SingleInstanceTest : public ::testing::Test {
  protected:
-  CTestTempDir m_dir;
+  CTestFolder m_dir;
 };
 
 TEST_F(SingleInstanceTest, RuntimeFolderMustBePrivate) {
   ASSERT_EQ(chmod(m_dir.Path().c_str(), 0700), 0);
-  EXPECT_EQ(SessionRuntimeFolder().folder, m_dir.Path());
+  EXPECT_EQ(SessionRuntimeFolder().folder, m_dir.Path().string());
   EXPECT_EQ(SessionRuntimeFolder().suffix, "");
   for (const mode_t loose : {0750, 0755, 0701}) {
     ASSERT_EQ(chmod(m_dir.Path().c_str(), loose), 0);
@@ -208,14 +208,14 @@ TEST_F(SingleInstanceTest, ConnectionEndsWhenThePeerCloses) {
 TEST_F(SingleInstanceTest, NamesThatAreNotOurSocketsAreNeverUsed) {
   ASSERT_EQ(chmod(m_dir.Path().c_str(), 0700), 0);
   const std::string path = m_dir.File(kName);
-  CTestTempDir::WriteFile(path, "a plain file");
+  trellis::testing::WriteFile(path, "a plain file");
   CInstanceServer server;
   CInstanceClient client;
   std::string error;
   EXPECT_FALSE(server.Listen(kName, &error));
   EXPECT_NE(error.find("not a socket"), std::string::npos) << error;
   EXPECT_FALSE(client.Connect(kName, &error));
-  EXPECT_EQ(CTestTempDir::ReadFile(path), "a plain file");
+  EXPECT_EQ(trellis::testing::ReadFile(path), "a plain file");
   ASSERT_EQ(unlink(path.c_str()), 0);
 
   // Another user's socket (only root can make one to test with).

@@ -1,7 +1,5 @@
 #include "launcher/testing/launcher_test_support.h"
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -12,16 +10,12 @@
 
 namespace launcher::testing {
 
-CLauncherTestDir::CLauncherTestDir() {
-  // The runtime folder must be private to count as the session's.
-  ::chmod(Path().c_str(), 0700);
-  setenv("HOME", Path().c_str(), 1);
+void CLauncherTestDir::WriteUserHive(const std::string& body) const {
+  trellis::testing::WriteFile(UserHive(), "REGEDIT4\n\n" + body);
 }
 
-void CLauncherTestDir::WriteUserHive(const std::string& body) const { WriteFile(UserHive(), "REGEDIT4\n\n" + body); }
-
 void CLauncherTestDir::WriteMachineHive(const std::string& body) const {
-  WriteFile(MachineHive(), "REGEDIT4\n\n" + body);
+  trellis::testing::WriteFile(MachineHive(), "REGEDIT4\n\n" + body);
 }
 
 std::string RegQuote(const std::string& text) {
@@ -62,7 +56,7 @@ void WhenModal(std::function<void(QWidget*)> action) {
 }
 
 std::vector<std::string> ReadProbeArguments(const std::string& file) {
-  const std::string bytes = platform::testing::CTestTempDir::ReadFile(file);
+  const std::string bytes = trellis::testing::ReadFile(file);
   std::vector<std::string> args;
   size_t start = 0;
   for (size_t i = 0; i < bytes.size(); ++i) {

@@ -9,15 +9,14 @@
 #include <functional>
 #include <string>
 
-#include "platform/test_temp_dir.h"
+#include "testing/test_folder.h"
 
 namespace launcher::testing {
 
 // A temporary folder standing in for the user's home, configuration,
 // runtime folder and both registry hives.
-class CLauncherTestDir : public platform::testing::CTestTempDir {
+class CLauncherTestDir : public trellis::testing::CTestFolder {
  public:
-  CLauncherTestDir();
   std::string UserHive() const { return File("HKEY_CURRENT_USER.reg"); }
   std::string MachineHive() const { return File("HKEY_LOCAL_MACHINE.reg"); }
 

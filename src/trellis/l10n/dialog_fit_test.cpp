@@ -20,7 +20,7 @@
 #include "dialogkit/dialog_units.h"
 #include "trellis/l10n/l10n_format.h"
 #include "trellis/l10n/string_table.h"
-#include "trellis/l10n/testing/test_support.h"
+#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {

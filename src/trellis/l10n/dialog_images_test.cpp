@@ -21,8 +21,8 @@
 #include "trellis/l10n/l10n_format.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
-#include "trellis/l10n/testing/modal_driver.h"
-#include "trellis/l10n/testing/test_support.h"
+#include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
 
 #ifndef TRELLIS_DIALOG_IMAGE_DIR
 #define TRELLIS_DIALOG_IMAGE_DIR "dialogs"
@@ -59,24 +59,24 @@ void Decorate(QWidget* root, int templateId) {
       SetText(root, 1003, S(7));
       SetText(root, 1005, S(10, 40));
       SetText(root, 1006, S(11, 12));
-      qobject_cast<QProgressBar*>(testing::FindControl(root, 1001))->setValue(40);
+      qobject_cast<QProgressBar*>(testing::FindControl(root, IDC_PROGRESS_BAR))->setValue(40);
       break;
     case 102:
     case 103:
       SetText(root, 1017, S(14));
-      testing::SetControlText(root, 1000, QStringLiteral("12"));
+      testing::SetControlText(root, IDC_PASSWORD, QStringLiteral("12"));
       break;
     case 104:
-      for (uint32_t id : {53u, 54u, 55u}) qobject_cast<QListWidget*>(testing::FindControl(root, 1037))->addItem(S(id));
-      qobject_cast<QListWidget*>(testing::FindControl(root, 1037))->setCurrentRow(0);
-      testing::SetControlText(root, 1021, QStringLiteral("/home/user/contacts.csv"));
+      for (uint32_t id : {53u, 54u, 55u}) qobject_cast<QListWidget*>(testing::FindControl(root, IDC_FILE_TYPE_LIST))->addItem(S(id));
+      qobject_cast<QListWidget*>(testing::FindControl(root, IDC_FILE_TYPE_LIST))->setCurrentRow(0);
+      testing::SetControlText(root, IDC_FILE_PATH, QStringLiteral("/home/user/contacts.csv"));
       break;
     case 105:
-      qobject_cast<QRadioButton*>(testing::FindControl(root, 1042))->setChecked(true);
+      qobject_cast<QRadioButton*>(testing::FindControl(root, IDC_DESTINATION_FAX))->setChecked(true);
       break;
     case 107: {
       SetText(root, 1039, S(65));
-      auto* columns = qobject_cast<QListWidget*>(testing::FindControl(root, 1004));
+      auto* columns = qobject_cast<QListWidget*>(testing::FindControl(root, IDC_COLUMN_LIST));
       columns->addItems({QStringLiteral("Alice Smith"), QStringLiteral("+1 555 0100"), QStringLiteral("Example Inc.")});
       const uint32_t labels[] = {19, 21, 23, 25};
       for (int r = 0; r < 5; ++r) {
@@ -141,7 +141,7 @@ class DialogImagesTest : public ::testing::TestWithParam<uint16_t> {
     CLangId::Set(GetParam());
   }
   void TearDown() override { CLangId::Set(0); }
-  CScopedEnv m_lang{"LANG", "C"};
+  testing::ScopedEnv m_lang{"LANG", "C"};
 };
 
 TEST_P(DialogImagesTest, ModalTemplates) {
