@@ -127,6 +127,22 @@ constexpr ControlTemplate kRecordSelection[] = {
     Ctl(1018, kButton, kTab, 319, 210, 50, 14),
 };
 
+// 111: the address book's own selection dialog of the address sources: a
+// search field over the entries, the entries with their e-mail address and
+// kind, the Select button and the well of the addresses to import.
+constexpr ControlTemplate kAddressSelection[] = {
+    Ctl(1045, kStatic, SS_LEFT, 7, 7, 196, 8),
+    Ctl(1046, ControlKind::Edit, kEdit, 7, 18, 196, 14),
+    Ctl(1047, ControlKind::ListView, kListView | LVS_SHOWSELALWAYS, 7, 36, 196, 162),
+    Ctl(1048, kButton, kTab, 208, 84, 56, 14),
+    Ctl(1051, kButton, kTab, 208, 104, 56, 14),
+    Ctl(1049, kStatic, SS_LEFT, 269, 7, 100, 26),
+    Ctl(1050, ControlKind::ListView, kListView | LVS_SHOWSELALWAYS, 269, 36, 100, 162),
+    Ctl(IDC_STATIC, ControlKind::EtchedLine, SS_ETCHEDHORZ, 7, 204, 362, 1),
+    Ctl(1, kButton, BS_DEFPUSHBUTTON | kTab, 265, 210, 50, 14),
+    Ctl(2, kButton, kTab, 319, 210, 50, 14),
+};
+
 constexpr const char16_t kShellDlg[] = u"MS Shell Dlg";
 
 constexpr DialogTemplate kTemplates[] = {
@@ -138,6 +154,7 @@ constexpr DialogTemplate kTemplates[] = {
     {107, DialogKind::Page, 310, 201, kShellDlg, 9, kFieldPage},
     {109, DialogKind::Page, 310, 201, kShellDlg, 9, kConfirmPage},
     {110, DialogKind::Modal, 376, 231, kShellDlg, 9, kRecordSelection},
+    {111, DialogKind::Modal, 376, 231, kShellDlg, 9, kAddressSelection},
 };
 
 }  // namespace

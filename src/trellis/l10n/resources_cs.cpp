@@ -54,6 +54,15 @@ constexpr ControlText k110[] = {
     {2, u"Storno"},
     {1018, u"&Nápověda"},
 };
+// The address book's own selection dialog: the caption, the Select button
+// and the title above the chosen addresses are strings 48, 47 and 49.
+constexpr ControlText k111[] = {
+    {1045, u"&Zadejte jméno nebo vyberte ze seznamu:"},
+    {1047, u"Typ"},
+    {1051, u"&Odebrat"},
+    {1, u"OK"},
+    {2, u"Storno"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {101, u"Čekejte prosím...", k101, {}},
@@ -64,6 +73,7 @@ constexpr DialogTexts kDialogs[] = {
     {107, u"Průvodce importem", k107, {}},
     {109, u"Průvodce importem", k109, {}},
     {110, u"Výběr dat k importu", k110, {}},
+    {111, u"Import do adresáře", k111, {}},
 };
 
 constexpr StringEntry kStrings[] = {

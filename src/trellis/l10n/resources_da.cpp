@@ -54,6 +54,15 @@ constexpr ControlText k110[] = {
     {2, u"Annuller"},
     {1018, u"&Hjælp"},
 };
+// The address book's own selection dialog: the caption, the Select button
+// and the title above the chosen addresses are strings 48, 47 and 49.
+constexpr ControlText k111[] = {
+    {1045, u"&Skriv navn, eller vælg på listen:"},
+    {1047, u"Type"},
+    {1051, u"&Fjern"},
+    {1, u"OK"},
+    {2, u"Annuller"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {101, u"Vent venligst...", k101, {}},
@@ -64,6 +73,7 @@ constexpr DialogTexts kDialogs[] = {
     {107, u"Guiden Import", k107, {}},
     {109, u"Guiden Import", k109, {}},
     {110, u"Vælg data, der skal importeres", k110, {}},
+    {111, u"Importér til adressebog", k111, {}},
 };
 
 constexpr StringEntry kStrings[] = {

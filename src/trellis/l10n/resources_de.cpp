@@ -54,6 +54,15 @@ constexpr ControlText k110[] = {
     {2, u"Abbrechen"},
     {1018, u"&Hilfe"},
 };
+// The address book's own selection dialog: the caption, the Select button
+// and the title above the chosen addresses are strings 48, 47 and 49.
+constexpr ControlText k111[] = {
+    {1045, u"&Namen eingeben oder aus Liste auswählen:"},
+    {1047, u"Typ"},
+    {1051, u"&Entfernen"},
+    {1, u"OK"},
+    {2, u"Abbrechen"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {101, u"Bitte warten...", k101, {}},
@@ -64,6 +73,7 @@ constexpr DialogTexts kDialogs[] = {
     {107, u"Import-Assistent", k107, {}},
     {109, u"Import-Assistent", k109, {}},
     {110, u"Zu importierende Daten auswählen", k110, {}},
+    {111, u"In Adressbuch importieren", k111, {}},
 };
 
 constexpr StringEntry kStrings[] = {

@@ -54,6 +54,15 @@ constexpr ControlText k110[] = {
     {2, u"Cancel"},
     {1018, u"&Help"},
 };
+// The address book's own selection dialog: the caption, the Select button
+// and the title above the chosen addresses are strings 48, 47 and 49.
+constexpr ControlText k111[] = {
+    {1045, u"&Type name or select from list:"},
+    {1047, u"Type"},
+    {1051, u"&Remove"},
+    {1, u"OK"},
+    {2, u"Cancel"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {101, u"Please wait...", k101, {}},
@@ -64,6 +73,7 @@ constexpr DialogTexts kDialogs[] = {
     {107, u"Import Wizard", k107, {}},
     {109, u"Import Wizard", k109, {}},
     {110, u"Select Data to Import", k110, {}},
+    {111, u"Import to Address Book", k111, {}},
 };
 
 constexpr StringEntry kStrings[] = {

@@ -54,6 +54,15 @@ constexpr ControlText k110[] = {
     {2, u"Cancelar"},
     {1018, u"Ay&uda"},
 };
+// The address book's own selection dialog: the caption, the Select button
+// and the title above the chosen addresses are strings 48, 47 and 49.
+constexpr ControlText k111[] = {
+    {1045, u"&Escriba un nombre o selecciónelo en la lista:"},
+    {1047, u"Tipo"},
+    {1051, u"&Quitar"},
+    {1, u"Aceptar"},
+    {2, u"Cancelar"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {101, u"Espere, por favor...", k101, {}},
@@ -64,6 +73,7 @@ constexpr DialogTexts kDialogs[] = {
     {107, u"Asistente para importación", k107, {}},
     {109, u"Asistente para importación", k109, {}},
     {110, u"Seleccionar datos para importar", k110, {}},
+    {111, u"Importar a la libreta de direcciones", k111, {}},
 };
 
 constexpr StringEntry kStrings[] = {

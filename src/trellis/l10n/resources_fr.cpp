@@ -54,6 +54,15 @@ constexpr ControlText k110[] = {
     {2, u"Annuler"},
     {1018, u"&Aide"},
 };
+// The address book's own selection dialog: the caption, the Select button
+// and the title above the chosen addresses are strings 48, 47 and 49.
+constexpr ControlText k111[] = {
+    {1045, u"&Tapez un nom ou sélectionnez-le dans la liste :"},
+    {1047, u"Type"},
+    {1051, u"&Supprimer"},
+    {1, u"OK"},
+    {2, u"Annuler"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {101, u"Veuillez patienter...", k101, {}},
@@ -64,6 +73,7 @@ constexpr DialogTexts kDialogs[] = {
     {107, u"Assistant d'importation", k107, {}},
     {109, u"Assistant d'importation", k109, {}},
     {110, u"Sélection des données à importer", k110, {}},
+    {111, u"Importer dans le carnet d'adresses", k111, {}},
 };
 
 constexpr StringEntry kStrings[] = {

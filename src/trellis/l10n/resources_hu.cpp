@@ -54,6 +54,15 @@ constexpr ControlText k110[] = {
     {2, u"Mégse"},
     {1018, u"&Súgó"},
 };
+// The address book's own selection dialog: the caption, the Select button
+// and the title above the chosen addresses are strings 48, 47 and 49.
+constexpr ControlText k111[] = {
+    {1045, u"&Írjon be egy nevet, vagy válasszon a listából:"},
+    {1047, u"Típus"},
+    {1051, u"&Eltávolítás"},
+    {1, u"OK"},
+    {2, u"Mégse"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {101, u"Kérem, várjon...", k101, {}},
@@ -64,6 +73,7 @@ constexpr DialogTexts kDialogs[] = {
     {107, u"Importálási varázsló", k107, {}},
     {109, u"Importálási varázsló", k109, {}},
     {110, u"Importálandó adatok kiválasztása", k110, {}},
+    {111, u"Importálás címjegyzékbe", k111, {}},
 };
 
 constexpr StringEntry kStrings[] = {

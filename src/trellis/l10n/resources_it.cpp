@@ -54,6 +54,15 @@ constexpr ControlText k110[] = {
     {2, u"Annulla"},
     {1018, u"&Guida"},
 };
+// The address book's own selection dialog: the caption, the Select button
+// and the title above the chosen addresses are strings 48, 47 and 49.
+constexpr ControlText k111[] = {
+    {1045, u"&Digitare il nome o selezionarlo dall'elenco:"},
+    {1047, u"Tipo"},
+    {1051, u"&Rimuovi"},
+    {1, u"OK"},
+    {2, u"Annulla"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {101, u"Attendere...", k101, {}},
@@ -64,6 +73,7 @@ constexpr DialogTexts kDialogs[] = {
     {107, u"Importazione guidata", k107, {}},
     {109, u"Importazione guidata", k109, {}},
     {110, u"Selezione dei dati da importare", k110, {}},
+    {111, u"Importa nella rubrica", k111, {}},
 };
 
 constexpr StringEntry kStrings[] = {

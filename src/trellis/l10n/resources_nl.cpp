@@ -54,6 +54,15 @@ constexpr ControlText k110[] = {
     {2, u"Annuleren"},
     {1018, u"&Help"},
 };
+// The address book's own selection dialog: the caption, the Select button
+// and the title above the chosen addresses are strings 48, 47 and 49.
+constexpr ControlText k111[] = {
+    {1045, u"&Typ een naam of selecteer uit de lijst:"},
+    {1047, u"Type"},
+    {1051, u"&Verwijderen"},
+    {1, u"OK"},
+    {2, u"Annuleren"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {101, u"Even geduld...", k101, {}},
@@ -64,6 +73,7 @@ constexpr DialogTexts kDialogs[] = {
     {107, u"Wizard Importeren", k107, {}},
     {109, u"Wizard Importeren", k109, {}},
     {110, u"Te importeren gegevens selecteren", k110, {}},
+    {111, u"Importeren naar adresboek", k111, {}},
 };
 
 constexpr StringEntry kStrings[] = {

@@ -54,6 +54,15 @@ constexpr ControlText k110[] = {
     {2, u"Anuluj"},
     {1018, u"Pomo&c"},
 };
+// The address book's own selection dialog: the caption, the Select button
+// and the title above the chosen addresses are strings 48, 47 and 49.
+constexpr ControlText k111[] = {
+    {1045, u"&Wpisz nazwę lub wybierz z listy:"},
+    {1047, u"Typ"},
+    {1051, u"&Usuń"},
+    {1, u"OK"},
+    {2, u"Anuluj"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {101, u"Proszę czekać...", k101, {}},
@@ -64,6 +73,7 @@ constexpr DialogTexts kDialogs[] = {
     {107, u"Kreator importu", k107, {}},
     {109, u"Kreator importu", k109, {}},
     {110, u"Wybierz dane do zaimportowania", k110, {}},
+    {111, u"Importuj do książki adresowej", k111, {}},
 };
 
 constexpr StringEntry kStrings[] = {

@@ -54,6 +54,15 @@ constexpr ControlText k110[] = {
     {2, u"Cancelar"},
     {1018, u"Aj&uda"},
 };
+// The address book's own selection dialog: the caption, the Select button
+// and the title above the chosen addresses are strings 48, 47 and 49.
+constexpr ControlText k111[] = {
+    {1045, u"&Digite o nome ou selecione na lista:"},
+    {1047, u"Tipo"},
+    {1051, u"&Remover"},
+    {1, u"OK"},
+    {2, u"Cancelar"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {101, u"Aguarde...", k101, {}},
@@ -64,6 +73,7 @@ constexpr DialogTexts kDialogs[] = {
     {107, u"Assistente de importação", k107, {}},
     {109, u"Assistente de importação", k109, {}},
     {110, u"Selecionar dados a importar", k110, {}},
+    {111, u"Importar para o catálogo de endereços", k111, {}},
 };
 
 constexpr StringEntry kStrings[] = {

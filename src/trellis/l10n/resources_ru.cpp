@@ -54,6 +54,15 @@ constexpr ControlText k110[] = {
     {2, u"Отмена"},
     {1018, u"&Справка"},
 };
+// The address book's own selection dialog: the caption, the Select button
+// and the title above the chosen addresses are strings 48, 47 and 49.
+constexpr ControlText k111[] = {
+    {1045, u"&Введите имя или выберите из списка:"},
+    {1047, u"Тип"},
+    {1051, u"&Удалить"},
+    {1, u"ОК"},
+    {2, u"Отмена"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {101, u"Подождите...", k101, {}},
@@ -64,6 +73,7 @@ constexpr DialogTexts kDialogs[] = {
     {107, u"Мастер импорта", k107, {}},
     {109, u"Мастер импорта", k109, {}},
     {110, u"Выбор данных для импорта", k110, {}},
+    {111, u"Импорт в адресную книгу", k111, {}},
 };
 
 constexpr StringEntry kStrings[] = {

@@ -54,6 +54,15 @@ constexpr ControlText k110[] = {
     {2, u"Avbryt"},
     {1018, u"&Hjälp"},
 };
+// The address book's own selection dialog: the caption, the Select button
+// and the title above the chosen addresses are strings 48, 47 and 49.
+constexpr ControlText k111[] = {
+    {1045, u"&Skriv namn eller välj i listan:"},
+    {1047, u"Typ"},
+    {1051, u"&Ta bort"},
+    {1, u"OK"},
+    {2, u"Avbryt"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {101, u"Vänta...", k101, {}},
@@ -64,6 +73,7 @@ constexpr DialogTexts kDialogs[] = {
     {107, u"Importguiden", k107, {}},
     {109, u"Importguiden", k109, {}},
     {110, u"Välj data att importera", k110, {}},
+    {111, u"Importera till adressboken", k111, {}},
 };
 
 constexpr StringEntry kStrings[] = {

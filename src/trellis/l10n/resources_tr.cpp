@@ -54,6 +54,15 @@ constexpr ControlText k110[] = {
     {2, u"İptal"},
     {1018, u"&Yardım"},
 };
+// The address book's own selection dialog: the caption, the Select button
+// and the title above the chosen addresses are strings 48, 47 and 49.
+constexpr ControlText k111[] = {
+    {1045, u"&Ad yazın veya listeden seçin:"},
+    {1047, u"Tür"},
+    {1051, u"&Kaldır"},
+    {1, u"Tamam"},
+    {2, u"İptal"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {101, u"Lütfen bekleyin...", k101, {}},
@@ -64,6 +73,7 @@ constexpr DialogTexts kDialogs[] = {
     {107, u"İçe Aktarma Sihirbazı", k107, {}},
     {109, u"İçe Aktarma Sihirbazı", k109, {}},
     {110, u"İçe Aktarılacak Verileri Seçin", k110, {}},
+    {111, u"Adres Defterine Aktar", k111, {}},
 };
 
 constexpr StringEntry kStrings[] = {
