@@ -331,19 +331,28 @@ class CParser {
       }
       return pos;
     }
+    // A quoted-printable line that ends in "=" goes on in the next line as
+    // it stands, even when that starts with a blank; other lines fold.
+    const bool qp = h.encoding == Encoding::quotedPrintable;
+    const bool softBreak = qp && !assembled && !first.empty() && first.back() == '=';
     if (!keep) {
       std::string_view last = first;
-      if (!assembled) pos = SkipFolded(pos, &last);
-      if (h.encoding == Encoding::quotedPrintable) pos = SkipSoftBreaks(last, pos);
+      if (!assembled && !softBreak) pos = SkipFolded(pos, &last);
+      if (qp) pos = SkipSoftBreaks(last, pos);
       return pos;
     }
-    if (!assembled && m_lines.Continuation(pos) != npos) {
+    if (softBreak) {
+      m_line.assign(first);
+      pos = JoinSoftBreaks(m_line, pos);
+      logical = m_line;
+      assembled = true;
+    } else if (!assembled && m_lines.Continuation(pos) != npos) {
       pos = Unfold(first, pos, m_line);
       logical = m_line;
       assembled = true;
     }
     std::string_view rawValue = logical.substr(colon + 1);
-    if (h.encoding == Encoding::quotedPrintable && !rawValue.empty() && rawValue.back() == '=') {
+    if (qp && !softBreak && !rawValue.empty() && rawValue.back() == '=') {
       m_value.assign(rawValue);
       pos = JoinSoftBreaks(m_value, pos);
       rawValue = m_value;
