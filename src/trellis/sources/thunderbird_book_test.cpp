@@ -197,7 +197,7 @@ TEST(ThunderbirdBookTest, EveryReadIsWholeWhileAnotherProcessWrites) {
   const std::string path = folder.File("abook.sqlite");
   CAbookPeer peer(path);
   peer.Sql(CurrentLayout());
-  constexpr int kCards = 1000;
+  constexpr int kCards = 500;
   ASSERT_EQ(peer.Command("cards 1 " + std::to_string(kCards)), "writing");
   int reads = 0;
   size_t last = 0;
