@@ -126,7 +126,7 @@ TEST(DialogFitTest, EveryTemplateTextFitsItsControlInEveryLanguage) {
   const CResourceCatalog& catalog = CResourceCatalog::Library();
   int checked = 0;
   for (const LanguageResources* lang : catalog.Languages()) {
-    for (const int id : {101, 102, 103, 104, 105, 107, 109, 110}) {
+    for (const int id : {101, 102, 103, 104, 105, 107, 109, 110, 111}) {
       const DialogTemplate* tmpl = catalog.FindTemplate(id);
       ASSERT_NE(tmpl, nullptr);
       ASSERT_NE(catalog.FindTexts(*lang, id), nullptr) << lang->langId << " lacks " << id;
@@ -150,6 +150,7 @@ struct RuntimeText {
   std::vector<int> controls;
   std::vector<uint32_t> strings;
   int64_t argument;
+  const char* suffix = "";  // what the owner appends to the string
 };
 
 const RuntimeText kRuntimeTexts[] = {
@@ -162,6 +163,9 @@ const RuntimeText kRuntimeTexts[] = {
     {107, {506, 507, 508, 509, 510}, {19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39}, 0},
     {107, {501, 502, 503, 504, 505}, {16, 17}, 0},
     {109, {1016}, {43}, 99999},
+    // The address selection dialog: its Select button and well title.
+    {111, {1048}, {47}, 0, " ->"},
+    {111, {1049}, {49}, 0},
 };
 
 TEST(DialogFitTest, TextsSetAtRunTimeFitTheirControlsInEveryLanguage) {
@@ -174,7 +178,8 @@ TEST(DialogFitTest, TextsSetAtRunTimeFitTheirControlsInEveryLanguage) {
         ASSERT_NE(w, nullptr);
         for (const uint32_t id : r.strings) {
           const QString text = QString::fromStdU16String(
-              FormatL10n(LoadL10nString(catalog, id, lang->langId), {r.argument}));
+                                   FormatL10n(LoadL10nString(catalog, id, lang->langId), {r.argument})) +
+                               QString::fromUtf8(r.suffix);
           if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
           else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(text);
           EXPECT_EQ(FitProblem(w), QString()) << "language " << lang->langId << " template " << r.templateId

@@ -99,6 +99,14 @@ void Decorate(QWidget* root, int templateId) {
       AddRows(root, 1026, {S(28), S(30)}, {{QStringLiteral("Carol White"), QStringLiteral("5550123")}});
       AddRows(root, 1025, {S(28), S(30)}, {{QStringLiteral("Alice Smith"), QStringLiteral("5550100")}});
       break;
+    case 111:
+      SetText(root, 1048, S(47) + QStringLiteral(" ->"));
+      SetText(root, 1049, S(49));
+      AddRows(root, 1047, {S(18), S(34), QString()},
+              {{QStringLiteral("Alice Smith"), QStringLiteral("alice@example.com"), S(50)},
+               {QStringLiteral("Sales Team"), QString(), S(51)}});
+      AddRows(root, 1050, {S(18)}, {{QStringLiteral("Alice Smith")}});
+      break;
     default:
       break;
   }
@@ -145,7 +153,7 @@ class DialogImagesTest : public ::testing::TestWithParam<uint16_t> {
 };
 
 TEST_P(DialogImagesTest, ModalTemplates) {
-  for (const int id : {101, 102, 103, 110}) {
+  for (const int id : {101, 102, 103, 110, 111}) {
     QSize shown;
     CModalScript script;
     script.Then(QString::number(id), [&](QWidget* dialog) {

@@ -1,6 +1,9 @@
 #include "trellis/sources/caddress_dlg.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,6 +40,29 @@ QString OneLine(const std::u16string& text) {
   return s;
 }
 
+// The kind column as wide as its widest text, the address column at least
+// as wide as its title and otherwise a little more than half of what is
+// left (addresses run longer than names), the name the rest: no title is
+// cut off in any language.
+void SizeColumns(QTreeWidget* view, const QStringList& kinds) {
+  QHeaderView* header = view->header();
+  const QFontMetrics metrics = header->fontMetrics();
+  constexpr int kMargin = 24;  // padding and the sort mark
+  // Room for the columns beside a vertical scroll bar; the list never
+  // scrolls sideways.
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int room = view->width() - 2 * view->frameWidth() -
+                   view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) - 2;
+  int kind = metrics.horizontalAdvance(view->headerItem()->text(2));
+  for (const QString& k : kinds) kind = std::max(kind, view->fontMetrics().horizontalAdvance(k));
+  kind += kMargin;
+  const int address =
+      std::max(metrics.horizontalAdvance(view->headerItem()->text(1)) + kMargin, (room - kind) * 55 / 100);
+  header->setStretchLastSection(true);
+  header->resizeSection(0, std::max(room - kind - address, metrics.horizontalAdvance(view->headerItem()->text(0)) + kMargin));
+  header->resizeSection(1, address);
+}
+
 }  // namespace
 
 CAddressDlg::CAddressDlg(const CContactBook& book, const CAdrParm& parm, QWidget* parent)
@@ -71,10 +97,7 @@ bool CAddressDlg::OnInitDialog() {
            : QString();
   entries->setColumnCount(3);
   entries->setHeaderLabels({Str(IDS_NAME), Str(IDS_EMAIL_ADDRESS), kindTitle});
-  const int width = entries->viewport()->width();
-  entries->header()->resizeSection(0, width * 42 / 100);
-  entries->header()->resizeSection(1, width * 40 / 100);
-  entries->header()->setStretchLastSection(true);
+  SizeColumns(entries, {Str(IDS_CONTACT), Str(IDS_GROUP)});
   well->setColumnCount(1);
   well->setHeaderLabels({Str(IDS_NAME)});
   well->header()->setStretchLastSection(true);
