@@ -163,6 +163,7 @@ bool IsVCardGroup(const CVCard& card) {
 
 CPropArray ContactPropsFromVCard(const CVCard& card) {
   CPropArray props;
+  props.reserve(12);
   const CNameParts parts = NameParts(card);
   AddText(props, PR_DISPLAY_NAME, DisplayNameOf(card, parts));
   AddText(props, PR_GIVEN_NAME, parts.given);
@@ -180,27 +181,37 @@ CPropArray ContactPropsFromVCard(const CVCard& card) {
 }
 
 CVCardReadStats ReadVCardContacts(std::string_view bytes, CContactBook& book) {
-  const CVCardFile file = ParseVCards(bytes, &IsContactProperty);
   CVCardReadStats stats;
-  stats.nMalformed = file.nMalformed;
-  stats.nCards = static_cast<int>(file.cards.size());
-
   std::unordered_map<std::u16string, uint32_t> byUid;
-  std::vector<std::pair<uint32_t, const CVCard*>> lists;
-  for (const CVCard& card : file.cards) {
+  // Groups keep their member references until every card is known.
+  struct CGroup {
+    uint32_t list;
+    std::vector<CVCardProperty> members;
+  };
+  std::vector<CGroup> groups;
+  const CVCardCounts counts = ParseVCards(bytes, &IsContactProperty, [&](CVCard&& card) {
+    ++stats.nCards;
     const bool group = IsVCardGroup(card);
-    const uint32_t index = group ? book.AddList(ContactPropsFromVCard(card)) : book.AddIndividual(ContactPropsFromVCard(card));
-    if (group) lists.emplace_back(index, &card);
-    if (const CVCardProperty* uid = card.Find("UID")) {
-      const std::u16string key = UidKey(UnescapeVCardText(uid->strValue));
-      if (!key.empty()) byUid.emplace(key, index);  // the first card of a UID keeps it
+    const uint32_t index =
+        group ? book.AddList(ContactPropsFromVCard(card)) : book.AddIndividual(ContactPropsFromVCard(card));
+    if (group) {
+      CGroup g{index, {}};
+      for (CVCardProperty& p : card.props) {
+        if (IsMemberProperty(p)) g.members.push_back(std::move(p));
+      }
+      groups.push_back(std::move(g));
     }
-  }
+    if (const CVCardProperty* uid = card.Find("UID")) {
+      std::u16string key = UidKey(UnescapeVCardText(uid->strValue));
+      if (!key.empty()) byUid.emplace(std::move(key), index);  // the first card of a UID keeps it
+    }
+  });
+  stats.nMalformed = counts.nMalformed;
 
   std::unordered_map<std::u16string, uint32_t> byAddress;  // "mailto:" members
-  for (const auto& [list, card] : lists) {
-    for (const CVCardProperty& p : card->props) {
-      if (!IsMemberProperty(p)) continue;
+  for (const CGroup& g : groups) {
+    const uint32_t list = g.list;
+    for (const CVCardProperty& p : g.members) {
       const std::u16string value = Trimmed(UnescapeVCardText(p.strValue));
       if (StartsWithNoCase(value, u"mailto:")) {
         const std::u16string address = Trimmed(std::u16string_view(value).substr(7));

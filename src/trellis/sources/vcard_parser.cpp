@@ -273,9 +273,10 @@ std::string_view AsUtf8(std::string_view bytes, std::string& storage) {
 
 class CParser {
  public:
-  CParser(std::string_view text, VCardPropertyFilter keep) : m_lines(text), m_keep(keep) {}
+  CParser(std::string_view text, VCardPropertyFilter keep, const VCardSink& sink)
+      : m_lines(text), m_keep(keep), m_sink(sink) {}
 
-  CVCardFile Run() {
+  CVCardCounts Run() {
     size_t pos = 0;
     while (!m_lines.AtEnd(pos)) {
       size_t next;
@@ -288,8 +289,8 @@ class CParser {
       }
       pos = ReadProperty(line, next);
     }
-    if (m_bInCard) ++m_file.nMalformed;  // the file ended inside a card
-    return std::move(m_file);
+    if (m_bInCard) ++m_counts.nMalformed;  // the file ended inside a card
+    return m_counts;
   }
 
  private:
@@ -392,12 +393,13 @@ class CParser {
         ++m_nNested;  // the agent's own card, part of this one
         return;
       }
-      if (m_bInCard) ++m_file.nMalformed;  // the open card never ended
+      if (m_bInCard) ++m_counts.nMalformed;  // the open card never ended
       m_bInCard = true;
       m_bBroken = false;
       m_nNested = 0;
       m_card = CVCard();
-      ++m_file.nFound;
+      m_card.props.reserve(16);  // most cards hold fewer properties
+      ++m_counts.nFound;
       return;
     }
     // END
@@ -406,8 +408,8 @@ class CParser {
       --m_nNested;
       return;
     }
-    if (m_bBroken) ++m_file.nMalformed;
-    else m_file.cards.push_back(std::move(m_card));
+    if (m_bBroken) ++m_counts.nMalformed;
+    else m_sink(std::move(m_card));
     m_card = CVCard();
     m_bInCard = false;
     m_bBroken = false;
@@ -475,7 +477,8 @@ class CParser {
 
   CLines m_lines;
   VCardPropertyFilter m_keep;
-  CVCardFile m_file;
+  const VCardSink& m_sink;
+  CVCardCounts m_counts;
   CVCard m_card;
   bool m_bInCard = false;
   bool m_bBroken = false;
@@ -505,10 +508,18 @@ const CVCardProperty* CVCard::Find(std::string_view upperName) const {
   return nullptr;
 }
 
-CVCardFile ParseVCards(std::string_view bytes, VCardPropertyFilter keep) {
+CVCardCounts ParseVCards(std::string_view bytes, VCardPropertyFilter keep, const VCardSink& sink) {
   std::string storage;
   const std::string_view text = AsUtf8(bytes, storage);
-  return CParser(text, keep).Run();
+  return CParser(text, keep, sink).Run();
+}
+
+CVCardFile ParseVCards(std::string_view bytes, VCardPropertyFilter keep) {
+  CVCardFile file;
+  const CVCardCounts counts = ParseVCards(bytes, keep, [&](CVCard&& card) { file.cards.push_back(std::move(card)); });
+  file.nMalformed = counts.nMalformed;
+  file.nFound = counts.nFound;
+  return file;
 }
 
 std::u16string UnescapeVCardText(std::u16string_view value) {

@@ -13,6 +13,7 @@
 // with the next card.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,10 +40,13 @@ struct CVCard {
   const CVCardProperty* Find(std::string_view upperName) const;
 };
 
-struct CVCardFile {
-  std::vector<CVCard> cards;
+struct CVCardCounts {
   int nMalformed = 0;  // cards skipped because they were broken
   int nFound = 0;      // cards begun, read or skipped
+};
+
+struct CVCardFile : CVCardCounts {
+  std::vector<CVCard> cards;
 };
 
 // Which properties to keep (upper-case names); the others are passed over
@@ -52,6 +56,11 @@ using VCardPropertyFilter = bool (*)(std::string_view upperName);
 // Reads every card of a file's bytes (UTF-8, or UTF-16 with a byte-order
 // mark). Never fails: what cannot be read is skipped and counted.
 CVCardFile ParseVCards(std::string_view bytes, VCardPropertyFilter keep = nullptr);
+
+// The same, handing each card to `sink` as soon as it is read, so that a
+// large file is never held as cards all at once.
+using VCardSink = std::function<void(CVCard&&)>;
+CVCardCounts ParseVCards(std::string_view bytes, VCardPropertyFilter keep, const VCardSink& sink);
 
 // Text values: the escapes "\\", "\,", "\;", "\:" and "\n" ("\N") undone, a
 // new line becoming CR LF; any other backslash stays.
