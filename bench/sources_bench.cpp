@@ -164,21 +164,12 @@ const CSamples& Samples() {
 
 double g_openBest = 0, g_runBest = 0, g_pythonBest = 0, g_abookBest = 0;
 
-CAddressPicker PickAll() {
-  return [](QWidget*, const CAdrParm&, const CContactBook& book, std::vector<uint32_t>& chosen) -> HRESULT {
-    for (uint32_t i = 0; i < book.Count(); ++i) {
-      if (book.Entry(i).bListed) chosen.push_back(i);
-    }
-    return S_OK;
-  };
-}
-
 void BM_VCardFileIntoTheSource(benchmark::State& state) {
   const std::u16string path = platform::Utf8ToUtf16(Samples().vcf);
   double best = 1e30;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    CWabCtrl source(VCardWabLoader(PickAll()));
+    CWabCtrl source(VCardWabLoader(PickEveryListedEntry()));
     if (source.Open(path) != 0) {
       state.SkipWithError("the file could not be read");
       return;
@@ -196,7 +187,7 @@ void BM_VCardFileImportEveryContactAsEMail(benchmark::State& state) {
   uint32_t imported = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    CWabCtrl source(VCardWabLoader(PickAll()));
+    CWabCtrl source(VCardWabLoader(PickEveryListedEntry()));
     CAbifData book;
     book.m_EMail.m_nLimit = 0x7FFFFFFF;
     if (source.Run(nullptr, path, IMPORT_DEST_EMAIL, book, nullptr, nullptr, &imported) != 0) {

@@ -22,13 +22,7 @@ class CBookSource : public CMapiCtrl {
   explicit CBookSource(std::shared_ptr<const CContactBook> book) : m_pBook(std::move(book)) {}
   void FreeBuffer(std::unique_ptr<CPropArray>& buffer) override { buffer.reset(); }
   uint32_t Open(const std::u16string&) override {
-    m_pAddrBook = std::make_unique<CContactAddrBook>(
-        m_pBook, [](QWidget*, const CAdrParm&, const CContactBook& book, std::vector<uint32_t>& chosen) -> HRESULT {
-          for (uint32_t i = 0; i < book.Count(); ++i) {
-            if (book.Entry(i).bListed) chosen.push_back(i);
-          }
-          return S_OK;
-        });
+    m_pAddrBook = std::make_unique<CContactAddrBook>(m_pBook, PickEveryListedEntry());
     return 0;
   }
   uint32_t Close() override {

@@ -87,6 +87,16 @@ class CContactEntryObject : public IMapiProp {
 
 }  // namespace
 
+CAddressPicker PickEveryListedEntry() {
+  return [](QWidget*, const CAdrParm&, const CContactBook& book, std::vector<uint32_t>& chosen) -> HRESULT {
+    chosen.clear();
+    for (uint32_t i = 0; i < book.Count(); ++i) {
+      if (book.Entry(i).bListed) chosen.push_back(i);
+    }
+    return S_OK;
+  };
+}
+
 CContactAddrBook::CContactAddrBook(std::shared_ptr<const CContactBook> book, CAddressPicker picker)
     : m_pBook(std::move(book)), m_picker(std::move(picker)) {}
 

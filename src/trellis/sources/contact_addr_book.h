@@ -19,6 +19,10 @@ using CAddressPicker =
 HRESULT RunAddressDialog(QWidget* parent, const CAdrParm& parm, const CContactBook& book,
                          std::vector<uint32_t>& chosen);
 
+// Chooses every entry the dialog would offer, in book order, without
+// asking anybody (imports from scripts).
+CAddressPicker PickEveryListedEntry();
+
 class CContactAddrBook : public IAddrBook {
  public:
   explicit CContactAddrBook(std::shared_ptr<const CContactBook> book, CAddressPicker picker = RunAddressDialog);

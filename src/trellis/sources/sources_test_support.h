@@ -30,15 +30,7 @@ class CSourcesFolder : public CTestFolder {
 };
 
 // Chooses every entry the dialog offers, in book order.
-inline CAddressPicker PickAll() {
-  return [](QWidget*, const CAdrParm&, const CContactBook& book, std::vector<uint32_t>& chosen) -> HRESULT {
-    chosen.clear();
-    for (uint32_t i = 0; i < book.Count(); ++i) {
-      if (book.Entry(i).bListed) chosen.push_back(i);
-    }
-    return S_OK;
-  };
-}
+inline CAddressPicker PickAll() { return PickEveryListedEntry(); }
 
 // Chooses the offered entries of these display names, in this order.
 inline CAddressPicker PickNamed(std::vector<std::u16string> names) {
