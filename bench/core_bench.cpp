@@ -5,7 +5,7 @@
 #include <random>
 
 #include "trellis/core/cabif_data.h"
-#include "trellis/core/test_records.h"
+#include "testing/test_records.h"
 
 namespace {
 

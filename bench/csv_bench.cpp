@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "trellis/import/ccsv_file.h"
+#include "trellis/csv/ccsv_file.h"
 #include "trellis/import/csv_import.h"
 
 extern char** environ;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "trellis/import/ccsv_file.h"
+#include "trellis/csv/ccsv_file.h"
 
 namespace {
 

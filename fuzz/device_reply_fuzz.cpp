@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "trellis/core/cabif_data.h"
-#include "trellis/device/reply_parsers.h"
+#include "trellis/protocol/reply_parsers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;

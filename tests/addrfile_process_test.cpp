@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "gad_books.h"
+#include "testing/test_folder.h"
 #include "trellis/trellis.h"
 
 extern char** environ;
@@ -98,14 +99,7 @@ class CPeer {
 class AddrfileProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "gad_process_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_dir = pattern;
-    for (const char* name : {"WINDIR", "VARNO_REGISTRY_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
-                             "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-      ::setenv(name, m_dir.c_str(), 1);
-    }
-    ::setenv("SKOLDRIN_STATE", (m_dir / "device.state").c_str(), 1);
+    m_dir = m_folder.Path();
     m_path = (m_dir / "book.gad").string();
     m_wpath = Wide(m_path);
     m_a = gadbooks::MakeBook(gadbooks::kBookA);
@@ -116,8 +110,6 @@ class AddrfileProcessTest : public ::testing::Test {
     ABIFData_Delete(m_a);
     ABIFData_Delete(m_b);
     ABIFData_Delete(m_read);
-    std::error_code ec;
-    fs::remove_all(m_dir, ec);
   }
 
   // Reads the file; 'A', 'B', or '?' when the read failed or gave another book.
@@ -130,6 +122,7 @@ class AddrfileProcessTest : public ::testing::Test {
     return '?';
   }
 
+  trellis::testing::CTestFolder m_folder;
   fs::path m_dir;
   std::string m_path;
   std::u16string m_wpath;

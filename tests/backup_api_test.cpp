@@ -18,6 +18,7 @@
 
 #include "library_loader.h"
 #include "platform/file.h"
+#include "testing/test_folder.h"
 
 namespace {
 
@@ -56,20 +57,11 @@ std::u16string Wide(const std::string& s) { return std::u16string(s.begin(), s.e
 class BackupApiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/trellis-backup-api-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    m_dir = tmpl;
-    for (const char* var : {"WINDIR", "VARNO_REGISTRY_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
-                            "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-      setenv(var, m_dir.c_str(), 1);
-    }
-    setenv("SKOLDRIN_STATE", (m_dir + "/device.state").c_str(), 1);
+    m_dir = m_folder.Path().string();
     m_path = Wide(m_dir + "/device.pab");
   }
   void TearDown() override {
     for (void* book : m_books) TRELLIS_FN(ABIFData_Delete)(book);
-    std::error_code ec;
-    fs::remove_all(m_dir, ec);
   }
 
   void* NewBook() {
@@ -131,6 +123,7 @@ class BackupApiTest : public ::testing::Test {
     return book;
   }
 
+  trellis::testing::CTestFolder m_folder;
   std::string m_dir;
   std::u16string m_path;
   std::vector<void*> m_books;

@@ -11,6 +11,7 @@
 
 #include "library_loader.h"
 #include "platform/file.h"
+#include "testing/test_folder.h"
 
 namespace {
 
@@ -36,27 +37,15 @@ void Put(char16_t* field, size_t units, std::u16string_view text) {
 class CsvExportApiTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/trellis-csv-api-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    m_dir = tmpl;
-    for (const char* var : {"WINDIR", "VARNO_REGISTRY_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
-                            "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-      setenv(var, m_dir.c_str(), 1);
-    }
-    setenv("SKOLDRIN_STATE", (m_dir + "/device.state").c_str(), 1);
+    m_dir = m_folder.Path().string();
     SetLocale("C");
     m_book = TRELLIS_FN(ABIFData_Create)();
     ASSERT_NE(m_book, nullptr);
   }
   void TearDown() override {
     TRELLIS_FN(ABIFData_Delete)(m_book);
-    std::filesystem::remove_all(m_dir);
   }
-  static void SetLocale(const char* locale) {
-    unsetenv("LC_ALL");
-    unsetenv("LC_CTYPE");
-    setenv("LANG", locale, 1);
-  }
+  void SetLocale(const char* locale) { m_folder.Env().SetLocale(locale); }
   std::u16string Path16(const std::string& name) const {
     const std::string p = m_dir + "/" + name;
     return std::u16string(p.begin(), p.end());
@@ -111,6 +100,7 @@ class CsvExportApiTest : public ::testing::Test {
     ASSERT_EQ(TRELLIS_FN(ABIFData_Add_EMail)(m_book, 3, mail), 0u);
   }
 
+  trellis::testing::CTestFolder m_folder;
   std::string m_dir;
   void* m_book = nullptr;
 };

@@ -7,7 +7,7 @@ set_target_properties(skoldrin_incomplete PROPERTIES OUTPUT_NAME skoldrin_incomp
                       LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/lib)
 
 add_executable(device_sim_test ${CMAKE_CURRENT_LIST_DIR}/device_sim_test.cpp)
-target_link_libraries(device_sim_test PRIVATE trellis_device GTest::gtest_main)
+target_link_libraries(device_sim_test PRIVATE trellis_device trellis_testing GTest::gtest_main)
 target_compile_definitions(device_sim_test PRIVATE
   SKOLDRIN_SIM_PATH="$<TARGET_FILE:skoldrin_sim>"
   SKOLDRIN_INCOMPLETE_PATH="$<TARGET_FILE:skoldrin_incomplete>")

@@ -12,7 +12,7 @@ add_executable(device_jobs_api_test ${CMAKE_CURRENT_LIST_DIR}/device_jobs_api_te
 target_include_directories(device_jobs_api_test PRIVATE ${PROJECT_SOURCE_DIR}/include ${CMAKE_CURRENT_LIST_DIR})
 target_compile_definitions(device_jobs_api_test PRIVATE TRELLIS_LIBRARY_PATH="$<TARGET_FILE:trellis>"
                            SKOLDRIN_SIM_PATH="$<TARGET_FILE:skoldrin_sim>")
-target_link_libraries(device_jobs_api_test PRIVATE trellis_l10n_testing GTest::gtest_main ${CMAKE_DL_LIBS})
+target_link_libraries(device_jobs_api_test PRIVATE trellis_testing GTest::gtest_main ${CMAKE_DL_LIBS})
 add_dependencies(device_jobs_api_test trellis skoldrin_sim)
 gtest_discover_tests(device_jobs_api_test DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 

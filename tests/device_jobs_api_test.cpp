@@ -13,12 +13,17 @@
 #include <string>
 
 #include "library_loader.h"
-#include "trellis/l10n/testing/modal_driver.h"
+#include "testing/modal_driver.h"
+#include "testing/test_folder.h"
+#include "trellis/l10n/resource_ids.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using trellis::testing::CModalScript;
+using trellis::IDD_PASSWORD;
+using trellis::IDC_PASSWORD;
+using trellis::IDOK;
 
 constexpr uint32_t kHidden = 0x800;
 const char16_t kDefaultName[] = u"Varno Quorin 2950MFP Scanner";
@@ -84,24 +89,11 @@ class DeviceJobsApiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     trellis::testing::TestApplication();
-    char pattern[] = "/tmp/trellis-devjobs-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    m_dir = pattern;
-    for (const char* var : {"WINDIR", "VARNO_REGISTRY_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME",
-                            "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
-      setenv(var, m_dir.c_str(), 1);
-    }
-    const fs::path folder = fs::path(m_dir) / "twain_32" / "Varno Quorin 2950MFP";
-    fs::create_directories(folder);
-    fs::copy_file(SKOLDRIN_SIM_PATH, folder / "SKOLDRIN.so");
-    m_state = m_dir + "/device.state";
-    setenv("SKOLDRIN_STATE", m_state.c_str(), 1);
+    m_dir = m_folder.Path().string();
+    m_folder.InstallDriver(SKOLDRIN_SIM_PATH);
+    m_state = m_folder.DeviceState();
     WriteState("");
     TRELLIS_FN(Abif_Initialize)(1033);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(m_dir, ec);
   }
   void WriteState(const std::string& text) { std::ofstream(m_state, std::ios::binary | std::ios::trunc) << text; }
   std::string State() const { return ReadFile(m_state); }
@@ -110,6 +102,7 @@ class DeviceJobsApiTest : public ::testing::Test {
     return TRELLIS_FN(AbifDevice_ReadData)(m_name, book.Handle(), options, password);
   }
 
+  trellis::testing::CTestFolder m_folder;
   std::string m_dir, m_state;
   char16_t m_name[260] = u"";
 };
@@ -227,9 +220,9 @@ TEST_F(DeviceJobsApiTest, PasswordEnteredInTheDialogReachesTheCaller) {
   WriteState("panel_password=2468\n");
   char16_t password[5] = u"";
   CModalScript script;
-  script.Then("103", [](QWidget* d) {
-    trellis::testing::SetControlText(d, 1000, "2468");
-    trellis::testing::PressButton(d, 1);
+  script.Then(IDD_PASSWORD, [](QWidget* d) {
+    trellis::testing::SetControlText(d, IDC_PASSWORD, "2468");
+    trellis::testing::PressButton(d, IDOK);
   });
   EXPECT_EQ(script.Run([&] {
     return TRELLIS_FN(AbifDevice_CertificationPassword)(m_name, 0x1 | 0x4 | 0x8 | kHidden, password);

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "platform/shared_library.h"
-#include "platform/test_temp_dir.h"
+#include "testing/test_folder.h"
 #include "trellis/core/records.h"
-#include "trellis/core/test_records.h"
+#include "testing/test_records.h"
 #include "trellis/device/cdevctrl.h"
 #include "trellis/device/cstilib.h"
 
@@ -21,7 +21,7 @@ namespace trellis {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::testing::CTestTempDir;
+using trellis::testing::CTestFolder;
 
 const char16_t kDeviceName[] = u"Varno Quorin 2950MFP Scanner";
 constexpr uint32_t kAllDeviceCategories =
@@ -67,18 +67,16 @@ CAbifData SampleBook() {
 class DeviceSimTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const fs::path folder = fs::path(m_dir.Path()) / "twain_32" / "Varno Quorin 2950MFP";
-    fs::create_directories(folder);
-    fs::copy_file(SKOLDRIN_SIM_PATH, folder / "SKOLDRIN.so");
+    m_dir.InstallDriver(SKOLDRIN_SIM_PATH);
     m_state = m_dir.File("state/device.state");
     setenv("SKOLDRIN_STATE", m_state.c_str(), 1);
   }
 
   void WriteState(const std::string& text) {
     fs::create_directories(fs::path(m_state).parent_path());
-    CTestTempDir::WriteFile(m_state, text);
+    trellis::testing::WriteFile(m_state, text);
   }
-  std::string ReadState() const { return CTestTempDir::ReadFile(m_state); }
+  std::string ReadState() const { return trellis::testing::ReadFile(m_state); }
   // Adds lines to the state file, e.g. faults to inject from now on.
   void AppendState(const std::string& lines) { WriteState(ReadState() + lines); }
 
@@ -97,7 +95,7 @@ class DeviceSimTest : public ::testing::Test {
     return 0;
   }
 
-  CTestTempDir m_dir;
+  CTestFolder m_dir;
   std::string m_state;
 };
 
@@ -294,10 +292,7 @@ TEST_F(DeviceSimTest, MissingOrIncompleteDriverIsReportedAsUnavailable) {
     CDevCtrl dev;
     EXPECT_EQ(dev.Initialize(kDeviceName), ABIF_E_DRIVER);
   }
-  const fs::path folder = fs::path(m_dir.Path()) / "other" / "twain_32" / "Varno Quorin 2950MFP";
-  fs::create_directories(folder);
-  fs::copy_file(SKOLDRIN_INCOMPLETE_PATH, folder / "SKOLDRIN.so");
-  setenv("WINDIR", m_dir.File("other").c_str(), 1);
+  setenv("WINDIR", m_dir.InstallDriver(SKOLDRIN_INCOMPLETE_PATH, "other").c_str(), 1);
   CStiLib lib;
   EXPECT_FALSE(lib.Load());
   EXPECT_FALSE(lib.IsLoaded());

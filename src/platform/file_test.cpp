@@ -15,12 +15,12 @@
 #include <thread>
 #include <vector>
 
-#include "platform/test_temp_dir.h"
+#include "testing/test_folder.h"
 
 namespace platform {
 namespace {
 
-using platform::testing::CTestTempDir;
+using trellis::testing::CTestFolder;
 
 // A second process that runs `body` and then waits: it tells the parent it is
 // ready (the body returned true) and holds whatever it opened until Release()
@@ -81,7 +81,7 @@ class CFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_path = m_dir.File("book.gad");
-    CTestTempDir::WriteFile(m_path, "0123456789");
+    trellis::testing::WriteFile(m_path, "0123456789");
   }
   void TearDown() override { SetWriteBudgetForTesting(-1); }
 
@@ -99,7 +99,7 @@ class CFileTest : public ::testing::Test {
   }
   uint32_t CodeOf(const std::function<void()>& fn) { return CodeOf(fn, m_path); }
 
-  CTestTempDir m_dir;
+  CTestFolder m_dir;
   std::string m_path;
 };
 
@@ -169,7 +169,7 @@ TEST_F(CFileTest, ReadWriteSeekAndLength) {
   EXPECT_EQ(CodeOf([&] { file.Seek(-100, SEEK_CUR); }), kErrorNegativeSeek);
   file.Close();
   EXPECT_FALSE(file.IsOpen());
-  EXPECT_EQ(CTestTempDir::ReadFile(m_path), "01ab456789X");
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), "01ab456789X");
 }
 
 TEST_F(CFileTest, AccessModesAreEnforced) {
@@ -184,7 +184,7 @@ TEST_F(CFileTest, AccessModesAreEnforced) {
   CFile closed;
   EXPECT_NE(CodeOf([&] { closed.Read(&c, 1); }, ""), 0u);
   closed.Abort();  // never raises
-  EXPECT_EQ(CTestTempDir::ReadFile(m_path), "0123456789");
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), "0123456789");
 }
 
 // The Windows rule: an open succeeds only if its access is allowed by every
@@ -264,14 +264,14 @@ TEST_F(CFileTest, RacingExclusiveOpensExcludeEachOther) {
   EXPECT_EQ(overlaps.load(), 0);
   EXPECT_EQ(unexpected.load(), 0);
   EXPECT_EQ(done.load(), 100);
-  EXPECT_EQ(CTestTempDir::ReadFile(m_path).size(), 110u);
+  EXPECT_EQ(trellis::testing::ReadFile(m_path).size(), 110u);
 }
 
 TEST_F(CFileTest, TruncatingOpenLeavesAHeldFileAlone) {
   CFile holder, other;
   ASSERT_EQ(holder.Open(m_path, Access::readWrite, Share::denyWrite, Disposition::openAlways), 0u);
   EXPECT_EQ(other.Open(m_path, Access::readWrite, Share::denyNone, Disposition::createAlways), 32u);
-  EXPECT_EQ(CTestTempDir::ReadFile(m_path), "0123456789");
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), "0123456789");
 }
 
 TEST_F(CFileTest, SharingModesBetweenProcesses) {
@@ -425,7 +425,7 @@ TEST_F(CFileTest, WriteOnlyFileSharesLikeAnyOther) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "step that failed";
   chmod(m_path.c_str(), 0600);
-  EXPECT_EQ(CTestTempDir::ReadFile(m_path), "w123456789");
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), "w123456789");
 }
 
 // ---- CReplacementFile -------------------------------------------------------
@@ -448,9 +448,9 @@ TEST_F(CReplacementFileTest, ReplacesContentAndKeepsPermissions) {
   ASSERT_EQ(file.Begin(m_path), 0u);
   file.Write("new ", 4);
   file.Write("content", 7);
-  EXPECT_EQ(CTestTempDir::ReadFile(m_path), "0123456789");  // nothing visible before Commit
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), "0123456789");  // nothing visible before Commit
   file.Commit();
-  EXPECT_EQ(CTestTempDir::ReadFile(m_path), "new content");
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), "new content");
   struct stat st {};
   ASSERT_EQ(stat(m_path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -470,7 +470,7 @@ TEST_F(CReplacementFileTest, NewFileGetsTheDefaultMode) {
   struct stat st {};
   ASSERT_EQ(stat(fresh.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(CTestTempDir::ReadFile(fresh), "a;b\r\n");
+  EXPECT_EQ(trellis::testing::ReadFile(fresh), "a;b\r\n");
 }
 
 TEST_F(CReplacementFileTest, SymbolicLinkStaysALink) {
@@ -481,7 +481,7 @@ TEST_F(CReplacementFileTest, SymbolicLinkStaysALink) {
   file.Write("via link", 8);
   file.Commit();
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(CTestTempDir::ReadFile(m_path), "via link");
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), "via link");
 }
 
 TEST_F(CReplacementFileTest, AbortAndDestructorLeaveTheTargetAlone) {
@@ -499,7 +499,7 @@ TEST_F(CReplacementFileTest, AbortAndDestructorLeaveTheTargetAlone) {
     file.Write("discarded", 9);
   }
   EXPECT_TRUE(Leftovers().empty());
-  EXPECT_EQ(CTestTempDir::ReadFile(m_path), "0123456789");
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), "0123456789");
 }
 
 TEST_F(CReplacementFileTest, DiskFullKeepsTheOldContent) {
@@ -509,7 +509,7 @@ TEST_F(CReplacementFileTest, DiskFullKeepsTheOldContent) {
   file.Write("abcd", 4);
   EXPECT_EQ(CodeOf([&] { file.Write("e", 1); }), kErrorDiskFull);
   file.Abort();
-  EXPECT_EQ(CTestTempDir::ReadFile(m_path), "0123456789");
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), "0123456789");
   EXPECT_TRUE(Leftovers().empty());
 }
 
@@ -531,7 +531,7 @@ TEST_F(CReplacementFileTest, RefusedWhileAnotherOpenDeniesWriting) {
   file.Write("new", 3);
   EXPECT_EQ(CodeOf([&] { file.Commit(); }), kErrorSharingViolation);
   file.Abort();
-  EXPECT_EQ(CTestTempDir::ReadFile(m_path), "0123456789");
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), "0123456789");
   holder.Close();
 }
 
@@ -546,7 +546,7 @@ TEST_F(CReplacementFileTest, WriterHoldingTheTargetReplacesItAndKeepsOthersOut) 
   EXPECT_EQ(other.Open(m_path, Access::readWrite, Share::denyWrite, Disposition::openExisting), kErrorSharingViolation);
   file.Commit(&own);
   own.Close();
-  EXPECT_EQ(CTestTempDir::ReadFile(m_path), "new");
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), "new");
   EXPECT_TRUE(Leftovers().empty());
 }
 
@@ -560,7 +560,7 @@ TEST_F(CReplacementFileTest, WriterHoldingTheTargetStillYieldsToAnotherHolder) {
   file.Write("new", 3);
   EXPECT_EQ(CodeOf([&] { file.Commit(&own); }), kErrorSharingViolation);
   file.Abort();
-  EXPECT_EQ(CTestTempDir::ReadFile(m_path), "0123456789");
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), "0123456789");
 }
 
 TEST_F(CReplacementFileTest, BeginHeldKeepsOthersOutUntilTheNewContentIsIn) {
@@ -571,7 +571,7 @@ TEST_F(CReplacementFileTest, BeginHeldKeepsOthersOutUntilTheNewContentIsIn) {
   EXPECT_EQ(other.Open(m_path, Access::read, Share::denyNone, Disposition::openExisting), kErrorSharingViolation);
   file.Commit();
   EXPECT_EQ(other.Open(m_path, Access::read, Share::denyNone, Disposition::openExisting), 0u);
-  EXPECT_EQ(CTestTempDir::ReadFile(m_path), "new");
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), "new");
 }
 
 TEST_F(CReplacementFileTest, BeginHeldReportsAHolderAndMakesNoTemporaryFile) {
@@ -587,7 +587,7 @@ TEST_F(CReplacementFileTest, BeginHeldReportsAHolderAndMakesNoTemporaryFile) {
   ASSERT_EQ(file.BeginHeld(fresh, Share::denyWrite), 0u);
   file.Write("x", 1);
   file.Commit();
-  EXPECT_EQ(CTestTempDir::ReadFile(fresh), "x");
+  EXPECT_EQ(trellis::testing::ReadFile(fresh), "x");
 }
 
 TEST_F(CReplacementFileTest, KilledWriterLeavesTheOldContent) {
@@ -600,13 +600,13 @@ TEST_F(CReplacementFileTest, KilledWriterLeavesTheOldContent) {
   });
   ASSERT_TRUE(child.WaitReady());
   child.Kill();
-  EXPECT_EQ(CTestTempDir::ReadFile(m_path), "0123456789");
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), "0123456789");
   // A later replacement is not disturbed by the leftover of the killed one.
   CReplacementFile file;
   ASSERT_EQ(file.Begin(m_path), 0u);
   file.Write(big.data(), big.size());
   file.Commit();
-  EXPECT_EQ(CTestTempDir::ReadFile(m_path), big);
+  EXPECT_EQ(trellis::testing::ReadFile(m_path), big);
 }
 
 }  // namespace

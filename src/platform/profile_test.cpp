@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/test_temp_dir.h"
+#include "testing/test_folder.h"
 
 namespace platform {
 namespace {
 
-using platform::testing::CTestTempDir;
+using trellis::testing::CTestFolder;
 
 TEST(CProfileLookup, FindsKeysLikeWindows) {
   const std::string ini =
@@ -112,9 +112,9 @@ TEST(CProfileParseInt, TakesDecimalHexSignAndLeadingDigits) {
 }
 
 TEST(CProfile, ReadsIntegersFromAFile) {
-  CTestTempDir dir;
+  CTestFolder dir;
   const std::string path = dir.File("libtrellis.INI");
-  CTestTempDir::WriteFile(path, "[DumpLog]\r\nLevel=4\r\nCategory=0x0a\r\nTimeStamp=off\r\n");
+  trellis::testing::WriteFile(path, "[DumpLog]\r\nLevel=4\r\nCategory=0x0a\r\nTimeStamp=off\r\n");
   const CProfile profile(path);
   EXPECT_EQ(profile.GetInt("DumpLog", "Level", 0), 4);
   EXPECT_EQ(profile.GetInt("dumplog", "CATEGORY", -1), 10);
@@ -128,7 +128,7 @@ TEST(CProfile, ReadsIntegersFromAFile) {
 }
 
 TEST(CProfile, MissingOrUnreadableFileGivesDefaults) {
-  CTestTempDir dir;
+  CTestFolder dir;
   const struct {
     std::string path;
   } cases[] = {{dir.File("absent.INI")}, {dir.File("no/such/folder/x.INI")}, {dir.Path()}};

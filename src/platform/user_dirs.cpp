@@ -1,19 +1,17 @@
 #include "platform/user_dirs.h"
 
+#include "platform/environment.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <vector>
 
 namespace platform {
 
 namespace {
 
-std::string Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? std::string(value) : std::string();
-}
+std::string Variable(const char* name) { return platform::GetEnv(name).value_or(std::string()); }
 
 // The XDG rules ignore a relative value.
 std::string XdgFolder(const char* name, const char* fallbackBelowHome) {

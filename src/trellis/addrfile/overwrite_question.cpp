@@ -3,11 +3,8 @@
 
 namespace trellis {
 
-// String 1: "The file will be overwritten. Are you sure?"
-constexpr uint32_t kOverwriteQuestion = 1;
-
 bool AskOverwriteWithMessageBox() {
-  return L10nMessageBox(kOverwriteQuestion, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK;
+  return L10nMessageBox(IDS_OVERWRITE_FILE, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK;
 }
 
 }  // namespace trellis

@@ -10,7 +10,7 @@
 #include "trellis/addrfile/gad_test_support.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
-#include "trellis/l10n/testing/modal_driver.h"
+#include "testing/modal_driver.h"
 
 // Qt's font set-up keeps a fontconfig allocation for the life of the
 // process; it is not ours to free. Weak, so a project-wide list wins.
@@ -94,7 +94,7 @@ TEST_F(OverwriteQuestionTest, AsksInTheCallersLanguage) {
   QString caption, text;
   EXPECT_EQ(UpdateAnswering(IDCANCEL, caption, text), ABIF_E_CANCELED);
   EXPECT_EQ(caption, "Warnung");
-  EXPECT_EQ(text, QString::fromStdU16String(LoadL10nString(1)));
+  EXPECT_EQ(text, QString::fromStdU16String(LoadL10nString(IDS_OVERWRITE_FILE)));
   EXPECT_NE(text, "The file will be overwritten. Are you sure?");
 }
 

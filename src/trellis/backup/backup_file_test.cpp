@@ -8,7 +8,7 @@
 #include "trellis/backup/backup_payload.h"
 #include "trellis/backup/backup_test_support.h"
 #include "trellis/backup/pjl_envelope.h"
-#include "trellis/device/packet_io.h"
+#include "trellis/protocol/packet_io.h"
 
 namespace trellis {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "trellis/device/packet_io.h"
+#include "trellis/protocol/packet_io.h"
 #include "trellis/trellis.h"
 
 namespace trellis {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "trellis/device/packet_io.h"
+#include "trellis/protocol/packet_io.h"
 #include "trellis/trellis.h"
 
 namespace trellis {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "trellis/device/command_header.h"
+#include "trellis/protocol/command_header.h"
 
 namespace trellis {
 

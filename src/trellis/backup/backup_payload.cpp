@@ -6,10 +6,10 @@
 #include "trellis/backup/backup_header.h"
 #include "trellis/core/cblowfish.h"
 #include "trellis/core/dump_log.h"
-#include "trellis/device/device_protocol.h"
-#include "trellis/device/device_records.h"
-#include "trellis/device/packet_io.h"
-#include "trellis/device/request_builders.h"
+#include "trellis/protocol/device_protocol.h"
+#include "trellis/protocol/device_records.h"
+#include "trellis/protocol/packet_io.h"
+#include "trellis/protocol/request_builders.h"
 
 namespace trellis {
 

@@ -16,7 +16,8 @@
 
 #include "trellis/core/cabif_data.h"
 #include "trellis/core/dump_log.h"
-#include "trellis/core/test_folder.h"
+#include "testing/test_folder.h"
+#include "testing/log_capture.h"
 
 namespace trellis::backup_testing {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "trellis/core/test_records.h"
+#include "testing/test_records.h"
 
 namespace trellis {
 namespace {

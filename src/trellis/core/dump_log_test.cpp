@@ -7,7 +7,7 @@
 #include <sstream>
 #include <thread>
 
-#include "trellis/core/temp_dir.h"
+#include "testing/test_folder.h"
 
 namespace trellis {
 namespace {
@@ -41,7 +41,7 @@ class DumpLogTest : public ::testing::Test {
   }
   std::string Log() { return m_dir.Read("Lib64.Log"); }
 
-  testing::TempDir m_dir;
+  testing::CTestFolder m_dir;
   CDumpLog m_log;
 };
 

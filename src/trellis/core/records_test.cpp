@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "trellis/core/test_records.h"
+#include "testing/test_records.h"
 
 namespace trellis {
 namespace {

@@ -5,11 +5,11 @@
 #include "platform/text.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/core/export_guard.h"
-#include "trellis/device/command_block.h"
+#include "trellis/protocol/command_block.h"
 #include "trellis/device/cstilib.h"
-#include "trellis/device/packet_io.h"
-#include "trellis/device/reply_parsers.h"
-#include "trellis/device/request_builders.h"
+#include "trellis/protocol/packet_io.h"
+#include "trellis/protocol/reply_parsers.h"
+#include "trellis/protocol/request_builders.h"
 
 namespace trellis {
 

@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/test_temp_dir.h"
+#include "testing/test_folder.h"
 #include "trellis/core/dump_log.h"
-#include "trellis/device/test_packets.h"
+#include "trellis/protocol/test_packets.h"
 
 namespace trellis {
 namespace {
@@ -347,8 +347,8 @@ TEST_F(CDevCtrlTest, BookThatCannotBeSentIsRefusedBeforeTheDriverIsCalled) {
 }
 
 TEST_F(CDevCtrlTest, WritesTheStartAndEndLinesOfEachOperation) {
-  platform::testing::CTestTempDir dir;
-  platform::testing::CTestTempDir::WriteFile(dir.File("libtrellis.INI"), "[DumpLog]\nLevel=4\nTimeStamp=0\n");
+  trellis::testing::CTestFolder dir;
+  trellis::testing::WriteFile(dir.File("libtrellis.INI"), "[DumpLog]\nLevel=4\nTimeStamp=0\n");
   g_DumpLog.SetModulePath(dir.File("libtrellis.so"));
   g_DumpLog.ResetForTesting();
 
@@ -359,7 +359,7 @@ TEST_F(CDevCtrlTest, WritesTheStartAndEndLinesOfEachOperation) {
   EXPECT_EQ(dev->CheckPassword(2, LOCK_PANEL), ABIF_E_DEVICE_REFUSED);
   EXPECT_EQ(dev->Unlock(), 0u);
 
-  const std::string log = platform::testing::CTestTempDir::ReadFile(dir.File("libtrellis.Log"));
+  const std::string log = trellis::testing::ReadFile(dir.File("libtrellis.Log"));
   // The log never holds the password itself.
   EXPECT_EQ(log,
             "[DEV] [INF]     CheckPassword: Start\r\n"
@@ -374,9 +374,9 @@ TEST_F(CDevCtrlTest, WritesTheStartAndEndLinesOfEachOperation) {
 }
 
 TEST(ScrambleKeyTest, SettingReplacesTheDefaultKey) {
-  platform::testing::CTestTempDir dir;
+  trellis::testing::CTestFolder dir;
   EXPECT_EQ(ScrambleKeyFromProfile(dir.File("none.INI")), kDefaultScrambleKey);
-  platform::testing::CTestTempDir::WriteFile(dir.File("a.INI"), "[Device]\nScrambleKey=0xDEADBEEF\n");
+  trellis::testing::WriteFile(dir.File("a.INI"), "[Device]\nScrambleKey=0xDEADBEEF\n");
   EXPECT_EQ(ScrambleKeyFromProfile(dir.File("a.INI")), 0xDEADBEEFu);
 }
 

@@ -3,13 +3,10 @@
 #include <QString>
 
 #include "trellis/l10n/cl10n_dialog.h"
+#include "trellis/l10n/resource_ids.h"
 
 namespace trellis {
 
-constexpr int IDD_PASSCODE = 103;
-constexpr int IDC_PASSCODE_EDIT = 1000;
-constexpr int IDC_PASSCODE_MESSAGE = 1017;
-constexpr int IDC_PASSCODE_HELP = 1018;
 // Help context of the password dialog.
 constexpr uint32_t kPasscodeHelpContext = 100004;
 constexpr int kPasscodeLength = 4;

@@ -8,7 +8,7 @@
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
-#include "trellis/l10n/testing/modal_driver.h"
+#include "testing/modal_driver.h"
 
 namespace trellis {
 namespace {
@@ -40,14 +40,14 @@ TEST_F(PasscodeDlgTest, OnlyFourDigitsAreAccepted) {
   QString typed;
   trellis::testing::CModalScript script;
   script
-      .Then("103",
+      .Then(IDD_PASSWORD,
             [&](QWidget* d) {
-              SetControlText(d, IDC_PASSCODE_EDIT, "12a34 5");  // letters and a fifth digit are refused
-              typed = ControlText(d, IDC_PASSCODE_EDIT);
-              SetControlText(d, IDC_PASSCODE_EDIT, "123");
+              SetControlText(d, IDC_PASSWORD, "12a34 5");  // letters and a fifth digit are refused
+              typed = ControlText(d, IDC_PASSWORD);
+              SetControlText(d, IDC_PASSWORD, "123");
               PressButton(d, IDOK);  // the message box below answers
               openAfterThree = d->isVisible();
-              SetControlText(d, IDC_PASSCODE_EDIT, "0042");
+              SetControlText(d, IDC_PASSWORD, "0042");
               PressButton(d, IDOK);
             })
       .ThenAnswerMessageBox(IDOK);
@@ -66,11 +66,11 @@ TEST_F(PasscodeDlgTest, MessageNamesTheLockAndCancelLeavesWithoutPassword) {
     QString message, title;
     bool password = false;
     trellis::testing::CModalScript script;
-    script.Then("103", [&](QWidget* d) {
-      message = ControlText(d, IDC_PASSCODE_MESSAGE);
+    script.Then(IDD_PASSWORD, [&](QWidget* d) {
+      message = ControlText(d, IDC_PASSWORD_MESSAGE);
       title = d->windowTitle();
-      password = qobject_cast<QLineEdit*>(FindControl(d, IDC_PASSCODE_EDIT))->echoMode() == QLineEdit::Password;
-      SetControlText(d, IDC_PASSCODE_EDIT, "1234");
+      password = qobject_cast<QLineEdit*>(FindControl(d, IDC_PASSWORD))->echoMode() == QLineEdit::Password;
+      SetControlText(d, IDC_PASSWORD, "1234");
       PressButton(d, IDCANCEL);
     });
     EXPECT_EQ(script.Run([&] { return dlg.DoModal(); }), IDCANCEL);
@@ -88,9 +88,9 @@ TEST_F(PasscodeDlgTest, HelpIsOfferedOnlyWithAHelpFile) {
     CPasscodeDlg dlg(false);
     bool enabled = false, pressed = false;
     trellis::testing::CModalScript script;
-    script.Then("103", [&](QWidget* d) {
-      enabled = FindControl(d, IDC_PASSCODE_HELP)->isEnabled();
-      pressed = PressButton(d, IDC_PASSCODE_HELP);
+    script.Then(IDD_PASSWORD, [&](QWidget* d) {
+      enabled = FindControl(d, IDC_HELP_BUTTON)->isEnabled();
+      pressed = PressButton(d, IDC_HELP_BUTTON);
       PressButton(d, IDCANCEL);
     });
     script.Run([&] { return dlg.DoModal(); });

@@ -16,10 +16,6 @@
 namespace trellis {
 namespace {
 
-constexpr uint32_t IDS_CANCELING = 9;
-constexpr uint32_t IDS_PERCENT = 10;
-constexpr uint32_t IDS_REMAINING = 11;
-constexpr uint32_t IDS_CONFIRM_OVERWRITE = 4;
 
 constexpr int kUpdateIntervalMs = 1000;
 constexpr int kCancelDelayMs = 500;
@@ -74,7 +70,13 @@ bool CProgressDlg::OnInitDialog() {
   // The first pass of the modal loop marks it running; the worker waits for
   // it before it reports that it is done, so a job that ends at once still
   // finds a dialog that processes its messages.
-  QTimer::singleShot(0, this, [this] { m_bLoopRunning.store(true); });
+  QTimer::singleShot(0, this, [this] {
+    {
+      std::lock_guard lock(m_loopMutex);
+      m_bLoopRunning = true;
+    }
+    m_loopStarted.notify_all();
+  });
   m_bWorkerStarted = true;
   m_pThread = std::make_unique<std::thread>(&CProgressDlg::ThreadFunc, this);
   return true;
@@ -89,7 +91,10 @@ void CProgressDlg::ThreadFunc() {
     // Jobs report their failures as results; nothing may end this thread
     // before it has told the dialog that it is done.
   }
-  while (!m_bLoopRunning.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  {
+    std::unique_lock lock(m_loopMutex);
+    m_loopStarted.wait(lock, [this] { return m_bLoopRunning; });
+  }
   Post([this] { OnThreadDone(); });
   g_DumpLog.Info(LOG_DEV, "CProgressDlg::ThreadFunc: End\n");
 }
@@ -172,7 +177,7 @@ bool CProgressDlg::ConfirmOverwrite() {
   std::promise<bool> answer;
   std::future<bool> result = answer.get_future();
   Post(
-      [&answer] { answer.set_value(L10nMessageBox(IDS_CONFIRM_OVERWRITE, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK); });
+      [&answer] { answer.set_value(L10nMessageBox(IDS_OVERWRITE_DEVICE, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK); });
   return result.get();
 }
 
@@ -184,7 +189,7 @@ void CProgressDlg::OnCancel() {
   QWidget* cancel = GetDlgItem(IDCANCEL);
   if (!cancel || !cancel->isEnabled() || !m_bCancelAllowed || m_bNoCancel.load()) return;
   m_bCancel.store(true);
-  SetText(IDC_PROGRESS_STATUS, QString::fromStdU16String(LoadL10nString(IDS_CANCELING)));
+  SetText(IDC_PROGRESS_STATUS, QString::fromStdU16String(LoadL10nString(IDS_STATUS_CANCELING)));
   cancel->setEnabled(false);
 }
 
@@ -204,7 +209,7 @@ void CProgressDlg::RefreshTexts(uint64_t now) {
   if (m_bShowEstimate) {
     const uint64_t elapsed = now >= m_dwStartTime ? now - m_dwStartTime : 0;
     if (const auto seconds = RemainingSeconds(m_nLower, m_nUpper, m_nPos, elapsed)) {
-      put(IDC_PROGRESS_REMAINING, QString::fromStdU16String(FormatL10n(LoadL10nString(IDS_REMAINING), {*seconds})));
+      put(IDC_PROGRESS_REMAINING, QString::fromStdU16String(FormatL10n(LoadL10nString(IDS_REMAINING_TIME), {*seconds})));
     }
   }
   // The next timed refresh comes a full second after this one.

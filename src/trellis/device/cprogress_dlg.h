@@ -5,6 +5,7 @@
 #pragma once
 #include <QTimer>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,15 +15,9 @@
 
 #include "trellis/device/cjob_progress.h"
 #include "trellis/l10n/cl10n_dialog.h"
+#include "trellis/l10n/resource_ids.h"
 
 namespace trellis {
-
-// Controls of template 101.
-constexpr int IDC_PROGRESS_STATUS = 1003;
-constexpr int IDC_PROGRESS_BAR = 1001;
-constexpr int IDC_PROGRESS_PERCENT = 1005;
-constexpr int IDC_PROGRESS_REMAINING = 1006;
-constexpr int IDD_PROGRESS = 101;
 
 class CProgressDlg : public CL10NDialog, public CJobProgress {
   Q_OBJECT
@@ -106,7 +101,10 @@ class CProgressDlg : public CL10NDialog, public CJobProgress {
   // phase and thereby drops the cancel request).
   std::atomic<bool> m_bCancel{false};
   std::atomic<bool> m_bNoCancel{false};
-  std::atomic<bool> m_bLoopRunning{false};
+  // Set by the first pass of the modal loop; the worker waits for it.
+  std::mutex m_loopMutex;
+  std::condition_variable m_loopStarted;
+  bool m_bLoopRunning = false;
 
   std::mutex m_queueMutex;
   std::vector<std::function<void()>> m_queue;

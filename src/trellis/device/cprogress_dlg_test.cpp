@@ -19,7 +19,7 @@
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
-#include "trellis/l10n/testing/modal_driver.h"
+#include "testing/modal_driver.h"
 
 namespace trellis {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/test_temp_dir.h"
+#include "testing/test_folder.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/device/cjob_progress.h"
-#include "trellis/device/test_packets.h"
+#include "trellis/protocol/test_packets.h"
 
 namespace trellis::testing {
 
@@ -32,15 +32,11 @@ inline std::string SimulatedDriverPath() {
 class CSimulatedDevice {
  public:
   CSimulatedDevice() {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::path(m_dir.Path()) / "twain_32" / "Varno Quorin 2950MFP";
-    fs::create_directories(folder);
-    fs::copy_file(SimulatedDriverPath(), folder / "SKOLDRIN.so");
-    m_state = m_dir.File("device.state");
-    setenv("SKOLDRIN_STATE", m_state.c_str(), 1);
-    platform::testing::CTestTempDir::WriteFile(m_state, "");
+    m_dir.InstallDriver(SimulatedDriverPath());
+    m_state = m_dir.DeviceState();
+    trellis::testing::WriteFile(m_state, "");
     // Every device line of the log, without time stamps.
-    platform::testing::CTestTempDir::WriteFile(m_dir.File("libtrellis.INI"),
+    trellis::testing::WriteFile(m_dir.File("libtrellis.INI"),
                                                "[DumpLog]\nLevel=4\nCategory=2\nTimeStamp=0\n");
     g_DumpLog.SetModulePath(m_dir.File("libtrellis.so"));
     g_DumpLog.ResetForTesting();
@@ -52,14 +48,14 @@ class CSimulatedDevice {
   CSimulatedDevice(const CSimulatedDevice&) = delete;
   CSimulatedDevice& operator=(const CSimulatedDevice&) = delete;
 
-  void WriteState(const std::string& text) const { platform::testing::CTestTempDir::WriteFile(m_state, text); }
-  std::string ReadState() const { return platform::testing::CTestTempDir::ReadFile(m_state); }
+  void WriteState(const std::string& text) const { trellis::testing::WriteFile(m_state, text); }
+  std::string ReadState() const { return trellis::testing::ReadFile(m_state); }
   void AppendState(const std::string& lines) const { WriteState(ReadState() + lines); }
 
   // Log messages in order, without their tags and line ends.
   std::vector<std::string> LogLines() const {
     std::vector<std::string> lines;
-    std::istringstream in(platform::testing::CTestTempDir::ReadFile(m_dir.File("libtrellis.Log")));
+    std::istringstream in(trellis::testing::ReadFile(m_dir.File("libtrellis.Log")));
     std::string line;
     while (std::getline(in, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -81,10 +77,10 @@ class CSimulatedDevice {
   }
   void ClearLog() const { std::filesystem::remove(m_dir.File("libtrellis.Log")); }
 
-  const std::string& Dir() const { return m_dir.Path(); }
+  std::string Dir() const { return m_dir.Path().string(); }
 
  private:
-  platform::testing::CTestTempDir m_dir;
+  trellis::testing::CTestFolder m_dir;
   std::string m_state;
 };
 

@@ -4,15 +4,12 @@
 #include "trellis/core/dump_log.h"
 #include "trellis/core/export_guard.h"
 #include "trellis/device/device_job.h"
+#include "trellis/l10n/resource_ids.h"
 
 namespace trellis {
 namespace {
 
 // Status texts of the jobs.
-constexpr uint32_t IDS_STATUS_JOB = 5;
-constexpr uint32_t IDS_PASSWORD_JOB = 6;
-constexpr uint32_t IDS_READ_JOB = 7;
-constexpr uint32_t IDS_UPDATE_JOB = 8;
 
 constexpr int kStatusSteps = 5;
 constexpr int kPasswordSteps = 6;
@@ -204,22 +201,22 @@ uint32_t RunUpdate(CJobFrame& frame, const CDeviceJob& job) {
 }  // namespace
 
 void ThreadFunc_GetStatus(CJobProgress& progress, CDeviceJob& job) {
-  CJobFrame frame(progress, job, "ThreadFunc_GetStatus", IDS_STATUS_JOB, kStatusSteps);
+  CJobFrame frame(progress, job, "ThreadFunc_GetStatus", IDS_STATUS_GET_STATUS, kStatusSteps);
   frame.End(GuardedCall([&] { return RunStatus(frame, job); }), kDeviceReady);
 }
 
 void ThreadFunc_CertificationPassword(CJobProgress& progress, CDeviceJob& job) {
-  CJobFrame frame(progress, job, "ThreadFunc_CertificationPassword", IDS_PASSWORD_JOB, kPasswordSteps);
+  CJobFrame frame(progress, job, "ThreadFunc_CertificationPassword", IDS_STATUS_PASSWORD, kPasswordSteps);
   frame.End(GuardedCall([&] { return RunPassword(frame, job); }));
 }
 
 void ThreadFunc_ReadData(CJobProgress& progress, CDeviceJob& job) {
-  CJobFrame frame(progress, job, "ThreadFunc_ReadData", IDS_READ_JOB, kReadSteps);
+  CJobFrame frame(progress, job, "ThreadFunc_ReadData", IDS_STATUS_READING, kReadSteps);
   frame.End(GuardedCall([&] { return RunRead(frame, job); }));
 }
 
 void ThreadFunc_UpdateData(CJobProgress& progress, CDeviceJob& job) {
-  CJobFrame frame(progress, job, "ThreadFunc_UpdateData", IDS_UPDATE_JOB, UpdateSteps(job.m_dwOptions));
+  CJobFrame frame(progress, job, "ThreadFunc_UpdateData", IDS_STATUS_UPDATING, UpdateSteps(job.m_dwOptions));
   frame.End(GuardedCall([&] { return RunUpdate(frame, job); }));
 }
 

@@ -11,7 +11,6 @@
 namespace trellis {
 namespace {
 
-constexpr uint32_t IDS_INVALID_PASSWORD = 3;
 // Counts as no password, so the password job only tells whether a lock is
 // set.
 constexpr char16_t kProbePassword[] = u"none";
@@ -95,7 +94,7 @@ uint32_t DeviceCertificationPassword(const std::u16string& deviceName, uint32_t 
         return 0;
       }
       if (result != ABIF_E_DEVICE_REFUSED) return result;
-      L10nMessageBox(IDS_INVALID_PASSWORD, MB_OK | MB_ICONSTOP);
+      L10nMessageBox(IDS_INVALID_PASSWORD_RETRY, MB_OK | MB_ICONSTOP);
     }
     return ABIF_E_DEVICE_REFUSED;
   }

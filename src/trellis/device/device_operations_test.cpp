@@ -10,7 +10,7 @@
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
-#include "trellis/l10n/testing/modal_driver.h"
+#include "testing/modal_driver.h"
 
 namespace trellis {
 namespace {
@@ -33,7 +33,7 @@ class DeviceOperationsTest : public ::testing::Test {
   // Answers the password dialog with `text` and OK.
   static trellis::testing::CModalScript::Step Enter(const QString& text) {
     return [text](QWidget* d) {
-      SetControlText(d, IDC_PASSCODE_EDIT, text);
+      SetControlText(d, IDC_PASSWORD, text);
       PressButton(d, IDOK);
     };
   }
@@ -64,7 +64,7 @@ TEST_F(DeviceOperationsTest, ThreeRefusedAttemptsShowTheRetryMessageEachTime) {
   m_device.WriteState("panel_password=1234\n");
   trellis::testing::CModalScript script;
   for (const char* attempt : {"1111", "2222", "3333"}) {
-    script.Then("103", Enter(attempt)).ThenAnswerMessageBox(IDOK);
+    script.Then(IDD_PASSWORD, Enter(attempt)).ThenAnswerMessageBox(IDOK);
   }
   const uint32_t options = kAsk | DEVOPT_PANEL_LOCK | DEVOPT_THREE_ATTEMPTS;
   EXPECT_EQ(script.Run([&] { return DeviceCertificationPassword(kDefaultDeviceName, options, m_password); }),
@@ -77,7 +77,7 @@ TEST_F(DeviceOperationsTest, ThreeRefusedAttemptsShowTheRetryMessageEachTime) {
 TEST_F(DeviceOperationsTest, OneAttemptWithoutTheThreeAttemptsOption) {
   m_device.WriteState("scanfax_password=42\n");
   trellis::testing::CModalScript script;
-  script.Then("103", Enter("0041")).ThenAnswerMessageBox(IDOK);
+  script.Then(IDD_PASSWORD, Enter("0041")).ThenAnswerMessageBox(IDOK);
   EXPECT_EQ(script.Run([&] { return DeviceCertificationPassword(kDefaultDeviceName, kAsk, m_password); }),
             ABIF_E_DEVICE_REFUSED);
   EXPECT_TRUE(script.Finished());
@@ -87,7 +87,7 @@ TEST_F(DeviceOperationsTest, OneAttemptWithoutTheThreeAttemptsOption) {
 TEST_F(DeviceOperationsTest, RightPasswordOnTheSecondAttemptIsGivenToTheCaller) {
   m_device.WriteState("panel_password=1234\n");
   trellis::testing::CModalScript script;
-  script.Then("103", Enter("4321")).ThenAnswerMessageBox(IDOK).Then("103", Enter("1234"));
+  script.Then(IDD_PASSWORD, Enter("4321")).ThenAnswerMessageBox(IDOK).Then(IDD_PASSWORD, Enter("1234"));
   const uint32_t options = kAsk | DEVOPT_PANEL_LOCK | DEVOPT_THREE_ATTEMPTS;
   EXPECT_EQ(script.Run([&] { return DeviceCertificationPassword(kDefaultDeviceName, options, m_password); }), 0u);
   EXPECT_TRUE(script.Finished());
@@ -97,7 +97,7 @@ TEST_F(DeviceOperationsTest, RightPasswordOnTheSecondAttemptIsGivenToTheCaller) 
 TEST_F(DeviceOperationsTest, CancelledPasswordDialog) {
   m_device.WriteState("panel_password=1234\n");
   trellis::testing::CModalScript script;
-  script.Then("103", [](QWidget* d) { PressButton(d, IDCANCEL); });
+  script.Then(IDD_PASSWORD, [](QWidget* d) { PressButton(d, IDCANCEL); });
   EXPECT_EQ(
       script.Run([&] { return DeviceCertificationPassword(kDefaultDeviceName, kAsk | DEVOPT_PANEL_LOCK, m_password); }),
       ABIF_E_CANCELED);
@@ -120,7 +120,7 @@ TEST_F(DeviceOperationsTest, GivenPasswordIsTriedFirst) {
 
   // A refused text goes on to the dialog.
   trellis::testing::CModalScript script;
-  script.Then("103", Enter("1234"));
+  script.Then(IDD_PASSWORD, Enter("1234"));
   EXPECT_EQ(script.Run([&] { return DeviceCertificationPassword(kDefaultDeviceName, given | DEVOPT_ASK_USER, wrong); }),
             0u);
   EXPECT_TRUE(script.Finished());

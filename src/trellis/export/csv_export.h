@@ -4,7 +4,7 @@
 #include <string>
 
 #include "trellis/core/cabif_data.h"
-#include "trellis/import/cstring_array.h"
+#include "trellis/csv/cstring_array.h"
 
 namespace trellis {
 

@@ -8,8 +8,8 @@
 
 #include "platform/file.h"
 #include "trellis/core/dump_log.h"
-#include "trellis/core/test_records.h"
-#include "trellis/import/csv_test_support.h"
+#include "testing/test_records.h"
+#include "trellis/csv/csv_test_support.h"
 
 namespace trellis {
 

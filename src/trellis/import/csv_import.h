@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "trellis/core/cabif_data.h"
-#include "trellis/import/cstring_array.h"
+#include "trellis/csv/cstring_array.h"
 #include "trellis/import/import_slots.h"
 
 namespace trellis {

@@ -11,8 +11,8 @@
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/dialog_units.h"
 #include "trellis/l10n/message_box.h"
-#include "trellis/l10n/testing/modal_driver.h"
-#include "trellis/l10n/testing/test_support.h"
+#include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {
@@ -26,7 +26,7 @@ class L10NDialogTest : public ::testing::Test {
     CLangId::Set(0);
     AfxGetApp().SetHelpFileName(kNoHelpFile);
   }
-  CScopedEnv m_lang{"LANG", "C"};
+  testing::ScopedEnv m_lang{"LANG", "C"};
 };
 
 struct Observed {
@@ -41,15 +41,15 @@ TEST_F(L10NDialogTest, GermanTemplateWithLanguage1031) {
   CLangId::Set(1031);
   Observed seen;
   CModalScript script;
-  script.Then(QStringLiteral("103"), [&seen](QWidget* d) {
+  script.Then(IDD_PASSWORD, [&seen](QWidget* d) {
     seen.title = d->windowTitle();
-    seen.texts[0] = testing::ControlText(d, 1034);
-    seen.texts[1] = testing::ControlText(d, 1);
-    seen.texts[2] = testing::ControlText(d, 2);
-    seen.texts[3] = testing::ControlText(d, 1018);
-    seen.okRect = testing::FindControl(d, 1)->geometry();
+    seen.texts[0] = testing::ControlText(d, IDC_PASSWORD_LABEL);
+    seen.texts[1] = testing::ControlText(d, IDOK);
+    seen.texts[2] = testing::ControlText(d, IDCANCEL);
+    seen.texts[3] = testing::ControlText(d, IDC_HELP_BUTTON);
+    seen.okRect = testing::FindControl(d, IDOK)->geometry();
     seen.size = d->size();
-    testing::PressButton(d, 2);
+    testing::PressButton(d, IDCANCEL);
   });
   CL10NDialog dialog(103);
   EXPECT_EQ(script.Run([&] { return dialog.DoModal(); }), IDCANCEL);
@@ -72,10 +72,10 @@ TEST_F(L10NDialogTest, EachRunLooksTheLanguageUpAfresh) {
   QStringList titles;
   CModalScript script;
   auto record = [&titles](QWidget* d) {
-    titles << d->windowTitle() << testing::ControlText(d, 2);
-    testing::PressButton(d, 2);
+    titles << d->windowTitle() << testing::ControlText(d, IDCANCEL);
+    testing::PressButton(d, IDCANCEL);
   };
-  script.Then(QStringLiteral("101"), record).Then(QStringLiteral("101"), record);
+  script.Then(IDD_PROGRESS, record).Then(IDD_PROGRESS, record);
   script.Run([&] {
     CLangId::Set(1031);
     dialog.DoModal();
@@ -89,9 +89,9 @@ TEST_F(L10NDialogTest, EachRunLooksTheLanguageUpAfresh) {
 TEST_F(L10NDialogTest, OkEscapeAndCloseBoxEndTheRun) {
   CL10NDialog dialog(110);
   CModalScript script;
-  script.Then(QStringLiteral("110"), [](QWidget* d) { testing::PressButton(d, 1); })
-      .Then(QStringLiteral("110"), [](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); })
-      .Then(QStringLiteral("110"), [](QWidget* d) { d->close(); });
+  script.Then(IDD_SELECT_RECORDS, [](QWidget* d) { testing::PressButton(d, IDOK); })
+      .Then(IDD_SELECT_RECORDS, [](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); })
+      .Then(IDD_SELECT_RECORDS, [](QWidget* d) { d->close(); });
   EXPECT_EQ(script.Run([&] { return dialog.DoModal(); }), IDOK);
   EXPECT_EQ(script.Run([&] { return dialog.DoModal(); }), IDCANCEL);
   EXPECT_EQ(script.Run([&] { return dialog.DoModal(); }), IDCANCEL);
@@ -110,12 +110,12 @@ TEST_F(L10NDialogTest, DigitsOnlyPasswordFieldRefusesOtherCharacters) {
   QString typed;
   bool password = false;
   CModalScript script;
-  script.Then(QStringLiteral("103"), [&](QWidget* d) {
-    testing::SetControlText(d, 1000, QStringLiteral("1a2-3 4"));
-    auto* edit = qobject_cast<QLineEdit*>(testing::FindControl(d, 1000));
+  script.Then(IDD_PASSWORD, [&](QWidget* d) {
+    testing::SetControlText(d, IDC_PASSWORD, QStringLiteral("1a2-3 4"));
+    auto* edit = qobject_cast<QLineEdit*>(testing::FindControl(d, IDC_PASSWORD));
     typed = edit->text();
     password = edit->echoMode() == QLineEdit::Password;
-    testing::PressButton(d, 2);
+    testing::PressButton(d, IDCANCEL);
   });
   CL10NDialog dialog(103);
   script.Run([&] { return dialog.DoModal(); });
@@ -155,9 +155,9 @@ TEST_F(L10NDialogTest, InitialisationStepTransfersMemberDataIntoTheControls) {
   CProbeDialog dialog(101);
   QString shown;
   CModalScript script;
-  script.Then(QStringLiteral("101"), [&](QWidget* d) {
-    shown = testing::ControlText(d, 1003);
-    testing::PressButton(d, 2);
+  script.Then(IDD_PROGRESS, [&](QWidget* d) {
+    shown = testing::ControlText(d, IDC_PROGRESS_STATUS);
+    testing::PressButton(d, IDCANCEL);
   });
   EXPECT_EQ(script.Run([&] { return dialog.DoModal(); }), IDCANCEL);
   EXPECT_EQ(shown, QStringLiteral("from member"));
@@ -186,10 +186,10 @@ TEST_F(L10NDialogTest, EndDialogDuringInitialisationReturnsItsValue) {
 TEST_F(L10NDialogTest, OkSavesTheDataAndOtherButtonsReachOnCommand) {
   CProbeDialog dialog(110);
   CModalScript script;
-  script.Then(QStringLiteral("110"), [](QWidget* d) {
-    testing::PressButton(d, 1027);
-    testing::PressButton(d, 1018);
-    testing::PressButton(d, 1);
+  script.Then(IDD_SELECT_RECORDS, [](QWidget* d) {
+    testing::PressButton(d, IDC_ADD_RECORDS);
+    testing::PressButton(d, IDC_HELP_BUTTON);
+    testing::PressButton(d, IDOK);
   });
   dialog.member = QString();
   EXPECT_EQ(script.Run([&] { return dialog.DoModal(); }), IDOK);

@@ -8,8 +8,8 @@
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/dialog_units.h"
 #include "trellis/l10n/message_box.h"
-#include "trellis/l10n/testing/modal_driver.h"
-#include "trellis/l10n/testing/test_support.h"
+#include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {
@@ -76,7 +76,7 @@ class PropSheetTest : public ::testing::Test {
  protected:
   void SetUp() override { CLangId::Set(1033); }
   void TearDown() override { CLangId::Set(0); }
-  CScopedEnv m_lang{"LANG", "C"};
+  testing::ScopedEnv m_lang{"LANG", "C"};
 };
 
 int ActivePage(QWidget* sheet) {
@@ -249,10 +249,10 @@ TEST_F(PropSheetTest, GermanPagesTitleAndButtons) {
   CModalScript script;
   script.Then(QStringLiteral("L10nPropSheet"), [&](QWidget* sheet) {
     auto* s = static_cast<CL10NPropSheet*>(sheet);
-    seen << sheet->windowTitle() << testing::ControlText(sheet, 1039) << s->Button(ID_WIZBACK)->text()
+    seen << sheet->windowTitle() << testing::ControlText(sheet, IDC_PAGE_TITLE) << s->Button(ID_WIZBACK)->text()
          << s->Button(ID_WIZNEXT)->text() << s->Button(ID_WIZFINISH)->text() << s->Button(ID_SHEET_CANCEL)->text();
     testing::PressButton(sheet, ID_WIZNEXT);
-    seen << testing::ControlText(sheet, 1039) << testing::ControlText(sheet, 1044);
+    seen << testing::ControlText(sheet, IDC_PAGE_TITLE) << testing::ControlText(sheet, IDC_DESTINATION_PCFAX);
     testing::PressButton(sheet, ID_SHEET_CANCEL);
   });
   script.Run([&] { return wizard.DoModal(); });
@@ -270,7 +270,7 @@ TEST_F(PropSheetTest, PagesTakeTheSheetsFont) {
   QFont pageFont;
   CModalScript script;
   script.Then(QStringLiteral("L10nPropSheet"), [&](QWidget* sheet) {
-    browse = testing::FindControl(sheet, 1022)->geometry();
+    browse = testing::FindControl(sheet, IDC_BROWSE)->geometry();
     pageFont = static_cast<CL10NPropSheet*>(sheet)->GetPage(0)->font();
     testing::PressButton(sheet, ID_SHEET_CANCEL);
   });

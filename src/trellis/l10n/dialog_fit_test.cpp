@@ -18,8 +18,9 @@
 #include "trellis/l10n/dialog_builder.h"
 #include "trellis/l10n/dialog_units.h"
 #include "trellis/l10n/l10n_format.h"
+#include "trellis/l10n/resource_ids.h"
 #include "trellis/l10n/string_table.h"
-#include "trellis/l10n/testing/test_support.h"
+#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {
@@ -164,8 +165,8 @@ const RuntimeText kRuntimeTexts[] = {
     {107, {501, 502, 503, 504, 505}, {16, 17}, 0},
     {109, {1016}, {43}, 99999},
     // The address selection dialog: its Select button and well title.
-    {111, {1048}, {47}, 0, " ->"},
-    {111, {1049}, {49}, 0},
+    {IDD_ADDRESS_SELECT, {IDC_ADDRESS_SELECT}, {IDS_SOURCE_SELECT_BUTTON}, 0, " ->"},
+    {IDD_ADDRESS_SELECT, {IDC_ADDRESS_WELL_TITLE}, {IDS_SOURCE_SELECT_WELL}, 0},
 };
 
 TEST(DialogFitTest, TextsSetAtRunTimeFitTheirControlsInEveryLanguage) {

@@ -21,8 +21,8 @@
 #include "trellis/l10n/l10n_format.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
-#include "trellis/l10n/testing/modal_driver.h"
-#include "trellis/l10n/testing/test_support.h"
+#include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
 
 #ifndef TRELLIS_DIALOG_IMAGE_DIR
 #define TRELLIS_DIALOG_IMAGE_DIR "dialogs"
@@ -59,24 +59,24 @@ void Decorate(QWidget* root, int templateId) {
       SetText(root, 1003, S(7));
       SetText(root, 1005, S(10, 40));
       SetText(root, 1006, S(11, 12));
-      qobject_cast<QProgressBar*>(testing::FindControl(root, 1001))->setValue(40);
+      qobject_cast<QProgressBar*>(testing::FindControl(root, IDC_PROGRESS_BAR))->setValue(40);
       break;
     case 102:
     case 103:
       SetText(root, 1017, S(14));
-      testing::SetControlText(root, 1000, QStringLiteral("12"));
+      testing::SetControlText(root, IDC_PASSWORD, QStringLiteral("12"));
       break;
     case 104:
-      for (uint32_t id : {53u, 54u, 55u}) qobject_cast<QListWidget*>(testing::FindControl(root, 1037))->addItem(S(id));
-      qobject_cast<QListWidget*>(testing::FindControl(root, 1037))->setCurrentRow(0);
-      testing::SetControlText(root, 1021, QStringLiteral("/home/user/contacts.csv"));
+      for (uint32_t id : {53u, 54u, 55u}) qobject_cast<QListWidget*>(testing::FindControl(root, IDC_FILE_TYPE_LIST))->addItem(S(id));
+      qobject_cast<QListWidget*>(testing::FindControl(root, IDC_FILE_TYPE_LIST))->setCurrentRow(0);
+      testing::SetControlText(root, IDC_FILE_PATH, QStringLiteral("/home/user/contacts.csv"));
       break;
     case 105:
-      qobject_cast<QRadioButton*>(testing::FindControl(root, 1042))->setChecked(true);
+      qobject_cast<QRadioButton*>(testing::FindControl(root, IDC_DESTINATION_FAX))->setChecked(true);
       break;
     case 107: {
       SetText(root, 1039, S(65));
-      auto* columns = qobject_cast<QListWidget*>(testing::FindControl(root, 1004));
+      auto* columns = qobject_cast<QListWidget*>(testing::FindControl(root, IDC_COLUMN_LIST));
       columns->addItems({QStringLiteral("Alice Smith"), QStringLiteral("+1 555 0100"), QStringLiteral("Example Inc.")});
       const uint32_t labels[] = {19, 21, 23, 25};
       for (int r = 0; r < 5; ++r) {
@@ -99,13 +99,13 @@ void Decorate(QWidget* root, int templateId) {
       AddRows(root, 1026, {S(28), S(30)}, {{QStringLiteral("Carol White"), QStringLiteral("5550123")}});
       AddRows(root, 1025, {S(28), S(30)}, {{QStringLiteral("Alice Smith"), QStringLiteral("5550100")}});
       break;
-    case 111:
-      SetText(root, 1048, S(47) + QStringLiteral(" ->"));
-      SetText(root, 1049, S(49));
-      AddRows(root, 1047, {S(18), S(34), QString()},
-              {{QStringLiteral("Alice Smith"), QStringLiteral("alice@example.com"), S(50)},
-               {QStringLiteral("Sales Team"), QString(), S(51)}});
-      AddRows(root, 1050, {S(18)}, {{QStringLiteral("Alice Smith")}});
+    case IDD_ADDRESS_SELECT:
+      SetText(root, IDC_ADDRESS_SELECT, S(IDS_SOURCE_SELECT_BUTTON) + QStringLiteral(" ->"));
+      SetText(root, IDC_ADDRESS_WELL_TITLE, S(IDS_SOURCE_SELECT_WELL));
+      AddRows(root, IDC_ADDRESS_ENTRIES, {S(IDS_PCFAX_NAME), S(IDS_EMAIL_ADDRESS), QString()},
+              {{QStringLiteral("Alice Smith"), QStringLiteral("alice@example.com"), S(IDS_CONTACT)},
+               {QStringLiteral("Sales Team"), QString(), S(IDS_GROUP)}});
+      AddRows(root, IDC_ADDRESS_WELL, {S(IDS_PCFAX_NAME)}, {{QStringLiteral("Alice Smith")}});
       break;
     default:
       break;
@@ -149,7 +149,7 @@ class DialogImagesTest : public ::testing::TestWithParam<uint16_t> {
     CLangId::Set(GetParam());
   }
   void TearDown() override { CLangId::Set(0); }
-  CScopedEnv m_lang{"LANG", "C"};
+  testing::ScopedEnv m_lang{"LANG", "C"};
 };
 
 TEST_P(DialogImagesTest, ModalTemplates) {

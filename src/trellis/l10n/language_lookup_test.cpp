@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "trellis/l10n/clang_id.h"
-#include "trellis/l10n/testing/test_support.h"
+#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {
@@ -24,7 +24,7 @@ class LanguageLookupTest : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(LanguageLookupTest, ChoosesTheLanguageOfTheDialog) {
   const LookupCase& c = GetParam();
-  CScopedEnv lang("LANG", c.desktop);
+  testing::ScopedEnv lang("LANG", c.desktop);
   EXPECT_EQ(FindResourceLanguage(CResourceCatalog::Library(), ResourceType::Dialog, 101, c.chosen), c.expected);
   EXPECT_EQ(FindResourceLanguage(CResourceCatalog::Library(), ResourceType::StringBlock, 70 / 16 + 1, c.chosen),
             c.expected);
@@ -52,30 +52,30 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DesktopLanguageTest, FollowsLanguageListThenLocaleVariablesInPrecedence) {
   const CResourceCatalog& catalog = CResourceCatalog::Library();
   {
-    CScopedEnv language("LANGUAGE", "ja:sv:de");
-    CScopedEnv lcAll("LC_ALL", "fr_FR.UTF-8");
+    testing::ScopedEnv language("LANGUAGE", "ja:sv:de");
+    testing::ScopedEnv lcAll("LC_ALL", "fr_FR.UTF-8");
     EXPECT_EQ(DesktopLanguage(catalog), 1053);  // first carried entry of LANGUAGE
   }
   {
-    CScopedEnv lcAll("LC_ALL", "tr_TR.UTF-8");
-    CScopedEnv messages("LC_MESSAGES", "hu_HU.UTF-8");
-    CScopedEnv lang("LANG", "cs_CZ.UTF-8");
+    testing::ScopedEnv lcAll("LC_ALL", "tr_TR.UTF-8");
+    testing::ScopedEnv messages("LC_MESSAGES", "hu_HU.UTF-8");
+    testing::ScopedEnv lang("LANG", "cs_CZ.UTF-8");
     EXPECT_EQ(DesktopLanguage(catalog), 1055);
   }
   {
-    CScopedEnv messages("LC_MESSAGES", "hu_HU.UTF-8");
-    CScopedEnv lang("LANG", "cs_CZ.UTF-8");
+    testing::ScopedEnv messages("LC_MESSAGES", "hu_HU.UTF-8");
+    testing::ScopedEnv lang("LANG", "cs_CZ.UTF-8");
     EXPECT_EQ(DesktopLanguage(catalog), 1038);
   }
   {
     // The first variable that is set decides, even when it names no carried
     // language: LC_ALL=C means the C locale, not LANG's.
-    CScopedEnv lcAll("LC_ALL", "C");
-    CScopedEnv lang("LANG", "nl_NL.UTF-8");
+    testing::ScopedEnv lcAll("LC_ALL", "C");
+    testing::ScopedEnv lang("LANG", "nl_NL.UTF-8");
     EXPECT_EQ(DesktopLanguage(catalog), 1033);
   }
   {
-    CScopedEnv lang("LANG", nullptr);
+    testing::ScopedEnv lang("LANG", nullptr);
     EXPECT_EQ(DesktopLanguage(catalog), 1033);
   }
 }
@@ -104,7 +104,7 @@ const LanguageResources* const kLanguages[] = {&kGerman, &kFrench};
 
 TEST(ResourceLookupTest, FallsBackPerResourceToALanguageThatCarriesIt) {
   const CResourceCatalog catalog(kTemplates, kLanguages);
-  CScopedEnv lang("LANG", "de_DE.UTF-8");
+  testing::ScopedEnv lang("LANG", "de_DE.UTF-8");
   // German has strings but not the dialog: the dialog comes in French (the
   // only language that has it), the strings in German.
   EXPECT_EQ(FindResourceLanguage(catalog, ResourceType::Dialog, 500, 1031), 1036);
@@ -121,7 +121,7 @@ TEST(ResourceLookupTest, LanguageZeroLooksForTheNeutralDefaultFirst) {
   const LanguageResources neutral{0x400, {}, strings, {}};
   const LanguageResources* const languages[] = {&kGerman, &neutral};
   const CResourceCatalog catalog(kTemplates, languages);
-  CScopedEnv lang("LANG", "de_DE.UTF-8");
+  testing::ScopedEnv lang("LANG", "de_DE.UTF-8");
   EXPECT_EQ(FindResourceLanguage(catalog, ResourceType::StringBlock, 5, 0), 0x400);
   EXPECT_EQ(FindResourceLanguage(catalog, ResourceType::StringBlock, 5, 0xC00), 0x400);
   // Without it, the desktop's language decides.
@@ -130,7 +130,7 @@ TEST(ResourceLookupTest, LanguageZeroLooksForTheNeutralDefaultFirst) {
 }
 
 TEST(ResourceLookupTest, UsesTheCallingThreadsLanguage) {
-  CScopedEnv lang("LANG", "C");
+  testing::ScopedEnv lang("LANG", "C");
   CLangId::Set(1040);
   EXPECT_EQ(FindResourceLanguage(CResourceCatalog::Library(), ResourceType::Dialog, 110), 1040);
   CLangId::Set(0);

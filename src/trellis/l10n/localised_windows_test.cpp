@@ -14,8 +14,8 @@
 #include "trellis/l10n/dialog_builder.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
-#include "trellis/l10n/testing/modal_driver.h"
-#include "trellis/l10n/testing/test_support.h"
+#include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {
@@ -62,7 +62,7 @@ class LocalisedWindowsTest : public ::testing::TestWithParam<WindowCase> {
 };
 
 TEST_P(LocalisedWindowsTest, EveryModalTemplate) {
-  CScopedEnv lang("LANG", GetParam().desktop);
+  testing::ScopedEnv lang("LANG", GetParam().desktop);
   for (const int id : {101, 102, 103, 110}) {
     QStringList problems;
     CModalScript script;
@@ -86,7 +86,7 @@ class CFourPages : public CL10NPropSheet {
 };
 
 TEST_P(LocalisedWindowsTest, EveryWizardPage) {
-  CScopedEnv lang("LANG", GetParam().desktop);
+  testing::ScopedEnv lang("LANG", GetParam().desktop);
   CFourPages wizard;
   QStringList problems;
   CModalScript script;
@@ -106,7 +106,7 @@ TEST_P(LocalisedWindowsTest, EveryWizardPage) {
 }
 
 TEST_P(LocalisedWindowsTest, MessageBoxes) {
-  CScopedEnv lang("LANG", GetParam().desktop);
+  testing::ScopedEnv lang("LANG", GetParam().desktop);
   const CResourceCatalog& catalog = CResourceCatalog::Library();
   QString title;
   QString text;
@@ -117,7 +117,7 @@ TEST_P(LocalisedWindowsTest, MessageBoxes) {
                                            : QString();
     testing::PressButton(box, IDOK);
   });
-  script.Run([] { return L10nMessageBox(52, MB_OK | MB_ICONEXCLAMATION); });
+  script.Run([] { return L10nMessageBox(IDS_ENTER_FOUR_DIGITS, MB_OK | MB_ICONEXCLAMATION); });
   const LanguageResources* shown = catalog.FindLanguage(GetParam().shown);
   EXPECT_EQ(title, QString::fromStdU16String(LoadL10nString(catalog, 70, GetParam().shown)));
   EXPECT_EQ(text, QString::fromUtf16(shown->platform.ok));

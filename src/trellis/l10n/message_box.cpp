@@ -83,7 +83,7 @@ int ShowBox(const QString& text, const QString& caption, uint32_t style, uint32_
 }  // namespace
 
 int L10nMessageBoxText(const std::u16string& text, uint32_t style, uint32_t helpContext) {
-  const std::u16string caption = LoadL10nString(kMessageBoxCaptionString);
+  const std::u16string caption = LoadL10nString(IDS_MESSAGE_CAPTION);
   return ShowBox(QString::fromStdU16String(text), QString::fromStdU16String(caption), style, helpContext,
                  L10nPlatformTexts());
 }

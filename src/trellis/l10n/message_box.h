@@ -6,6 +6,7 @@
 #include <string>
 
 #include "trellis/l10n/l10n_format.h"
+#include "trellis/l10n/resource_ids.h"
 
 namespace trellis {
 
@@ -17,12 +18,8 @@ constexpr uint32_t MB_ICONQUESTION = 0x20;
 constexpr uint32_t MB_ICONEXCLAMATION = 0x30;
 constexpr uint32_t MB_ICONINFORMATION = 0x40;
 
-// Buttons pressed.
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-
-// The caption of every message box of the library.
-constexpr uint32_t kMessageBoxCaptionString = 70;
+// The buttons pressed are IDOK and IDCANCEL; the caption of every box is
+// IDS_MESSAGE_CAPTION.
 
 // objectName of the library's message boxes; their buttons are named "1"
 // (OK) and "2" (Cancel).

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "trellis/l10n/clang_id.h"
-#include "trellis/l10n/testing/modal_driver.h"
-#include "trellis/l10n/testing/test_support.h"
+#include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {
@@ -19,7 +19,7 @@ class MessageBoxTest : public ::testing::Test {
  protected:
   void SetUp() override { CLangId::Set(1033); }
   void TearDown() override { CLangId::Set(0); }
-  CScopedEnv m_lang{"LANG", "C"};
+  testing::ScopedEnv m_lang{"LANG", "C"};
 };
 
 struct Seen {
@@ -50,7 +50,7 @@ TEST_F(MessageBoxTest, GermanTextCaptionAndButtonsWithLanguage1031) {
   Seen seen;
   CModalScript script;
   script.ThenMessageBox(Observe(&seen, IDCANCEL));
-  EXPECT_EQ(script.Run([] { return L10nMessageBox(1, MB_OKCANCEL | MB_ICONEXCLAMATION); }), IDCANCEL);
+  EXPECT_EQ(script.Run([] { return L10nMessageBox(IDS_OVERWRITE_FILE, MB_OKCANCEL | MB_ICONEXCLAMATION); }), IDCANCEL);
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(seen.title, QStringLiteral("Warnung"));
   EXPECT_EQ(seen.text, QStringLiteral("Die Datei wird überschrieben. Möchten Sie fortfahren?"));
@@ -64,7 +64,7 @@ TEST_F(MessageBoxTest, SwissGermanFindsTheGermanTexts) {
   Seen seen;
   CModalScript script;
   script.ThenMessageBox(Observe(&seen, IDOK));
-  EXPECT_EQ(script.Run([] { return L10nMessageBox(60, MB_OK | MB_ICONEXCLAMATION); }), IDOK);
+  EXPECT_EQ(script.Run([] { return L10nMessageBox(IDS_FILE_NOT_FOUND, MB_OK | MB_ICONEXCLAMATION); }), IDOK);
   EXPECT_EQ(seen.title, QStringLiteral("Warnung"));
   EXPECT_EQ(seen.text, QStringLiteral("Die angegebene Datei wurde nicht gefunden."));
 }
@@ -73,7 +73,7 @@ TEST_F(MessageBoxTest, ReturnsTheButtonPressed) {
   for (int button : {IDOK, IDCANCEL}) {
     CModalScript script;
     script.ThenAnswerMessageBox(button);
-    EXPECT_EQ(script.Run([] { return L10nMessageBox(4, MB_OKCANCEL | MB_ICONQUESTION); }), button);
+    EXPECT_EQ(script.Run([] { return L10nMessageBox(IDS_OVERWRITE_DEVICE, MB_OKCANCEL | MB_ICONQUESTION); }), button);
     EXPECT_EQ(script.MessageTexts(), QStringList{QStringLiteral("The device will be overwritten. Are you sure?")});
   }
 }
@@ -82,10 +82,10 @@ TEST_F(MessageBoxTest, EscapeCancelsAQuestionAndClosesAnInformation) {
   auto pressEscape = [](QWidget* box) { qobject_cast<QMessageBox*>(box)->escapeButton()->click(); };
   CModalScript question;
   question.ThenMessageBox(pressEscape);
-  EXPECT_EQ(question.Run([] { return L10nMessageBox(1, MB_OKCANCEL); }), IDCANCEL);
+  EXPECT_EQ(question.Run([] { return L10nMessageBox(IDS_OVERWRITE_FILE, MB_OKCANCEL); }), IDCANCEL);
   CModalScript information;
   information.ThenMessageBox(pressEscape);
-  EXPECT_EQ(information.Run([] { return L10nMessageBox(63, MB_OK | MB_ICONSTOP); }), IDOK);
+  EXPECT_EQ(information.Run([] { return L10nMessageBox(IDS_CSV_UNREADABLE, MB_OK | MB_ICONSTOP); }), IDOK);
 }
 
 TEST_F(MessageBoxTest, CaptionReplacesTheApplicationTitleOnlyWhileTheBoxIsShown) {
@@ -94,7 +94,7 @@ TEST_F(MessageBoxTest, CaptionReplacesTheApplicationTitleOnlyWhileTheBoxIsShown)
   Seen seen;
   CModalScript script;
   script.ThenMessageBox(Observe(&seen, IDOK));
-  script.Run([] { return L10nMessageBox(64, MB_OK); });
+  script.Run([] { return L10nMessageBox(IDS_UNABLE_TO_IMPORT, MB_OK); });
   EXPECT_EQ(seen.title, QStringLiteral("Предупреждение"));
   EXPECT_EQ(seen.appTitleDuringBox, QStringLiteral("Предупреждение"));
   EXPECT_EQ(seen.ok, QStringLiteral("ОК"));
@@ -105,13 +105,13 @@ TEST_F(MessageBoxTest, FormattingFormFillsTheArguments) {
   Seen seen;
   CModalScript script;
   script.ThenMessageBox(Observe(&seen, IDOK));
-  script.Run([] { return L10nMessageBoxFormat(61, MB_OK | MB_ICONEXCLAMATION, 0, {200}); });
+  script.Run([] { return L10nMessageBoxFormat(IDS_IMPORT_LIMIT, MB_OK | MB_ICONEXCLAMATION, 0, {200}); });
   EXPECT_EQ(seen.text, QStringLiteral("The maximum number of items you can import is 200."));
 
   CLangId::Set(1036);
   CModalScript french;
   french.ThenMessageBox(Observe(&seen, IDOK));
-  french.Run([] { return L10nMessageBoxFormat(62, MB_OK, 0, {50}); });
+  french.Run([] { return L10nMessageBoxFormat(IDS_IMPORT_LIMIT_CUT, MB_OK, 0, {50}); });
   EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Vous pouvez importer au maximum 50 éléments.")));
   EXPECT_EQ(seen.title, QStringLiteral("Attention"));
 }

@@ -1,4 +1,4 @@
-#include "trellis/l10n/testing/modal_driver.h"
+#include "testing/modal_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "trellis/l10n/cl10n_dialog.h"
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/message_box.h"
-#include "trellis/l10n/testing/test_support.h"
+#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {
@@ -19,14 +19,14 @@ TEST(ModalDriverTest, ADialogNobodyExpectsIsClosedSoTheTestGoesOn) {
   CLangId::Set(1033);
   CModalScript script;
   script.SetTimeoutMs(50);
-  EXPECT_EQ(script.Run([] { return L10nMessageBox(1, MB_OKCANCEL); }), IDCANCEL);
+  EXPECT_EQ(script.Run([] { return L10nMessageBox(IDS_OVERWRITE_FILE, MB_OKCANCEL); }), IDCANCEL);
   EXPECT_EQ(script.Unexpected(), QStringList{QString::fromLatin1(kMessageBoxObjectName)});
 
   // A dialog other than the one the next step waits for is closed as well,
   // and the step stays pending.
   CModalScript wrong;
   wrong.SetTimeoutMs(50);
-  wrong.Then(QStringLiteral("110"), [](QWidget*) {});
+  wrong.Then(IDD_SELECT_RECORDS, [](QWidget*) {});
   CL10NDialog dialog(103);
   EXPECT_EQ(wrong.Run([&] { return dialog.DoModal(); }), IDCANCEL);
   EXPECT_FALSE(wrong.Finished());
@@ -37,9 +37,9 @@ TEST(ModalDriverTest, StepsAnswerNestedDialogsInOrder) {
   CLangId::Set(1033);
   CModalScript script;
   int inner = 0;
-  script.Then(QStringLiteral("101"), [&inner](QWidget* d) {
+  script.Then(IDD_PROGRESS, [&inner](QWidget* d) {
     // A message box opened from inside the dialog is the next step's.
-    inner = L10nMessageBox(4, MB_OKCANCEL);
+    inner = L10nMessageBox(IDS_OVERWRITE_DEVICE, MB_OKCANCEL);
     testing::PressButton(d, IDCANCEL);
   });
   script.ThenAnswerMessageBox(IDOK);
@@ -54,12 +54,12 @@ TEST(ModalDriverTest, FieldsAndButtonsByIdentifier) {
   CLangId::Set(1033);
   bool results[5] = {};
   CModalScript script;
-  script.Then(QStringLiteral("110"), [&](QWidget* d) {
+  script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
     results[0] = !testing::SetControlText(d, 4711, QStringLiteral("x"));  // no such control
-    results[1] = !testing::SetChecked(d, 1027, true);                     // not checkable
-    results[2] = !testing::SelectRow(d, 1026, 0);                          // empty list
-    testing::FindControl(d, 1027)->setEnabled(false);
-    results[3] = !testing::PressButton(d, 1027);  // disabled
+    results[1] = !testing::SetChecked(d, IDC_ADD_RECORDS, true);                     // not checkable
+    results[2] = !testing::SelectRow(d, IDC_AVAILABLE_LIST, 0);                          // empty list
+    testing::FindControl(d, IDC_ADD_RECORDS)->setEnabled(false);
+    results[3] = !testing::PressButton(d, IDC_ADD_RECORDS);  // disabled
     results[4] = testing::PressButton(d, IDOK);
   });
   CL10NDialog dialog(110);

@@ -7,7 +7,8 @@
 
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/l10n_format.h"
-#include "trellis/l10n/testing/test_support.h"
+#include "trellis/l10n/resource_ids.h"
+#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {
@@ -113,13 +114,13 @@ TEST(StringTableTest, MissingStringsOfAnExistingBlockAreEmpty) {
 }
 
 TEST(StringTableTest, LoadsInTheCallingThreadsLanguage) {
-  CScopedEnv lang("LANG", "C");
+  testing::ScopedEnv lang("LANG", "C");
   CLangId::Set(1031);
-  EXPECT_EQ(LoadL10nString(9), u"Wird abgebrochen...");
+  EXPECT_EQ(LoadL10nString(IDS_STATUS_CANCELING), u"Wird abgebrochen...");
   CLangId::Set(2055);
-  EXPECT_EQ(LoadL10nString(70), u"Warnung");
+  EXPECT_EQ(LoadL10nString(IDS_MESSAGE_CAPTION), u"Warnung");
   CLangId::Set(1041);
-  EXPECT_EQ(LoadL10nString(70), u"Warning");
+  EXPECT_EQ(LoadL10nString(IDS_MESSAGE_CAPTION), u"Warning");
   CLangId::Set(0);
 }
 

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <cstdlib>
+#include <optional>
 #include <memory>
 
-#include "trellis/l10n/testing/modal_driver.h"
-#include "trellis/l10n/testing/test_support.h"
+#include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
+#include "testing/test_folder.h"
 
 namespace trellis {
 namespace {
@@ -16,30 +17,20 @@ namespace {
 class CL10nTestEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    m_dir = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(m_dir->isValid());
-    const QByteArray root = m_dir->path().toUtf8();
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR",
-                             "WINDIR", "VARNO_REGISTRY_DIR", "SKOLDRIN_STATE"}) {
-      const QByteArray path = root + "/" + name;
-      QDir().mkpath(QString::fromUtf8(path));
-      qputenv(name, path);
-    }
-    QFile::setPermissions(QString::fromUtf8(root + "/XDG_RUNTIME_DIR"), QFileDevice::ReadOwner |
-                                                                          QFileDevice::WriteOwner |
-                                                                          QFileDevice::ExeOwner);
+    m_folder = std::make_unique<testing::CTestFolder>();
     // The translations are checked against the desktop's language where the
     // neutral choice decides; tests set it explicitly.
-    qunsetenv("LANGUAGE");
-    qputenv("LANG", "C.UTF-8");
-    qunsetenv("LC_ALL");
-    qunsetenv("LC_MESSAGES");
+    testing::ScopedEnv& env = m_folder->Env();
+    env.Set("LANGUAGE", std::nullopt);
+    env.Set("LANG", "C.UTF-8");
+    env.Set("LC_ALL", std::nullopt);
+    env.Set("LC_MESSAGES", std::nullopt);
     if (!qEnvironmentVariableIsSet(kNoHostApplicationVariable)) testing::TestApplication();
   }
-  void TearDown() override { m_dir.reset(); }
+  void TearDown() override { m_folder.reset(); }
 
  private:
-  std::unique_ptr<QTemporaryDir> m_dir;
+  std::unique_ptr<testing::CTestFolder> m_folder;
 };
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new CL10nTestEnvironment);

@@ -13,8 +13,8 @@
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/log_error_box.h"
 #include "trellis/l10n/message_box.h"
-#include "trellis/l10n/testing/modal_driver.h"
-#include "trellis/l10n/testing/test_support.h"
+#include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {
@@ -31,8 +31,8 @@ TEST(UiHostTest, AThreadWithoutTheApplicationShowsNoWindowAndGetsNoAnswer) {
   int information = 0;
   std::thread worker([&] {
     usable = EnsureUiHost();
-    question = L10nMessageBox(1, MB_OKCANCEL);
-    information = L10nMessageBox(60, MB_OK);
+    question = L10nMessageBox(IDS_OVERWRITE_FILE, MB_OKCANCEL);
+    information = L10nMessageBox(IDS_FILE_NOT_FOUND, MB_OK);
   });
   worker.join();
   EXPECT_FALSE(usable);
@@ -82,10 +82,10 @@ int UnattendedChild() {
   qunsetenv("WAYLAND_DISPLAY");
   qunsetenv("QT_QPA_PLATFORM");
   CLangId::Set(1031);
-  if (L10nMessageBox(1, MB_OKCANCEL | MB_ICONQUESTION) != IDCANCEL) return 11;
+  if (L10nMessageBox(IDS_OVERWRITE_FILE, MB_OKCANCEL | MB_ICONQUESTION) != IDCANCEL) return 11;
   if (!UnattendedUi()) return 12;
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) return 13;
-  if (L10nMessageBoxFormat(61, MB_OK, 0, {5}) != IDOK) return 14;
+  if (L10nMessageBoxFormat(IDS_IMPORT_LIMIT, MB_OK, 0, {5}) != IDOK) return 14;
   ShowLogErrorBox();
   CL10NDialog passcode(103);
   if (passcode.DoModal() != IDCANCEL) return 15;
@@ -99,7 +99,7 @@ int UnattendedChild() {
 
 TEST(UiHostDeathTest, WithoutDisplayQuestionsEndCancelledAtOnce) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  CScopedEnv noHostApp(kNoHostApplicationVariable, "1");
+  testing::ScopedEnv noHostApp(kNoHostApplicationVariable, "1");
   EXPECT_EXIT(std::_Exit(UnattendedChild()), ::testing::ExitedWithCode(0), "");
 }
 

@@ -20,11 +20,6 @@ namespace trellis {
 
 namespace {
 
-constexpr uint32_t IDS_NAME = 18;
-constexpr uint32_t IDS_EMAIL_ADDRESS = 34;
-constexpr uint32_t IDS_CONTACT = 50;
-constexpr uint32_t IDS_GROUP = 51;
-
 constexpr int kIndexRole = Qt::UserRole;
 
 QString Str(uint32_t id) { return QString::fromStdU16String(LoadL10nString(id)); }
@@ -96,10 +91,10 @@ bool CAddressDlg::OnInitDialog() {
       lang ? ControlTextOf(CResourceCatalog::Library().FindTexts(*lang, IDD_ADDRESS_SELECT), IDC_ADDRESS_ENTRIES)
            : QString();
   entries->setColumnCount(3);
-  entries->setHeaderLabels({Str(IDS_NAME), Str(IDS_EMAIL_ADDRESS), kindTitle});
+  entries->setHeaderLabels({Str(IDS_PCFAX_NAME), Str(IDS_EMAIL_ADDRESS), kindTitle});
   SizeColumns(entries, {Str(IDS_CONTACT), Str(IDS_GROUP)});
   well->setColumnCount(1);
-  well->setHeaderLabels({Str(IDS_NAME)});
+  well->setHeaderLabels({Str(IDS_PCFAX_NAME)});
   well->header()->setStretchLastSection(true);
 
   FillEntries();

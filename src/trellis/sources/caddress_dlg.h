@@ -8,21 +8,13 @@
 #include <vector>
 
 #include "trellis/l10n/cl10n_dialog.h"
+#include "trellis/l10n/resource_ids.h"
 #include "trellis/sources/contact_book.h"
 #include "trellis/sources/mapi_interfaces.h"
 
 class QTreeWidget;
 
 namespace trellis {
-
-constexpr int IDD_ADDRESS_SELECT = 111;
-constexpr int IDC_ADDRESS_FIND_LABEL = 1045;
-constexpr int IDC_ADDRESS_FIND = 1046;
-constexpr int IDC_ADDRESS_ENTRIES = 1047;
-constexpr int IDC_ADDRESS_SELECT = 1048;
-constexpr int IDC_ADDRESS_WELL_TITLE = 1049;
-constexpr int IDC_ADDRESS_WELL = 1050;
-constexpr int IDC_ADDRESS_REMOVE = 1051;
 
 class CAddressDlg : public CL10NDialog {
   Q_OBJECT

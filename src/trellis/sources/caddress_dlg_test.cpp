@@ -12,8 +12,8 @@
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
-#include "trellis/l10n/testing/modal_driver.h"
-#include "trellis/l10n/testing/test_support.h"
+#include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
 #include "trellis/sources/cwab_ctrl.h"
 #include "trellis/sources/sources_test_support.h"
 
@@ -55,7 +55,7 @@ class CAddressDlgTest : public ::testing::Test {
   CContactBook m_book;
   CAdrParm m_parm;
   uint32_t m_anna = 0, m_bert = 0, m_team = 0;
-  CScopedEnv m_lang{"LANG", "C"};
+  testing::ScopedEnv m_lang{"LANG", "C"};
 };
 
 TEST_F(CAddressDlgTest, FindSelectRemoveAndOkReturnTheWellInOrder) {

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
-#include <ctime>
 
+#include "platform/clock.h"
 #include "platform/text.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/core/record_checks.h"
 #include "trellis/core/records.h"
+#include "trellis/l10n/resource_ids.h"
 #include "trellis/l10n/string_table.h"
 
 namespace trellis {
@@ -22,11 +23,6 @@ const uint32_t kContactPropTags[12] = {
 };
 
 namespace {
-
-// Texts of the address dialog.
-constexpr uint32_t IDS_SELECT = 47;
-constexpr uint32_t IDS_IMPORT_TO_ADDRESS_BOOK = 48;
-constexpr uint32_t IDS_ADDRESS_TO_IMPORT = 49;
 
 // The columns of a list's contents table.
 constexpr uint32_t kMemberColumns[] = {PR_DISPLAY_NAME, PR_ENTRYID, PR_OBJECT_TYPE};
@@ -98,9 +94,9 @@ uint32_t CMapiCtrl::SelectAddresses(std::unique_ptr<CAdrList>& list) {
   if (!m_pAddrBook) return ABIF_E_FAIL;
   CAdrParm parm;
   parm.ulFlags = DIALOG_MODAL | AB_SELECTONLY;
-  parm.strCaption = LoadL10nString(IDS_IMPORT_TO_ADDRESS_BOOK);
-  parm.strDestWellsTitle = LoadL10nString(IDS_ADDRESS_TO_IMPORT);
-  parm.destTitles = {LoadL10nString(IDS_SELECT)};
+  parm.strCaption = LoadL10nString(IDS_SOURCE_SELECT_CAPTION);
+  parm.strDestWellsTitle = LoadL10nString(IDS_SOURCE_SELECT_WELL);
+  parm.destTitles = {LoadL10nString(IDS_SOURCE_SELECT_BUTTON)};
   parm.destComps = {MAPI_TO};
   const HRESULT hr = m_pAddrBook->Address(m_pParent, parm, list);
   if (hr == MAPI_E_USER_CANCEL) {
@@ -357,7 +353,7 @@ uint32_t CMapiCtrl::AddPCFaxRecord(CAbifData& book, const std::u16string& name, 
   if (company != nullptr) SetText(TRELLIS_MUTABLE_TEXT(r, szCompanyName), *company);
   if (note != nullptr) SetText(TRELLIS_MUTABLE_TEXT(r, szNote), *note);
   StoreField<int64_t>(reinterpret_cast<unsigned char*>(&r) + offsetof(CAbifMyFaxData, tRegistered),
-                      static_cast<int64_t>(std::time(nullptr)));
+                      static_cast<int64_t>(platform::WallClock()));
   if (!PassesPcFaxCheck(r)) return 0;
   const uint32_t rc = book.AddMyFax(1, &r);
   if (rc == 0) ++m_nImported;

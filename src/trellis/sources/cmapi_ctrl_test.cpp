@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "trellis/core/test_records.h"
+#include "testing/test_records.h"
+#include "trellis/core/dump_log.h"
 #include "trellis/sources/cwab_ctrl.h"
 #include "trellis/sources/sources_test_support.h"
 

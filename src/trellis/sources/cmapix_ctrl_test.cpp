@@ -6,7 +6,7 @@
 
 #include <QProcess>
 
-#include "trellis/l10n/testing/modal_driver.h"
+#include "testing/modal_driver.h"
 #include "trellis/sources/mail_settings.h"
 #include "trellis/sources/sources_test_support.h"
 #include "trellis/sources/thunderbird_profile.h"

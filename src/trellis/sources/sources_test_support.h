@@ -2,24 +2,23 @@
 // home folder, pickers that answer the address dialog without a person,
 // and the records of a book as readable lines.
 #pragma once
-#include <stdlib.h>
-
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/text.h"
 #include "trellis/core/cabif_data.h"
-#include "trellis/core/test_folder.h"
+#include "testing/log_capture.h"
+#include "testing/test_folder.h"
 #include "trellis/sources/contact_addr_book.h"
 
 namespace trellis::testing {
 
-// The test folder, with HOME pointing into it as well, so that neither the
-// Thunderbird profiles nor the default address book of the user are seen.
+// The test folder (HOME too points into it, so that neither the user's
+// Thunderbird profiles nor their default address book are seen), with
+// files written into folders of their own.
 class CSourcesFolder : public CTestFolder {
  public:
-  CSourcesFolder() { ::setenv("HOME", Path().c_str(), 1); }
 
   void WriteFile(const std::string& name, const std::string& bytes) const {
     std::filesystem::create_directories((Path() / name).parent_path());

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "platform/path_info.h"
-#include "trellis/l10n/testing/modal_driver.h"
+#include "testing/modal_driver.h"
 #include "trellis/sources/sources_test_support.h"
 
 namespace trellis {
