@@ -19,6 +19,7 @@
 #include "dialogkit/dialog_fit.h"
 #include "dialogkit/dialog_units.h"
 #include "trellis/l10n/l10n_format.h"
+#include "trellis/l10n/resource_ids.h"
 #include "trellis/l10n/string_table.h"
 #include "testing/qt_test_support.h"
 
@@ -50,7 +51,7 @@ TEST(DialogFitTest, EveryTemplateTextFitsItsControlInEveryLanguage) {
   const CResourceCatalog& catalog = CResourceCatalog::Library();
   int checked = 0;
   for (const LanguageResources* lang : catalog.Languages()) {
-    for (const int id : {101, 102, 103, 104, 105, 107, 109, 110}) {
+    for (const int id : {101, 102, 103, 104, 105, 107, 109, 110, 111}) {
       const DialogTemplate* tmpl = catalog.FindTemplate(id);
       ASSERT_NE(tmpl, nullptr);
       ASSERT_NE(catalog.FindTexts(*lang, id), nullptr) << lang->langId << " lacks " << id;
@@ -74,6 +75,7 @@ struct RuntimeText {
   std::vector<int> controls;
   std::vector<uint32_t> strings;
   int64_t argument;
+  const char* suffix = "";  // what the owner appends to the string
 };
 
 const RuntimeText kRuntimeTexts[] = {
@@ -86,6 +88,9 @@ const RuntimeText kRuntimeTexts[] = {
     {107, {506, 507, 508, 509, 510}, {19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39}, 0},
     {107, {501, 502, 503, 504, 505}, {16, 17}, 0},
     {109, {1016}, {43}, 99999},
+    // The address selection dialog: its Select button and well title.
+    {IDD_ADDRESS_SELECT, {IDC_ADDRESS_SELECT}, {IDS_SOURCE_SELECT_BUTTON}, 0, " ->"},
+    {IDD_ADDRESS_SELECT, {IDC_ADDRESS_WELL_TITLE}, {IDS_SOURCE_SELECT_WELL}, 0},
 };
 
 TEST(DialogFitTest, TextsSetAtRunTimeFitTheirControlsInEveryLanguage) {
@@ -98,7 +103,8 @@ TEST(DialogFitTest, TextsSetAtRunTimeFitTheirControlsInEveryLanguage) {
         ASSERT_NE(w, nullptr);
         for (const uint32_t id : r.strings) {
           const QString text = QString::fromStdU16String(
-              FormatL10n(LoadL10nString(catalog, id, lang->langId), {r.argument}));
+                                   FormatL10n(LoadL10nString(catalog, id, lang->langId), {r.argument})) +
+                               QString::fromUtf8(r.suffix);
           if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
           else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(text);
           EXPECT_EQ(FitProblem(w), QString()) << "language " << lang->langId << " template " << r.templateId

@@ -1,4 +1,4 @@
-// The table of the library's dialog templates (101 to 110).
+// The table of the library's dialog templates (101 to 111).
 #pragma once
 #include <span>
 
