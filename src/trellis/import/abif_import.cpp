@@ -1,0 +1,19 @@
+// The exported import function: a thin translation to RunImportWizard.
+#include "platform/text.h"
+#include "trellis/core/dump_log.h"
+#include "trellis/core/export_guard.h"
+#include "trellis/core/handle_registry.h"
+#include "trellis/import/cimport_wizard.h"
+
+extern "C" TRELLIS_API uint32_t Abif_Import(uint32_t sourceType, const char16_t* sourcePath, uint32_t destination,
+                                            void* book, uint32_t options) {
+  trellis::CAbifData* data = trellis::BookFromHandle(book);
+  if (data == nullptr) return ABIF_E_HANDLE;
+  trellis::g_DumpLog.Info(trellis::LOG_IMP, "Abif_Import: Start\n");
+  const uint32_t rc = trellis::GuardedCall([&] {
+    const std::u16string_view path(sourcePath != nullptr ? sourcePath : u"", platform::Utf16Length(sourcePath));
+    return trellis::RunImportWizard(sourceType, path, destination, *data, options);
+  });
+  trellis::g_DumpLog.Result(rc == 0, trellis::LOG_IMP, "Abif_Import: End(0x%x)\n", rc);
+  return rc;
+}
