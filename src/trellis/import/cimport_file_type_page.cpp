@@ -139,6 +139,9 @@ void CImportFileTypeWizPage::OnBrowse() {
   auto* edit = Item<QLineEdit>(IDC_FILE_PATH);
   QFileDialog dialog(this);
   dialog.setObjectName(QString::fromLatin1(kFileDialogName));
+  // The toolkit's own dialog, in the wizard's look and reachable like the
+  // wizard's other windows; a desktop's native dialog may not exist at all.
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(FileDialogFilters(L10n(filter)));

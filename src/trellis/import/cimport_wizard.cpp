@@ -5,6 +5,7 @@
 #include "trellis/core/ctrellis_app.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/import/import_slots.h"
+#include "trellis/l10n/ui_host.h"
 
 namespace trellis {
 
@@ -31,6 +32,9 @@ int32_t CImportWizard::DestinationLimit() const {
 
 uint32_t RunImportWizard(uint32_t sourceType, std::u16string_view sourcePath, uint32_t destination,
                          CAbifData& book, uint32_t options) {
+  // Nobody can answer the wizard: it ends as cancelled before any window
+  // is made (no window can be made at all without an application).
+  if (!EnsureUiHost() || UnattendedUi()) return ABIF_E_CANCELED;
   CImportWizard wizard;
   wizard.m_nSourceType = sourceType;
   wizard.m_strPath = std::u16string(sourcePath);
