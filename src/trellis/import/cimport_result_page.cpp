@@ -144,8 +144,7 @@ void CImportResultWizPage::OnBnClickedBtMapi() {
     CImportSelLineDlg dlg(wizard.m_nDestination, &wizard.m_SourceBook, wizard.m_dwOptions,
                           wizard.DestinationLimit(), wizard.m_Selection, this);
     if (dlg.DoModal() == IDOK) {
-      wizard.m_ResultBook.RemoveAll();
-      wizard.m_ResultBook.Append(dlg.ChosenBook());
+      dlg.MoveChosenInto(wizard.m_ResultBook);
       wizard.m_nSelectedCount = dlg.ChosenCount();
       wizard.m_Selection = dlg.Selection();
       FillList();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <algorithm>
+#include <utility>
 
 #include "trellis/core/ctrellis_app.h"
 #include "trellis/import/import_slots.h"
@@ -230,6 +231,20 @@ void CImportSelLineDlg::OnOK() {
     }
   }
   EndDialog(IDOK);
+}
+
+void CImportSelLineDlg::MoveChosenInto(CAbifData& result) {
+  result.RemoveAll();
+  result.ForEachListPair(m_ChosenBook, [](auto& mine, auto& chosen) {
+    const int32_t limit = mine.m_nLimit;
+    if (chosen.GetCount() > limit) {
+      mine.Append(chosen);  // more than the result holds: as many as fit
+    } else {
+      std::swap(mine, chosen);
+      mine.m_nLimit = limit;
+    }
+    chosen.RemoveAll();
+  });
 }
 
 int CImportSelLineDlg::ListUnder(const QPointF& globalPos) const {

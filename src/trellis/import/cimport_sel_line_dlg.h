@@ -39,6 +39,10 @@ class CImportSelLineDlg : public CL10NDialog, private IDlgListOwner {
   const CAbifData& ChosenBook() const { return m_ChosenBook; }
   int32_t ChosenCount() const { return m_nChosenCount; }
   const std::vector<int32_t>& Selection() const { return m_Selection; }
+  // Empties `result` and hands it the chosen records without copying them
+  // (a large choice would otherwise be held twice for a moment); the
+  // dialog's chosen book is empty afterwards. `result`'s limits stay.
+  void MoveChosenInto(CAbifData& result);
 
   // The lists while the dialog is shown (null before).
   CRecordListView* LeftList() const { return m_pLeft.get(); }
