@@ -2,19 +2,15 @@
 # `trellis device` against the simulated device: status, the lock password,
 # the address book as a table and as JSON, a write of an edited JSON book
 # (server log-in texts kept), a refused stale write and refused input.
-# Usage: device_cli_test.sh TRELLIS SKOLDRIN.so
+# Usage: trellis_test_env device_cli_test.sh TRELLIS SKOLDRIN.so
 set -euo pipefail
 trellis=$1
 driver=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/windows/twain_32/Varno Quorin 2950MFP" "$work/config" "$work/state"
-mkdir -m 700 "$work/runtime"
-cp "$driver" "$work/windows/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
-export WINDIR="$work/windows" SKOLDRIN_STATE="$work/device.state" XDG_CONFIG_HOME="$work/config" \
-  XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime" VARNO_REGISTRY_DIR="$work/config" \
-  QT_QPA_PLATFORM=offscreen
-unset DISPLAY WAYLAND_DISPLAY
+# The test folder that trellis_test_env made; WINDIR, SKOLDRIN_STATE and the
+# XDG folders point into it.
+work=${TEST_FOLDER:?run under trellis_test_env}
+mkdir -p "$WINDIR/twain_32/Varno Quorin 2950MFP"
+cp "$driver" "$WINDIR/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
 cat > "$SKOLDRIN_STATE" <<'STATE'
 scanfax_password=0042
 fax=1|Lab|0123

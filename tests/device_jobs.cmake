@@ -18,6 +18,6 @@ gtest_discover_tests(device_jobs_api_test DISCOVERY_MODE PRE_TEST PROPERTIES ENV
 
 # The trellis command's device actions against the simulated device.
 add_test(NAME device_cli
-         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/device_cli_test.sh $<TARGET_FILE:trellis_cli> $<TARGET_FILE:skoldrin_sim>)
+         COMMAND trellis_test_env bash ${CMAKE_CURRENT_LIST_DIR}/device_cli_test.sh $<TARGET_FILE:trellis_cli> $<TARGET_FILE:skoldrin_sim>)
 set_tests_properties(device_cli PROPERTIES
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp:print_suppressions=0")

@@ -90,9 +90,7 @@ class DeviceJobsApiTest : public ::testing::Test {
   void SetUp() override {
     trellis::testing::TestApplication();
     m_dir = m_folder.Path().string();
-    const fs::path folder = fs::path(m_dir) / "twain_32" / "Varno Quorin 2950MFP";
-    fs::create_directories(folder);
-    fs::copy_file(SKOLDRIN_SIM_PATH, folder / "SKOLDRIN.so");
+    m_folder.InstallDriver(SKOLDRIN_SIM_PATH);
     m_state = m_folder.DeviceState();
     WriteState("");
     TRELLIS_FN(Abif_Initialize)(1033);

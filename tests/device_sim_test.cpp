@@ -67,9 +67,7 @@ CAbifData SampleBook() {
 class DeviceSimTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const fs::path folder = fs::path(m_dir.Path()) / "twain_32" / "Varno Quorin 2950MFP";
-    fs::create_directories(folder);
-    fs::copy_file(SKOLDRIN_SIM_PATH, folder / "SKOLDRIN.so");
+    m_dir.InstallDriver(SKOLDRIN_SIM_PATH);
     m_state = m_dir.File("state/device.state");
     setenv("SKOLDRIN_STATE", m_state.c_str(), 1);
   }
@@ -294,10 +292,7 @@ TEST_F(DeviceSimTest, MissingOrIncompleteDriverIsReportedAsUnavailable) {
     CDevCtrl dev;
     EXPECT_EQ(dev.Initialize(kDeviceName), ABIF_E_DRIVER);
   }
-  const fs::path folder = fs::path(m_dir.Path()) / "other" / "twain_32" / "Varno Quorin 2950MFP";
-  fs::create_directories(folder);
-  fs::copy_file(SKOLDRIN_INCOMPLETE_PATH, folder / "SKOLDRIN.so");
-  setenv("WINDIR", m_dir.File("other").c_str(), 1);
+  setenv("WINDIR", m_dir.InstallDriver(SKOLDRIN_INCOMPLETE_PATH, "other").c_str(), 1);
   CStiLib lib;
   EXPECT_FALSE(lib.Load());
   EXPECT_FALSE(lib.IsLoaded());

@@ -4,18 +4,13 @@
 # under free numbers, a duplicate add refused with the entry named, file
 # errors with their reasons (missing, not an address book, held by another
 # process), refused JSON, and the three CSV export kinds.
-# Usage: file_cli_test.sh TRELLIS GAD_PEER
+# Usage: trellis_test_env file_cli_test.sh TRELLIS GAD_PEER
 set -euo pipefail
 trellis=$1
 peer=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/windows" "$work/config" "$work/state"
-mkdir -m 700 "$work/runtime"
-export WINDIR="$work/windows" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" \
-  XDG_RUNTIME_DIR="$work/runtime" VARNO_REGISTRY_DIR="$work/config" SKOLDRIN_STATE="$work/device.state" \
-  QT_QPA_PLATFORM=offscreen
-unset DISPLAY WAYLAND_DISPLAY
+# The test folder that trellis_test_env made; WINDIR, SKOLDRIN_STATE and the
+# XDG folders point into it.
+work=${TEST_FOLDER:?run under trellis_test_env}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 expect_in() { grep -qF -- "$1" <<<"$2" || fail "expected '$1' in: $2"; }

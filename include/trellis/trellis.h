@@ -9,6 +9,17 @@
  * operating-system error codes (Windows numbering) or device status codes
  * of the form 0x22xxxxxx.
  *
+ * Threads: every function runs on the calling thread (device jobs add a
+ * worker of their own and return when it is done). The language set by
+ * Abif_Initialize belongs to the calling thread. A book may be read by any
+ * number of threads at once, but a call that changes a book (adding,
+ * setting a limit, reading a file or the device into it, importing) must
+ * not run alongside any other call on the same book. ABIFData_Delete may be
+ * called from any thread at any time: the handle is invalid from that moment
+ * (later calls get ABIF_E_HANDLE) and the book is freed when the calls
+ * already running on it have returned. Dialogs are shown on the calling
+ * thread, which must be the thread of the host's QApplication if it has one.
+ *
  * Valid C11 and C++.
  */
 #ifndef TRELLIS_TRELLIS_H
@@ -153,22 +164,49 @@ TRELLIS_API uint32_t Abif_SetHelpFileName(const char16_t* path);
 TRELLIS_API void* ABIFData_Create(void);
 TRELLIS_API void  ABIFData_Delete(void* book);
 
-#define TRELLIS_DECLARE_KIND(Kind, Record)                                              \
-    TRELLIS_API uint32_t ABIFData_Add_##Kind(void* book, int32_t count, const Record* records); \
-    TRELLIS_API uint32_t ABIFData_GetAt_##Kind(void* book, int32_t index, Record* record);      \
-    TRELLIS_API uint32_t ABIFData_GetCount_##Kind(void* book);                                  \
-    TRELLIS_API uint32_t ABIFData_SetLimit_##Kind(void* book, int32_t limit);
-
-TRELLIS_DECLARE_KIND(MyFax, CAbifMyFaxData)
-TRELLIS_DECLARE_KIND(MyFaxGroup, CAbifMyFaxGroupData)
-TRELLIS_DECLARE_KIND(Fax, CAbifFaxData)
-TRELLIS_DECLARE_KIND(FaxGroup, CAbifFaxGroupData)
-TRELLIS_DECLARE_KIND(EMail, CAbifEMailData)
-TRELLIS_DECLARE_KIND(EMailGroup, CAbifEMailGroupData)
-TRELLIS_DECLARE_KIND(ServerAddress, CAbifServerAddressData)
-TRELLIS_DECLARE_KIND(EMailSubject, CAbifEMailSubjectData)
-TRELLIS_DECLARE_KIND(EMailBody, CAbifEMailBodyData)
-#undef TRELLIS_DECLARE_KIND
+/* Each of the nine lists has the same four functions:
+ * Add_<Kind>: appends `count` records (copied whole); ABIF_E_LIMIT when the
+ *   list's limit is reached (the records before it are kept).
+ * GetAt_<Kind>: copies record `index` into `*record`; ABIF_E_INDEX when out
+ *   of range, ABIF_E_NULL for a null record.
+ * GetCount_<Kind>: the number of records (or ABIF_E_HANDLE).
+ * SetLimit_<Kind>: the most records the list takes; a negative limit lifts it. */
+TRELLIS_API uint32_t ABIFData_Add_MyFax(void* book, int32_t count, const CAbifMyFaxData* records);
+TRELLIS_API uint32_t ABIFData_GetAt_MyFax(void* book, int32_t index, CAbifMyFaxData* record);
+TRELLIS_API uint32_t ABIFData_GetCount_MyFax(void* book);
+TRELLIS_API uint32_t ABIFData_SetLimit_MyFax(void* book, int32_t limit);
+TRELLIS_API uint32_t ABIFData_Add_MyFaxGroup(void* book, int32_t count, const CAbifMyFaxGroupData* records);
+TRELLIS_API uint32_t ABIFData_GetAt_MyFaxGroup(void* book, int32_t index, CAbifMyFaxGroupData* record);
+TRELLIS_API uint32_t ABIFData_GetCount_MyFaxGroup(void* book);
+TRELLIS_API uint32_t ABIFData_SetLimit_MyFaxGroup(void* book, int32_t limit);
+TRELLIS_API uint32_t ABIFData_Add_Fax(void* book, int32_t count, const CAbifFaxData* records);
+TRELLIS_API uint32_t ABIFData_GetAt_Fax(void* book, int32_t index, CAbifFaxData* record);
+TRELLIS_API uint32_t ABIFData_GetCount_Fax(void* book);
+TRELLIS_API uint32_t ABIFData_SetLimit_Fax(void* book, int32_t limit);
+TRELLIS_API uint32_t ABIFData_Add_FaxGroup(void* book, int32_t count, const CAbifFaxGroupData* records);
+TRELLIS_API uint32_t ABIFData_GetAt_FaxGroup(void* book, int32_t index, CAbifFaxGroupData* record);
+TRELLIS_API uint32_t ABIFData_GetCount_FaxGroup(void* book);
+TRELLIS_API uint32_t ABIFData_SetLimit_FaxGroup(void* book, int32_t limit);
+TRELLIS_API uint32_t ABIFData_Add_EMail(void* book, int32_t count, const CAbifEMailData* records);
+TRELLIS_API uint32_t ABIFData_GetAt_EMail(void* book, int32_t index, CAbifEMailData* record);
+TRELLIS_API uint32_t ABIFData_GetCount_EMail(void* book);
+TRELLIS_API uint32_t ABIFData_SetLimit_EMail(void* book, int32_t limit);
+TRELLIS_API uint32_t ABIFData_Add_EMailGroup(void* book, int32_t count, const CAbifEMailGroupData* records);
+TRELLIS_API uint32_t ABIFData_GetAt_EMailGroup(void* book, int32_t index, CAbifEMailGroupData* record);
+TRELLIS_API uint32_t ABIFData_GetCount_EMailGroup(void* book);
+TRELLIS_API uint32_t ABIFData_SetLimit_EMailGroup(void* book, int32_t limit);
+TRELLIS_API uint32_t ABIFData_Add_ServerAddress(void* book, int32_t count, const CAbifServerAddressData* records);
+TRELLIS_API uint32_t ABIFData_GetAt_ServerAddress(void* book, int32_t index, CAbifServerAddressData* record);
+TRELLIS_API uint32_t ABIFData_GetCount_ServerAddress(void* book);
+TRELLIS_API uint32_t ABIFData_SetLimit_ServerAddress(void* book, int32_t limit);
+TRELLIS_API uint32_t ABIFData_Add_EMailSubject(void* book, int32_t count, const CAbifEMailSubjectData* records);
+TRELLIS_API uint32_t ABIFData_GetAt_EMailSubject(void* book, int32_t index, CAbifEMailSubjectData* record);
+TRELLIS_API uint32_t ABIFData_GetCount_EMailSubject(void* book);
+TRELLIS_API uint32_t ABIFData_SetLimit_EMailSubject(void* book, int32_t limit);
+TRELLIS_API uint32_t ABIFData_Add_EMailBody(void* book, int32_t count, const CAbifEMailBodyData* records);
+TRELLIS_API uint32_t ABIFData_GetAt_EMailBody(void* book, int32_t index, CAbifEMailBodyData* record);
+TRELLIS_API uint32_t ABIFData_GetCount_EMailBody(void* book);
+TRELLIS_API uint32_t ABIFData_SetLimit_EMailBody(void* book, int32_t limit);
 
 /* ---- address book file -------------------------------------------------- */
 /* The PC-side file of the PC-fax address book (UTF-16LE, signature

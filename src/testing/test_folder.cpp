@@ -34,6 +34,14 @@ CTestFolder::~CTestFolder() {
   std::filesystem::remove_all(m_path, ec);
 }
 
+std::string CTestFolder::InstallDriver(const std::string& driver, std::string_view subfolder) const {
+  const std::filesystem::path windows = subfolder.empty() ? m_path : m_path / subfolder;
+  const std::filesystem::path folder = windows / "twain_32" / "Varno Quorin 2950MFP";
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(driver, folder / "SKOLDRIN.so", std::filesystem::copy_options::overwrite_existing);
+  return windows.string();
+}
+
 void CTestFolder::Write(std::string_view name, std::string_view bytes) const { WriteFile(File(name), bytes); }
 
 std::string CTestFolder::Read(std::string_view name) const { return ReadFile(File(name)); }

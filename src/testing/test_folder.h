@@ -32,6 +32,12 @@ class CTestFolder {
   std::string Read(std::string_view name) const;
   bool Exists(std::string_view name) const;
 
+  // Puts `driver` where the library looks for the device's driver:
+  // <windowsDir>/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so, the windows
+  // directory being `subfolder` of this folder (empty: the folder itself,
+  // which WINDIR names). Returns the windows directory.
+  std::string InstallDriver(const std::string& driver, std::string_view subfolder = {}) const;
+
   // Further variables for this test, restored with the folder.
   ScopedEnv& Env() { return m_env; }
 

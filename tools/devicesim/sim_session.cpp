@@ -40,6 +40,25 @@ bool MakeParentDirectories(const std::string& path) {
   return true;
 }
 
+// The faults injected in front of a driver call, taken one at a time: first
+// the driver results to return, then the busy answers. The state file keeps
+// what is left.
+enum class CallFault { none, driverResult, busy };
+
+CallFault TakeCallFault(const std::string& statePath, DeviceState& state) {
+  Faults& f = state.faults;
+  CallFault taken = CallFault::none;
+  if (f.driverResultCount > 0) {
+    --f.driverResultCount;
+    taken = CallFault::driverResult;
+  } else if (f.busy > 0) {
+    --f.busy;
+    taken = CallFault::busy;
+  }
+  if (taken != CallFault::none) SaveState(statePath, state);
+  return taken;
+}
+
 }  // namespace
 
 CSimSession& TheSession() {
@@ -81,16 +100,10 @@ uint32_t CSimSession::Lock() {
   if (!m_open) return kResultNotReady;
   DeviceState state;
   if (!Load(&state)) return kResultGeneralFailure;
-  Faults& f = state.faults;
-  if (f.driverResultCount > 0) {
-    --f.driverResultCount;
-    SaveState(m_statePath, state);
-    return f.driverResult;
-  }
-  if (f.busy > 0) {
-    --f.busy;
-    SaveState(m_statePath, state);
-    return kResultBusy;
+  switch (TakeCallFault(m_statePath, state)) {
+    case CallFault::driverResult: return state.faults.driverResult;
+    case CallFault::busy: return kResultBusy;
+    case CallFault::none: break;
   }
   if (m_lockFd >= 0) return 0;
   const std::string lockPath = m_statePath + ".lock";
@@ -134,18 +147,12 @@ uint32_t CSimSession::Command(uint8_t* block) {
     SetStatus(block, kStatusStateFile);
     return 0;
   }
+  switch (TakeCallFault(m_statePath, state)) {
+    case CallFault::driverResult: return state.faults.driverResult;
+    case CallFault::busy: SetStatus(block, kStatusBusy); return 0;
+    case CallFault::none: break;
+  }
   Faults& f = state.faults;
-  if (f.driverResultCount > 0) {
-    --f.driverResultCount;
-    SaveState(m_statePath, state);
-    return f.driverResult;
-  }
-  if (f.busy > 0) {
-    --f.busy;
-    SaveState(m_statePath, state);
-    SetStatus(block, kStatusBusy);
-    return 0;
-  }
   if (m_lockFd < 0) {
     SetStatus(block, kStatusNotReserved);
     return 0;

@@ -11,6 +11,7 @@
 #include "trellis/addrfile/cgad_file.h"
 #include "trellis/core/cabif_data.h"
 #include "trellis/core/dump_log.h"
+#include "trellis/core/file_operation.h"
 #include "trellis/core/handle_registry.h"
 
 namespace trellis {
@@ -40,18 +41,13 @@ constexpr OpenMode kWriting{platform::Access::readWrite, platform::Share::denyWr
 template <typename Body>
 uint32_t RunOnFile(const char* operation, const std::string& path, const OpenMode& mode, Body&& body) {
   CGADFile file;
-  try {
+  return RunFileOperation(file, LOG_GAD, operation, [&]() -> uint32_t {
     platform::CFileException error;
     if (file.OpenShared(path, mode.access, mode.share, mode.disposition, &error) != 0) throw error;
     const uint32_t rc = body(file);
     file.Close();
     return rc;
-  } catch (const platform::CFileException& e) {
-    g_DumpLog.Error(LOG_GAD, "%s: (%d, 0x%x, %s)\n", operation, static_cast<int>(e.m_cause), e.m_lOsError,
-                    e.m_strFileName.c_str());
-    file.Abort();
-    return e.m_lOsError != 0 ? e.m_lOsError : platform::kErrorGenFailure;
-  }
+  });
 }
 
 // Name and phone number of an entry, the pair that makes two entries the same.

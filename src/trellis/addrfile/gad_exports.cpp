@@ -9,10 +9,10 @@
 #include "trellis/core/export_guard.h"
 #include "trellis/core/handle_registry.h"
 
-using trellis::BookFromHandle;
 using trellis::CAbifData;
 using trellis::CGADUtil;
 using trellis::GuardedCall;
+using trellis::WithBooks;
 
 namespace {
 std::string PathOf(const char16_t* path) { return platform::Utf16ToUtf8(path); }
@@ -21,36 +21,30 @@ std::string PathOf(const char16_t* path) { return platform::Utf16ToUtf8(path); }
 extern "C" {
 
 TRELLIS_API uint32_t AbifGADFile_Read(const char16_t* path, void* book, uint32_t /*options*/) {
-  CAbifData* b = BookFromHandle(book);
-  if (b == nullptr) return ABIF_E_HANDLE;
-  if (path == nullptr) return ABIF_E_NULL;
-  return GuardedCall([&] { return CGADUtil::Read(PathOf(path), *b); });
+  return WithBooks(
+      [&](CAbifData& b) { return path ? GuardedCall([&] { return CGADUtil::Read(PathOf(path), b); }) : ABIF_E_NULL; },
+      book);
 }
 
 TRELLIS_API uint32_t AbifGADFile_Write(const char16_t* path, void* book, uint32_t /*options*/) {
-  CAbifData* b = BookFromHandle(book);
-  if (b == nullptr) return ABIF_E_HANDLE;
-  if (path == nullptr) return ABIF_E_NULL;
-  return GuardedCall([&] { return CGADUtil::Write(PathOf(path), *b); });
+  return WithBooks(
+      [&](CAbifData& b) { return path ? GuardedCall([&] { return CGADUtil::Write(PathOf(path), b); }) : ABIF_E_NULL; },
+      book);
 }
 
 TRELLIS_API uint32_t AbifGADFile_Update(const char16_t* path, void* base, void* newBook, void* result,
                                         uint32_t options) {
-  CAbifData* b = BookFromHandle(base);
-  if (b == nullptr) return ABIF_E_HANDLE;
-  CAbifData* n = BookFromHandle(newBook);
-  if (n == nullptr) return ABIF_E_HANDLE;
-  CAbifData* r = BookFromHandle(result);
-  if (r == nullptr) return ABIF_E_HANDLE;
-  if (path == nullptr) return ABIF_E_NULL;
-  return GuardedCall([&] { return CGADUtil::Update(PathOf(path), *b, *n, *r, options); });
+  return WithBooks(
+      [&](CAbifData& b, CAbifData& n, CAbifData& r) {
+        return path ? GuardedCall([&] { return CGADUtil::Update(PathOf(path), b, n, r, options); }) : ABIF_E_NULL;
+      },
+      base, newBook, result);
 }
 
 TRELLIS_API uint32_t AbifGADFile_Add(const char16_t* path, void* book, uint32_t /*options*/) {
-  CAbifData* b = BookFromHandle(book);
-  if (b == nullptr) return ABIF_E_HANDLE;
-  if (path == nullptr) return ABIF_E_NULL;
-  return GuardedCall([&] { return CGADUtil::Add(PathOf(path), *b); });
+  return WithBooks(
+      [&](CAbifData& b) { return path ? GuardedCall([&] { return CGADUtil::Add(PathOf(path), b); }) : ABIF_E_NULL; },
+      book);
 }
 
 TRELLIS_API void* AbifGADFile_Lock(const char16_t* path) {

@@ -16,13 +16,17 @@ std::string PathArgument(const char16_t* path) {
 }  // namespace
 
 extern "C" TRELLIS_API uint32_t Abif_PabBackup(const char16_t* path, void* book, uint32_t /*options*/) {
-  const trellis::CAbifData* data = trellis::BookFromHandle(book);
-  if (data == nullptr) return ABIF_E_HANDLE;
-  return trellis::GuardedCall([&] { return trellis::CPabUtil::DoBackup(PathArgument(path), *data); });
+  return trellis::WithBooks(
+      [&](const trellis::CAbifData& data) {
+        return trellis::GuardedCall([&] { return trellis::CPabUtil::DoBackup(PathArgument(path), data); });
+      },
+      book);
 }
 
 extern "C" TRELLIS_API uint32_t Abif_PabRestore(const char16_t* path, void* book, uint32_t /*options*/) {
-  trellis::CAbifData* data = trellis::BookFromHandle(book);
-  if (data == nullptr) return ABIF_E_HANDLE;
-  return trellis::GuardedCall([&] { return trellis::CPabUtil::DoRestore(PathArgument(path), *data); });
+  return trellis::WithBooks(
+      [&](trellis::CAbifData& data) {
+        return trellis::GuardedCall([&] { return trellis::CPabUtil::DoRestore(PathArgument(path), data); });
+      },
+      book);
 }

@@ -6,8 +6,8 @@
 #include "trellis/core/export_guard.h"
 #include "trellis/core/handle_registry.h"
 
-using trellis::BookFromHandle;
 using trellis::CAbifData;
+using trellis::CBookRef;
 using trellis::GuardedCall;
 
 extern "C" {
@@ -25,7 +25,7 @@ TRELLIS_API void* ABIFData_Create(void) {
 }
 
 TRELLIS_API void ABIFData_Delete(void* book) {
-  if (trellis::CHandleRegistry::Take(book, trellis::HandleKind::Book)) delete static_cast<CAbifData*>(book);
+  trellis::DeleteBookHandle(book);
 }
 
 }  // extern "C"
@@ -34,15 +34,15 @@ namespace {
 
 template <typename Record>
 uint32_t AddRecords(void* handle, int32_t count, const Record* records) {
-  CAbifData* book = BookFromHandle(handle);
-  if (book == nullptr) return ABIF_E_HANDLE;
+  const CBookRef book(handle);
+  if (!book) return ABIF_E_HANDLE;
   return GuardedCall([&] { return book->List<Record>().AddRecords(count, records); });
 }
 
 template <typename Record>
 uint32_t GetRecord(void* handle, int32_t index, Record* record) {
-  CAbifData* book = BookFromHandle(handle);
-  if (book == nullptr) return ABIF_E_HANDLE;
+  const CBookRef book(handle);
+  if (!book) return ABIF_E_HANDLE;
   if (record == nullptr) return ABIF_E_NULL;
   const auto& list = book->List<Record>();
   if (index < 0 || index >= list.GetCount()) return ABIF_E_INDEX;
@@ -52,15 +52,15 @@ uint32_t GetRecord(void* handle, int32_t index, Record* record) {
 
 template <typename Record>
 uint32_t GetCount(void* handle) {
-  CAbifData* book = BookFromHandle(handle);
-  if (book == nullptr) return ABIF_E_HANDLE;
+  const CBookRef book(handle);
+  if (!book) return ABIF_E_HANDLE;
   return static_cast<uint32_t>(book->List<Record>().GetCount());
 }
 
 template <typename Record>
 uint32_t SetLimit(void* handle, int32_t limit) {
-  CAbifData* book = BookFromHandle(handle);
-  if (book == nullptr) return ABIF_E_HANDLE;
+  const CBookRef book(handle);
+  if (!book) return ABIF_E_HANDLE;
   book->List<Record>().m_nLimit = limit < 0 ? trellis::kNoLimit : limit;
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/file.h"
 #include "platform/module.h"
 #include "platform/profile.h"
@@ -140,7 +141,7 @@ void CDumpLog::Write(int level, uint32_t category, const char* format, va_list a
   if (!Enabled(level, category)) return;
   std::string line;
   if (m_nTimeStamp.load(std::memory_order_relaxed) != 0) {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = platform::WallClock();
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[64];

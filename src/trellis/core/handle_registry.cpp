@@ -3,12 +3,20 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "trellis/core/cabif_data.h"
+
 namespace trellis {
 namespace {
 
+struct Entry {
+  HandleKind kind;
+  int holds = 0;        // calls running on the handle
+  bool taken = false;   // released by its owner; freed by the last hold
+};
+
 struct Registry {
   std::mutex mutex;
-  std::unordered_map<const void*, HandleKind> live;
+  std::unordered_map<const void*, Entry> live;
 };
 
 Registry& TheRegistry() {
@@ -23,13 +31,7 @@ Registry& TheRegistry() {
 void CHandleRegistry::Add(const void* handle, HandleKind kind) {
   Registry& r = TheRegistry();
   std::lock_guard lock(r.mutex);
-  r.live[handle] = kind;
-}
-
-void CHandleRegistry::Remove(const void* handle) {
-  Registry& r = TheRegistry();
-  std::lock_guard lock(r.mutex);
-  r.live.erase(handle);
+  r.live[handle] = Entry{kind};
 }
 
 bool CHandleRegistry::Take(const void* handle, HandleKind kind) {
@@ -37,7 +39,11 @@ bool CHandleRegistry::Take(const void* handle, HandleKind kind) {
   Registry& r = TheRegistry();
   std::lock_guard lock(r.mutex);
   auto it = r.live.find(handle);
-  if (it == r.live.end() || it->second != kind) return false;
+  if (it == r.live.end() || it->second.kind != kind || it->second.taken) return false;
+  if (it->second.holds > 0) {
+    it->second.taken = true;
+    return false;
+  }
   r.live.erase(it);
   return true;
 }
@@ -47,11 +53,39 @@ bool CHandleRegistry::IsLive(const void* handle, HandleKind kind) {
   Registry& r = TheRegistry();
   std::lock_guard lock(r.mutex);
   auto it = r.live.find(handle);
-  return it != r.live.end() && it->second == kind;
+  return it != r.live.end() && it->second.kind == kind && !it->second.taken;
 }
 
-CAbifData* BookFromHandle(void* handle) {
-  return CHandleRegistry::IsLive(handle, HandleKind::Book) ? static_cast<CAbifData*>(handle) : nullptr;
+bool CHandleRegistry::Acquire(const void* handle, HandleKind kind) {
+  if (handle == nullptr) return false;
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  auto it = r.live.find(handle);
+  if (it == r.live.end() || it->second.kind != kind || it->second.taken) return false;
+  ++it->second.holds;
+  return true;
+}
+
+bool CHandleRegistry::Release(const void* handle) {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  auto it = r.live.find(handle);
+  if (it == r.live.end()) return false;
+  if (--it->second.holds > 0 || !it->second.taken) return false;
+  r.live.erase(it);
+  return true;
+}
+
+CBookRef::CBookRef(void* handle) {
+  if (CHandleRegistry::Acquire(handle, HandleKind::Book)) m_pBook = static_cast<CAbifData*>(handle);
+}
+
+CBookRef::~CBookRef() {
+  if (m_pBook != nullptr && CHandleRegistry::Release(m_pBook)) delete m_pBook;
+}
+
+void DeleteBookHandle(void* handle) {
+  if (CHandleRegistry::Take(handle, HandleKind::Book)) delete static_cast<CAbifData*>(handle);
 }
 
 }  // namespace trellis

@@ -70,7 +70,13 @@ bool CProgressDlg::OnInitDialog() {
   // The first pass of the modal loop marks it running; the worker waits for
   // it before it reports that it is done, so a job that ends at once still
   // finds a dialog that processes its messages.
-  QTimer::singleShot(0, this, [this] { m_bLoopRunning.store(true); });
+  QTimer::singleShot(0, this, [this] {
+    {
+      std::lock_guard lock(m_loopMutex);
+      m_bLoopRunning = true;
+    }
+    m_loopStarted.notify_all();
+  });
   m_bWorkerStarted = true;
   m_pThread = std::make_unique<std::thread>(&CProgressDlg::ThreadFunc, this);
   return true;
@@ -85,7 +91,10 @@ void CProgressDlg::ThreadFunc() {
     // Jobs report their failures as results; nothing may end this thread
     // before it has told the dialog that it is done.
   }
-  while (!m_bLoopRunning.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  {
+    std::unique_lock lock(m_loopMutex);
+    m_loopStarted.wait(lock, [this] { return m_bLoopRunning; });
+  }
   Post([this] { OnThreadDone(); });
   g_DumpLog.Info(LOG_DEV, "CProgressDlg::ThreadFunc: End\n");
 }

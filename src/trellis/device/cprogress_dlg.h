@@ -5,6 +5,7 @@
 #pragma once
 #include <QTimer>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -100,7 +101,10 @@ class CProgressDlg : public CL10NDialog, public CJobProgress {
   // phase and thereby drops the cancel request).
   std::atomic<bool> m_bCancel{false};
   std::atomic<bool> m_bNoCancel{false};
-  std::atomic<bool> m_bLoopRunning{false};
+  // Set by the first pass of the modal loop; the worker waits for it.
+  std::mutex m_loopMutex;
+  std::condition_variable m_loopStarted;
+  bool m_bLoopRunning = false;
 
   std::mutex m_queueMutex;
   std::vector<std::function<void()>> m_queue;

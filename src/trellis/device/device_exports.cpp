@@ -6,9 +6,9 @@
 #include "trellis/core/handle_registry.h"
 #include "trellis/device/device_operations.h"
 
-using trellis::BookFromHandle;
 using trellis::CAbifData;
 using trellis::GuardedCall;
+using trellis::WithBooks;
 
 namespace {
 
@@ -30,25 +30,25 @@ TRELLIS_API uint32_t AbifDevice_CertificationPassword(char16_t* deviceName, uint
 }
 
 TRELLIS_API uint32_t AbifDevice_ReadData(char16_t* deviceName, void* book, uint32_t options, const char16_t* password) {
-  CAbifData* b = BookFromHandle(book);
-  if (b == nullptr) return ABIF_E_HANDLE;
-  if (deviceName == nullptr) return ABIF_E_NULL;
-  return GuardedCall(
-      [&] { return trellis::DeviceReadData(trellis::TakeDeviceName(deviceName), *b, options, TextOf(password)); });
+  return WithBooks(
+      [&](CAbifData& b) {
+        if (deviceName == nullptr) return ABIF_E_NULL;
+        return GuardedCall(
+            [&] { return trellis::DeviceReadData(trellis::TakeDeviceName(deviceName), b, options, TextOf(password)); });
+      },
+      book);
 }
 
 TRELLIS_API uint32_t AbifDevice_UpdateData(char16_t* deviceName, void* base, void* newBook, void* result,
                                            uint32_t options, const char16_t* password) {
-  CAbifData* b = BookFromHandle(base);
-  if (b == nullptr) return ABIF_E_HANDLE;
-  CAbifData* n = BookFromHandle(newBook);
-  if (n == nullptr) return ABIF_E_HANDLE;
-  CAbifData* r = BookFromHandle(result);
-  if (r == nullptr) return ABIF_E_HANDLE;
-  if (deviceName == nullptr) return ABIF_E_NULL;
-  return GuardedCall([&] {
-    return trellis::DeviceUpdateData(trellis::TakeDeviceName(deviceName), *b, *n, *r, options, TextOf(password));
-  });
+  return WithBooks(
+      [&](CAbifData& b, CAbifData& n, CAbifData& r) {
+        if (deviceName == nullptr) return ABIF_E_NULL;
+        return GuardedCall([&] {
+          return trellis::DeviceUpdateData(trellis::TakeDeviceName(deviceName), b, n, r, options, TextOf(password));
+        });
+      },
+      base, newBook, result);
 }
 
 }  // extern "C"

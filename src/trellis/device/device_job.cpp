@@ -1,8 +1,8 @@
 #include "trellis/device/device_job.h"
 
 #include <chrono>
-#include <thread>
 
+#include "platform/clock.h"
 #include "trellis/core/dump_log.h"
 
 namespace trellis {
@@ -77,7 +77,7 @@ uint32_t CJobFrame::WithRetry(const std::function<uint32_t()>& call) {
     const CRetryDecision decision = NeedToRetry(call(), m_progress);
     if (decision.action == CRetryDecision::kGoOn) return 0;
     if (decision.action == CRetryDecision::kStop) return decision.result;
-    std::this_thread::sleep_for(kRetryInterval);
+    platform::SleepFor(kRetryInterval);
   }
 }
 

@@ -32,12 +32,8 @@ inline std::string SimulatedDriverPath() {
 class CSimulatedDevice {
  public:
   CSimulatedDevice() {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::path(m_dir.Path()) / "twain_32" / "Varno Quorin 2950MFP";
-    fs::create_directories(folder);
-    fs::copy_file(SimulatedDriverPath(), folder / "SKOLDRIN.so");
-    m_state = m_dir.File("device.state");
-    setenv("SKOLDRIN_STATE", m_state.c_str(), 1);
+    m_dir.InstallDriver(SimulatedDriverPath());
+    m_state = m_dir.DeviceState();
     trellis::testing::WriteFile(m_state, "");
     // Every device line of the log, without time stamps.
     trellis::testing::WriteFile(m_dir.File("libtrellis.INI"),

@@ -3,6 +3,10 @@
 // records them), their steps and their results.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <vector>
+
+#include "testing/scoped_clock.h"
 #include "trellis/device/device_job.h"
 #include "trellis/device/device_job_test_support.h"
 #include "trellis/device/device_operations.h"
@@ -419,7 +423,11 @@ TEST_F(DeviceJobsTest, UpdateRetriesABusyDeviceOnceItHasStartedWriting) {
   changed.m_EMailGroup.RemoveAll();
   // The device turns busy right after the first deletion went through.
   m_progress.m_onNoCancel = [&] { m_device.AppendState("fault.busy=2\n"); };
+  const testing::ScopedClock clock(0);
   ASSERT_EQ(Update(base, changed), 0u);
+  // Each retry waits 200 ms first.
+  EXPECT_EQ(clock.Sleeps(), (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(200),
+                                                                     std::chrono::milliseconds(200)}));
   EXPECT_EQ(m_device.Operations(),
             (Ops{"Initialize", "Lock", "CheckPasswordLock", "ReadSpec", "ReadEMail", "DeleteEMail", "WriteEMail",
                  "NeedToRetry: Retry", "WriteEMail", "NeedToRetry: Retry", "WriteEMail", "ReadEMail", "ReadFax",

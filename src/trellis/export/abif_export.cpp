@@ -6,10 +6,12 @@
 #include "trellis/export/csv_export.h"
 
 extern "C" TRELLIS_API uint32_t Abif_Export(const char16_t* path, uint32_t kind, void* book, uint32_t /*value*/) {
-  trellis::CAbifData* data = trellis::BookFromHandle(book);
-  if (data == nullptr) return ABIF_E_HANDLE;
-  return trellis::GuardedCall([&] {
-    const std::u16string_view wide(path != nullptr ? path : u"", platform::Utf16Length(path));
-    return trellis::ExportCsv(platform::Utf16ToUtf8(wide), kind, *data);
-  });
+  return trellis::WithBooks(
+      [&](const trellis::CAbifData& data) {
+        return trellis::GuardedCall([&] {
+          const std::u16string_view wide(path != nullptr ? path : u"", platform::Utf16Length(path));
+          return trellis::ExportCsv(platform::Utf16ToUtf8(wide), kind, data);
+        });
+      },
+      book);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/file.h"
 #include "trellis/core/dump_log.h"
+#include "trellis/core/file_operation.h"
 #include "trellis/csv/ccsv_file.h"
 
 namespace trellis {
@@ -23,11 +24,6 @@ uint32_t WriteList(CCSVFile& file, const CArray2<Record>& list) {
     if (file.WriteRecord(columns) < 0) return ABIF_E_MEMORY;
   }
   return 0;
-}
-
-void LogFileError(const platform::CFileException& e) {
-  g_DumpLog.Error(LOG_IMP, "Export: (%d, 0x%x, %s)\n", static_cast<int>(e.m_cause), e.m_lOsError,
-                  e.m_strFileName.c_str());
 }
 
 }  // namespace
@@ -56,13 +52,9 @@ void ExportColumns(const CAbifEMailData& record, CStringArray& columns) {
 
 uint32_t ExportCsv(const std::string& path, uint32_t kind, const CAbifData& book) {
   CCSVFile file;
-  try {
+  return RunFileOperation(file, LOG_IMP, "Export", [&]() -> uint32_t {
     platform::CFileException error;
-    const uint32_t rc = file.OpenForReplacing(path, &error);
-    if (rc != 0) {
-      LogFileError(error);
-      return rc;
-    }
+    if (file.OpenForReplacing(path, &error) != 0) throw error;
     file.m_nEncoding = CSV_ENC_ANSI;
     uint32_t result = 0;
     switch (kind) {
@@ -77,14 +69,7 @@ uint32_t ExportCsv(const std::string& path, uint32_t kind, const CAbifData& book
     }
     file.Close();
     return 0;
-  } catch (const platform::CFileException& e) {
-    LogFileError(e);
-    file.Abort();
-    return e.m_lOsError;
-  } catch (const std::bad_alloc&) {
-    file.Abort();
-    return ABIF_E_MEMORY;
-  }
+  });
 }
 
 }  // namespace trellis

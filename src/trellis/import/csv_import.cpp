@@ -5,9 +5,11 @@
 #include <ctime>
 #include <new>
 
+#include "platform/clock.h"
 #include "platform/file.h"
 #include "platform/text.h"
 #include "trellis/core/dump_log.h"
+#include "trellis/core/file_operation.h"
 #include "trellis/csv/ccsv_file.h"
 #include "trellis/import/import_checks.h"
 
@@ -79,7 +81,7 @@ class CRowImporter {
       r.byCommMode = static_cast<uint8_t>(ParseDecimal(Slot(row, 4)) & 0xFF);
     }
     StoreField<int64_t>(reinterpret_cast<unsigned char*>(&r) + offsetof(CAbifMyFaxData, tRegistered),
-                        static_cast<int64_t>(std::time(nullptr)));
+                        static_cast<int64_t>(platform::WallClock()));
     if (PassesPcFaxCheck(r)) Store(r);
   }
 
@@ -178,22 +180,16 @@ int32_t ParseDecimal(std::u16string_view text) {
 
 uint32_t ReadCsvFirstLine(std::u16string_view path, CStringArray& fields) {
   g_DumpLog.Info(LOG_IMP, "ReadCsvFirstLine: Start\n");
-  uint32_t rc = 0;
   CCSVFile file;
-  try {
+  const uint32_t rc = RunFileOperation(file, LOG_IMP, nullptr, [&]() -> uint32_t {
     fields.RemoveAll();
-    rc = file.OpenForReading(platform::Utf16ToUtf8(path));
-    if (rc == 0) {
-      if (file.ReadRecord(fields) == kCsvOutOfMemory) rc = ABIF_E_MEMORY;
+    uint32_t result = file.OpenForReading(platform::Utf16ToUtf8(path));
+    if (result == 0) {
+      if (file.ReadRecord(fields) == kCsvOutOfMemory) result = ABIF_E_MEMORY;
       file.Close();
     }
-  } catch (const platform::CFileException& e) {
-    file.Abort();
-    rc = e.m_lOsError;
-  } catch (const std::bad_alloc&) {
-    file.Abort();
-    rc = ABIF_E_MEMORY;
-  }
+    return result;
+  });
   g_DumpLog.Result(rc == 0, LOG_IMP, "ReadCsvFirstLine: (0x%x)\n", rc);
   return rc;
 }
@@ -201,33 +197,27 @@ uint32_t ReadCsvFirstLine(std::u16string_view path, CStringArray& fields) {
 uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& target,
                     const CColumnAssignment& columns, bool firstRowIsTitle) {
   g_DumpLog.Info(LOG_IMP, "ReadCsvAll: Start\n");
-  uint32_t rc = 0;
   CCSVFile file;
-  try {
-    rc = file.Open(platform::Utf16ToUtf8(path));
-    if (rc == 0) {
+  const uint32_t rc = RunFileOperation(file, LOG_IMP, nullptr, [&]() -> uint32_t {
+    uint32_t result = file.Open(platform::Utf16ToUtf8(path));
+    if (result == 0) {
       target.RemoveAll();
       target.m_MyFax.m_nLimit = kNoLimit;
       target.m_Fax.m_nLimit = kNoLimit;
       target.m_EMail.m_nLimit = kNoLimit;
-      rc = file.DetermineEncoding();
-      if (rc == 0) {
+      result = file.DetermineEncoding();
+      if (result == 0) {
         ReserveForRows(platform::Utf16ToUtf8(path), destination, target);
-        rc = ReadAllRows(file, destination, target, columns, firstRowIsTitle);
-        if (rc == 0) {
+        result = ReadAllRows(file, destination, target, columns, firstRowIsTitle);
+        if (result == 0) {
           file.Close();
         } else {
           file.Abort();
         }
       }
     }
-  } catch (const platform::CFileException& e) {
-    file.Abort();
-    rc = e.m_lOsError;
-  } catch (const std::bad_alloc&) {
-    file.Abort();
-    rc = ABIF_E_MEMORY;
-  }
+    return result;
+  });
   g_DumpLog.Result(rc == 0, LOG_IMP, "ReadCsvAll: (0x%x)\n", rc);
   return rc;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/file.h"
 #include "trellis/core/dump_log.h"
+#include "testing/scoped_clock.h"
 #include "testing/test_records.h"
 #include "trellis/csv/csv_test_support.h"
 
@@ -150,9 +151,11 @@ TEST_P(ReadCsvAllSampleTest, ImportsTheRowsThatPassTheChecks) {
   // Whatever the book held before is gone afterwards.
   const auto old = testing::Fax(9, u"old", u"1");
   book.AddFax(1, &old);
-  const std::time_t before = std::time(nullptr);
-  ASSERT_EQ(ReadCsvAll(Path16(m_dir.File("in.csv")), destination, book, ColumnsFor(destination), title), 0u);
-  const std::time_t after = std::time(nullptr);
+  constexpr std::time_t kNow = 1760000000;
+  {
+    const testing::ScopedClock clock(kNow);
+    ASSERT_EQ(ReadCsvAll(Path16(m_dir.File("in.csv")), destination, book, ColumnsFor(destination), title), 0u);
+  }
 
   // Without the title flag the title row fails the checks of every
   // destination ("Fax" is no number, "E-Mail Address" no address).
@@ -163,8 +166,7 @@ TEST_P(ReadCsvAllSampleTest, ImportsTheRowsThatPassTheChecks) {
   for (int32_t i = 0; i < book.m_MyFax.GetCount(); ++i) {
     const int64_t t = LoadField<int64_t>(reinterpret_cast<const char*>(&book.m_MyFax.GetAt(i)) +
                                          offsetof(CAbifMyFaxData, tRegistered));
-    EXPECT_GE(t, before);
-    EXPECT_LE(t, after);
+    EXPECT_EQ(t, kNow);
   }
 }
 

@@ -223,32 +223,23 @@ int CL10NPropSheet::IndexOfTemplate(int templateId) const {
   return -1;
 }
 
-void CL10NPropSheet::OnNext() {
-  CL10NPropPage* page = GetActivePage();
-  if (!page) return;
-  const int answer = page->OnWizardNext();
-  if (answer == -1) return;
-  const int target = answer == 0 ? m_nActive + 1 : IndexOfTemplate(answer);
-  if (target < 0 || target >= GetPageCount()) return;
-  if (!page->OnKillActive()) return;
-  const int from = m_nActive;
-  if (!ActivateFrom(target, target > from ? +1 : -1)) {
-    // No page further on takes the activation: the user stays here.
-    page->OnSetActive();
-    ShowPage(from);
-  }
-}
+void CL10NPropSheet::OnNext() { Step(+1); }
 
-void CL10NPropSheet::OnBack() {
+void CL10NPropSheet::OnBack() { Step(-1); }
+
+void CL10NPropSheet::Step(int direction) {
   CL10NPropPage* page = GetActivePage();
   if (!page) return;
-  const int answer = page->OnWizardBack();
+  // The page may keep the user (-1), name the template to go to, or let the
+  // sheet take the neighbour in the direction of the button (0).
+  const int answer = direction > 0 ? page->OnWizardNext() : page->OnWizardBack();
   if (answer == -1) return;
-  const int target = answer == 0 ? m_nActive - 1 : IndexOfTemplate(answer);
+  const int target = answer == 0 ? m_nActive + direction : IndexOfTemplate(answer);
   if (target < 0 || target >= GetPageCount()) return;
   if (!page->OnKillActive()) return;
   const int from = m_nActive;
   if (!ActivateFrom(target, target > from ? +1 : -1)) {
+    // No page that way takes the activation: the user stays here.
     page->OnSetActive();
     ShowPage(from);
   }

@@ -109,6 +109,9 @@ class CL10NPropSheet : public QDialog {
 
   void OnBack();
   void OnNext();
+  // Back (-1) or Next (+1): asks the page, then moves to the first page that
+  // way that accepts the activation.
+  void Step(int direction);
   void OnFinish();
   void OnCancel();
   void OnHelp();

@@ -1,9 +1,10 @@
 #include "trellis/l10n/language_lookup.h"
 
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/environment.h"
 #include "trellis/l10n/clang_id.h"
 
 namespace trellis {
@@ -23,9 +24,10 @@ constexpr IsoLanguage kIsoLanguages[] = {
     {"nl", 1043}, {"pl", 1045}, {"pt", 1046}, {"ru", 1049}, {"sv", 1053}, {"tr", 1055}, {"es", 3082},
 };
 
-const char* NonEmptyEnv(const char* name) {
-  const char* value = std::getenv(name);
-  return (value && *value) ? value : nullptr;
+std::optional<std::string> NonEmptyEnv(const char* name) {
+  std::optional<std::string> value = platform::GetEnv(name);
+  if (value && value->empty()) value.reset();
+  return value;
 }
 
 }  // namespace
@@ -43,8 +45,8 @@ uint16_t LanguageOfLocaleName(const CResourceCatalog& catalog, const char* local
 }
 
 uint16_t DesktopLanguage(const CResourceCatalog& catalog) {
-  if (const char* list = NonEmptyEnv("LANGUAGE")) {
-    std::string_view rest(list);
+  if (const std::optional<std::string> list = NonEmptyEnv("LANGUAGE")) {
+    std::string_view rest(*list);
     while (!rest.empty()) {
       const size_t colon = rest.find(':');
       const std::string entry(rest.substr(0, colon));
@@ -54,8 +56,8 @@ uint16_t DesktopLanguage(const CResourceCatalog& catalog) {
     }
   }
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    if (const char* value = NonEmptyEnv(var)) {
-      if (uint16_t lang = LanguageOfLocaleName(catalog, value)) return lang;
+    if (const std::optional<std::string> value = NonEmptyEnv(var)) {
+      if (uint16_t lang = LanguageOfLocaleName(catalog, value->c_str())) return lang;
       break;
     }
   }

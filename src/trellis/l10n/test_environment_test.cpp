@@ -17,6 +17,10 @@ namespace {
 class CL10nTestEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
+    // A death-test child runs this program again inside the parent's test
+    // folder and environment, and ends without tearing down: it makes no
+    // folder of its own that would be left behind.
+    if (qEnvironmentVariableIsSet(kNoHostApplicationVariable)) return;
     m_folder = std::make_unique<testing::CTestFolder>();
     // The translations are checked against the desktop's language where the
     // neutral choice decides; tests set it explicitly.
@@ -25,7 +29,7 @@ class CL10nTestEnvironment : public ::testing::Environment {
     env.Set("LANG", "C.UTF-8");
     env.Set("LC_ALL", std::nullopt);
     env.Set("LC_MESSAGES", std::nullopt);
-    if (!qEnvironmentVariableIsSet(kNoHostApplicationVariable)) testing::TestApplication();
+    testing::TestApplication();
   }
   void TearDown() override { m_folder.reset(); }
 

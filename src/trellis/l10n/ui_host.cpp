@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QThread>
-#include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string>
+
+#include "platform/environment.h"
 
 namespace trellis {
 namespace {
@@ -14,8 +16,8 @@ QApplication* g_ownApp = nullptr;  // lives as long as the process
 bool g_ownAppInvisible = false;
 
 bool EnvSet(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
+  const std::optional<std::string> value = platform::GetEnv(name);
+  return value && !value->empty();
 }
 
 bool UsableHere(QCoreApplication* app) {

@@ -1,0 +1,49 @@
+#include "platform/clock.h"
+
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace platform {
+namespace {
+
+std::mutex& OverrideMutex() {
+  static std::mutex* mutex = new std::mutex;
+  return *mutex;
+}
+
+CClockOverride& Override() {
+  // Never destroyed: the log may read the clock while the process exits.
+  static CClockOverride* clock = new CClockOverride;
+  return *clock;
+}
+
+}  // namespace
+
+std::time_t WallClock() {
+  {
+    std::lock_guard lock(OverrideMutex());
+    if (Override().wallClock) return Override().wallClock();
+  }
+  return std::time(nullptr);
+}
+
+void SleepFor(std::chrono::milliseconds duration) {
+  std::function<void(std::chrono::milliseconds)> sleep;
+  {
+    std::lock_guard lock(OverrideMutex());
+    sleep = Override().sleepFor;
+  }
+  if (sleep) {
+    sleep(duration);
+  } else {
+    std::this_thread::sleep_for(duration);
+  }
+}
+
+void SetClockOverride(CClockOverride clock) {
+  std::lock_guard lock(OverrideMutex());
+  Override() = std::move(clock);
+}
+
+}  // namespace platform

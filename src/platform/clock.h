@@ -1,0 +1,26 @@
+// The wall clock and sleeping. Everything above the platform layer reads the
+// time and waits through here, so tests can set the clock and make waits
+// instant instead of depending on the real time.
+#pragma once
+#include <chrono>
+#include <ctime>
+#include <functional>
+
+namespace platform {
+
+// Seconds since 1970 (the C library's time()).
+std::time_t WallClock();
+
+// Blocks the calling thread for `duration`.
+void SleepFor(std::chrono::milliseconds duration);
+
+// Replaces the clock or the sleep for the whole process until reset with
+// empty functions. Meant for tests; not to be changed while another thread
+// reads the clock.
+struct CClockOverride {
+  std::function<std::time_t()> wallClock;
+  std::function<void(std::chrono::milliseconds)> sleepFor;
+};
+void SetClockOverride(CClockOverride clock);
+
+}  // namespace platform
