@@ -709,11 +709,12 @@ int UnattendedChild(const std::u16string& path) {
   return 0;
 }
 
-TEST_F(ImportWizardTest, WithoutDisplayOrHostApplicationTheWizardIsCancelledAtOnce) {
+// No test folder: the child ends without tearing one down. The wizard ends
+// before it would look at the file.
+TEST(ImportWizardDeathTest, WithoutDisplayOrHostApplicationTheWizardIsCancelledAtOnce) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   ScopedEnv noHostApp(kNoHostApplicationVariable, "1");
-  const std::u16string path = Path();
-  EXPECT_EXIT(std::_Exit(UnattendedChild(path)), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(std::_Exit(UnattendedChild(u"/nonexistent/contacts.csv")), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

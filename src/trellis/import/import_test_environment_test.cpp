@@ -16,13 +16,17 @@ namespace {
 class CImportTestEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
+    // A death-test child runs this program again inside the parent's test
+    // folder and environment, and ends without tearing down: it makes no
+    // folder of its own that would be left behind.
+    if (qEnvironmentVariableIsSet(kNoHostApplicationVariable)) return;
     m_folder = std::make_unique<testing::CTestFolder>();
     testing::ScopedEnv& env = m_folder->Env();
     env.Set("LANGUAGE", std::nullopt);
     env.Set("LANG", "C.UTF-8");
     env.Set("LC_ALL", std::nullopt);
     env.Set("LC_MESSAGES", std::nullopt);
-    if (!qEnvironmentVariableIsSet(kNoHostApplicationVariable)) testing::TestApplication();
+    testing::TestApplication();
   }
   void TearDown() override { m_folder.reset(); }
 
