@@ -5,9 +5,12 @@
 TRELLIS_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
+  libqt6sql6-sqlite
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
+  xvfb trayer xdotool x11-utils imagemagick
   python3
+  python3-vobject
   libssl-dev
 )
 

@@ -360,6 +360,44 @@ std::u16string Utf8ToUtf16(std::string_view text) {
   return out;
 }
 
+bool IsValidUtf8(std::string_view text) {
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n) {
+    const unsigned char b0 = s[i];
+    if (b0 < 0x80) {
+      ++i;
+      continue;
+    }
+    // The same well-formed sequences that Utf8ToUtf16 decodes.
+    int need;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+      need = 1;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+      need = 2;
+      if (b0 == 0xE0) lo = 0xA0;
+      if (b0 == 0xED) hi = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+      need = 3;
+      if (b0 == 0xF0) lo = 0x90;
+      if (b0 == 0xF4) hi = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + static_cast<size_t>(need) >= n) return false;
+    for (int k = 1; k <= need; ++k) {
+      const unsigned char b = s[i + static_cast<size_t>(k)];
+      if (b < lo || b > hi) return false;
+      lo = 0x80;
+      hi = 0xBF;
+    }
+    i += static_cast<size_t>(need) + 1;
+  }
+  return true;
+}
+
 size_t Utf16Length(const char16_t* text, size_t maxUnits) {
   if (text == nullptr) return 0;
   size_t n = 0;
@@ -369,13 +407,18 @@ size_t Utf16Length(const char16_t* text, size_t maxUnits) {
 
 std::string AnsiCodePageName() { return CachedAnsiCodePageName(); }
 
-std::u16string AnsiToUtf16(std::string_view bytes) {
-  const std::string& charset = CachedAnsiCodePageName();
+std::u16string AnsiToUtf16(std::string_view bytes) { return CharsetToUtf16(bytes, CachedAnsiCodePageName()); }
+
+std::u16string CharsetToUtf16(std::string_view bytes, const std::string& charset, bool* known) {
+  if (known != nullptr) *known = true;
   if (IsUtf8Name(charset)) return Utf8ToUtf16(bytes);
   CConverter& converter = ConverterFor(charset);
   const iconv_t cd = ToWide(converter);
   // A charset iconv does not know: read the text as UTF-8 rather than lose it.
-  if (cd == kNoConverter) return Utf8ToUtf16(bytes);
+  if (cd == kNoConverter) {
+    if (known != nullptr) *known = false;
+    return Utf8ToUtf16(bytes);
+  }
   if (converter.asciiToWide && IsAscii(bytes)) return std::u16string(bytes.begin(), bytes.end());
 
   std::u16string result;

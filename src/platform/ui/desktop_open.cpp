@@ -12,4 +12,9 @@ bool OpenWithDesktop(const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
+bool OpenUrlWithDesktop(const std::string& url) {
+  if (QGuiApplication::instance() == nullptr || url.empty()) return false;
+  return QDesktopServices::openUrl(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+}
+
 }  // namespace platform

@@ -9,4 +9,7 @@ namespace platform {
 // or when the desktop refuses.
 bool OpenWithDesktop(const std::string& path);
 
+// The same for an address ("https://..."): the user's browser opens it.
+bool OpenUrlWithDesktop(const std::string& url);
+
 }  // namespace platform

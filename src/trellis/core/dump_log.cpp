@@ -112,6 +112,14 @@ bool CDumpLog::Enabled(int level, uint32_t category) {
          (m_dwCategory.load(std::memory_order_relaxed) & category) != 0;
 }
 
+void CDumpLog::Trace(uint32_t category, const char* format, ...) {
+  if (!Enabled(LOG_TRC, category)) return;
+  va_list args;
+  va_start(args, format);
+  Write(LOG_TRC, category, format, args);
+  va_end(args);
+}
+
 void CDumpLog::Error(uint32_t category, const char* format, ...) {
   if (!Enabled(LOG_ERR, category)) return;
   va_list args;

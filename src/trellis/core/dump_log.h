@@ -14,6 +14,9 @@ namespace trellis {
 constexpr int LOG_ERR = 1;
 constexpr int LOG_WRN = 2;
 constexpr int LOG_INF = 4;
+// Trace lines (the properties of every contact an import reads): only with
+// "Level" 5 or more. The level has no tag of its own, so they carry "[???] ".
+constexpr int LOG_TRC = 5;
 
 // Categories.
 constexpr uint32_t LOG_GEN = 1;
@@ -38,6 +41,7 @@ class CDumpLog {
   void Error(uint32_t category, const char* format, ...) TRELLIS_PRINTF(3, 4);
   void Info(uint32_t category, const char* format, ...) TRELLIS_PRINTF(3, 4);
   void Result(bool success, uint32_t category, const char* format, ...) TRELLIS_PRINTF(4, 5);
+  void Trace(uint32_t category, const char* format, ...) TRELLIS_PRINTF(3, 4);
   void Write(int level, uint32_t category, const char* format, va_list args);
 
   // The module whose ".INI" holds the settings and whose ".Log" is written;

@@ -5,8 +5,8 @@
 #include <QPushButton>
 
 #include "trellis/core/ctrellis_app.h"
-#include "trellis/l10n/dialog_builder.h"
-#include "trellis/l10n/dialog_units.h"
+#include "dialogkit/dialog_builder.h"
+#include "dialogkit/dialog_units.h"
 #include "trellis/l10n/language_lookup.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/ui_host.h"

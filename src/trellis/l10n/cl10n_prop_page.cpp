@@ -4,8 +4,8 @@
 
 #include "trellis/core/ctrellis_app.h"
 #include "trellis/l10n/cl10n_dialog.h"
-#include "trellis/l10n/dialog_builder.h"
-#include "trellis/l10n/dialog_units.h"
+#include "dialogkit/dialog_builder.h"
+#include "dialogkit/dialog_units.h"
 
 namespace trellis {
 namespace {

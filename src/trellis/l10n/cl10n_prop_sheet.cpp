@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "trellis/l10n/dialog_builder.h"
-#include "trellis/l10n/dialog_units.h"
+#include "dialogkit/dialog_builder.h"
+#include "dialogkit/dialog_units.h"
 #include "trellis/l10n/language_lookup.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/platform_texts.h"

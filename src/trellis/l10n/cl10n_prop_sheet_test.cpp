@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "trellis/l10n/clang_id.h"
-#include "trellis/l10n/dialog_units.h"
+#include "dialogkit/dialog_units.h"
 #include "trellis/l10n/message_box.h"
 #include "testing/modal_driver.h"
 #include "testing/qt_test_support.h"

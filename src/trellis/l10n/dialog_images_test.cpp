@@ -100,6 +100,14 @@ void Decorate(QWidget* root, int templateId) {
       AddRows(root, 1026, {S(28), S(30)}, {{QStringLiteral("Carol White"), QStringLiteral("5550123")}});
       AddRows(root, 1025, {S(28), S(30)}, {{QStringLiteral("Alice Smith"), QStringLiteral("5550100")}});
       break;
+    case IDD_ADDRESS_SELECT:
+      SetText(root, IDC_ADDRESS_SELECT, S(IDS_SOURCE_SELECT_BUTTON) + QStringLiteral(" ->"));
+      SetText(root, IDC_ADDRESS_WELL_TITLE, S(IDS_SOURCE_SELECT_WELL));
+      AddRows(root, IDC_ADDRESS_ENTRIES, {S(IDS_PCFAX_NAME), S(IDS_EMAIL_ADDRESS), QString()},
+              {{QStringLiteral("Alice Smith"), QStringLiteral("alice@example.com"), S(IDS_CONTACT)},
+               {QStringLiteral("Sales Team"), QString(), S(IDS_GROUP)}});
+      AddRows(root, IDC_ADDRESS_WELL, {S(IDS_PCFAX_NAME)}, {{QStringLiteral("Alice Smith")}});
+      break;
     default:
       break;
   }
@@ -124,7 +132,7 @@ class DialogImagesTest : public ::testing::TestWithParam<uint16_t> {
 };
 
 TEST_P(DialogImagesTest, ModalTemplates) {
-  for (const int id : {101, 102, 103, 110}) {
+  for (const int id : {101, 102, 103, 110, 111}) {
     QSize shown;
     CModalScript script;
     script.Then(QString::number(id), [&](QWidget* dialog) {

@@ -129,6 +129,22 @@ constexpr ControlTemplate kRecordSelection[] = {
     Ctl(IDC_HELP_BUTTON, kButton, kTab, 319, 210, 50, 14),
 };
 
+// 111: the address sources' own selection dialog: a search field over the
+// entries, the entries with their e-mail address and kind, the Select button
+// and the well of the addresses to import.
+constexpr ControlTemplate kAddressSelection[] = {
+    Ctl(IDC_ADDRESS_FIND_LABEL, kStatic, SS_LEFT, 7, 7, 196, 8),
+    Ctl(IDC_ADDRESS_FIND, ControlKind::Edit, kEdit, 7, 18, 196, 14),
+    Ctl(IDC_ADDRESS_ENTRIES, ControlKind::ListView, kListView | LVS_SHOWSELALWAYS, 7, 36, 196, 162),
+    Ctl(IDC_ADDRESS_SELECT, kButton, kTab, 208, 84, 56, 14),
+    Ctl(IDC_ADDRESS_REMOVE, kButton, kTab, 208, 104, 56, 14),
+    Ctl(IDC_ADDRESS_WELL_TITLE, kStatic, SS_LEFT, 269, 7, 100, 26),
+    Ctl(IDC_ADDRESS_WELL, ControlKind::ListView, kListView | LVS_SHOWSELALWAYS, 269, 36, 100, 162),
+    Ctl(IDC_STATIC, ControlKind::EtchedLine, SS_ETCHEDHORZ, 7, 204, 362, 1),
+    Ctl(IDOK, kButton, BS_DEFPUSHBUTTON | kTab, 265, 210, 50, 14),
+    Ctl(IDCANCEL, kButton, kTab, 319, 210, 50, 14),
+};
+
 constexpr const char16_t kShellDlg[] = u"MS Shell Dlg";
 
 constexpr DialogTemplate kTemplates[] = {
@@ -140,6 +156,7 @@ constexpr DialogTemplate kTemplates[] = {
     {IDD_IMPORT_FIELDS, DialogKind::Page, 310, 201, kShellDlg, 9, kFieldPage},
     {IDD_IMPORT_CONFIRM, DialogKind::Page, 310, 201, kShellDlg, 9, kConfirmPage},
     {IDD_SELECT_RECORDS, DialogKind::Modal, 376, 231, kShellDlg, 9, kRecordSelection},
+    {IDD_ADDRESS_SELECT, DialogKind::Modal, 376, 231, kShellDlg, 9, kAddressSelection},
 };
 
 }  // namespace

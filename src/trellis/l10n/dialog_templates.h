@@ -1,8 +1,8 @@
-// The table of the library's dialog templates (101 to 110).
+// The table of the library's dialog templates (101 to 111).
 #pragma once
 #include <span>
 
-#include "trellis/l10n/resource_types.h"
+#include "dialogkit/resource_types.h"
 
 namespace trellis {
 

@@ -11,7 +11,7 @@
 #include "trellis/l10n/cl10n_dialog.h"
 #include "trellis/l10n/cl10n_prop_sheet.h"
 #include "trellis/l10n/clang_id.h"
-#include "trellis/l10n/dialog_builder.h"
+#include "dialogkit/dialog_builder.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
 #include "testing/modal_driver.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "trellis/l10n/resource_types.h"
+#include "dialogkit/resource_types.h"
 
 namespace trellis {
 

@@ -14,6 +14,7 @@ constexpr int IDD_IMPORT_DESTINATION = 105;
 constexpr int IDD_IMPORT_FIELDS = 107;
 constexpr int IDD_IMPORT_CONFIRM = 109;
 constexpr int IDD_SELECT_RECORDS = 110;
+constexpr int IDD_ADDRESS_SELECT = 111;  // the address sources' own selection dialog
 
 // Icons.
 constexpr int IDI_FAX_ENTRY = 200;    // a device fax entry (row image)
@@ -83,6 +84,16 @@ constexpr int IDC_AVAILABLE_LIST = 1026;
 constexpr int IDC_ADD_RECORDS = 1027;
 constexpr int IDC_AVAILABLE_LABEL = 1028;
 constexpr int IDC_CHOSEN_LABEL = 1029;
+
+// Address selection dialog of the address sources: a search field over the
+// entries, the entries, the Select button and the well of chosen entries.
+constexpr int IDC_ADDRESS_FIND_LABEL = 1045;
+constexpr int IDC_ADDRESS_FIND = 1046;
+constexpr int IDC_ADDRESS_ENTRIES = 1047;  // its text titles the entries' kind column
+constexpr int IDC_ADDRESS_SELECT = 1048;
+constexpr int IDC_ADDRESS_WELL_TITLE = 1049;
+constexpr int IDC_ADDRESS_WELL = 1050;
+constexpr int IDC_ADDRESS_REMOVE = 1051;
 
 // Strings.
 constexpr int IDS_OVERWRITE_FILE = 1;

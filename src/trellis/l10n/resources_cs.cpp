@@ -55,6 +55,15 @@ constexpr ControlText kRecordSelection[] = {
     {IDCANCEL, u"Storno"},
     {IDC_HELP_BUTTON, u"&Nápověda"},
 };
+// The address sources' own selection dialog: its caption, Select button
+// and well title are the strings the source hands it.
+constexpr ControlText kAddressSelection[] = {
+    {IDC_ADDRESS_FIND_LABEL, u"&Zadejte jméno nebo vyberte ze seznamu:"},
+    {IDC_ADDRESS_ENTRIES, u"Typ"},
+    {IDC_ADDRESS_REMOVE, u"&Odebrat"},
+    {IDOK, u"OK"},
+    {IDCANCEL, u"Storno"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {IDD_PROGRESS, u"Čekejte prosím...", kProgress, {}},
@@ -65,6 +74,7 @@ constexpr DialogTexts kDialogs[] = {
     {IDD_IMPORT_FIELDS, u"Průvodce importem", kFieldPage, {}},
     {IDD_IMPORT_CONFIRM, u"Průvodce importem", kConfirmPage, {}},
     {IDD_SELECT_RECORDS, u"Výběr dat k importu", kRecordSelection, {}},
+    {IDD_ADDRESS_SELECT, u"Import do adresáře", kAddressSelection, {}},
 };
 
 constexpr StringEntry kStrings[] = {

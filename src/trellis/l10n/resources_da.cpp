@@ -55,6 +55,15 @@ constexpr ControlText kRecordSelection[] = {
     {IDCANCEL, u"Annuller"},
     {IDC_HELP_BUTTON, u"&Hjælp"},
 };
+// The address sources' own selection dialog: its caption, Select button
+// and well title are the strings the source hands it.
+constexpr ControlText kAddressSelection[] = {
+    {IDC_ADDRESS_FIND_LABEL, u"&Skriv navn, eller vælg på listen:"},
+    {IDC_ADDRESS_ENTRIES, u"Type"},
+    {IDC_ADDRESS_REMOVE, u"&Fjern"},
+    {IDOK, u"OK"},
+    {IDCANCEL, u"Annuller"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {IDD_PROGRESS, u"Vent venligst...", kProgress, {}},
@@ -65,6 +74,7 @@ constexpr DialogTexts kDialogs[] = {
     {IDD_IMPORT_FIELDS, u"Guiden Import", kFieldPage, {}},
     {IDD_IMPORT_CONFIRM, u"Guiden Import", kConfirmPage, {}},
     {IDD_SELECT_RECORDS, u"Vælg data, der skal importeres", kRecordSelection, {}},
+    {IDD_ADDRESS_SELECT, u"Importér til adressebog", kAddressSelection, {}},
 };
 
 constexpr StringEntry kStrings[] = {

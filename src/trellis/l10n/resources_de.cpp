@@ -55,6 +55,15 @@ constexpr ControlText kRecordSelection[] = {
     {IDCANCEL, u"Abbrechen"},
     {IDC_HELP_BUTTON, u"&Hilfe"},
 };
+// The address sources' own selection dialog: its caption, Select button
+// and well title are the strings the source hands it.
+constexpr ControlText kAddressSelection[] = {
+    {IDC_ADDRESS_FIND_LABEL, u"&Namen eingeben oder aus Liste auswählen:"},
+    {IDC_ADDRESS_ENTRIES, u"Typ"},
+    {IDC_ADDRESS_REMOVE, u"&Entfernen"},
+    {IDOK, u"OK"},
+    {IDCANCEL, u"Abbrechen"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {IDD_PROGRESS, u"Bitte warten...", kProgress, {}},
@@ -65,6 +74,7 @@ constexpr DialogTexts kDialogs[] = {
     {IDD_IMPORT_FIELDS, u"Import-Assistent", kFieldPage, {}},
     {IDD_IMPORT_CONFIRM, u"Import-Assistent", kConfirmPage, {}},
     {IDD_SELECT_RECORDS, u"Zu importierende Daten auswählen", kRecordSelection, {}},
+    {IDD_ADDRESS_SELECT, u"In Adressbuch importieren", kAddressSelection, {}},
 };
 
 constexpr StringEntry kStrings[] = {

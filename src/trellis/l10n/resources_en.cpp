@@ -55,6 +55,15 @@ constexpr ControlText kRecordSelection[] = {
     {IDCANCEL, u"Cancel"},
     {IDC_HELP_BUTTON, u"&Help"},
 };
+// The address sources' own selection dialog: its caption, Select button
+// and well title are the strings the source hands it.
+constexpr ControlText kAddressSelection[] = {
+    {IDC_ADDRESS_FIND_LABEL, u"&Type name or select from list:"},
+    {IDC_ADDRESS_ENTRIES, u"Type"},
+    {IDC_ADDRESS_REMOVE, u"&Remove"},
+    {IDOK, u"OK"},
+    {IDCANCEL, u"Cancel"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {IDD_PROGRESS, u"Please wait...", kProgress, {}},
@@ -65,6 +74,7 @@ constexpr DialogTexts kDialogs[] = {
     {IDD_IMPORT_FIELDS, u"Import Wizard", kFieldPage, {}},
     {IDD_IMPORT_CONFIRM, u"Import Wizard", kConfirmPage, {}},
     {IDD_SELECT_RECORDS, u"Select Data to Import", kRecordSelection, {}},
+    {IDD_ADDRESS_SELECT, u"Import to Address Book", kAddressSelection, {}},
 };
 
 constexpr StringEntry kStrings[] = {

@@ -55,6 +55,15 @@ constexpr ControlText kRecordSelection[] = {
     {IDCANCEL, u"Cancelar"},
     {IDC_HELP_BUTTON, u"Ay&uda"},
 };
+// The address sources' own selection dialog: its caption, Select button
+// and well title are the strings the source hands it.
+constexpr ControlText kAddressSelection[] = {
+    {IDC_ADDRESS_FIND_LABEL, u"&Escriba un nombre o selecciónelo en la lista:"},
+    {IDC_ADDRESS_ENTRIES, u"Tipo"},
+    {IDC_ADDRESS_REMOVE, u"&Quitar"},
+    {IDOK, u"Aceptar"},
+    {IDCANCEL, u"Cancelar"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {IDD_PROGRESS, u"Espere, por favor...", kProgress, {}},
@@ -65,6 +74,7 @@ constexpr DialogTexts kDialogs[] = {
     {IDD_IMPORT_FIELDS, u"Asistente para importación", kFieldPage, {}},
     {IDD_IMPORT_CONFIRM, u"Asistente para importación", kConfirmPage, {}},
     {IDD_SELECT_RECORDS, u"Seleccionar datos para importar", kRecordSelection, {}},
+    {IDD_ADDRESS_SELECT, u"Importar a la libreta de direcciones", kAddressSelection, {}},
 };
 
 constexpr StringEntry kStrings[] = {

@@ -55,6 +55,15 @@ constexpr ControlText kRecordSelection[] = {
     {IDCANCEL, u"Annuler"},
     {IDC_HELP_BUTTON, u"&Aide"},
 };
+// The address sources' own selection dialog: its caption, Select button
+// and well title are the strings the source hands it.
+constexpr ControlText kAddressSelection[] = {
+    {IDC_ADDRESS_FIND_LABEL, u"&Tapez un nom ou sélectionnez-le dans la liste :"},
+    {IDC_ADDRESS_ENTRIES, u"Type"},
+    {IDC_ADDRESS_REMOVE, u"&Supprimer"},
+    {IDOK, u"OK"},
+    {IDCANCEL, u"Annuler"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {IDD_PROGRESS, u"Veuillez patienter...", kProgress, {}},
@@ -65,6 +74,7 @@ constexpr DialogTexts kDialogs[] = {
     {IDD_IMPORT_FIELDS, u"Assistant d'importation", kFieldPage, {}},
     {IDD_IMPORT_CONFIRM, u"Assistant d'importation", kConfirmPage, {}},
     {IDD_SELECT_RECORDS, u"Sélection des données à importer", kRecordSelection, {}},
+    {IDD_ADDRESS_SELECT, u"Importer dans le carnet d'adresses", kAddressSelection, {}},
 };
 
 constexpr StringEntry kStrings[] = {

@@ -55,6 +55,15 @@ constexpr ControlText kRecordSelection[] = {
     {IDCANCEL, u"Mégse"},
     {IDC_HELP_BUTTON, u"&Súgó"},
 };
+// The address sources' own selection dialog: its caption, Select button
+// and well title are the strings the source hands it.
+constexpr ControlText kAddressSelection[] = {
+    {IDC_ADDRESS_FIND_LABEL, u"&Írjon be egy nevet, vagy válasszon a listából:"},
+    {IDC_ADDRESS_ENTRIES, u"Típus"},
+    {IDC_ADDRESS_REMOVE, u"&Eltávolítás"},
+    {IDOK, u"OK"},
+    {IDCANCEL, u"Mégse"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {IDD_PROGRESS, u"Kérem, várjon...", kProgress, {}},
@@ -65,6 +74,7 @@ constexpr DialogTexts kDialogs[] = {
     {IDD_IMPORT_FIELDS, u"Importálási varázsló", kFieldPage, {}},
     {IDD_IMPORT_CONFIRM, u"Importálási varázsló", kConfirmPage, {}},
     {IDD_SELECT_RECORDS, u"Importálandó adatok kiválasztása", kRecordSelection, {}},
+    {IDD_ADDRESS_SELECT, u"Importálás címjegyzékbe", kAddressSelection, {}},
 };
 
 constexpr StringEntry kStrings[] = {

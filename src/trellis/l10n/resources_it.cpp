@@ -55,6 +55,15 @@ constexpr ControlText kRecordSelection[] = {
     {IDCANCEL, u"Annulla"},
     {IDC_HELP_BUTTON, u"&Guida"},
 };
+// The address sources' own selection dialog: its caption, Select button
+// and well title are the strings the source hands it.
+constexpr ControlText kAddressSelection[] = {
+    {IDC_ADDRESS_FIND_LABEL, u"&Digitare il nome o selezionarlo dall'elenco:"},
+    {IDC_ADDRESS_ENTRIES, u"Tipo"},
+    {IDC_ADDRESS_REMOVE, u"&Rimuovi"},
+    {IDOK, u"OK"},
+    {IDCANCEL, u"Annulla"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {IDD_PROGRESS, u"Attendere...", kProgress, {}},
@@ -65,6 +74,7 @@ constexpr DialogTexts kDialogs[] = {
     {IDD_IMPORT_FIELDS, u"Importazione guidata", kFieldPage, {}},
     {IDD_IMPORT_CONFIRM, u"Importazione guidata", kConfirmPage, {}},
     {IDD_SELECT_RECORDS, u"Selezione dei dati da importare", kRecordSelection, {}},
+    {IDD_ADDRESS_SELECT, u"Importa nella rubrica", kAddressSelection, {}},
 };
 
 constexpr StringEntry kStrings[] = {

@@ -55,6 +55,15 @@ constexpr ControlText kRecordSelection[] = {
     {IDCANCEL, u"Annuleren"},
     {IDC_HELP_BUTTON, u"&Help"},
 };
+// The address sources' own selection dialog: its caption, Select button
+// and well title are the strings the source hands it.
+constexpr ControlText kAddressSelection[] = {
+    {IDC_ADDRESS_FIND_LABEL, u"&Typ een naam of selecteer uit de lijst:"},
+    {IDC_ADDRESS_ENTRIES, u"Type"},
+    {IDC_ADDRESS_REMOVE, u"&Verwijderen"},
+    {IDOK, u"OK"},
+    {IDCANCEL, u"Annuleren"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {IDD_PROGRESS, u"Even geduld...", kProgress, {}},
@@ -65,6 +74,7 @@ constexpr DialogTexts kDialogs[] = {
     {IDD_IMPORT_FIELDS, u"Wizard Importeren", kFieldPage, {}},
     {IDD_IMPORT_CONFIRM, u"Wizard Importeren", kConfirmPage, {}},
     {IDD_SELECT_RECORDS, u"Te importeren gegevens selecteren", kRecordSelection, {}},
+    {IDD_ADDRESS_SELECT, u"Importeren naar adresboek", kAddressSelection, {}},
 };
 
 constexpr StringEntry kStrings[] = {

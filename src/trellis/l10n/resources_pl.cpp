@@ -55,6 +55,15 @@ constexpr ControlText kRecordSelection[] = {
     {IDCANCEL, u"Anuluj"},
     {IDC_HELP_BUTTON, u"Pomo&c"},
 };
+// The address sources' own selection dialog: its caption, Select button
+// and well title are the strings the source hands it.
+constexpr ControlText kAddressSelection[] = {
+    {IDC_ADDRESS_FIND_LABEL, u"&Wpisz nazwę lub wybierz z listy:"},
+    {IDC_ADDRESS_ENTRIES, u"Typ"},
+    {IDC_ADDRESS_REMOVE, u"&Usuń"},
+    {IDOK, u"OK"},
+    {IDCANCEL, u"Anuluj"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {IDD_PROGRESS, u"Proszę czekać...", kProgress, {}},
@@ -65,6 +74,7 @@ constexpr DialogTexts kDialogs[] = {
     {IDD_IMPORT_FIELDS, u"Kreator importu", kFieldPage, {}},
     {IDD_IMPORT_CONFIRM, u"Kreator importu", kConfirmPage, {}},
     {IDD_SELECT_RECORDS, u"Wybierz dane do zaimportowania", kRecordSelection, {}},
+    {IDD_ADDRESS_SELECT, u"Importuj do książki adresowej", kAddressSelection, {}},
 };
 
 constexpr StringEntry kStrings[] = {

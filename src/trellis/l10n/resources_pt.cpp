@@ -55,6 +55,15 @@ constexpr ControlText kRecordSelection[] = {
     {IDCANCEL, u"Cancelar"},
     {IDC_HELP_BUTTON, u"Aj&uda"},
 };
+// The address sources' own selection dialog: its caption, Select button
+// and well title are the strings the source hands it.
+constexpr ControlText kAddressSelection[] = {
+    {IDC_ADDRESS_FIND_LABEL, u"&Digite o nome ou selecione na lista:"},
+    {IDC_ADDRESS_ENTRIES, u"Tipo"},
+    {IDC_ADDRESS_REMOVE, u"&Remover"},
+    {IDOK, u"OK"},
+    {IDCANCEL, u"Cancelar"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {IDD_PROGRESS, u"Aguarde...", kProgress, {}},
@@ -65,6 +74,7 @@ constexpr DialogTexts kDialogs[] = {
     {IDD_IMPORT_FIELDS, u"Assistente de importação", kFieldPage, {}},
     {IDD_IMPORT_CONFIRM, u"Assistente de importação", kConfirmPage, {}},
     {IDD_SELECT_RECORDS, u"Selecionar dados a importar", kRecordSelection, {}},
+    {IDD_ADDRESS_SELECT, u"Importar para o catálogo de endereços", kAddressSelection, {}},
 };
 
 constexpr StringEntry kStrings[] = {

@@ -55,6 +55,15 @@ constexpr ControlText kRecordSelection[] = {
     {IDCANCEL, u"Отмена"},
     {IDC_HELP_BUTTON, u"&Справка"},
 };
+// The address sources' own selection dialog: its caption, Select button
+// and well title are the strings the source hands it.
+constexpr ControlText kAddressSelection[] = {
+    {IDC_ADDRESS_FIND_LABEL, u"&Введите имя или выберите из списка:"},
+    {IDC_ADDRESS_ENTRIES, u"Тип"},
+    {IDC_ADDRESS_REMOVE, u"&Удалить"},
+    {IDOK, u"ОК"},
+    {IDCANCEL, u"Отмена"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {IDD_PROGRESS, u"Подождите...", kProgress, {}},
@@ -65,6 +74,7 @@ constexpr DialogTexts kDialogs[] = {
     {IDD_IMPORT_FIELDS, u"Мастер импорта", kFieldPage, {}},
     {IDD_IMPORT_CONFIRM, u"Мастер импорта", kConfirmPage, {}},
     {IDD_SELECT_RECORDS, u"Выбор данных для импорта", kRecordSelection, {}},
+    {IDD_ADDRESS_SELECT, u"Импорт в адресную книгу", kAddressSelection, {}},
 };
 
 constexpr StringEntry kStrings[] = {

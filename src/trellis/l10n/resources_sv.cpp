@@ -55,6 +55,15 @@ constexpr ControlText kRecordSelection[] = {
     {IDCANCEL, u"Avbryt"},
     {IDC_HELP_BUTTON, u"&Hjälp"},
 };
+// The address sources' own selection dialog: its caption, Select button
+// and well title are the strings the source hands it.
+constexpr ControlText kAddressSelection[] = {
+    {IDC_ADDRESS_FIND_LABEL, u"&Skriv namn eller välj i listan:"},
+    {IDC_ADDRESS_ENTRIES, u"Typ"},
+    {IDC_ADDRESS_REMOVE, u"&Ta bort"},
+    {IDOK, u"OK"},
+    {IDCANCEL, u"Avbryt"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {IDD_PROGRESS, u"Vänta...", kProgress, {}},
@@ -65,6 +74,7 @@ constexpr DialogTexts kDialogs[] = {
     {IDD_IMPORT_FIELDS, u"Importguiden", kFieldPage, {}},
     {IDD_IMPORT_CONFIRM, u"Importguiden", kConfirmPage, {}},
     {IDD_SELECT_RECORDS, u"Välj data att importera", kRecordSelection, {}},
+    {IDD_ADDRESS_SELECT, u"Importera till adressboken", kAddressSelection, {}},
 };
 
 constexpr StringEntry kStrings[] = {

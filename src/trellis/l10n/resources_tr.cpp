@@ -55,6 +55,15 @@ constexpr ControlText kRecordSelection[] = {
     {IDCANCEL, u"İptal"},
     {IDC_HELP_BUTTON, u"&Yardım"},
 };
+// The address sources' own selection dialog: its caption, Select button
+// and well title are the strings the source hands it.
+constexpr ControlText kAddressSelection[] = {
+    {IDC_ADDRESS_FIND_LABEL, u"&Ad yazın veya listeden seçin:"},
+    {IDC_ADDRESS_ENTRIES, u"Tür"},
+    {IDC_ADDRESS_REMOVE, u"&Kaldır"},
+    {IDOK, u"Tamam"},
+    {IDCANCEL, u"İptal"},
+};
 
 constexpr DialogTexts kDialogs[] = {
     {IDD_PROGRESS, u"Lütfen bekleyin...", kProgress, {}},
@@ -65,6 +74,7 @@ constexpr DialogTexts kDialogs[] = {
     {IDD_IMPORT_FIELDS, u"İçe Aktarma Sihirbazı", kFieldPage, {}},
     {IDD_IMPORT_CONFIRM, u"İçe Aktarma Sihirbazı", kConfirmPage, {}},
     {IDD_SELECT_RECORDS, u"İçe Aktarılacak Verileri Seçin", kRecordSelection, {}},
+    {IDD_ADDRESS_SELECT, u"Adres Defterine Aktar", kAddressSelection, {}},
 };
 
 constexpr StringEntry kStrings[] = {

@@ -1,4 +1,4 @@
-#include "trellis/l10n/dialog_units.h"
+#include "dialogkit/dialog_units.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "trellis/l10n/dialog_builder.h"
+#include "dialogkit/dialog_builder.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -7,8 +7,8 @@
 #include <QString>
 #include <vector>
 
-#include "trellis/l10n/dialog_units.h"
-#include "trellis/l10n/resource_types.h"
+#include "dialogkit/dialog_units.h"
+#include "dialogkit/resource_types.h"
 
 class QWidget;
 

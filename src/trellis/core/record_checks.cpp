@@ -1,4 +1,4 @@
-#include "trellis/import/import_checks.h"
+#include "trellis/core/record_checks.h"
 
 namespace trellis {
 

@@ -1,0 +1,3 @@
+# The vCard reader (address book files the user picks) through to the
+# records an import makes of every card and group.
+trellis_add_fuzz_target(vcard trellis_sources)

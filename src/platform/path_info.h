@@ -1,0 +1,22 @@
+// What stands at a path, and a stamp that changes whenever a file is
+// rewritten, so a reader can tell whether a file changed under it.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+enum class PathKind { missing, file, directory, other };
+// Links are followed.
+PathKind GetPathKind(const std::string& path);
+
+struct CFileStamp {
+  bool bExists = false;
+  uint64_t nSize = 0;
+  int64_t nModifiedNs = 0;  // modification time, nanoseconds since 1970
+  uint64_t nInode = 0;
+  bool operator==(const CFileStamp&) const = default;
+};
+CFileStamp GetFileStamp(const std::string& path);
+
+}  // namespace platform

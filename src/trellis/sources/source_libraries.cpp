@@ -1,0 +1,148 @@
+#include "trellis/sources/source_libraries.h"
+
+#include <cctype>
+
+#include "platform/file.h"
+#include "platform/path_info.h"
+#include "trellis/core/dump_log.h"
+#include "trellis/sources/mail_settings.h"
+#include "trellis/sources/thunderbird_book.h"
+#include "trellis/sources/thunderbird_profile.h"
+#include "trellis/sources/vcard_contacts.h"
+
+namespace trellis {
+
+namespace {
+
+// The whole file, opened for reading only and sharing it with everyone, so
+// that a program that has the file open is never disturbed.
+uint32_t ReadWholeFile(const std::string& path, std::string& bytes) {
+  platform::CFile file;
+  const uint32_t rc = file.Open(path, platform::Access::read, platform::Share::denyNone,
+                                platform::Disposition::openExisting);
+  if (rc != 0) return rc;
+  try {
+    bytes.resize(static_cast<size_t>(file.GetLength()));
+    size_t got = 0;
+    while (got < bytes.size()) {
+      const size_t n = file.Read(bytes.data() + got, bytes.size() - got);
+      if (n == 0) break;
+      got += n;
+    }
+    bytes.resize(got);
+    file.Close();
+  } catch (const platform::CFileException& e) {
+    file.Abort();
+    return e.m_lOsError != 0 ? e.m_lOsError : 31;
+  }
+  return 0;
+}
+
+bool HasText(std::string_view bytes) {
+  for (char c : bytes) {
+    if (!std::isspace(static_cast<unsigned char>(c))) return true;
+  }
+  return false;
+}
+
+class CBufferOwner : public IWabObject {
+ public:
+  void FreeBuffer(std::unique_ptr<CPropArray>& buffer) override { buffer.reset(); }
+};
+
+class CVCardWabLibrary : public IWabLibrary {
+ public:
+  explicit CVCardWabLibrary(CAddressPicker picker) : m_picker(std::move(picker)) {}
+
+  HRESULT WABOpen(const std::string& file, std::unique_ptr<IAddrBook>& book, std::unique_ptr<IWabObject>& wab) override {
+    bool configured = true;
+    const std::string path = file.empty() ? DefaultAddressBookPath(&configured) : file;
+    auto contacts = std::make_shared<CContactBook>();
+    // The user's own default address book simply has no contacts until
+    // something writes it; a file that was named must be there.
+    if (configured || platform::GetPathKind(path) != platform::PathKind::missing) {
+      std::string bytes;
+      const uint32_t rc = ReadWholeFile(path, bytes);
+      if (rc != 0) {
+        g_DumpLog.Error(LOG_IMP, "WABOpen: %s: error %u\n", path.c_str(), rc);
+        return rc == 2 || rc == 3 ? MAPI_E_NOT_FOUND : MAPI_E_CALL_FAILED;
+      }
+      const CVCardReadStats stats = ReadVCardContacts(bytes, *contacts);
+      if (stats.nCards == 0 && stats.nMalformed == 0 && HasText(bytes)) {
+        g_DumpLog.Error(LOG_IMP, "WABOpen: %s: not a vCard file\n", path.c_str());
+        return MAPI_E_CALL_FAILED;
+      }
+      g_DumpLog.Info(LOG_IMP, "WABOpen: %s: %d cards, %d broken cards skipped, %d group members not found\n",
+                     path.c_str(), stats.nCards, stats.nMalformed, stats.nUnresolvedMembers);
+    }
+    book = std::make_unique<CContactAddrBook>(std::move(contacts), m_picker);
+    wab = std::make_unique<CBufferOwner>();
+    return S_OK;
+  }
+
+ private:
+  CAddressPicker m_picker;
+};
+
+class CThunderbirdSession : public IMapiSession {
+ public:
+  CThunderbirdSession(std::string path, CAddressPicker picker) : m_path(std::move(path)), m_picker(std::move(picker)) {}
+
+  HRESULT OpenAddressBook(QWidget*, std::unique_ptr<IAddrBook>& book) override {
+    auto contacts = std::make_shared<CContactBook>();
+    const CThunderbirdReadResult r = ReadThunderbirdBook(m_path, *contacts);
+    if (!r.bOk) {
+      g_DumpLog.Error(LOG_IMP, "OpenAddressBook: %s: %s\n", m_path.c_str(), r.strError.c_str());
+      return MAPI_E_CALL_FAILED;
+    }
+    g_DumpLog.Info(LOG_IMP, "OpenAddressBook: %s: layout %d, %d cards, %d lists\n", m_path.c_str(), r.nLayout,
+                   r.nCards, r.nLists);
+    book = std::make_unique<CContactAddrBook>(std::move(contacts), m_picker);
+    return S_OK;
+  }
+  HRESULT Logoff(QWidget*, uint32_t) override { return S_OK; }
+
+ private:
+  std::string m_path;
+  CAddressPicker m_picker;
+};
+
+class CThunderbirdMapiLibrary : public IMapiLibrary {
+ public:
+  explicit CThunderbirdMapiLibrary(CAddressPicker picker) : m_picker(std::move(picker)) {}
+
+  HRESULT MAPIInitialize() override {
+    // Like the MAPI stub, which only hands over to an extended MAPI mail
+    // program that win.ini's [Mail] announces.
+    if (!IsMapiXConfigured()) return MAPI_E_NOT_INITIALIZED;
+    m_path = FindThunderbirdAddressBook();
+    return m_path.empty() ? MAPI_E_NOT_INITIALIZED : S_OK;
+  }
+  HRESULT MAPILogonEx(QWidget*, uint32_t, std::unique_ptr<IMapiSession>& session) override {
+    if (m_path.empty()) return MAPI_E_NOT_INITIALIZED;
+    session = std::make_unique<CThunderbirdSession>(m_path, m_picker);
+    return S_OK;
+  }
+  void MAPIUninitialize() override { m_path.clear(); }
+  std::unique_ptr<CPropArray> MAPIAllocateBuffer() override { return std::make_unique<CPropArray>(); }
+  void MAPIFreeBuffer(std::unique_ptr<CPropArray>& buffer) override { buffer.reset(); }
+
+ private:
+  CAddressPicker m_picker;
+  std::string m_path;
+};
+
+}  // namespace
+
+CWabLoader VCardWabLoader(CAddressPicker picker) {
+  return [picker]() -> std::unique_ptr<IWabLibrary> { return std::make_unique<CVCardWabLibrary>(picker); };
+}
+
+CMapiLoader ThunderbirdMapiLoader(CAddressPicker picker) {
+  return [picker]() -> std::unique_ptr<IMapiLibrary> {
+    if (!IsThunderbirdReaderAvailable()) return nullptr;
+    return std::make_unique<CThunderbirdMapiLibrary>(picker);
+  };
+}
+
+}  // namespace trellis

@@ -1,0 +1,11 @@
+# The launcher on a real X server (Xvfb) with a real notification area
+# (trayer), driven by xdotool; pictures of its windows go to launcher-shots.
+add_test(NAME launcher_x11
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/launcher_x11_test.sh $<TARGET_FILE:launcher>
+                 $<TARGET_FILE:launcher_companion_probe> ${CMAKE_BINARY_DIR}/launcher-shots)
+set_tests_properties(launcher_x11 PROPERTIES
+  TIMEOUT 240
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp:print_suppressions=0")
+
+# What an install puts on the machine.
+add_test(NAME launcher_install COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/launcher_install_test.sh ${CMAKE_BINARY_DIR})
