@@ -14,7 +14,7 @@
 #include "trellis/core/ctrellis_app.h"
 #include "trellis/import/import_slots.h"
 #include "trellis/import/import_wiz_page.h"
-#include "trellis/l10n/dialog_builder.h"
+#include "dialogkit/dialog_builder.h"
 #include "trellis/l10n/message_box.h"
 
 namespace trellis {

@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-#include "trellis/l10n/dialog_builder.h"
+#include "dialogkit/dialog_builder.h"
 
 namespace trellis {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "trellis/import/import_slots.h"
-#include "trellis/l10n/dialog_builder.h"
+#include "dialogkit/dialog_builder.h"
 #include "trellis/l10n/resource_ids.h"
 #include "trellis/l10n/string_table.h"
 

@@ -17,7 +17,8 @@
 #include "testing/window_picture.h"
 #include "trellis/import/wizard_test_support.h"
 #include "trellis/l10n/clang_id.h"
-#include "trellis/l10n/dialog_builder.h"
+#include "dialogkit/dialog_builder.h"
+#include "dialogkit/dialog_fit.h"
 #include "trellis/l10n/string_table.h"
 
 #ifndef TRELLIS_DIALOG_IMAGE_DIR
@@ -33,22 +34,8 @@ QString ImagePath(int templateId, uint16_t lang) {
   return QStringLiteral("%1/import_%2_%3.png").arg(QString::fromUtf8(TRELLIS_DIALOG_IMAGE_DIR)).arg(templateId).arg(lang);
 }
 
-// Why the label's text is cut off, or empty.
-QString LabelProblem(QLabel* label) {
-  const QString text = StripMnemonic(label->text());
-  if (text.isEmpty() || !label->isVisible()) return {};
-  const QFontMetrics fm(label->font());
-  const QRect bounds = fm.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap | label->alignment(), text);
-  if (bounds.width() > label->width() || bounds.height() > label->height()) {
-    return QStringLiteral("%1 needs %2 x %3 in %4 x %5")
-        .arg(text)
-        .arg(bounds.width())
-        .arg(bounds.height())
-        .arg(label->width())
-        .arg(label->height());
-  }
-  return {};
-}
+// Why the label's text is cut off, or empty (hidden labels show nothing).
+QString LabelProblem(QLabel* label) { return label->isVisible() ? FitProblem(label) : QString(); }
 
 // Why a header's titles and marks do not fit their sections, or empty.
 QString HeaderProblem(QTreeWidget* list) {
