@@ -318,6 +318,18 @@ TRELLIS_API void Abif_Decode(const uint8_t* key, uint32_t keyLength, uint8_t* ou
 /* Options of Abif_Import: every record of the selection starts highlighted. */
 #define IMPORT_OPT_PRESELECT  0x200u
 
+/* Shows the import wizard on the calling thread, in the thread's language:
+ * the user picks the source (`sourceType` and `sourcePath` are the first
+ * page's initial choice; a null path is an empty one), the destination
+ * among those `destination` offers, the CSV columns and the records. After
+ * Finish the book's contents are replaced by the chosen records, within the
+ * book's limits. Returns 0 after Finish, ABIF_E_CANCELED when the user
+ * cancelled (also at once when no display and no host application can show
+ * the wizard), the file's error when the CSV file could no longer be read,
+ * ABIF_E_HANDLE for a bad book. On any result but 0 the book is unchanged. */
+TRELLIS_API uint32_t Abif_Import(uint32_t sourceType, const char16_t* sourcePath, uint32_t destination, void* book,
+                                 uint32_t options);
+
 /* Kinds of Abif_Export: the one list written to the CSV file. */
 #define EXPORT_KIND_PCFAX  1u  /* name, fax number, company, note */
 #define EXPORT_KIND_FAX    2u  /* entry number, name, fax number */

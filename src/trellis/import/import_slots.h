@@ -33,7 +33,7 @@ struct CImportSlot {
 struct CImportDestination {
   uint32_t value;  // IMPORT_DEST_*
   Kind list;       // the list of the book it fills
-  std::array<CImportSlot, kImportSlotCount> slots;
+  std::array<CImportSlot, kImportSlotCount> aSlot;
 };
 
 // The destination of a value the wizard holds after its destination page

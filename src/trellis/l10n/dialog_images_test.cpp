@@ -23,6 +23,7 @@
 #include "trellis/l10n/string_table.h"
 #include "testing/modal_driver.h"
 #include "testing/qt_test_support.h"
+#include "testing/window_picture.h"
 
 #ifndef TRELLIS_DIALOG_IMAGE_DIR
 #define TRELLIS_DIALOG_IMAGE_DIR "dialogs"
@@ -112,34 +113,12 @@ void Decorate(QWidget* root, int templateId) {
   }
 }
 
-// The window's client area under a plain title bar with its caption.
-QImage Picture(QWidget* window) {
-  const QPixmap client = window->grab();
-  const int titleHeight = QFontMetrics(window->font()).height() + 10;
-  QImage image(client.width(), client.height() + titleHeight, QImage::Format_ARGB32);
-  image.fill(QColor(0x3c, 0x4a, 0x5c));
-  QPainter painter(&image);
-  painter.setPen(Qt::white);
-  painter.setFont(window->font());
-  painter.drawText(QRect(8, 0, client.width() - 16, titleHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                   window->windowTitle());
-  painter.drawPixmap(0, titleHeight, client);
-  return image;
-}
+using testing::HasContent;
+
+QImage Picture(QWidget* window) { return testing::WindowPicture(window); }
 
 QString ImagePath(int templateId, uint16_t lang) {
   return QStringLiteral("%1/%2_%3.png").arg(QString::fromUtf8(TRELLIS_DIALOG_IMAGE_DIR)).arg(templateId).arg(lang);
-}
-
-bool HasContent(const QImage& image) {
-  // Something besides the background: at least a few hundred pixels differ
-  // from the colour of the window's lower right corner.
-  const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
-  int different = 0;
-  for (int y = 0; y < image.height(); y += 2) {
-    for (int x = 0; x < image.width(); x += 2) different += image.pixel(x, y) != background;
-  }
-  return different > 200;
 }
 
 class DialogImagesTest : public ::testing::TestWithParam<uint16_t> {

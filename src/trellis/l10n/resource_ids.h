@@ -17,7 +17,16 @@ constexpr int IDD_SELECT_RECORDS = 110;
 constexpr int IDD_ADDRESS_SELECT = 111;  // the address sources' own selection dialog
 
 // Icons.
+constexpr int IDI_FAX_ENTRY = 200;    // a device fax entry (row image)
+constexpr int IDI_EMAIL_ENTRY = 201;  // a device e-mail entry (row image)
+constexpr int IDI_PCFAX_ENTRY = 202;  // a PC-fax address book entry (row image)
 constexpr int IDI_PADLOCK = 203;
+constexpr int IDI_SORT_ASCENDING = 204;   // header mark of a list sorted A to Z
+constexpr int IDI_SORT_DESCENDING = 205;  // header mark of a list sorted Z to A
+
+// Cursors of a drag between the record selection lists.
+constexpr int IDCUR_DRAG_NO_TARGET = 300;  // over anything but a list
+constexpr int IDCUR_DRAG_OVER_LIST = 302;  // over either list
 
 // Buttons every dialog shares.
 constexpr int IDOK = 1;

@@ -1,0 +1,291 @@
+// The record selection dialog on its own: what each list starts with, Add
+// and Delete within the limit, sorting by the headers, OK in display order,
+// and dragging rows between the lists with real mouse events.
+#include "trellis/import/cimport_sel_line_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QWindow>
+
+#include "testing/modal_driver.h"
+#include "testing/test_records.h"
+#include "trellis/import/wizard_test_support.h"
+#include "trellis/l10n/clang_id.h"
+
+namespace trellis {
+namespace {
+
+using namespace trellis::testing;
+
+// Fax entries named as given, numbered 1, 2, 3 ... with numbers 100, 101 ...
+CAbifData FaxBook(const std::vector<std::u16string>& names) {
+  CAbifData book;
+  book.m_Fax.m_nLimit = kNoLimit;
+  for (size_t i = 0; i < names.size(); ++i) {
+    book.m_Fax.Add(Fax(static_cast<uint16_t>(i + 1), names[i], u"1" + std::u16string(1, static_cast<char16_t>(u'0' + (9 - i % 10)))));
+  }
+  return book;
+}
+
+class SelLineDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override { CLangId::Set(1033); }
+  void TearDown() override { CLangId::Set(0); }
+};
+
+TEST_F(SelLineDlgTest, TheListsStartFromTheSelectionSortedByName) {
+  const CAbifData book = FaxBook({u"delta", u"Alpha", u"charlie", u"Bravo"});
+  struct Case {
+    std::vector<int32_t> selection;
+    uint32_t options;
+    QStringList left, right;
+    int leftSelected;
+    bool add, del;
+  } const kCases[] = {
+      {{}, 0, {"Alpha", "Bravo", "charlie", "delta"}, {}, 0, false, false},
+      {{1, 0, 0, 1}, 0, {"Alpha", "charlie"}, {"Bravo", "delta"}, 0, false, false},
+      {{0, 0, 1, 0}, IMPORT_OPT_PRESELECT, {"Alpha", "Bravo", "delta"}, {"charlie"}, 3, true, false},
+      {{1, 1}, 0, {"Alpha", "Bravo", "charlie", "delta"}, {}, 0, false, false},  // another reading's choice
+  };
+  for (const Case& c : kCases) {
+    CImportSelLineDlg dlg(IMPORT_DEST_FAX, &book, c.options, 200, c.selection);
+    CModalScript script;
+    script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
+      EXPECT_EQ(Names(List(d, IDC_AVAILABLE_LIST)), c.left);
+      EXPECT_EQ(Names(List(d, IDC_CHOSEN_LIST)), c.right);
+      EXPECT_EQ(List(d, IDC_AVAILABLE_LIST)->selectedItems().size(), c.leftSelected);
+      EXPECT_EQ(FindControl(d, IDC_ADD_RECORDS)->isEnabled(), c.add);
+      EXPECT_EQ(FindControl(d, IDC_DELETE_RECORDS)->isEnabled(), c.del);
+      EXPECT_EQ(List(d, IDC_AVAILABLE_LIST)->headerItem()->text(1), "Phone Number");
+      PressButton(d, IDCANCEL);
+    });
+    EXPECT_EQ(script.Run([&] { return dlg.DoModal(); }), IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+  }
+}
+
+TEST_F(SelLineDlgTest, AddStopsAtTheLimitAndOkKeepsTheDisplayOrder) {
+  std::vector<std::u16string> names;
+  for (int i = 0; i < 201; ++i) names.push_back(u"N" + QString::number(1000 + i).toStdU16String());
+  const CAbifData book = FaxBook(names);
+  std::vector<int32_t> selection(201, 1);
+  selection[0] = selection[1] = 0;  // 199 chosen, two not
+  CImportSelLineDlg dlg(IMPORT_DEST_FAX, &book, 0, 200, selection);
+  int rightAfterRefusal = 0;
+  QStringList leftAfterAdd, rightTail;
+  CModalScript script;
+  script
+      .Then(IDD_SELECT_RECORDS,
+            [&](QWidget* d) {
+              QTreeWidget* left = List(d, IDC_AVAILABLE_LIST);
+              left->selectAll();
+              PressButton(d, IDC_ADD_RECORDS);  // 201 > 200: the box answers
+              rightAfterRefusal = List(d, IDC_CHOSEN_LIST)->topLevelItemCount();
+              SelectNames(left, {"N1001"});
+              PressButton(d, IDC_ADD_RECORDS);
+              leftAfterAdd = Names(left);
+              const QStringList right = Names(List(d, IDC_CHOSEN_LIST));
+              rightTail = right.mid(right.size() - 2);
+              // The added row went to the end of the right list.
+              PressButton(d, IDOK);
+            })
+      .ThenAnswerMessageBox(IDOK);
+  EXPECT_EQ(script.Run([&] { return dlg.DoModal(); }), IDOK);
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(script.MessageTexts(), QStringList{"The maximum number of items you can import is 200."});
+  EXPECT_EQ(rightAfterRefusal, 199);
+  EXPECT_EQ(leftAfterAdd, QStringList{"N1000"});
+  EXPECT_EQ(rightTail, (QStringList{"N1200", "N1001"}));
+  EXPECT_EQ(dlg.ChosenCount(), 200);
+  ASSERT_EQ(dlg.ChosenBook().m_Fax.GetCount(), 200);
+  EXPECT_EQ(GetText(TRELLIS_TEXT(dlg.ChosenBook().m_Fax.GetAt(199), szName)), u"N1001");
+  EXPECT_EQ(GetNumber(dlg.ChosenBook().m_Fax.GetAt(199)), 2);  // the number it was read with
+  EXPECT_EQ(dlg.Selection()[0], 0);
+  EXPECT_EQ(dlg.Selection()[1], 1);
+}
+
+TEST_F(SelLineDlgTest, HeaderClicksSortWithoutRegardToAsciiCaseAndFlipEachTime) {
+  CAbifData book;
+  book.m_EMail.m_nLimit = kNoLimit;
+  const std::pair<std::u16string, std::u16string> rows[] = {
+      {u"bob", u"z@x.org"}, {u"Alice", u"b@x.org"}, {u"alan", u"C@x.org"}, {u"Carl", u"a@x.org"}};
+  uint16_t n = 1;
+  for (const auto& [name, address] : rows) book.m_EMail.Add(EMail(n++, name, address));
+  CImportSelLineDlg dlg(IMPORT_DEST_EMAIL, &book, 0, 100, {});
+  QStringList onOpen, nameDown, addressUp, addressDown;
+  int markColumn = -2, markImage = -2;
+  CModalScript script;
+  script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
+    QTreeWidget* left = List(d, IDC_AVAILABLE_LIST);
+    onOpen = Names(left);
+    left->header()->sectionClicked(0);  // as a click on the header does
+    nameDown = Names(left);
+    left->header()->sectionClicked(1);
+    addressUp = Names(left, 1);
+    left->header()->sectionClicked(1);
+    addressDown = Names(left, 1);
+    markColumn = dlg.LeftList()->Header()->MarkColumn();
+    markImage = dlg.LeftList()->Header()->MarkImage();
+    PressButton(d, IDCANCEL);
+  });
+  script.Run([&] { return dlg.DoModal(); });
+  EXPECT_EQ(onOpen, (QStringList{"alan", "Alice", "bob", "Carl"}));
+  EXPECT_EQ(nameDown, (QStringList{"Carl", "bob", "Alice", "alan"}));
+  EXPECT_EQ(addressUp, (QStringList{"a@x.org", "b@x.org", "C@x.org", "z@x.org"}));
+  EXPECT_EQ(addressDown, (QStringList{"z@x.org", "C@x.org", "b@x.org", "a@x.org"}));
+  EXPECT_EQ(markColumn, 1);
+  EXPECT_EQ(markImage, 1);
+}
+
+TEST(CompareNoCaseAsciiTest, OnlyAsciiLettersFold) {
+  auto cmp = [](std::u16string_view a, std::u16string_view b) {
+    CAbifFaxData x = Fax(1, a, u"1"), y = Fax(2, b, u"1");
+    return CompareNoCaseAscii(TRELLIS_TEXT(x, szName), TRELLIS_TEXT(y, szName));
+  };
+  const struct {
+    const char16_t* a;
+    const char16_t* b;
+    int expected;
+  } kCases[] = {
+      {u"abc", u"ABC", 0}, {u"abc", u"abd", -1}, {u"B", u"a", 1}, {u"ab", u"abc", -1},
+      {u"\u00e9", u"\u00c9", 1},  // é and É are not ASCII: compared as they are
+      {u"_", u"a", -1},           // '_' (95) sorts before 'a' (97), as lower case is compared
+      {u"", u"", 0},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(cmp(c.a, c.b), c.expected) << QString::fromStdU16String(c.a).toStdString();
+}
+
+// ---- dragging, with the mouse events a person makes -----------------------------------
+
+// The centre of row `row` of `list`, in the dialog window's coordinates.
+QPoint RowPoint(QWidget* dialog, QTreeWidget* list, int row) {
+  const QRect r = list->visualItemRect(list->topLevelItem(row));
+  return list->viewport()->mapTo(dialog, r.center());
+}
+QPoint ListPoint(QWidget* dialog, QTreeWidget* list) {
+  return list->viewport()->mapTo(dialog, list->viewport()->rect().center() + QPoint(0, 40));
+}
+
+struct DragOutcome {
+  QStringList left, right;
+  bool imageShown = false;
+  bool stillOpen = false;
+  QImage cursorOverList, cursorElsewhere;
+  bool overrideLeft = true;  // the cursor was given back at the end
+};
+
+enum class DropOn { right, left, outside, escape };
+
+DragOutcome Drag(const CAbifData& book, DropOn where, const QStringList& selected) {
+  CImportSelLineDlg dlg(IMPORT_DEST_FAX, &book, 0, 200, {});
+  DragOutcome out;
+  CModalScript script;
+  script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
+    QWindow* window = d->windowHandle();
+    QTreeWidget* left = List(d, IDC_AVAILABLE_LIST);
+    QTreeWidget* right = List(d, IDC_CHOSEN_LIST);
+    SelectNames(left, selected);
+    // Press on a selected row, move beyond the drag distance, then on.
+    const QPoint start = RowPoint(d, left, 1);
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    QTest::mouseMove(window, start + QPoint(3, 0));
+    QTest::mouseMove(window, start + QPoint(QApplication::startDragDistance() + 8, 2));
+    out.imageShown = dlg.DragImage() && dlg.DragImage()->isVisible();
+    QTest::mouseMove(window, ListPoint(d, right));
+    if (QGuiApplication::overrideCursor()) out.cursorOverList = QGuiApplication::overrideCursor()->pixmap().toImage();
+    const QPoint outside = FindControl(d, IDOK)->geometry().center() + QPoint(0, -20);
+    QTest::mouseMove(window, outside);
+    if (QGuiApplication::overrideCursor()) out.cursorElsewhere = QGuiApplication::overrideCursor()->pixmap().toImage();
+    switch (where) {
+      case DropOn::right:
+        QTest::mouseMove(window, ListPoint(d, right));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, ListPoint(d, right));
+        break;
+      case DropOn::left:
+        QTest::mouseMove(window, ListPoint(d, left));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, ListPoint(d, left));
+        break;
+      case DropOn::outside: QTest::mouseRelease(window, Qt::LeftButton, {}, outside); break;
+      case DropOn::escape:
+        QTest::mouseMove(window, ListPoint(d, right));
+        QTest::keyClick(window, Qt::Key_Escape);
+        // The button comes up over the right list after the drag ended.
+        QTest::mouseRelease(window, Qt::LeftButton, {}, ListPoint(d, right));
+        break;
+    }
+    out.left = Names(left);
+    out.right = Names(right);
+    out.stillOpen = d->isVisible();
+    out.overrideLeft = QGuiApplication::overrideCursor() == nullptr && dlg.DragImage() == nullptr;
+    PressButton(d, IDCANCEL);
+  });
+  script.Run([&] { return dlg.DoModal(); });
+  EXPECT_TRUE(script.Finished());
+  return out;
+}
+
+TEST_F(SelLineDlgTest, DraggingMovesEverySelectedRowOnlyWhenDroppedOnTheOtherList) {
+  const CAbifData book = FaxBook({u"Ann", u"Ben", u"Cleo", u"Dan"});
+  const QImage overList = DragCursor(IDCUR_DRAG_OVER_LIST).pixmap().toImage();
+  const QImage elsewhere = DragCursor(IDCUR_DRAG_NO_TARGET).pixmap().toImage();
+  ASSERT_FALSE(overList.isNull());
+  ASSERT_NE(overList, elsewhere);
+  const struct {
+    const char* what;
+    DropOn where;
+    QStringList left, right;
+  } kCases[] = {
+      {"dropped on the right list", DropOn::right, {"Ann", "Dan"}, {"Ben", "Cleo"}},
+      {"dropped on its own list", DropOn::left, {"Ann", "Ben", "Cleo", "Dan"}, {}},
+      {"dropped outside both", DropOn::outside, {"Ann", "Ben", "Cleo", "Dan"}, {}},
+      {"Escape during the drag", DropOn::escape, {"Ann", "Ben", "Cleo", "Dan"}, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const DragOutcome out = Drag(book, c.where, {"Ben", "Cleo"});
+    EXPECT_EQ(out.left, c.left);
+    EXPECT_EQ(out.right, c.right);
+    EXPECT_TRUE(out.imageShown);
+    EXPECT_TRUE(out.stillOpen);
+    EXPECT_EQ(out.cursorOverList, overList);
+    EXPECT_EQ(out.cursorElsewhere, elsewhere);
+    EXPECT_TRUE(out.overrideLeft);
+  }
+}
+
+TEST_F(SelLineDlgTest, DraggingBackDeletesAndDoubleClicksMoveTheRowUnderTheCursor) {
+  const CAbifData book = FaxBook({u"Ann", u"Ben", u"Cleo"});
+  CImportSelLineDlg dlg(IMPORT_DEST_FAX, &book, 0, 200, {0, 1, 1});
+  QStringList afterDoubleClick, afterDragBack;
+  CModalScript script;
+  script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
+    QWindow* window = d->windowHandle();
+    QTreeWidget* left = List(d, IDC_AVAILABLE_LIST);
+    QTreeWidget* right = List(d, IDC_CHOSEN_LIST);
+    QTest::mouseDClick(window, Qt::LeftButton, {}, RowPoint(d, left, 0));
+    QCoreApplication::processEvents();
+    afterDoubleClick = Names(right);
+    SelectNames(right, {"Cleo"});
+    const QPoint start = RowPoint(d, right, right->indexOfTopLevelItem(right->findItems("Cleo", Qt::MatchExactly)[0]));
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    QTest::mouseMove(window, start + QPoint(-3, 0));
+    QTest::mouseMove(window, start + QPoint(-QApplication::startDragDistance() - 8, 0));
+    QTest::mouseMove(window, ListPoint(d, left));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, ListPoint(d, left));
+    afterDragBack = Names(left);
+    PressButton(d, IDCANCEL);
+  });
+  script.Run([&] { return dlg.DoModal(); });
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(afterDoubleClick, (QStringList{"Ben", "Cleo", "Ann"}));
+  EXPECT_EQ(afterDragBack, QStringList{"Cleo"});
+}
+
+}  // namespace
+}  // namespace trellis
