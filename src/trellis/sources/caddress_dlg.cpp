@@ -10,7 +10,7 @@
 #include <QShortcut>
 #include <QTreeWidget>
 
-#include "trellis/l10n/dialog_builder.h"
+#include "dialogkit/dialog_builder.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
 #include "trellis/l10n/ui_host.h"
