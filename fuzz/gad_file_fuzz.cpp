@@ -27,11 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       again.m_MyFaxGroup.GetCount() != book.m_MyFaxGroup.GetCount()) {
     std::abort();
   }
-  const std::vector<uint8_t> written = file.MemoryContent();
+  // Writing cleans what the format cannot carry (a record end unit inside a
+  // text), so records that differed only there may change places; once
+  // clean, a book reads back equal and writes the same bytes every time.
   if (file.WriteBook(again) != 0) std::abort();
-  // Once cleaned, a book writes the same bytes every time.
-  if (file.MemoryContent() != written) std::abort();
+  const std::vector<uint8_t> clean = file.MemoryContent();
   trellis::CAbifData third;
   if (file.ReadBook(third) != 0 || !third.IsEqual(again, ABIF_CAT_PCFAX)) std::abort();
+  if (file.WriteBook(third) != 0 || file.MemoryContent() != clean) std::abort();
   return 0;
 }
