@@ -22,25 +22,28 @@ namespace {
 
 using trellis::CAbifData;
 
-// The device form of a record, or an abort when the writer refuses what
-// the reader accepted.
+// The device form of a record into `bytes`, or an abort when the writer
+// refuses what the reader accepted.
 template <typename Record>
-std::vector<uint8_t> DeviceForm(const Record& r) {
-  std::vector<uint8_t> bytes(trellis::DeviceRecordSize(r));
+void DeviceForm(const Record& r, std::vector<uint8_t>& bytes) {
+  bytes.assign(trellis::DeviceRecordSize(r), 0);
   trellis::CPacketWriter writer(bytes.data(), bytes.size());
   if (!trellis::PutDeviceRecord(writer, r) || writer.Position() != bytes.size()) std::abort();
-  return bytes;
 }
 
 template <typename Record>
 void CheckRoundTrip(const CAbifData& book) {
   const auto& list = book.List<Record>();
+  if (list.GetCount() == 0) return;
+  // The book read back has the same limits, so it holds them all.
+  CAbifData back;
+  std::vector<uint8_t> first, second;
   for (int32_t i = 0; i < list.GetCount(); ++i) {
-    const std::vector<uint8_t> first = DeviceForm(list.GetAt(i));
-    CAbifData back;
+    DeviceForm(list.GetAt(i), first);
     trellis::CPacketReader reader(first.data(), first.size());
     if (trellis::GetDeviceRecord<Record>(reader, back) != 0 || reader.Remaining() != 0) std::abort();
-    if (DeviceForm(back.List<Record>().GetAt(0)) != first) std::abort();
+    DeviceForm(back.List<Record>().GetAt(i), second);
+    if (second != first) std::abort();
   }
 }
 
