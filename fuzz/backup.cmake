@@ -1,3 +1,4 @@
-# The backup file reader. Seeds with cipher value 0 carry a plain payload, so
-# the fuzzer reaches the section reader without having to forge Blowfish.
+# The backup file reader, from the envelope down to the records of each
+# section.
 trellis_add_fuzz_target(backup_file trellis_backup)
+trellis_fuzz_target_reaches(backup_file ReadSection src/trellis/backup/backup_payload.cpp)

@@ -4,3 +4,4 @@ target_sources(fuzz_cli_book_json PRIVATE ${PROJECT_SOURCE_DIR}/tools/cli/book_t
                                           ${PROJECT_SOURCE_DIR}/tools/cli/record_fields.cpp
                                           ${PROJECT_SOURCE_DIR}/tools/cli/terminal_text.cpp)
 target_include_directories(fuzz_cli_book_json PRIVATE ${PROJECT_SOURCE_DIR}/tools/cli ${PROJECT_SOURCE_DIR}/include)
+trellis_fuzz_target_reaches(cli_book_json BookFromJson tools/cli/book_text.cpp)

@@ -1,6 +1,6 @@
-# Readers of outside bytes in the platform layer.
+# Readers of outside bytes in the platform layer: settings files and
+# registry files.
 trellis_add_fuzz_target(profile trellis_platform)
+trellis_fuzz_target_reaches(profile CProfile::Lookup src/platform/profile.cpp)
 trellis_add_fuzz_target(reg_file trellis_platform)
-# The .reg reader is compiled into its target, so that it carries libFuzzer's
-# coverage counters (the fuzz flags reach only the target's own sources).
-target_sources(fuzz_reg_file PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/reg_file.cpp)
+trellis_fuzz_target_reaches(reg_file CRegFile::Parse src/platform/reg_file.cpp)

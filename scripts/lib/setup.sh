@@ -12,6 +12,7 @@ TRELLIS_PACKAGES=(
   python3
   python3-vobject
   libssl-dev
+  clang libclang-rt-14-dev llvm
 )
 
 install_packages() {

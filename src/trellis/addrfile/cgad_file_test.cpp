@@ -16,11 +16,22 @@ class GadFileTest : public ::testing::Test {
  protected:
   std::string PathOf(const char* name) const { return m_dir.File(name); }
 
-  // Reads `bytes` as a file into `book`.
+  // Reads `bytes` as a file into `book`. The same bytes held in memory must
+  // read alike: same result, same records, same limits reached.
   uint32_t ReadBytes(const std::vector<uint8_t>& bytes, CAbifData& book) {
     const std::string path = m_dir.File("hand.gad");
     WriteAll(path, bytes);
-    return CGADUtil::Read(path, book);
+    CAbifData inMemory(book);
+    CGADFile memory;
+    memory.OpenInMemory(bytes);
+    const uint32_t memoryRc = memory.ReadBook(inMemory);
+    const uint32_t rc = CGADUtil::Read(path, book);
+    EXPECT_EQ(memoryRc, rc);
+    EXPECT_TRUE(inMemory.IsEqual(book, ABIF_CAT_PCFAX | ABIF_CAT_FAX | ABIF_CAT_EMAIL | ABIF_CAT_SERVER |
+                                                ABIF_CAT_SUBJECT | ABIF_CAT_BODY));
+    EXPECT_EQ(inMemory.m_MyFax.GetCount(), book.m_MyFax.GetCount());
+    EXPECT_EQ(inMemory.m_MyFaxGroup.GetCount(), book.m_MyFaxGroup.GetCount());
+    return rc;
   }
 
   CTempDir m_dir;
@@ -74,6 +85,15 @@ TEST_F(GadFileTest, WrittenFileMatchesHandMadeLayoutByteForByte) {
   const std::string path = PathOf("book.gad");
   ASSERT_EQ(CGADUtil::Write(path, book), 0u);
   EXPECT_EQ(ReadAll(path), expected);
+  // Written in memory, over whatever was there, the bytes are the same and
+  // read back into the same book.
+  CGADFile memory;
+  memory.OpenInMemory({0x41, 0x42, 0x43});
+  EXPECT_EQ(memory.WriteBook(book), 0u);
+  EXPECT_EQ(memory.MemoryContent(), expected);
+  CAbifData fromMemory;
+  EXPECT_EQ(memory.ReadBook(fromMemory), 0u);
+  EXPECT_TRUE(fromMemory.IsEqual(book, ABIF_CAT_PCFAX));
   // The caller's book was not sorted in place.
   EXPECT_FALSE(book.m_MyFax.m_bSorted);
   EXPECT_EQ(GetNumber(book.m_MyFax.GetAt(0)), 7);

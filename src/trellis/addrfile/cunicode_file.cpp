@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/errors.h"
 
@@ -28,11 +29,20 @@ uint32_t CUnicodeFile::OpenShared(const std::string& path, platform::Access acce
   return rc;
 }
 
+void CUnicodeFile::OpenInMemory(std::vector<uint8_t> bytes) {
+  m_inMemory = true;
+  m_access = platform::Access::readWrite;
+  m_readAhead = std::move(bytes);
+  m_readPos = 0;
+  m_readEnd = m_readAhead.size();
+}
+
 size_t CUnicodeFile::ReadBuffered(void* buffer, size_t count) {
   auto* out = static_cast<uint8_t*>(buffer);
   size_t done = 0;
   while (done < count) {
     if (m_readPos == m_readEnd) {
+      if (m_inMemory) break;
       if (m_readAhead.size() < kReadAheadBytes) m_readAhead.resize(kReadAheadBytes);
       m_readPos = 0;
       m_readEnd = CFile::Read(m_readAhead.data(), m_readAhead.size());
@@ -61,11 +71,19 @@ char16_t CUnicodeFile::ReadUnit() {
 }
 
 void CUnicodeFile::SeekToBegin() {
-  m_readPos = m_readEnd = 0;
+  m_readPos = 0;
+  if (m_inMemory) return;
+  m_readEnd = 0;
   CFile::Seek(0, SEEK_SET);
 }
 
 void CUnicodeFile::ReplaceContent(const std::vector<uint8_t>& bytes) {
+  if (m_inMemory) {
+    m_readAhead = bytes;
+    m_readPos = 0;
+    m_readEnd = bytes.size();
+    return;
+  }
   const std::string path = GetFilePath();
   if (m_access == platform::Access::read) {
     // Opened for reading only: neither allowed to write nor protected

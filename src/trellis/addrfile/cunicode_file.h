@@ -29,6 +29,13 @@ class CUnicodeFile : public virtual platform::CFile {
   uint32_t OpenShared(const std::string& path, platform::Access access, platform::Share share,
                       platform::Disposition disposition, platform::CFileException* error = nullptr);
 
+  // Works on `bytes` instead of a file: reads take them, and replacing the
+  // content replaces them. For an address book that is already in memory,
+  // so that it goes through the very reader and writer of the file.
+  void OpenInMemory(std::vector<uint8_t> bytes);
+  // The content in memory after OpenInMemory and any replacement since.
+  const std::vector<uint8_t>& MemoryContent() const { return m_readAhead; }
+
   // Reads one unit; 0 when fewer than 2 bytes are left.
   char16_t ReadUnit();
   // Reads one unit into `unit`; false when fewer than 2 bytes are left.
@@ -52,6 +59,8 @@ class CUnicodeFile : public virtual platform::CFile {
 
   platform::Access m_access = platform::Access::read;
   platform::Share m_share = platform::Share::denyNone;
+  bool m_inMemory = false;
+  // Read ahead of the file; in memory, the whole content.
   std::vector<uint8_t> m_readAhead;
   size_t m_readPos = 0;
   size_t m_readEnd = 0;

@@ -209,7 +209,7 @@ TEST_F(CPabUtilTest, BackupReadsOnlyWithTheKeyItWasWrittenWith) {
 TEST_F(CPabUtilTest, FilesMadeElsewhereRestore) {
   for (const char* name : {"records_blowfish.pab", "records_plain.pab"}) {
     CAbifData book;
-    ASSERT_EQ(CPabUtil::DoRestore(std::string(BACKUP_CORPUS_DIR) + "/" + name, book, kDefaultBackupKey), 0u)
+    ASSERT_EQ(CPabUtil::DoRestore(std::string(BACKUP_TESTDATA_DIR) + "/" + name, book, kDefaultBackupKey), 0u)
         << name;
     ASSERT_EQ(book.m_Fax.GetCount(), 2) << name;
     EXPECT_EQ(GetText(TRELLIS_TEXT(book.m_Fax.GetAt(1), szName)), u"Varno support");

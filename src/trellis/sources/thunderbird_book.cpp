@@ -1,17 +1,14 @@
 #include "trellis/sources/thunderbird_book.h"
 
-#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStringList>
 #include <QUrl>
 #include <QVariant>
 #include <atomic>
-#include <unordered_map>
 
 #include "platform/path_info.h"
-#include "trellis/sources/vcard_contacts.h"
+#include "trellis/sources/thunderbird_rows.h"
 
 namespace trellis {
 
@@ -24,66 +21,6 @@ constexpr char kPropertiesQuery[] =
     "SELECT card, name, value FROM properties WHERE name IN "
     "('_vCard', 'DisplayName', 'FirstName', 'LastName', 'PrimaryEmail', 'SecondEmail', 'Company', "
     "'JobTitle', 'Notes', 'FaxNumber') ORDER BY rowid";
-
-struct CCardRows {
-  QString uid;
-  std::unordered_map<std::u16string, std::u16string> values;
-
-  std::u16string Value(const char16_t* name) const {
-    const auto it = values.find(name);
-    return it == values.end() ? std::u16string() : it->second;
-  }
-};
-
-std::u16string Trimmed(const std::u16string& s) { return QString::fromStdU16String(s).trimmed().toStdU16String(); }
-
-void AddText(CPropArray& props, uint32_t tag, std::u16string text) {
-  if (!text.empty()) props.push_back(SPropValue::Text(tag, std::move(text)));
-}
-
-CPropArray PropsFromColumns(const CCardRows& card) {
-  CPropArray props;
-  const std::u16string first = Trimmed(card.Value(u"FirstName"));
-  const std::u16string last = Trimmed(card.Value(u"LastName"));
-  std::u16string name = Trimmed(card.Value(u"DisplayName"));
-  if (name.empty()) {
-    name = first;
-    if (!name.empty() && !last.empty()) name += u' ';
-    name += last;
-  }
-  AddText(props, PR_DISPLAY_NAME, std::move(name));
-  AddText(props, PR_GIVEN_NAME, first);
-  AddText(props, PR_SURNAME, last);
-  AddText(props, PR_COMPANY_NAME, Trimmed(card.Value(u"Company")));
-  AddText(props, PR_TITLE, Trimmed(card.Value(u"JobTitle")));
-  AddText(props, PR_COMMENT, card.Value(u"Notes"));
-  AddText(props, PR_PRIMARY_FAX_NUMBER, Trimmed(card.Value(u"FaxNumber")));
-  const std::u16string primary = Trimmed(card.Value(u"PrimaryEmail"));
-  const std::u16string second = Trimmed(card.Value(u"SecondEmail"));
-  if (!primary.empty()) {
-    props.push_back(SPropValue::Text(PR_EMAIL_ADDRESS, primary));
-    props.push_back(SPropValue::Text(PR_ADDRTYPE, u"SMTP"));
-    if (!second.empty()) {
-      props.push_back(SPropValue::TextList(PR_CONTACT_EMAIL_ADDRESSES, {primary, second}));
-      props.push_back(SPropValue::TextList(PR_CONTACT_ADDRTYPES, {u"SMTP", u"SMTP"}));
-      props.push_back(SPropValue::Long(PR_CONTACT_DEFAULT_ADDRESS_INDEX, 0));
-    }
-  } else if (!second.empty()) {
-    props.push_back(SPropValue::Text(PR_EMAIL_ADDRESS, second));
-    props.push_back(SPropValue::Text(PR_ADDRTYPE, u"SMTP"));
-  }
-  return props;
-}
-
-CPropArray PropsOfCard(const CCardRows& card) {
-  const auto vcard = card.values.find(u"_vCard");
-  if (vcard != card.values.end()) {
-    const std::string bytes = QString::fromStdU16String(vcard->second).toStdString();
-    const CVCardFile parsed = ParseVCards(bytes, &IsContactProperty);
-    if (!parsed.cards.empty()) return ContactPropsFromVCard(parsed.cards.front());
-  }
-  return PropsFromColumns(card);
-}
 
 class CConnection {
  public:
@@ -166,61 +103,29 @@ bool ReadOnce(const std::string& path, bool shareLocks, CContactBook& book, CThu
     return false;
   }
 
-  std::vector<CCardRows> cards;
-  QHash<QString, size_t> cardIndex;
-  auto cardOf = [&](const QString& uid) -> CCardRows& {
-    auto it = cardIndex.find(uid);
-    if (it == cardIndex.end()) {
-      it = cardIndex.insert(uid, cards.size());
-      cards.push_back(CCardRows{uid, {}});
-    }
-    return cards[*it];
-  };
+  CThunderbirdRows rows(hasCards);
   if (hasCards) {
     // The older layout numbers its cards.
     if (!Exec(q, "SELECT uid FROM cards ORDER BY localId, rowid", error)) return false;
-    while (q.next()) cardOf(q.value(0).toString());
+    while (q.next()) rows.AddCard(q.value(0).toString());
   }
   if (!Exec(q, kPropertiesQuery, error)) return false;
-  while (q.next()) {
-    const QString uid = q.value(0).toString();
-    if (hasCards && !cardIndex.contains(uid)) continue;  // properties of a deleted card
-    CCardRows& card = cardOf(uid);
-    card.values.emplace(q.value(1).toString().toStdU16String(), q.value(2).toString().toStdU16String());
-  }
-
-  struct CListRow {
-    QString uid;
-    CPropArray props;
-  };
-  std::vector<CListRow> lists;
+  while (q.next()) rows.AddProperty(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
   if (hasLists) {
     if (!Exec(q, hasCards ? "SELECT uid, name, description FROM lists ORDER BY localId, rowid"
                           : "SELECT uid, name, description FROM lists ORDER BY rowid",
               error)) {
       return false;
     }
-    while (q.next()) {
-      CListRow row{q.value(0).toString(), {}};
-      AddText(row.props, PR_DISPLAY_NAME, q.value(1).toString().trimmed().toStdU16String());
-      AddText(row.props, PR_COMMENT, q.value(2).toString().toStdU16String());
-      lists.push_back(std::move(row));
-    }
+    while (q.next()) rows.AddList(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
   }
-
-  for (const CCardRows& card : cards) book.AddIndividual(PropsOfCard(card));
-  QHash<QString, uint32_t> listIndex;
-  for (CListRow& row : lists) listIndex.insert(row.uid, book.AddList(std::move(row.props)));
   if (hasListCards) {
     if (!Exec(q, "SELECT list, card FROM list_cards ORDER BY rowid", error)) return false;
-    while (q.next()) {
-      const auto list = listIndex.find(q.value(0).toString());
-      const auto card = cardIndex.find(q.value(1).toString());
-      if (list != listIndex.end() && card != cardIndex.end()) book.AddMember(*list, static_cast<uint32_t>(*card));
-    }
+    while (q.next()) rows.AddListMember(q.value(0).toString(), q.value(1).toString());
   }
-  result.nCards = static_cast<int>(cards.size());
-  result.nLists = static_cast<int>(lists.size());
+  rows.Build(book);
+  result.nCards = rows.CardCount();
+  result.nLists = rows.ListCount();
   return true;
 }
 
