@@ -67,7 +67,16 @@ start_tray() {
   PIDS+=("$TRAYER")
   eventually xdotool search --classname trayer
 }
-start_tray || { echo "trayer did not start"; cat "$WORK/trayer.log"; exit 1; }
+# Under a loaded machine the first client may come before the server takes
+# connections on every transport: a tray that could not connect is started
+# again.
+tray_up=0
+for _ in 1 2 3; do
+  if start_tray; then tray_up=1; break; fi
+  kill "$TRAYER" 2>/dev/null || true
+  sleep 1
+done
+[ "$tray_up" = 1 ] || { echo "trayer did not start"; cat "$WORK/trayer.log" "$WORK/xvfb.log"; exit 1; }
 
 CLASS=QUORIN_2950MFP_LAUNCHER
 USER_HIVE=$WORK/HKEY_CURRENT_USER.reg

@@ -383,6 +383,14 @@ std::string BookToJson(void* book, unsigned lists, bool withBase) {
   return QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
 }
 
+std::string ListsToJson(void* book, const std::set<std::string>& keys) {
+  QJsonObject o;
+  for (const Kind& kind : Kinds()) {
+    if (keys.count(kind.key) != 0) o[kind.key] = ListToJson(book, kind);
+  }
+  return QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
+}
+
 std::map<std::string, std::string> Fingerprints(void* book) {
   std::map<std::string, std::string> prints;
   for (const Category& c : DeviceCategories()) {

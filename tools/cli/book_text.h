@@ -67,6 +67,9 @@ bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std
 // The lists of `lists`, every one of them, as indented JSON; with
 // `withBase`, the fingerprints of the device categories as well.
 std::string BookToJson(void* book, unsigned lists, bool withBase = false);
+// Only the lists named by `keys` ("fax", "pcfax", ...), so that a command
+// given this JSON changes those lists and leaves the others as they are.
+std::string ListsToJson(void* book, const std::set<std::string>& keys);
 
 // The fingerprint of each device category of `book`, by category name.
 std::map<std::string, std::string> Fingerprints(void* book);

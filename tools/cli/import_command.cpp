@@ -1,27 +1,31 @@
-// trellis import CSV --to pcfax|fax|email [--gad FILE | --json FILE]
+// trellis import (CSV | VCF | --thunderbird) --to pcfax|fax|email [--gad FILE | --json FILE]
 //
-// The import wizard for a person at a display, with the CSV file already
-// chosen. The records the person chooses are added to the PC-fax address
-// book file, written as JSON (the form `trellis file read --json` and
-// `trellis device read --json` print), or printed as a table.
+// The import wizard for a person at a display, with the source already
+// chosen: a CSV file, a vCard file (the address book file source) or the
+// Thunderbird address book of the mail profile. The records the person
+// chooses are added to the PC-fax address book file, written as JSON that
+// holds only the imported list (so `trellis file add` or `trellis device
+// write` given it change that list alone), or printed as a table.
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "book_text.h"
 #include "command.h"
+#include "device_session.h"
 #include "file_errors.h"
 #include "file_io.h"
+#include "platform/environment.h"
+#include "platform/profile.h"
+#include "platform/user_dirs.h"
 #include "trellis/trellis.h"
 
 namespace {
 
-struct BookDeleter {
-  void operator()(void* book) const { ABIFData_Delete(book); }
-};
-using Book = std::unique_ptr<void, BookDeleter>;
+using cli::Book;
 
 int Fail(const std::string& what, uint32_t rc) {
   std::fprintf(stderr, "trellis import: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
@@ -30,64 +34,98 @@ int Fail(const std::string& what, uint32_t rc) {
 
 bool HasDisplay() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(name);
-    if (value && *value) return true;
+    const std::optional<std::string> value = platform::GetEnv(name);
+    if (value && !value->empty()) return true;
   }
   return false;
 }
 
-int RunImport(const cli::Args& given) {
-  cli::Args args = given;
-  std::string to, gadPath, jsonPath;
-  const bool hasTo = cli::TakeOption(args, "--to", &to);
-  const bool toGad = cli::TakeOption(args, "--gad", &gadPath);
-  const bool toJson = cli::TakeOption(args, "--json", &jsonPath);
-  if (args.size() != 1) return cli::UsageError("import", "expected the CSV file to import");
-  if (!hasTo) return cli::UsageError("import", "--to pcfax, fax or email is required");
-  if (toGad && toJson) return cli::UsageError("import", "give either --gad FILE or --json FILE");
-  uint32_t destination;
-  if (to == "pcfax") {
-    destination = IMPORT_DEST_PCFAX;
-  } else if (to == "fax") {
+bool EndsWithVcf(const std::string& path) {
+  const std::string ext = std::filesystem::path(path).extension().string();
+  return ext.size() == 4 && (ext[1] | 0x20) == 'v' && (ext[2] | 0x20) == 'c' && (ext[3] | 0x20) == 'f';
+}
+
+struct Destination {
+  const char* name;
+  uint32_t code;
+  const char* list;  // the JSON list the records land in
+};
+constexpr Destination kDestinations[] = {
+    {"pcfax", IMPORT_DEST_PCFAX, "pcfax"},
     // Device fax entries without the destination page.
-    destination = IMPORT_DEST_FAX_ONLY;
-  } else if (to == "email") {
-    destination = IMPORT_DEST_EMAIL;
-  } else {
-    return cli::UsageError("import", "--to is pcfax, fax or email");
+    {"fax", IMPORT_DEST_FAX_ONLY, "fax"},
+    {"email", IMPORT_DEST_EMAIL, "email"},
+};
+
+int RunImport(const cli::Parsed& args) {
+  const bool thunderbird = args.Has("--thunderbird");
+  const bool toGad = args.Has("--gad"), toJson = args.Has("--json");
+  if (thunderbird ? !args.positional.empty() : args.positional.size() != 1) {
+    return cli::UsageError("import", "expected one CSV or vCard file, or --thunderbird");
   }
+  if (!args.Has("--to")) return cli::UsageError("import", "--to pcfax, fax or email is required");
+  if (toGad && toJson) return cli::UsageError("import", "give either --gad FILE or --json FILE");
+  const Destination* dest = nullptr;
+  for (const Destination& d : kDestinations) {
+    if (args.Value("--to") == d.name) dest = &d;
+  }
+  if (dest == nullptr) return cli::UsageError("import", "--to is pcfax, fax or email");
   // The address book file holds only the PC-fax lists.
-  if (toGad && destination != IMPORT_DEST_PCFAX) {
+  if (toGad && dest->code != IMPORT_DEST_PCFAX) {
     return cli::UsageError("import", "an address book file holds only PC-fax entries: use --to pcfax");
+  }
+  const std::string source = thunderbird ? std::string("the Thunderbird address book") : args.positional[0];
+  uint32_t sourceType = IMPORT_SRC_CSV;
+  if (thunderbird) {
+    sourceType = IMPORT_SRC_MAPI;
+    // The wizard offers the mail profile only where the user's mail
+    // settings ask for it.
+    const std::string winIni = platform::WinIniPath();
+    if (platform::CProfile(winIni).GetInt("Mail", "MAPIX", 0) != 1) {
+      std::fprintf(stderr, "trellis import: the mail profile is not turned on: add MAPIX=1 to [Mail] in %s\n",
+                   winIni.c_str());
+      return 1;
+    }
+  } else if (EndsWithVcf(source)) {
+    sourceType = IMPORT_SRC_WAB;
+  }
+  if (!thunderbird) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(source, ec)) {
+      std::fprintf(stderr, "trellis import: %s: no such file\n", source.c_str());
+      return 1;
+    }
   }
   if (!HasDisplay()) {
     std::fprintf(stderr, "trellis import: the import wizard needs a display (DISPLAY or WAYLAND_DISPLAY is not set)\n");
     return 1;
   }
 
-  Book book(ABIFData_Create());
+  Book book = cli::NewBook();
   if (!book) return Fail("address book", ABIF_E_MEMORY);
   // Every record the person chooses is taken; the file or the device decide
   // later what they hold.
   ABIFData_SetLimit_MyFax(book.get(), -1);
   ABIFData_SetLimit_Fax(book.get(), -1);
   ABIFData_SetLimit_EMail(book.get(), -1);
-  const uint32_t rc = Abif_Import(IMPORT_SRC_CSV, cli::ToUtf16(args[0]).c_str(), destination, book.get(), 0);
+  const std::u16string path = thunderbird ? std::u16string() : cli::ToUtf16(source);
+  const uint32_t rc = Abif_Import(sourceType, path.c_str(), dest->code, book.get(), 0);
   if (rc == ABIF_E_CANCELED) {
     std::fprintf(stderr, "trellis import: cancelled; nothing was written\n");
     return 1;
   }
-  if (rc != 0) return Fail(args[0], rc);
+  if (rc != 0) return Fail(source, rc);
 
   // The destination page may have offered the PC-fax book besides the
   // caller's choice: what was filled decides what is written.
   const uint32_t pcfax = ABIFData_GetCount_MyFax(book.get());
-  const uint32_t device = ABIFData_GetCount_Fax(book.get()) + ABIFData_GetCount_EMail(book.get());
+  const uint32_t fax = ABIFData_GetCount_Fax(book.get()), email = ABIFData_GetCount_EMail(book.get());
   if (toGad) {
-    if (device > 0) {
+    if (fax + email > 0) {
       std::fprintf(stderr, "trellis import: device entries were chosen; an address book file takes PC-fax entries only\n");
       return 1;
     }
+    const std::string gadPath = args.Value("--gad");
     const uint32_t added = AbifGADFile_Add(cli::ToUtf16(gadPath).c_str(), book.get(), 0);
     if (added != 0) {
       Fail(gadPath, added);
@@ -97,19 +135,23 @@ int RunImport(const cli::Args& given) {
     std::printf("added %u PC-fax %s to %s\n", pcfax, pcfax == 1 ? "entry" : "entries", gadPath.c_str());
     return 0;
   }
-  const bool asPcFax = pcfax > 0 || (device == 0 && destination == IMPORT_DEST_PCFAX);
+  const std::string list = pcfax > 0 ? "pcfax" : fax > 0 ? "fax" : email > 0 ? "email" : dest->list;
+  const uint32_t count = pcfax > 0 ? pcfax : fax > 0 ? fax : email;
   if (toJson) {
-    const std::string json = asPcFax ? cli::PcFaxToJson(book.get()) : cli::BookToJson(book.get());
+    const std::string jsonPath = args.Value("--json");
+    const std::string json = cli::ListsToJson(book.get(), {list});
     std::string error;
-    if (!cli::WriteWholeFile(jsonPath, std::vector<uint8_t>(json.begin(), json.end()), &error)) {
+    if (!cli::WriteOutputFile(jsonPath, std::vector<uint8_t>(json.begin(), json.end()), &error)) {
       std::fprintf(stderr, "trellis import: %s\n", error.c_str());
       return 1;
     }
-    std::printf("wrote %u %s to %s\n", asPcFax ? pcfax : device, asPcFax ? "PC-fax entries" : "device entries",
-                jsonPath.c_str());
+    if (jsonPath != "-") {
+      std::printf("wrote %u %s %s to %s\n", count, list == "pcfax" ? "PC-fax" : list == "fax" ? "fax" : "e-mail",
+                  count == 1 ? "entry" : "entries", jsonPath.c_str());
+    }
     return 0;
   }
-  if (asPcFax) {
+  if (list == "pcfax") {
     cli::PrintPcFaxTable(book.get());
   } else {
     cli::PrintBookTable(book.get());
@@ -118,9 +160,13 @@ int RunImport(const cli::Args& given) {
 }
 
 const bool registered = cli::RegisterCommand(
-    {"import", "CSV --to pcfax|fax|email [--gad FILE | --json FILE]",
-     "choose records of a CSV file in the import wizard (needs a display) and add them to an address book file, "
-     "write them as JSON or print them",
+    {"import", "(CSV | VCF | --thunderbird) --to pcfax|fax|email [--gad FILE | --json FILE]",
+     "choose records of a CSV file, a vCard file or the Thunderbird address book in the import wizard (needs a "
+     "display) and add them to an address book file, write them as JSON or print them",
+     {{"--to", "pcfax|fax|email", "what the records become: PC-fax entries, device fax or e-mail entries"},
+      {"--thunderbird", "", "import from the Thunderbird address book (needs MAPIX=1 in [Mail] of win.ini)"},
+      {"--gad", "FILE", "add the chosen PC-fax entries to this address book file"},
+      {"--json", "FILE", "write the chosen entries as JSON (\"-\": standard output)"}},
      RunImport});
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The Windows Address Book and MAPI sources as the import wizard drives
-// them. The wizard knows a source only through this interface; the sources
-// library provides the real ones (vCard files for WAB, the mail profile's
-// address book for MAPI) by installing a provider. Until one is installed,
-// MAPI is not offered and a run of either source fails with ABIF_E_FAIL,
-// which the confirmation page reports as "Unable to import.".
+// them. The wizard knows a source only through this interface; by default
+// the sources library provides them (vCard files for WAB, the mail
+// profile's address book for MAPI), and tests install sources of their own.
+// A source that cannot be used fails its run with ABIF_E_FAIL, which the
+// confirmation page reports as "Unable to import.".
 #pragma once
 #include <cstdint>
 #include <functional>

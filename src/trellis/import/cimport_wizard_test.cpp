@@ -12,11 +12,14 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "testing/log_capture.h"
 #include "testing/qt_test_support.h"
@@ -27,6 +30,7 @@
 #include "trellis/import/wizard_test_support.h"
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/message_box.h"
+#include "trellis/sources/sources_test_support.h"
 
 namespace trellis {
 namespace {
@@ -673,6 +677,94 @@ TEST_F(ImportWizardTest, AnAddressSourceRunsOnTheConfirmationPage) {
     EXPECT_EQ(c.source.calls.back(), "Close");
     EXPECT_EQ(log.Count("OnBnClickedBtMapi: Error(WAB or MAPI) 20000001"), c.errorLogged ? 1 : 0);
   }
+}
+
+// The real sources behind the wizard: a vCard file as the address book
+// file, and Thunderbird's address book of the default profile as the mail
+// profile, each chosen in the source's own address dialog.
+class RealSourcesTest : public ImportWizardTest {
+ protected:
+  void WriteFile(const std::string& name, const std::string& bytes) const {
+    std::filesystem::create_directories((m_folder.Path() / name).parent_path());
+    std::ofstream(m_folder.Path() / name, std::ios::binary) << bytes;
+  }
+  // A Thunderbird profile of the current layout with two cards, found
+  // through profiles.ini below HOME (the test folder).
+  void MakeThunderbirdProfile() {
+    WriteFile(".thunderbird/profiles.ini", "[Profile0]\nName=default\nIsRelative=1\nPath=p\nDefault=1\n");
+    std::filesystem::create_directories(m_folder.Path() / ".thunderbird/p");
+    const std::string path = (m_folder.Path() / ".thunderbird/p/abook.sqlite").string();
+    {
+      QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("make-abook"));
+      db.setDatabaseName(QString::fromStdString(path));
+      ASSERT_TRUE(db.open());
+      QSqlQuery q(db);
+      for (const char* sql :
+           {"PRAGMA user_version = 4", "CREATE TABLE properties (card TEXT, name TEXT, value TEXT)",
+            "CREATE TABLE lists (uid TEXT PRIMARY KEY, name TEXT, nickName TEXT, description TEXT)",
+            "CREATE TABLE list_cards (list TEXT, card TEXT, PRIMARY KEY(list, card))",
+            "INSERT INTO properties (card, name, value) VALUES ('a', 'DisplayName', 'Anna Berg'), "
+            "('a', 'PrimaryEmail', 'anna@x.example'), ('b', 'DisplayName', 'Bert Cole'), "
+            "('b', 'PrimaryEmail', 'bert@x.example')"}) {
+        ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
+      }
+      db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("make-abook"));
+  }
+  // Runs the wizard from `sourceType` to e-mail entries: the address
+  // dialog takes every entry it offers, then Finish.
+  uint32_t RunToEMail(uint32_t sourceType, const std::u16string& path, CAbifData& book, QStringList* offered) {
+    CModalScript script;
+    script
+        .Then(kSheet,
+              [&](QWidget* sheet) {
+                int page = 0;
+                for (int i = 0; i < 3 && page != IDD_IMPORT_CONFIRM; ++i) page = Next(sheet);
+                if (page != IDD_IMPORT_CONFIRM) {
+                  ADD_FAILURE() << "the wizard stays on page " << page;
+                  PressButton(sheet, IDCANCEL);
+                  return;
+                }
+                QTest::qWait(CImportResultWizPage::kAutoChoiceDelayMs * 4);
+                PressButton(sheet, ID_WIZFINISH);
+              })
+        .Then(QStringLiteral("111"), [&](QWidget* dialog) {
+          QTreeWidget* entries = List(dialog, IDC_ADDRESS_ENTRIES);
+          for (int i = 0; i < entries->topLevelItemCount(); ++i) {
+            *offered << entries->topLevelItem(i)->text(0);
+            SelectRow(dialog, IDC_ADDRESS_ENTRIES, i);
+            PressButton(dialog, IDC_ADDRESS_SELECT);
+          }
+          PressButton(dialog, IDOK);
+        });
+    const uint32_t rc = script.Run([&] { return RunImportWizard(sourceType, path, IMPORT_DEST_EMAIL, book, 0); });
+    EXPECT_TRUE(script.Finished());
+    return rc;
+  }
+};
+
+TEST_F(RealSourcesTest, AVCardFileIsImportedThroughItsAddressDialog) {
+  WriteFile("people.vcf",
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Cleo Dahl\r\nEMAIL;TYPE=INTERNET:cleo@x.example\r\nEND:VCARD\r\n"
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna Berg\r\nEMAIL;TYPE=INTERNET:anna@x.example\r\nEND:VCARD\r\n");
+  CAbifData book;
+  QStringList offered;
+  EXPECT_EQ(RunToEMail(IMPORT_SRC_WAB, Path("people.vcf"), book, &offered), 0u);
+  EXPECT_EQ(offered, (QStringList{"Anna Berg", "Cleo Dahl"}));
+  EXPECT_EQ(testing::EMailLines(book), (std::vector<std::string>{"1|Anna Berg|anna@x.example", "2|Cleo Dahl|cleo@x.example"}));
+}
+
+TEST_F(RealSourcesTest, TheMailProfileIsOfferedAndImportedWhenTurnedOn) {
+  MakeThunderbirdProfile();
+  EXPECT_FALSE(IsMapiOffered());  // not asked for in the mail settings
+  WriteFile("win.ini", "[Mail]\nMAPIX=1\n");
+  EXPECT_TRUE(IsMapiOffered());
+  CAbifData book;
+  QStringList offered;
+  EXPECT_EQ(RunToEMail(IMPORT_SRC_MAPI, u"", book, &offered), 0u);
+  EXPECT_EQ(offered, (QStringList{"Anna Berg", "Bert Cole"}));
+  EXPECT_EQ(testing::EMailLines(book), (std::vector<std::string>{"1|Anna Berg|anna@x.example", "2|Bert Cole|bert@x.example"}));
 }
 
 TEST_F(ImportWizardTest, MapiIsOfferedOnlyWhenItsSourceIsAvailable) {
