@@ -4,6 +4,8 @@
 // mix or a piece; and the temporary files a killed writer leaves behind are
 // removed by the next writer of the same file, while other files stay.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -79,6 +81,14 @@ TEST_P(WriterKillTest, KilledWriterLeavesTheOldOrTheNewFile) {
     (now == a ? sawA : sawB)++;
   }
   EXPECT_GT(sawA + sawB, 0);
+
+  // And one left for certain, named as that writer names its temporary
+  // files, by a process that is gone.
+  const pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const bool state = std::string(GetParam().kind) == "state";
+  m_folder.Write("files/" + (state ? target + ".tmp." + std::to_string(gone) : "." + target + ".Zq3x9A"), "half");
 
   // The next writer finds whatever the killed ones left and removes it.
   ASSERT_EQ(WriteOnce("b"), 0);
