@@ -232,6 +232,9 @@ TEST_F(DeviceSimTest, InjectedFaultsReachTheCallerAsTheirResults) {
       {"fault.truncate=0\nfault.truncate_count=1\n", ABIF_E_REPLY},
       {"fault.truncate=30\nfault.truncate_count=1\n", ABIF_E_REPLY},
       {"fault.malformed=1\n", ABIF_E_REPLY},
+      {"fault.garbage=1\n", ABIF_E_REPLY},
+      {"fault.short=1\n", ABIF_E_REPLY},
+      {"fault.silence=1\n", 0x800705B4u},  // the driver's time-out, passed on
       {"fault.driver_result=0x80210006\nfault.driver_result_count=1\n", 0x80210006u},
   };
   for (const Case& c : cases) {
@@ -241,6 +244,27 @@ TEST_F(DeviceSimTest, InjectedFaultsReachTheCallerAsTheirResults) {
     EXPECT_EQ(dev.ReadSpec(&spec, 0, LOCK_NONE), c.expected);
     EXPECT_EQ(dev.ReadSpec(&spec, 0, LOCK_NONE), 0u);  // each fault fired once
   }
+}
+
+// A reply fault can wait for a given command of a job; a silent device
+// answers neither commands nor Lock nor status.
+TEST_F(DeviceSimTest, ReplyFaultsWaitForTheirCommand) {
+  CDevCtrl dev;
+  Open(dev);
+  WriteState("fault.after=2\nfault.garbage=1\n");
+  CDevSpec spec{};
+  EXPECT_EQ(dev.ReadSpec(&spec, 0, LOCK_NONE), 0u);
+  EXPECT_EQ(dev.ReadSpec(&spec, 0, LOCK_NONE), 0u);
+  EXPECT_EQ(dev.ReadSpec(&spec, 0, LOCK_NONE), ABIF_E_REPLY);
+  EXPECT_EQ(dev.ReadSpec(&spec, 0, LOCK_NONE), 0u);
+
+  WriteState("fault.after=1\nfault.silence=3\n");
+  EXPECT_EQ(dev.ReadSpec(&spec, 0, LOCK_NONE), 0u);
+  EXPECT_EQ(dev.ReadSpec(&spec, 0, LOCK_NONE), 0x800705B4u);
+  EXPECT_EQ(dev.Lock(), 0x800705B4u);
+  uint32_t status = 0;
+  EXPECT_EQ(dev.GetStatus(&status), 0x800705B4u);
+  EXPECT_EQ(dev.ReadSpec(&spec, 0, LOCK_NONE), 0u);  // answering again
 }
 
 TEST_F(DeviceSimTest, DeviceHeldByAnotherProgramIsInUse) {

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include "sim_bytes.h"
 #include "sim_protocol.h"
 #include "sim_state_file.h"
@@ -59,6 +61,39 @@ CallFault TakeCallFault(const std::string& statePath, DeviceState& state) {
   return taken;
 }
 
+// A device that has gone silent answers nothing: taken in front of Lock,
+// commands and status calls once the commands of `after` were answered.
+bool TakeSilence(const std::string& statePath, DeviceState& state) {
+  Faults& f = state.faults;
+  if (f.after > 0 || f.silence == 0) return false;
+  --f.silence;
+  SaveState(statePath, state);
+  return true;
+}
+
+// Counts a command towards `after`; true while the reply faults still wait.
+bool HoldReplyFaults(const std::string& statePath, DeviceState& state) {
+  Faults& f = state.faults;
+  if (f.after == 0) return false;
+  --f.after;
+  SaveState(statePath, state);
+  return true;
+}
+
+// Noise in place of a reply: the same length, bytes from a xorshift
+// generator whose position the state file keeps, so every run of a test
+// sees the same noise.
+void Garble(std::vector<uint8_t>& reply, uint32_t& seed) {
+  uint32_t x = seed != 0 ? seed : 1;
+  for (uint8_t& b : reply) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    b = static_cast<uint8_t>(x >> 24);
+  }
+  seed = x;
+}
+
 }  // namespace
 
 CSimSession& TheSession() {
@@ -105,6 +140,7 @@ uint32_t CSimSession::Lock() {
     case CallFault::busy: return kResultBusy;
     case CallFault::none: break;
   }
+  if (TakeSilence(m_statePath, state)) return kResultTimeout;
   if (m_lockFd >= 0) return 0;
   const std::string lockPath = m_statePath + ".lock";
   if (!MakeParentDirectories(lockPath)) return kResultGeneralFailure;
@@ -133,6 +169,7 @@ uint32_t CSimSession::GetStatus(uint8_t* block) {
   if (!m_open) return kResultNotReady;
   DeviceState state;
   if (!Load(&state)) return kResultGeneralFailure;
+  if (TakeSilence(m_statePath, state)) return kResultTimeout;
   const uint32_t status = state.deviceStatus & 0x00FFFFFF;
   std::memcpy(block + 8, &status, 4);
   return 0;
@@ -147,6 +184,8 @@ uint32_t CSimSession::Command(uint8_t* block) {
     SetStatus(block, kStatusStateFile);
     return 0;
   }
+  const bool replyFaults = !HoldReplyFaults(m_statePath, state);
+  if (replyFaults && TakeSilence(m_statePath, state)) return kResultTimeout;
   switch (TakeCallFault(m_statePath, state)) {
     case CallFault::driverResult: return state.faults.driverResult;
     case CallFault::busy: SetStatus(block, kStatusBusy); return 0;
@@ -201,18 +240,30 @@ uint32_t CSimSession::Command(uint8_t* block) {
   if (o.status == kStatusOk && exchange && o.reply.size() > replySize) o.status = kStatusReplyTooLarge;
 
   if (o.status == kStatusOk && exchange) {
-    if (f.malformed > 0) {
+    uint32_t length = static_cast<uint32_t>(o.reply.size());
+    if (replyFaults && f.malformed > 0) {
       --f.malformed;
       faultsChanged = true;
       Put16(o.reply.data(), static_cast<uint16_t>(Get16(o.reply.data()) + 1));
     }
-    uint32_t length = static_cast<uint32_t>(o.reply.size());
-    if (f.truncateCount > 0) {
+    if (replyFaults && f.garbage > 0) {
+      --f.garbage;
+      faultsChanged = true;
+      Garble(o.reply, f.garbageSeed);
+    }
+    if (replyFaults && f.shortReply > 0) {
+      --f.shortReply;
+      faultsChanged = true;
+      length /= 2;
+    }
+    if (replyFaults && f.truncateCount > 0) {
       --f.truncateCount;
       faultsChanged = true;
       if (f.truncate < length) length = f.truncate;
     }
-    std::memcpy(reinterpret_cast<uint8_t*>(static_cast<uintptr_t>(replyAddress)), o.reply.data(), o.reply.size());
+    // A short reply brings only its bytes: what lies beyond them in the
+    // caller's buffer is whatever the caller left there.
+    std::memcpy(reinterpret_cast<uint8_t*>(static_cast<uintptr_t>(replyAddress)), o.reply.data(), length);
     Put32(block + kLength, length);
   }
 

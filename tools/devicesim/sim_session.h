@@ -17,6 +17,8 @@ constexpr uint32_t kResultGeneralFailure = 0x8007001F;
 constexpr uint32_t kResultInUse = 0x80070020;
 constexpr uint32_t kResultInvalidArgument = 0x80070057;
 constexpr uint32_t kResultPointer = 0x80004003;
+// A device that stopped answering: the driver waited and gave up.
+constexpr uint32_t kResultTimeout = 0x800705B4;
 // Lock of a busy device.
 constexpr uint32_t kResultBusy = 0x22000083;
 

@@ -35,7 +35,9 @@ struct Server {
 };
 
 // Faults fire on the next calls and count themselves down; a count of 0
-// means the fault is off.
+// means the fault is off. The reply faults (truncate, malformed, garbage,
+// short, silence) wait until `after` commands were answered as usual, so a
+// test can put the fault on any command of a job.
 struct Faults {
   uint32_t busy = 0;               // Lock and commands answer busy (0x83)
   uint32_t status = 0;             // status | detail << 8 | detail2 << 16 ...
@@ -46,6 +48,12 @@ struct Faults {
   uint32_t truncate = 0;           // replies report at most this many bytes ...
   uint32_t truncateCount = 0;      // ... this many times
   uint32_t malformed = 0;          // replies carry a wrong item count
+  uint32_t after = 0;              // commands answered as usual before the reply faults
+  uint32_t garbage = 0;            // replies replaced by noise of the same length
+  uint32_t garbageSeed = 1;        // where the noise starts; moves on with each garbled reply
+  uint32_t shortReply = 0;         // replies cut to half their length
+  uint32_t silence = 0;            // Lock, commands and status calls that get no answer:
+                                   // the driver gives up with its time-out result
 };
 
 struct DeviceState {

@@ -169,6 +169,11 @@ void ParseLine(const std::string& key, const std::string& value, DeviceState& s)
   if (key == "fault.truncate") return SetNumber(value, 0xFFFFFFFF, &f.truncate);
   if (key == "fault.truncate_count") return SetNumber(value, 0xFFFFFFFF, &f.truncateCount);
   if (key == "fault.malformed") return SetNumber(value, 0xFFFFFFFF, &f.malformed);
+  if (key == "fault.after") return SetNumber(value, 0xFFFFFFFF, &f.after);
+  if (key == "fault.garbage") return SetNumber(value, 0xFFFFFFFF, &f.garbage);
+  if (key == "fault.garbage_seed") return SetNumber(value, 0xFFFFFFFF, &f.garbageSeed);
+  if (key == "fault.short") return SetNumber(value, 0xFFFFFFFF, &f.shortReply);
+  if (key == "fault.silence") return SetNumber(value, 0xFFFFFFFF, &f.silence);
   if (key == "subject") { s.subject = Unescape(value); return; }
   if (key == "body") { s.body = Unescape(value); return; }
   if (key == "email") return ParseEntryLine(value, &s.email);
@@ -248,6 +253,11 @@ std::string FormatState(const DeviceState& s) {
   line("fault.truncate", std::to_string(f.truncate));
   line("fault.truncate_count", std::to_string(f.truncateCount));
   line("fault.malformed", std::to_string(f.malformed));
+  line("fault.after", std::to_string(f.after));
+  line("fault.garbage", std::to_string(f.garbage));
+  line("fault.garbage_seed", Hex(f.garbageSeed));
+  line("fault.short", std::to_string(f.shortReply));
+  line("fault.silence", std::to_string(f.silence));
   line("subject", Escape(s.subject));
   line("body", Escape(s.body));
   for (const auto& [n, e] : s.email) line("email", std::to_string(n) + "|" + Escape(e.name) + "|" + Escape(e.address));

@@ -7,6 +7,7 @@
 //   fault.busy=2  fault.status=0x85  fault.status_count=1
 //   fault.refuse_password=1  fault.driver_result=0x80070020  fault.driver_result_count=1
 //   fault.truncate=12  fault.truncate_count=1  fault.malformed=1
+//   fault.after=3  fault.garbage=1  fault.garbage_seed=0x1  fault.short=1  fault.silence=1000
 //   email=<number>|<name>|<address>
 //   email_group=<number>|<name>|<member>,<member>,...
 //   fax=<number>|<name>|<phone number>

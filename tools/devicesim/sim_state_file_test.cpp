@@ -19,6 +19,11 @@ TEST(SimStateFileTest, EveryFieldSurvivesItsTextForm) {
   s.faults.busy = 2;
   s.faults.driverResult = 0x80070020;
   s.faults.driverResultCount = 1;
+  s.faults.after = 4;
+  s.faults.garbage = 2;
+  s.faults.garbageSeed = 0xDEADBEEF;
+  s.faults.shortReply = 1;
+  s.faults.silence = 1000;
   s.email[3] = {"A|b\\c\td", std::string("x\0y", 3)};
   s.emailGroup[1] = {"G", {3, 4}};
   s.faxGroup[2] = {"", {}};
@@ -38,6 +43,9 @@ TEST(SimStateFileTest, EveryFieldSurvivesItsTextForm) {
   EXPECT_EQ(back.scanFaxPassword, -1);
   EXPECT_EQ(back.capacity[kFax], 50);
   EXPECT_EQ(back.faults.driverResult, 0x80070020u);
+  EXPECT_EQ(back.faults.after, 4u);
+  EXPECT_EQ(back.faults.garbageSeed, 0xDEADBEEFu);
+  EXPECT_EQ(back.faults.silence, 1000u);
   EXPECT_EQ(back.email.at(3).name, "A|b\\c\td");
   EXPECT_EQ(back.email.at(3).address, std::string("x\0y", 3));
   EXPECT_EQ(back.emailGroup.at(1).members, (std::vector<uint16_t>{3, 4}));
