@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -26,6 +27,9 @@ struct Writer {
   const char* file;  // what it writes, in the test folder
   bool folderArgument;  // the peer takes the folder, not the file
 };
+
+// Test names and failure messages show the writer's kind, not its bytes.
+void PrintTo(const Writer& writer, std::ostream* out) { *out << writer.kind; }
 
 const Writer kWriters[] = {
     {"backup", "device.pab", false},
