@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "messages.h"
 #include "book_text.h"
 #include "command.h"
 #include "device_session.h"
+#include "file_errors.h"
 #include "file_io.h"
 #include "json_file.h"
 #include "record_fields.h"
@@ -24,23 +26,20 @@ namespace {
 using cli::Book;
 using cli::DeviceSession;
 
+// Backup files give three of the library's codes a meaning of their own;
+// everything else reads as it does in every command.
 std::string Describe(uint32_t rc) {
-  switch (rc) {
-    case ABIF_E_FAIL: return "the backup could not be built or read (unknown item type)";
-    case ABIF_E_LIMIT: return "the address book holds more than the device (and a backup) can take";
-    case ABIF_E_FORMAT: return "not a valid backup file";
-    case ABIF_E_MEMORY: return "out of memory";
-    case 2: return "file not found";
-    case 3: return "folder not found";
-    case 5: return "access denied";
-    case 32: return "another program has the file open for writing";
-    case 112: return "the disk is full";
-    default: return cli::DescribeDeviceResult(rc);
-  }
+  const char* own = rc == ABIF_E_FAIL     ? "the backup could not be built or read (unknown item type)"
+                    : rc == ABIF_E_LIMIT  ? "the address book holds more than the device (and a backup) can take"
+                    : rc == ABIF_E_FORMAT ? "not a valid backup file"
+                                          : nullptr;
+  if (own == nullptr) return cli::DescribeDeviceResult(rc);
+  const std::string numbered = cli::DescribeResult(rc);  // "... (0x20000008)"
+  return own + numbered.substr(numbered.rfind(" ("));
 }
 
 int Fail(const char* command, const std::string& what, uint32_t rc) {
-  std::fprintf(stderr, "trellis %s: %s: %s (0x%X)\n", command, what.c_str(), Describe(rc).c_str(), rc);
+  cli::ErrorF("trellis %s: %s: %s\n", command, what.c_str(), Describe(rc).c_str());
   return 1;
 }
 
@@ -55,7 +54,7 @@ int LoadJson(const std::string& jsonPath, void* book) {
     if (k.device && info.lists.count(k.key) == 0) missing += (missing.empty() ? "" : ", ") + std::string(k.key);
   }
   if (!missing.empty()) {
-    std::fprintf(stderr,
+    cli::ErrorF(
                  "trellis backup: %s: a backup holds every list of the device; missing: %s (an empty list is [], "
                  "no subject or body is null)\n",
                  jsonPath.c_str(), missing.c_str());
@@ -144,7 +143,7 @@ int RunRestore(const cli::Parsed& args) {
 
   std::string error;
   if (!staged.Commit(&error)) {
-    std::fprintf(stderr, "trellis restore: %s%s\n", error.c_str(),
+    cli::ErrorF("trellis restore: %s%s\n", error.c_str(),
                  toDevice ? " (the device was written)" : "");
     return 1;
   }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "messages.h"
 #include "book_text.h"
 #include "command.h"
 #include "device_session.h"
@@ -19,7 +20,7 @@
 namespace {
 
 int Fail(const std::string& what, uint32_t rc) {
-  std::fprintf(stderr, "trellis export: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
+  cli::ErrorF("trellis export: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
   return 1;
 }
 

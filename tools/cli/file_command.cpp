@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "messages.h"
 #include "book_text.h"
 #include "command.h"
 #include "device_session.h"
@@ -27,7 +28,7 @@ namespace {
 using cli::Book;
 
 int Fail(const std::string& what, uint32_t rc) {
-  std::fprintf(stderr, "trellis file: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
+  cli::ErrorF("trellis file: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
   return 1;
 }
 
@@ -41,7 +42,7 @@ void ReportDuplicates(void* inFile, void* added) {
   for (const cli::Record& a : cli::RecordsOf(added, kind)) {
     for (const cli::Record& f : present) {
       if (GetText(f, name) == GetText(a, name) && GetText(f, phone) == GetText(a, phone)) {
-        std::fprintf(stderr, "  already in the file: %s, %s\n", cli::Printable(GetText(a, name)).c_str(),
+        cli::ErrorF("  already in the file: %s, %s\n", cli::Printable(GetText(a, name)).c_str(),
                      cli::Printable(GetText(a, phone)).c_str());
         break;
       }
@@ -76,7 +77,7 @@ int Write(const std::string& file, const std::string& jsonPath, bool add, bool f
   const bool exists = std::filesystem::exists(file, ec);
   const uint32_t readRc = exists ? AbifGADFile_Read(path.c_str(), inFile.get(), 0) : uint32_t{2};
   if (hasContent && readRc == ABIF_E_FORMAT && !force) {
-    std::fprintf(stderr,
+    cli::ErrorF(
                  "trellis file: %s is not an address book file this program can read (another kind of file, a "
                  "damaged one, or one of a newer version); nothing was written (--force replaces it)\n",
                  file.c_str());
@@ -89,7 +90,7 @@ int Write(const std::string& file, const std::string& jsonPath, bool add, bool f
   how.moreEntries = add && readRc == 0 ? inFile.get() : nullptr;
   if (!cli::ReadJsonFile(how, jsonPath, book.get(), &info)) return 1;
   if (info.lists.empty() || (!add && info.lists.count("pcfax") == 0)) {
-    std::fprintf(stderr, "trellis file: %s holds no %s (\"pcfax\" and \"pcfax_groups\"); nothing was written\n",
+    cli::ErrorF("trellis file: %s holds no %s (\"pcfax\" and \"pcfax_groups\"); nothing was written\n",
                  jsonPath.c_str(), add ? "PC-fax list" : "list of PC-fax entries");
     return 1;
   }
@@ -100,7 +101,7 @@ int Write(const std::string& file, const std::string& jsonPath, bool add, bool f
     if (rc == ABIF_E_DUPLICATE) {
       Book now = cli::NewBook();
       if (now && AbifGADFile_Read(path.c_str(), now.get(), 0) == 0) ReportDuplicates(now.get(), book.get());
-      std::fprintf(stderr, "  nothing was added\n");
+      cli::ErrorF("  nothing was added\n");
     }
     return 1;
   }
