@@ -10,11 +10,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Varno desktop software team <desktop@varno.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "address books of the Varno Quorin 2950MFP, its command and launcher")
 set(CPACK_PACKAGE_DESCRIPTION
-    "The desktop software of the Varno Quorin 2950MFP printer, scanner and fax:\n"
-    "libtrellis, the address book engine with its C interface, pkg-config and CMake\n"
-    "files; the trellis command for scripts; the launcher tray program; and a\n"
-    "simulated Quorin 2950MFP so that everything runs without the hardware.")
-string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+    "The desktop software of the Varno Quorin 2950MFP printer, scanner and fax: libtrellis, the address book engine with its C interface, pkg-config and CMake files, the trellis command for scripts, the launcher tray program, and a simulated Quorin 2950MFP so that everything runs without the hardware.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
@@ -22,7 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-# The package is built from the build folder it is run in; the tests and
-# benchmarks stay out of it.
-set(CPACK_STRIP_FILES OFF)
+# Debug information stays in the build folder; the tests and benchmarks
+# are not installed at all.
+set(CPACK_STRIP_FILES ON)
 include(CPack)
