@@ -118,6 +118,42 @@ run 2 cipher encode --key-hex "$(printf 'ab%.0s' $(seq 1 73))" "$work/plain" "$w
 check "a key longer than the cipher uses is refused with the limit ($err)" contains "$err" "at most 72"
 run 0 cipher encode --key-hex "$(printf 'ab%.0s' $(seq 1 72))" "$work/plain" "$work/out3"
 
+# Tables line up by what a terminal shows, whatever the script.
+printf 'fax=1|Lab|0123\nfax=2|\xe5\xb1\xb1\xe7\x94\xb0\xe5\xa4\xaa\xe9\x83\x8e|0456\nfax=3|Zoe\xcc\x88 Zak|0789\nfax=4|Zo\xc3\xab|0111\n' >"$SKOLDRIN_STATE"
+run 0 device read
+col() { python3 -c 'import sys, unicodedata as u
+line = sys.argv[1]; i = line.index(sys.argv[2])
+print(sum(0 if u.combining(c) else 2 if u.east_asian_width(c) in "WF" else 1 for c in line[:i]))' "$1" "$2"; }
+lines=$(grep -E '0123|0456|0789' <<<"$out")
+check "three fax rows ($lines)" test "$(wc -l <<<"$lines")" -eq 3
+check "their numbers start in one column"   test "$(col "$(sed -n 1p <<<"$lines")" 0123)" = "$(col "$(sed -n 2p <<<"$lines")" 0456)" -a \
+       "$(col "$(sed -n 1p <<<"$lines")" 0123)" = "$(col "$(sed -n 3p <<<"$lines")" 0789)"
+
+# What a command did, as JSON; plurals as English has them.
+"$trellis" device read --json >"$work/book3.json"
+run 0 export "$work/f.csv" --kind fax --from-json "$work/book3.json" --json
+check "export reports as JSON ($out)" python3 -c 'import json,sys; o=json.loads(sys.argv[1]); assert o=={"file":sys.argv[2],"kind":"fax","entries":4}' "$out" "$work/f.csv"
+run 0 backup "$work/b.pab" --json
+check "backup reports as JSON ($out)" python3 -c 'import json,sys; o=json.loads(sys.argv[1]); assert o["fax"]==4 and o["email"]==0' "$out"
+run 0 backup "$work/b.pab"
+check "plurals ($out)" contains "$out" "backed up 4 fax entries, 0 fax groups, 0 e-mail entries"
+printf '{"pcfax": [{"number": 1, "name": "Ann", "phone": "1"}], "pcfax_groups": []}' >"$work/pc.json"
+run 0 file write "$work/pc.gad" --from-json "$work/pc.json" --json
+check "file write reports as JSON ($out$err)" python3 -c 'import json,sys; o=json.loads(sys.argv[1]); assert o["pcfax"]==1 and o["action"]=="write"' "$out"
+run 0 file add "$work/pc2.gad" --from-json "$work/pc.json"
+check "one entry is one ($out)" contains "$out" "added 1 PC-fax entry and 0 groups"
+
+# CSV in a character set that cannot hold every name: the entries are named.
+LC_ALL=de_DE.ISO-8859-1 "$trellis" export "$work/l1.csv" --kind fax --from-json "$work/book3.json" >/dev/null 2>"$work/err"
+err=$(cat "$work/err")
+check "a warning names the entry that lost characters ($err)" contains "$err" "No. 2 ("
+check "and the character set" contains "$err" "ISO-8859-1"
+check "and the one with a combining mark, which Latin-1 has only precomposed" contains "$err" "No. 3 ("
+check "but not the one Latin-1 holds" bash -c "! grep -q 'No. 4' '$work/err'"
+LC_ALL=C.UTF-8 "$trellis" export "$work/u8.csv" --kind fax --from-json "$work/book3.json" >/dev/null 2>"$work/err"
+check "UTF-8 keeps every name: no warning" test ! -s "$work/err"
+printf 'fax=1|Lab|0123\n' >"$SKOLDRIN_STATE"
+
 # No toolkit warnings on standard error without a runtime folder.
 out=$(env -u XDG_RUNTIME_DIR TMPDIR="$work" "$trellis" device status 2>&1 >/dev/null)
 check "no warnings without XDG_RUNTIME_DIR ($out)" test -z "$out"

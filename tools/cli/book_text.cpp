@@ -413,7 +413,8 @@ bool CopyList(void* from, void* to, const std::string& key) {
 
 void PrintBookTable(void* book, std::FILE* out) {
   auto line = [out](const Record& r, const Kind& kind, const std::string& detail) {
-    std::fprintf(out, "  %5d  %-32s  %s\n", NumberOf(r, kind), Shown(r, kind, "name").c_str(), detail.c_str());
+    std::fprintf(out, "  %5d  %s  %s\n", NumberOf(r, kind), PadRight(Shown(r, kind, "name"), 32).c_str(),
+                 detail.c_str());
   };
   for (const Kind& kind : Kinds()) {
     if (!kind.device) continue;
@@ -451,8 +452,9 @@ void PrintPcFaxTable(void* book, std::FILE* out) {
                 "Registered", "Note");
   }
   for (const Record& r : e) {
-    std::fprintf(out, "  %5d  %-32s  %-20s  %-24s  %4d  %-23s  %s\n", NumberOf(r, entries), Shown(r, entries, "name").c_str(),
-                Shown(r, entries, "phone").c_str(), Shown(r, entries, "company").c_str(),
+    std::fprintf(out, "  %5d  %s  %s  %s  %4d  %-23s  %s\n", NumberOf(r, entries),
+                 PadRight(Shown(r, entries, "name"), 32).c_str(), PadRight(Shown(r, entries, "phone"), 20).c_str(),
+                 PadRight(Shown(r, entries, "company"), 24).c_str(),
                 static_cast<int>(GetUnsigned(r, *FindField(entries, "comm_mode"))),
                 RegisteredText(GetTime(r, *FindField(entries, "registered"))).toStdString().c_str(),
                 Shown(r, entries, "note").c_str());
@@ -460,7 +462,7 @@ void PrintPcFaxTable(void* book, std::FILE* out) {
   std::fprintf(out, "PC-fax groups: %d\n", static_cast<int>(g.size()));
   if (!g.empty()) std::fprintf(out, "  %5s  %-32s  %-23s  %s\n", "No.", "Name", "Registered", "Members");
   for (const Record& r : g) {
-    std::fprintf(out, "  %5d  %-32s  %-23s  %s\n", NumberOf(r, groups), Shown(r, groups, "name").c_str(),
+    std::fprintf(out, "  %5d  %s  %-23s  %s\n", NumberOf(r, groups), PadRight(Shown(r, groups, "name"), 32).c_str(),
                 RegisteredText(GetTime(r, *FindField(groups, "registered"))).toStdString().c_str(),
                 JoinedMembers(r, groups).c_str());
   }

@@ -63,7 +63,7 @@ int Read(const std::string& file, bool json) {
   return 0;
 }
 
-int Write(const std::string& file, const std::string& jsonPath, bool add, bool force) {
+int Write(const std::string& file, const std::string& jsonPath, bool add, bool force, bool json) {
   Book book = cli::NewBook(), inFile = cli::NewBook();
   if (!book || !inFile) return Fail("address book", ABIF_E_MEMORY);
   const std::u16string path = cli::ToUtf16(file);
@@ -106,8 +106,13 @@ int Write(const std::string& file, const std::string& jsonPath, bool add, bool f
     return 1;
   }
   const uint32_t entries = ABIFData_GetCount_MyFax(book.get()), groups = ABIFData_GetCount_MyFaxGroup(book.get());
-  std::printf("%s %u PC-fax %s and %u %s to %s\n", add ? "added" : "wrote", entries, entries == 1 ? "entry" : "entries",
-              groups, groups == 1 ? "group" : "groups", file.c_str());
+  cli::PrintDone(json,
+                 std::string(add ? "added " : "wrote ") + cli::Counted(entries, "PC-fax entry", "PC-fax entries") +
+                     " and " + cli::Counted(groups, "group", "groups") + " to " + file,
+                 {{"file", QString::fromStdString(file)},
+                  {"action", add ? "add" : "write"},
+                  {"pcfax", static_cast<qint64>(entries)},
+                  {"pcfax_groups", static_cast<qint64>(groups)}});
   return 0;
 }
 
@@ -122,17 +127,16 @@ int RunFile(const cli::Parsed& args) {
   }
   if (action == "write" || action == "add") {
     if (!fromJson) return cli::UsageError("file", action + " needs --from-json JSON");
-    if (args.Has("--json")) return cli::UsageError("file", action + " takes no --json");
-    return Write(pos[1], args.Value("--from-json"), action == "add", args.Has("--force"));
+    return Write(pos[1], args.Value("--from-json"), action == "add", args.Has("--force"), args.Has("--json"));
   }
   return cli::UsageError("file", "unknown action " + cli::Printable(action));
 }
 
 const bool registered = cli::RegisterCommand(
-    {"file", "read GAD [--json] | write GAD --from-json JSON [--force] | add GAD --from-json JSON [--force]",
+    {"file", "read GAD [--json] | write GAD --from-json JSON [--force] [--json] | add GAD --from-json JSON [--force] [--json]",
      "the PC-fax address book file: print it (table or JSON), replace it with a book given as JSON, or add entries",
      {{"--from-json", "JSON", "write, add: the book to write or add, as JSON"},
-      {"--json", "", "read: print JSON instead of a table"},
+      {"--json", "", "print JSON instead of a table (read) or of a report (write, add)"},
       {"--force", "", "write, add: replace a file that is no address book this program can read"}},
      RunFile});
 

@@ -85,6 +85,14 @@ void WarningF(const char* format, ...) {
   va_end(args);
 }
 
+void PrintDone(bool json, const std::string& text, const QJsonObject& object) {
+  if (json) {
+    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
+  } else {
+    std::printf("%s\n", text.c_str());
+  }
+}
+
 void FinishMessages(int status) {
   Kept& kept = State();
   if (!kept.json || (kept.errors.empty() && kept.warnings.empty())) return;

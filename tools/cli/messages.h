@@ -2,6 +2,7 @@
 // through here, so that with --json a script gets them as one JSON object
 // ({"error": ..., "code": ..., "status": ...}) instead of lines of text.
 #pragma once
+#include <QJsonObject>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,10 @@ bool JsonMessages();
 // (DescribeResult), else null.
 void ErrorF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void WarningF(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// What a command did, on standard output: `text` and a line break, or with
+// --json the object on one line.
+void PrintDone(bool json, const std::string& text, const QJsonObject& object);
 
 // Writes what was kept, as JSON, for a run that ends with `status`.
 void FinishMessages(int status);
