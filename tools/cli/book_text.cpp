@@ -13,6 +13,7 @@
 #include <ctime>
 #include <unordered_map>
 
+#include "file_errors.h"
 #include "platform/text.h"
 #include "record_fields.h"
 #include "terminal_text.h"
@@ -282,7 +283,7 @@ class CReader {
 
   bool Added(uint32_t rc, const QString& where) {
     if (rc == ABIF_E_LIMIT) return Fail(where, "more entries than the list holds");
-    if (rc != 0) return Fail(where, QString("cannot be added (0x%1)").arg(rc, 0, 16));
+    if (rc != 0) return Fail(where, QString("cannot be added: %1").arg(QString::fromStdString(DescribeResult(rc))));
     return true;
   }
 
