@@ -89,6 +89,17 @@ check "usage errors too ($err)" python3 -c 'import json,sys; e=json.loads(sys.ar
 )
 read -r PASSED FAILED <"$work/sub"
 
+# Numbers and addresses the device cannot take are named with the rule,
+# and the device is left as it was.
+before=$(cat "$SKOLDRIN_STATE")
+printf '{"fax": [{"number": 1, "name": "Lab", "phone": "+49 30 1234"}]}' >"$work/plus.json"
+run 1 device write "$work/plus.json" --force
+check "a fax number with + is refused with the rule ($err)" contains "$err" 'holds "+"; a fax number the device dials holds only the digits 0 to 9 and * # : = -'
+printf '{"email": [{"number": 1, "name": "Bob", "address": "bob+x@example.org"}]}' >"$work/plus.json"
+run 1 device write "$work/plus.json" --force
+check "an address with + is refused with the rule ($err)" contains "$err" "the letters A to Z and a to z, the digits 0 to 9 and @ . - _"
+check "the device is unchanged" test "$(cat "$SKOLDRIN_STATE")" = "$before"
+
 # One numbering of results: a name longer than the system takes.
 long=$work/$(printf 'n%.0s' $(seq 1 300)).gad
 run 1 file read "$long"

@@ -252,6 +252,21 @@ class CReader {
     }
     if (text.size() > f.maxUnits) return Fail(where, key + QString(" is longer than %1 characters").arg(f.maxUnits));
     if (f.maxDeviceBytes != 0) {
+      // What the device dials and sends to: it takes no other characters.
+      const std::string name = f.key;
+      const char16_t* allowed = name == "phone"     ? u"0123456789*#:=-"
+                                : name == "address" ? u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789@.-_"
+                                                    : nullptr;
+      if (allowed != nullptr) {
+        const size_t bad = text.find_first_not_of(allowed);
+        if (bad != std::u16string::npos) {
+          const QString c = QString::fromStdU16String(text.substr(bad, 1));
+          return Fail(where, key + QString(" holds \"%1\"; %2").arg(c, name == "phone"
+              ? "a fax number the device dials holds only the digits 0 to 9 and * # : = -"
+              : "an e-mail address the device takes holds only the letters A to Z and a to z, the digits 0 to 9 "
+                "and @ . - _"));
+        }
+      }
       const size_t bytes = platform::Utf16ToUtf8(text).size();
       if (bytes > f.maxDeviceBytes) {
         return Fail(where, key + QString(" takes %1 bytes as UTF-8; the device's field holds %2")
