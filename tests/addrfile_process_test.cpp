@@ -21,10 +21,9 @@
 #include <vector>
 
 #include "gad_books.h"
+#include "peer_process.h"
 #include "testing/test_folder.h"
 #include "trellis/trellis.h"
-
-extern char** environ;
 
 namespace {
 
@@ -32,69 +31,11 @@ namespace fs = std::filesystem;
 
 std::u16string Wide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
-// The other process, with a line-based conversation over pipes.
-class CPeer {
+// The other process, running gad_peer.
+class CPeer : public peers::CPeer {
  public:
-  CPeer(const std::string& command, const std::string& path) : CPeer({GAD_PEER_PATH, command, path}) {}
-
-  // Runs `args` (the program is looked up in PATH).
-  explicit CPeer(std::vector<std::string> args) {
-    int toChild[2], fromChild[2];
-    if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) throw std::runtime_error("pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
-    posix_spawn_file_actions_addclose(&actions, toChild[1]);
-    posix_spawn_file_actions_addclose(&actions, fromChild[0]);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const int rc = posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(toChild[0]);
-    ::close(fromChild[1]);
-    if (rc != 0) throw std::runtime_error("posix_spawn");
-    m_in = ::fdopen(toChild[1], "w");
-    m_out = ::fdopen(fromChild[0], "r");
-  }
-  ~CPeer() {
-    Kill();
-    if (m_in) std::fclose(m_in);
-    if (m_out) std::fclose(m_out);
-  }
-
-  std::string ReadLine() {
-    char line[128];
-    if (std::fgets(line, sizeof line, m_out) == nullptr) return "<eof>";
-    std::string s(line);
-    if (!s.empty() && s.back() == '\n') s.pop_back();
-    return s;
-  }
-  void WriteLine(const char* line) {
-    std::fprintf(m_in, "%s\n", line);
-    std::fflush(m_in);
-  }
-  // Waits for the process to end by itself.
-  void Wait() {
-    if (m_pid <= 0) return;
-    int status = 0;
-    ::waitpid(m_pid, &status, 0);
-    m_pid = -1;
-  }
-  // Ends the process at once, wherever it is, and reaps it.
-  void Kill() {
-    if (m_pid <= 0) return;
-    ::kill(m_pid, SIGKILL);
-    int status = 0;
-    ::waitpid(m_pid, &status, 0);
-    m_pid = -1;
-  }
-
- private:
-  pid_t m_pid = -1;
-  FILE* m_in = nullptr;
-  FILE* m_out = nullptr;
+  using peers::CPeer::CPeer;
+  CPeer(const std::string& command, const std::string& path) : peers::CPeer({GAD_PEER_PATH, command, path}) {}
 };
 
 class AddrfileProcessTest : public ::testing::Test {
@@ -149,6 +90,10 @@ TEST_F(AddrfileProcessTest, LockHandleOfAnotherProcessStopsWritersNotReaders) {
   ASSERT_EQ(peer.ReadLine(), "unlocked");
   EXPECT_EQ(AbifGADFile_Write(m_wpath.c_str(), m_b, 0), 0u);
   EXPECT_EQ(ReadWhich(), 'B');
+  // The killed writers' temporary files went with that write.
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(m_dir)) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"book.gad"});
 }
 
 // A lock dies with its process: nothing stays held after a crash.

@@ -50,7 +50,9 @@ struct CFile::Impl {
     // Closing the descriptor releases every sharing mark and range lock of
     // this open. close() is not retried on EINTR: on Linux the descriptor is
     // gone either way.
+    const int injected = detail::InjectedErrno(FileCall::close, path);
     if (::close(closing) != 0 && raise && errno != EINTR) FailErrno(errno);
+    if (injected != 0 && raise) FailErrno(injected);
   }
 };
 
@@ -80,9 +82,10 @@ uint32_t CFile::Open(const std::string& path, Access access, Share share, Dispos
   for (int attempt = 0;; ++attempt) {
     for (;;) {
       const int mode = fdReadable && fdWritable ? O_RDWR : fdWritable ? O_WRONLY : O_RDONLY;
-      fd = ::open(path.c_str(), flags | mode, 0666);
+      const int injected = detail::InjectedErrno(FileCall::open, path);
+      fd = injected != 0 ? -1 : ::open(path.c_str(), flags | mode, 0666);
       if (fd >= 0) break;
-      const int err = errno;
+      const int err = injected != 0 ? injected : errno;
       if (err == EINTR) continue;
       if (err == EACCES && access == Access::write && fdReadable) {
         fdReadable = false;
@@ -121,8 +124,9 @@ uint32_t CFile::Open(const std::string& path, Access access, Share share, Dispos
       ::close(fd);
       return fail(kErrorLockViolation);
     }
-    if (::ftruncate(fd, 0) != 0) {
-      const int err = errno;
+    const int injected = detail::InjectedErrno(FileCall::truncate, path);
+    if (injected != 0 || ::ftruncate(fd, 0) != 0) {
+      const int err = injected != 0 ? injected : errno;
       ::close(fd);
       return fail(WinErrorFromErrno(err));
     }
@@ -155,6 +159,7 @@ size_t CFile::Read(void* buffer, size_t count) {
   char* p = static_cast<char*>(buffer);
   size_t done = 0;
   while (done < count) {
+    if (const int injected = detail::InjectedErrno(FileCall::read, d.path)) d.FailErrno(injected);
     const ssize_t n = ::read(d.fd, p + done, count - done);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -173,7 +178,7 @@ void CFile::Write(const void* buffer, size_t count) {
   if (count == 0) return;
   if (d.NextBytesLocked(count)) d.Fail(kErrorLockViolation);
   if (!detail::TakeWriteBudget(count)) d.Fail(kErrorDiskFull);
-  const int err = detail::WriteAll(d.fd, buffer, count);
+  const int err = detail::WriteAll(d.fd, buffer, count, d.path);
   if (err != 0) d.FailErrno(err);
 }
 
@@ -205,6 +210,7 @@ void CFile::SetLength(uint64_t length) {
   const uint64_t from = std::min(current, length);
   const uint64_t to = std::max(current, length);
   if (detail::RangeLockedByOthers(d.fd, from, to - from)) d.Fail(kErrorLockViolation);
+  if (const int injected = detail::InjectedErrno(FileCall::truncate, d.path)) d.FailErrno(injected);
   if (::ftruncate(d.fd, static_cast<off_t>(length)) != 0) d.FailErrno(errno);
 }
 
@@ -212,6 +218,7 @@ void CFile::Flush() {
   Impl& d = *m_impl;
   d.RequireOpen();
   if (!d.canWrite) return;
+  if (const int injected = detail::InjectedErrno(FileCall::sync, d.path)) d.FailErrno(injected);
   if (::fsync(d.fd) != 0 && errno != EINVAL) d.FailErrno(errno);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/file.h"
+#include "platform/file_faults.h"
 
 namespace platform::detail {
 
@@ -58,7 +59,15 @@ void RunAfterOpenHook(const std::string& path);
 bool TakeWriteBudget(size_t count);
 
 // Writes everything, looping on partial writes. Returns 0 or the errno value.
-int WriteAll(int fd, const void* buffer, size_t count);
+// `path` names the file for the test hook.
+int WriteAll(int fd, const void* buffer, size_t count, const std::string& path);
+
+// ---- the test hook (file_faults.cpp) -----------------------------------------
+
+// The fault a test injects into this call (SetFileCallHook), usually none.
+FileFault NextFault(FileCall call, const std::string& path);
+// As NextFault, as the errno value the failing call would set (0: none).
+int InjectedErrno(FileCall call, const std::string& path);
 
 // Windows code for an errno of open/creat: a missing folder is "path not
 // found", a missing file "file not found".

@@ -40,10 +40,18 @@ bool TakeWriteBudget(size_t count) {
   }
 }
 
-int WriteAll(int fd, const void* buffer, size_t count) {
+int WriteAll(int fd, const void* buffer, size_t count, const std::string& path) {
   const char* p = static_cast<const char*>(buffer);
   while (count > 0) {
-    const ssize_t n = ::write(fd, p, count);
+    const FileFault fault = NextFault(FileCall::write, path);
+    if (fault == FileFault::ioError) return EIO;
+    // A write may take fewer bytes than asked (a signal, the disk filling
+    // up); a disk that fills takes part of the bytes and then refuses.
+    const bool partly = fault == FileFault::shortWrite || fault == FileFault::diskFull;
+    const size_t asked = partly && count > 1 ? count / 2 : count;
+    if (fault == FileFault::diskFull && asked == count) return ENOSPC;
+    const ssize_t n = ::write(fd, p, asked);
+    if (fault == FileFault::diskFull && n >= 0) return ENOSPC;
     if (n < 0) {
       if (errno == EINTR) continue;
       return errno;

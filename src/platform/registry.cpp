@@ -17,6 +17,7 @@
 
 #include "platform/errors.h"
 #include "platform/file.h"
+#include "platform/file_internal.h"
 
 namespace platform {
 namespace {
@@ -64,9 +65,11 @@ int MakeFolders(const std::string& folder) {
 
 // The whole file; false with the Windows code when it cannot be read.
 bool ReadWhole(const std::string& path, std::string* bytes, uint32_t* error) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int injected = detail::InjectedErrno(FileCall::open, path);
+  const int fd = injected != 0 ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    *error = (errno == ENOENT || errno == ENOTDIR) ? kErrorFileNotFound : WinErrorFromErrno(errno);
+    const int err = injected != 0 ? injected : errno;
+    *error = (err == ENOENT || err == ENOTDIR) ? kErrorFileNotFound : WinErrorFromErrno(err);
     return false;
   }
   struct stat st {};
@@ -78,10 +81,11 @@ bool ReadWhole(const std::string& path, std::string* bytes, uint32_t* error) {
   bytes->clear();
   char buffer[16384];
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
+    const int injectedRead = detail::InjectedErrno(FileCall::read, path);
+    const ssize_t n = injectedRead != 0 ? -1 : ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && injectedRead == 0 && errno == EINTR) continue;
     if (n < 0) {
-      *error = WinErrorFromErrno(errno);
+      *error = WinErrorFromErrno(injectedRead != 0 ? injectedRead : errno);
       ::close(fd);
       return false;
     }

@@ -1,3 +1,4 @@
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "platform/file.h"
 #include "platform/file_internal.h"
@@ -60,9 +62,80 @@ mode_t TakeOverOwner(int fd, const struct stat& old) {
 void SyncFolder(const std::string& folder) {
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
-    ::fsync(dir);  // the new content is in place; a folder that cannot sync is no failure of it
+    // The new content is in place and reads back whole; a folder that cannot
+    // sync (some file systems refuse folders) leaves old or new after a power
+    // loss, never a mix, so it is no failure of the replacement.
+    if (detail::InjectedErrno(FileCall::syncFolder, folder) == 0) ::fsync(dir);
     ::close(dir);
   }
+}
+
+// fsync as the test hook lets it happen; 0 or the errno value.
+int SyncFile(int fd, const std::string& path) {
+  if (const int injected = detail::InjectedErrno(FileCall::sync, path)) return injected;
+  return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+int RenameFile(const std::string& from, const std::string& to) {
+  if (const int injected = detail::InjectedErrno(FileCall::rename, to)) return injected;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// A writer holds a lock on this byte of its temporary file for as long as
+// it works on it; the system drops the lock when the writer dies, however it
+// dies. The byte lies beyond data and sharing marks, where nobody else looks.
+constexpr off_t kWriterMark = std::numeric_limits<off_t>::max() - 1;
+
+int LockWriterMark(int fd) {
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = kWriterMark;
+  fl.l_len = 1;
+  while (::fcntl(fd, F_OFD_SETLK, &fl) != 0) {
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+}
+
+// True for ".<name>.XXXXXX", the names Begin gives its temporary files
+// beside <name> (mkostemp fills the six places with letters and digits).
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+  const std::string prefix = "." + name + ".";
+  if (entry.size() != prefix.size() + 6 || entry.compare(0, prefix.size(), prefix) != 0) return false;
+  for (size_t i = prefix.size(); i < entry.size(); ++i) {
+    const char c = entry[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+// Removes the temporary files that writers of `name` left in `folder` when
+// they were killed or lost power: ours by name and owner, and held by no
+// living writer. Files of other names, other owners or other kinds stay.
+void RemoveAbandonedTemporaries(const std::string& folder, const std::string& name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const int dirFd = ::dirfd(dir);
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string entry = e->d_name;
+    if (!IsTemporaryOf(entry, name)) continue;
+    struct stat named {};
+    if (::fstatat(dirFd, entry.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(named.st_mode) || named.st_uid != ::geteuid()) continue;
+    const int fd = ::openat(dirFd, entry.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat held {};
+    // A writer that still works on it holds the mark; one that is only
+    // being born takes the mark after us, finds its file gone, and starts
+    // another (Begin).
+    if (LockWriterMark(fd) == 0 && ::fstat(fd, &held) == 0 && held.st_ino == named.st_ino &&
+        held.st_dev == named.st_dev) {
+      ::unlinkat(dirFd, entry.c_str(), 0);
+    }
+    ::close(fd);
+  }
+  ::closedir(dir);
 }
 
 }  // namespace
@@ -113,18 +186,41 @@ uint32_t CReplacementFile::Begin(const std::string& targetPath, CFileException* 
   struct stat st {};
   if (::stat(d.real.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail(kErrorAccessDenied);
 
+  RemoveAbandonedTemporaries(d.folder, name);
+
   // A hidden name of our own beside the target: same file system for the
   // rename, and mkostemp's random part keeps two writers apart.
-  std::string pattern = (slash == std::string::npos ? std::string() : d.folder + "/") + "." + name + ".XXXXXX";
-  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) {
-    const int err = errno;
-    if (err == ENOENT || err == ENOTDIR) return fail(kErrorPathNotFound);
-    return fail(WinErrorFromErrno(err));
+  for (int attempt = 0;; ++attempt) {
+    std::string pattern = (slash == std::string::npos ? std::string() : d.folder + "/") + "." + name + ".XXXXXX";
+    const int injected = detail::InjectedErrno(FileCall::create, d.real);
+    const int fd = injected != 0 ? -1 : ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+      const int err = injected != 0 ? injected : errno;
+      if (err == ENOENT || err == ENOTDIR) return fail(kErrorPathNotFound);
+      return fail(WinErrorFromErrno(err));
+    }
+    // Claim the file before anything is written to it. Another writer's
+    // clean-up may have taken it for abandoned in the moment between its
+    // creation and the claim: then it is gone (or going), and we make another.
+    const int lockErr = LockWriterMark(fd);
+    struct stat st {};
+    if (lockErr == 0 && ::fstat(fd, &st) == 0 && st.st_nlink > 0) {
+      d.fd = fd;
+      d.tempPath = pattern;
+      return kErrorSuccess;
+    }
+    ::close(fd);
+    if (lockErr != 0 && lockErr != EAGAIN && lockErr != EACCES) {
+      // A file system without locks: the file is ours all the same.
+      const int again = ::open(pattern.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+      if (again >= 0) {
+        d.fd = again;
+        d.tempPath = pattern;
+        return kErrorSuccess;
+      }
+    }
+    if (attempt >= 10) return fail(kErrorSharingViolation);
   }
-  d.fd = fd;
-  d.tempPath = pattern;
-  return kErrorSuccess;
 }
 
 void CReplacementFile::Write(const void* buffer, size_t count) {
@@ -132,7 +228,7 @@ void CReplacementFile::Write(const void* buffer, size_t count) {
   if (d.fd < 0) d.Fail(kErrorInvalidHandle);
   if (count == 0) return;
   if (!detail::TakeWriteBudget(count)) d.Fail(kErrorDiskFull);
-  const int err = detail::WriteAll(d.fd, buffer, count);
+  const int err = detail::WriteAll(d.fd, buffer, count, d.target);
   if (err != 0) d.Fail(WinErrorFromErrno(err));
 }
 
@@ -141,7 +237,7 @@ void CReplacementFile::Commit(const CFile* heldTarget) {
   if (heldTarget == nullptr && d.held.IsOpen()) heldTarget = &d.held;
   if (d.fd < 0) d.Fail(kErrorInvalidHandle);
 
-  if (::fsync(d.fd) != 0) d.Fail(WinErrorFromErrno(errno));
+  if (const int err = SyncFile(d.fd, d.target)) d.Fail(WinErrorFromErrno(err));
 
   struct stat st {};
   mode_t mode;
@@ -165,11 +261,16 @@ void CReplacementFile::Commit(const CFile* heldTarget) {
   }
   if (::fchmod(d.fd, mode) != 0) d.Fail(WinErrorFromErrno(errno));
 
+  // The new file stays open, and so claimed, until it has taken the
+  // target's place: a writer cleaning up after killed writers must not take
+  // it for abandoned in between. Its bytes are on the disk (synced above), so
+  // what the close says afterwards cannot concern them.
+  if (const int err = RenameFile(d.tempPath, d.real)) d.Fail(WinErrorFromErrno(err));
+  d.tempPath.clear();
   const int fd = d.fd;
   d.fd = -1;
-  if (::close(fd) != 0 && errno != EINTR) d.Fail(WinErrorFromErrno(errno));
-  if (::rename(d.tempPath.c_str(), d.real.c_str()) != 0) d.Fail(WinErrorFromErrno(errno));
-  d.tempPath.clear();
+  detail::InjectedErrno(FileCall::close, d.target);
+  ::close(fd);
   d.held.Abort();  // the new content is in place: others may have the file now
   SyncFolder(d.folder);
 }
@@ -187,9 +288,14 @@ uint32_t ReplaceFileWith(const std::string& staged, const std::string& target) {
     if (!S_ISREG(st.st_mode)) rc = kErrorAccessDenied;
     mode = TakeOverOwner(fd, st);
   }
-  if (rc == kErrorSuccess && (::fsync(fd) != 0 || ::fchmod(fd, mode) != 0)) rc = WinErrorFromErrno(errno);
+  if (rc == kErrorSuccess) {
+    if (const int err = SyncFile(fd, real)) rc = WinErrorFromErrno(err);
+  }
+  if (rc == kErrorSuccess && ::fchmod(fd, mode) != 0) rc = WinErrorFromErrno(errno);
   ::close(fd);
-  if (rc == kErrorSuccess && ::rename(staged.c_str(), real.c_str()) != 0) rc = WinErrorFromErrno(errno);
+  if (rc == kErrorSuccess) {
+    if (const int err = RenameFile(staged, real)) rc = WinErrorFromErrno(err);
+  }
   if (rc == kErrorSuccess) {
     const size_t slash = real.find_last_of('/');
     SyncFolder(slash == std::string::npos ? "." : slash == 0 ? "/" : real.substr(0, slash));

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -281,9 +283,37 @@ LoadResult LoadState(const std::string& path, DeviceState* state) {
   return LoadResult::loaded;
 }
 
+namespace {
+
+// Removes "<name>.tmp.<pid>" files beside the state file whose writer is
+// dead (killed while saving): ours by owner, and no process has that
+// number. Files of other names and of living writers stay.
+void RemoveAbandonedTemporaries(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp.";
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* e = readdir(dir)) {
+    const std::string entry = e->d_name;
+    if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string digits = entry.substr(prefix.size());
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(digits));
+    if (pid <= 0 || pid == getpid() || kill(pid, 0) == 0 || errno != ESRCH) continue;
+    struct stat st {};
+    const std::string file = folder + "/" + entry;
+    if (lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid()) unlink(file.c_str());
+  }
+  closedir(dir);
+}
+
+}  // namespace
+
 bool SaveState(const std::string& path, const DeviceState& state) {
   const size_t slash = path.find_last_of('/');
   if (slash != std::string::npos && !MakeDirectories(path.substr(0, slash))) return false;
+  RemoveAbandonedTemporaries(path);
   const std::string temp = path + ".tmp." + std::to_string(getpid());
   const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return false;
@@ -304,6 +334,14 @@ bool SaveState(const std::string& path, const DeviceState& state) {
   if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
     unlink(temp.c_str());
     return false;
+  }
+  // The rename reaches the disk with the folder's entry; until then a power
+  // loss may bring back the old state, which is whole all the same.
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
   }
   return true;
 }

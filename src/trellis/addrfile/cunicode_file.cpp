@@ -21,6 +21,7 @@ CUnicodeFile::~CUnicodeFile() = default;
 uint32_t CUnicodeFile::OpenShared(const std::string& path, platform::Access access, platform::Share share,
                                   platform::Disposition disposition, platform::CFileException* error) {
   m_readPos = m_readEnd = 0;
+  m_reopenPending = false;
   const uint32_t rc = CFile::Open(path, access, share, disposition, error);
   if (rc == 0) {
     m_access = access;
@@ -43,6 +44,7 @@ size_t CUnicodeFile::ReadBuffered(void* buffer, size_t count) {
   while (done < count) {
     if (m_readPos == m_readEnd) {
       if (m_inMemory) break;
+      if (m_reopenPending) Reopen();
       if (m_readAhead.size() < kReadAheadBytes) m_readAhead.resize(kReadAheadBytes);
       m_readPos = 0;
       m_readEnd = CFile::Read(m_readAhead.data(), m_readAhead.size());
@@ -74,6 +76,10 @@ void CUnicodeFile::SeekToBegin() {
   m_readPos = 0;
   if (m_inMemory) return;
   m_readEnd = 0;
+  if (m_reopenPending) {
+    Reopen();  // opens at the first byte
+    return;
+  }
   CFile::Seek(0, SEEK_SET);
 }
 
@@ -104,12 +110,19 @@ void CUnicodeFile::ReplaceContent(const std::vector<uint8_t>& bytes) {
   // the new content was prepared, and it stays open across the rename, so
   // nobody can take the file between the check and the replacement.
   replacement.Commit(this);
-  Close();
-  Reopen();
+  // The old content is gone from the path, and nothing was written through
+  // this open, so whatever its close says cannot concern the new content,
+  // which is in place now: the operation has done what it was asked.
+  // Reading on (the update reads back what it wrote) opens the new file.
+  m_replacedPath = path;
+  Abort();
+  m_readPos = m_readEnd = 0;
+  m_reopenPending = true;
 }
 
 void CUnicodeFile::Reopen() {
-  const std::string path = GetFilePath();
+  const std::string path = m_reopenPending ? m_replacedPath : GetFilePath();
+  m_reopenPending = false;
   m_readPos = m_readEnd = 0;
   platform::CFileException error;
   uint32_t rc = CFile::Open(path, m_access, m_share, platform::Disposition::openExisting, &error);

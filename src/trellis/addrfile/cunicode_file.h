@@ -50,7 +50,7 @@ class CUnicodeFile : public virtual platform::CFile {
   // is written beside the file and renamed over it, so at every moment the
   // file holds either its old or its new content, complete; a failure (disk
   // full, say) raises the file exception and leaves the old content in place.
-  // Afterwards this object is open on the new content with the same modes.
+  // Reads afterwards open the new content with the same modes.
   void ReplaceContent(const std::vector<uint8_t>& bytes);
 
  private:
@@ -60,6 +60,9 @@ class CUnicodeFile : public virtual platform::CFile {
   platform::Access m_access = platform::Access::read;
   platform::Share m_share = platform::Share::denyNone;
   bool m_inMemory = false;
+  // Set when the content was replaced: the next read opens the new file.
+  bool m_reopenPending = false;
+  std::string m_replacedPath;
   // Read ahead of the file; in memory, the whole content.
   std::vector<uint8_t> m_readAhead;
   size_t m_readPos = 0;

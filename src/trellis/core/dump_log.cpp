@@ -180,8 +180,18 @@ void CDumpLog::Append(const std::string& line) {
     if (err == platform::kErrorSharingViolation) continue;
     try {
       if (err != 0) throw platform::CFileException{platform::FileCauseFromWinError(err), err, path};
-      file.SeekToEnd();
-      file.Write(line.data(), line.size());
+      const uint64_t end = file.SeekToEnd();
+      try {
+        file.Write(line.data(), line.size());
+      } catch (const platform::CFileException&) {
+        // A disk that fills up takes part of the line: cut it off again, so
+        // the next reader does not meet half a line glued to the next one.
+        try {
+          file.SetLength(end);
+        } catch (const platform::CFileException&) {
+        }
+        throw;
+      }
       file.Close();
       return;
     } catch (const platform::CFileException&) {

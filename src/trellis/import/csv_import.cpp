@@ -145,7 +145,9 @@ void ReserveForRows(const std::string& path, uint32_t destination, CAbifData& ta
     return;
   int64_t lines = 1;
   try {
-    std::vector<char> chunk(size_t{1} << 20);
+    // Reads of 64 KiB count as fast as larger ones and keep a small file
+    // from paying for a large buffer.
+    std::vector<char> chunk(size_t{64} << 10);
     for (;;) {
       const size_t got = file.Read(chunk.data(), chunk.size());
       if (got == 0) break;
