@@ -155,10 +155,13 @@ for seed in 1 2 3 4 5; do
 import random, sys
 random.seed(int(sys.argv[1]))
 alphabet = list("abcXYZ019 .,-@|\\\"'") + ["\u00e9", "\u00df", "\u4e2d", "\u6587", "\U0001F600"]
-def text(limit, lines=False):
+# What the device dials and sends to holds only these.
+dial = list("0123456789*#:=-")
+mailbox = list("abcXYZ019@.-_")
+def text(limit, lines=False, chars=alphabet):
     out, size = ("\n" if lines else ""), (1 if lines else 0)
     for _ in range(300):
-        c = random.choice(alphabet)
+        c = random.choice(chars)
         n = len(c.encode())
         if size + n <= limit:
             out, size = out + c, size + n
@@ -169,8 +172,8 @@ def esc(s):
 lines = ["capacity.fax=40", "capacity.email=40"]
 fax = random.sample(range(1, 41), random.randint(1, 12))
 mail = random.sample(range(1, 41), random.randint(1, 12))
-for n in fax: lines.append("fax=%d|%s|%s" % (n, esc(text(32)), esc(text(50))))
-for n in mail: lines.append("email=%d|%s|%s" % (n, esc(text(32)), esc(text(64))))
+for n in fax: lines.append("fax=%d|%s|%s" % (n, esc(text(32)), esc(text(50, chars=dial))))
+for n in mail: lines.append("email=%d|%s|%s" % (n, esc(text(32)), esc(text(64, chars=mailbox))))
 for g in random.sample(range(1, 7), 3):
     lines.append("fax_group=%d|%s|%s" % (g, esc(text(32)), ",".join(map(str, sorted(random.sample(fax, min(len(fax), 5)))))))
 for g in random.sample(range(1, 11), 3):

@@ -134,7 +134,7 @@ cmp "$gad" "$work/before-dup.gad" || fail "refused JSON changed the file"
 
 # ---- export ------------------------------------------------------------------------------
 out=$("$trellis" export "$work/pcfax.csv" --kind pcfax --from-file "$gad")
-expect_in "exported 3 pcfax entries to $work/pcfax.csv" "$out"
+expect_in "exported 3 PC-fax entries to $work/pcfax.csv" "$out"
 # Lines end in CR LF, as on the system the files are made for.
 grep -q $'weekdays\r$' "$work/pcfax.csv" || fail "pcfax CSV lines do not end in CR LF"
 lf() { tr -d '\r' < "$1" > "$1.lf" && mv "$1.lf" "$1"; }

@@ -11,6 +11,7 @@ TRELLIS_PACKAGES=(
   xvfb trayer xdotool x11-utils imagemagick
   python3
   python3-vobject
+  dpkg-dev bash-completion man-db
   libssl-dev
   clang libclang-rt-14-dev llvm
 )

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace platform {
@@ -54,6 +55,19 @@ uintptr_t ModuleBaseOf(const void* addressInModule) {
 std::string ReplaceExtension(const std::string& path, const std::string& newExtension) {
   const size_t slash = path.find_last_of('/');
   const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+  // An installed library is loaded by its versioned name (libtrellis.so.1);
+  // its settings keep the name without the version (libtrellis.INI).
+  size_t end = path.size();
+  for (size_t dot = path.find_last_of('.'); dot != std::string::npos && dot > nameStart;
+       dot = path.find_last_of('.', dot - 1)) {
+    const std::string_view part(path.data() + dot + 1, end - dot - 1);
+    if (part.empty() || part.find_first_not_of("0123456789") != std::string_view::npos) break;
+    end = dot;
+  }
+  if (end != path.size() && end >= nameStart + 3 &&
+      path.compare(end - 3, 3, ".so") == 0) {
+    return ReplaceExtension(path.substr(0, end), newExtension);
+  }
   const size_t dot = path.find_last_of('.');
   if (dot == std::string::npos || dot < nameStart) return path + newExtension;
   return path.substr(0, dot) + newExtension;

@@ -48,6 +48,10 @@ TEST(ReplaceExtension, ReplacesOnlyInTheLastComponent) {
   } cases[] = {
       {"/opt/x/libtrellis.so", ".INI", "/opt/x/libtrellis.INI"},
       {"/opt/x/Lib64.so", ".Log", "/opt/x/Lib64.Log"},
+      {"/usr/lib/libtrellis.so.1", ".INI", "/usr/lib/libtrellis.INI"},
+      {"/usr/lib/libtrellis.so.1.0.0", ".Log", "/usr/lib/libtrellis.Log"},
+      {"/opt/notes.2024", ".INI", "/opt/notes.INI"},
+      {"/opt/x.so.1b", ".INI", "/opt/x.so.INI"},
       {"/opt/dir.x/lib", ".INI", "/opt/dir.x/lib.INI"},
       {"lib", ".INI", "lib.INI"},
       {"a.b.so", ".INI", "a.b.INI"},

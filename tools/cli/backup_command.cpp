@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "messages.h"
 #include "book_text.h"
+#include "csv_charset.h"
 #include "command.h"
 #include "device_session.h"
+#include "file_errors.h"
 #include "file_io.h"
 #include "json_file.h"
 #include "record_fields.h"
@@ -24,23 +27,20 @@ namespace {
 using cli::Book;
 using cli::DeviceSession;
 
+// Backup files give three of the library's codes a meaning of their own;
+// everything else reads as it does in every command.
 std::string Describe(uint32_t rc) {
-  switch (rc) {
-    case ABIF_E_FAIL: return "the backup could not be built or read (unknown item type)";
-    case ABIF_E_LIMIT: return "the address book holds more than the device (and a backup) can take";
-    case ABIF_E_FORMAT: return "not a valid backup file";
-    case ABIF_E_MEMORY: return "out of memory";
-    case 2: return "file not found";
-    case 3: return "folder not found";
-    case 5: return "access denied";
-    case 32: return "another program has the file open for writing";
-    case 112: return "the disk is full";
-    default: return cli::DescribeDeviceResult(rc);
-  }
+  const char* own = rc == ABIF_E_FAIL     ? "the backup could not be built or read (unknown item type)"
+                    : rc == ABIF_E_LIMIT  ? "the address book holds more than the device (and a backup) can take"
+                    : rc == ABIF_E_FORMAT ? "not a valid backup file"
+                                          : nullptr;
+  if (own == nullptr) return cli::DescribeDeviceResult(rc);
+  const std::string numbered = cli::DescribeResult(rc);  // "... (0x20000008)"
+  return own + numbered.substr(numbered.rfind(" ("));
 }
 
 int Fail(const char* command, const std::string& what, uint32_t rc) {
-  std::fprintf(stderr, "trellis %s: %s: %s (0x%X)\n", command, what.c_str(), Describe(rc).c_str(), rc);
+  cli::ErrorF("trellis %s: %s: %s\n", command, what.c_str(), Describe(rc).c_str());
   return 1;
 }
 
@@ -55,7 +55,7 @@ int LoadJson(const std::string& jsonPath, void* book) {
     if (k.device && info.lists.count(k.key) == 0) missing += (missing.empty() ? "" : ", ") + std::string(k.key);
   }
   if (!missing.empty()) {
-    std::fprintf(stderr,
+    cli::ErrorF(
                  "trellis backup: %s: a backup holds every list of the device; missing: %s (an empty list is [], "
                  "no subject or body is null)\n",
                  jsonPath.c_str(), missing.c_str());
@@ -86,11 +86,22 @@ int RunBackup(const cli::Parsed& args) {
   }
   const uint32_t rc = Abif_PabBackup(cli::ToUtf16(target).c_str(), book.get(), 0);
   if (rc != 0) return Fail("backup", target, rc);
-  std::printf("backed up %u fax entries, %u fax groups, %u e-mail entries, %u e-mail groups, %u server addresses "
-              "to %s\n",
-              ABIFData_GetCount_Fax(book.get()), ABIFData_GetCount_FaxGroup(book.get()),
-              ABIFData_GetCount_EMail(book.get()), ABIFData_GetCount_EMailGroup(book.get()),
-              ABIFData_GetCount_ServerAddress(book.get()), target.c_str());
+  void* b = book.get();
+  const uint32_t fax = ABIFData_GetCount_Fax(b), faxGroups = ABIFData_GetCount_FaxGroup(b),
+                 email = ABIFData_GetCount_EMail(b), emailGroups = ABIFData_GetCount_EMailGroup(b),
+                 servers = ABIFData_GetCount_ServerAddress(b);
+  cli::PrintDone(args.Has("--json"),
+                 "backed up " + cli::Counted(fax, "fax entry", "fax entries") + ", " +
+                     cli::Counted(faxGroups, "fax group", "fax groups") + ", " +
+                     cli::Counted(email, "e-mail entry", "e-mail entries") + ", " +
+                     cli::Counted(emailGroups, "e-mail group", "e-mail groups") + ", " +
+                     cli::Counted(servers, "server address", "server addresses") + " to " + target,
+                 {{"file", QString::fromStdString(target)},
+                  {"fax", static_cast<qint64>(fax)},
+                  {"fax_groups", static_cast<qint64>(faxGroups)},
+                  {"email", static_cast<qint64>(email)},
+                  {"email_groups", static_cast<qint64>(emailGroups)},
+                  {"servers", static_cast<qint64>(servers)}});
   return 0;
 }
 
@@ -120,12 +131,14 @@ int RunRestore(const cli::Parsed& args) {
   const struct {
     const char* option;
     uint32_t kind;
-  } exports[] = {{"--export-fax", EXPORT_KIND_FAX}, {"--export-email", EXPORT_KIND_EMAIL}};
+    const char* list;
+  } exports[] = {{"--export-fax", EXPORT_KIND_FAX, "fax"}, {"--export-email", EXPORT_KIND_EMAIL, "email"}};
   for (const auto& e : exports) {
     if (!args.Has(e.option)) continue;
     const std::string csv = args.Value(e.option);
     rc = Abif_Export(cli::ToUtf16(staged.Stage(csv)).c_str(), e.kind, book.get(), 0);
     if (rc != 0) return Fail("restore", csv, rc);
+    cli::WarnAboutReplacedCharacters(book.get(), e.list, csv);
     written.push_back(csv);
   }
 
@@ -144,7 +157,7 @@ int RunRestore(const cli::Parsed& args) {
 
   std::string error;
   if (!staged.Commit(&error)) {
-    std::fprintf(stderr, "trellis restore: %s%s\n", error.c_str(),
+    cli::ErrorF("trellis restore: %s%s\n", error.c_str(),
                  toDevice ? " (the device was written)" : "");
     return 1;
   }
@@ -167,6 +180,7 @@ int RunRestore(const cli::Parsed& args) {
 std::vector<cli::Option> BackupOptions() {
   std::vector<cli::Option> options = cli::DeviceOptions();
   options.push_back({"--from-json", "JSON", "back up the book of this JSON instead of the device's"});
+  options.push_back({"--json", "", "report what was backed up as JSON"});
   return options;
 }
 
@@ -180,7 +194,7 @@ std::vector<cli::Option> RestoreOptions() {
 }
 
 const bool registeredBackup = cli::RegisterCommand(
-    {"backup", "FILE [--device NAME] [--password PIN] [--lock panel|scanfax] | FILE --from-json JSON",
+    {"backup", "FILE [--device NAME] [--password PIN] [--lock panel|scanfax] [--json] | FILE --from-json JSON [--json]",
      "save the device's address book (fax, e-mail, servers, subject, body), or one given as JSON, to a backup file",
      BackupOptions(), RunBackup});
 

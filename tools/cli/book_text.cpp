@@ -13,6 +13,7 @@
 #include <ctime>
 #include <unordered_map>
 
+#include "file_errors.h"
 #include "platform/text.h"
 #include "record_fields.h"
 #include "terminal_text.h"
@@ -251,6 +252,21 @@ class CReader {
     }
     if (text.size() > f.maxUnits) return Fail(where, key + QString(" is longer than %1 characters").arg(f.maxUnits));
     if (f.maxDeviceBytes != 0) {
+      // What the device dials and sends to: it takes no other characters.
+      const std::string name = f.key;
+      const char16_t* allowed = name == "phone"     ? u"0123456789*#:=-"
+                                : name == "address" ? u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789@.-_"
+                                                    : nullptr;
+      if (allowed != nullptr) {
+        const size_t bad = text.find_first_not_of(allowed);
+        if (bad != std::u16string::npos) {
+          const QString c = QString::fromStdU16String(text.substr(bad, 1));
+          return Fail(where, key + QString(" holds \"%1\"; %2").arg(c, name == "phone"
+              ? "a fax number the device dials holds only the digits 0 to 9 and * # : = -"
+              : "an e-mail address the device takes holds only the letters A to Z and a to z, the digits 0 to 9 "
+                "and @ . - _"));
+        }
+      }
       const size_t bytes = platform::Utf16ToUtf8(text).size();
       if (bytes > f.maxDeviceBytes) {
         return Fail(where, key + QString(" takes %1 bytes as UTF-8; the device's field holds %2")
@@ -282,7 +298,7 @@ class CReader {
 
   bool Added(uint32_t rc, const QString& where) {
     if (rc == ABIF_E_LIMIT) return Fail(where, "more entries than the list holds");
-    if (rc != 0) return Fail(where, QString("cannot be added (0x%1)").arg(rc, 0, 16));
+    if (rc != 0) return Fail(where, QString("cannot be added: %1").arg(QString::fromStdString(DescribeResult(rc))));
     return true;
   }
 
@@ -413,7 +429,8 @@ bool CopyList(void* from, void* to, const std::string& key) {
 
 void PrintBookTable(void* book, std::FILE* out) {
   auto line = [out](const Record& r, const Kind& kind, const std::string& detail) {
-    std::fprintf(out, "  %5d  %-32s  %s\n", NumberOf(r, kind), Shown(r, kind, "name").c_str(), detail.c_str());
+    std::fprintf(out, "  %5d  %s  %s\n", NumberOf(r, kind), PadRight(Shown(r, kind, "name"), 32).c_str(),
+                 detail.c_str());
   };
   for (const Kind& kind : Kinds()) {
     if (!kind.device) continue;
@@ -451,8 +468,9 @@ void PrintPcFaxTable(void* book, std::FILE* out) {
                 "Registered", "Note");
   }
   for (const Record& r : e) {
-    std::fprintf(out, "  %5d  %-32s  %-20s  %-24s  %4d  %-23s  %s\n", NumberOf(r, entries), Shown(r, entries, "name").c_str(),
-                Shown(r, entries, "phone").c_str(), Shown(r, entries, "company").c_str(),
+    std::fprintf(out, "  %5d  %s  %s  %s  %4d  %-23s  %s\n", NumberOf(r, entries),
+                 PadRight(Shown(r, entries, "name"), 32).c_str(), PadRight(Shown(r, entries, "phone"), 20).c_str(),
+                 PadRight(Shown(r, entries, "company"), 24).c_str(),
                 static_cast<int>(GetUnsigned(r, *FindField(entries, "comm_mode"))),
                 RegisteredText(GetTime(r, *FindField(entries, "registered"))).toStdString().c_str(),
                 Shown(r, entries, "note").c_str());
@@ -460,7 +478,7 @@ void PrintPcFaxTable(void* book, std::FILE* out) {
   std::fprintf(out, "PC-fax groups: %d\n", static_cast<int>(g.size()));
   if (!g.empty()) std::fprintf(out, "  %5s  %-32s  %-23s  %s\n", "No.", "Name", "Registered", "Members");
   for (const Record& r : g) {
-    std::fprintf(out, "  %5d  %-32s  %-23s  %s\n", NumberOf(r, groups), Shown(r, groups, "name").c_str(),
+    std::fprintf(out, "  %5d  %s  %-23s  %s\n", NumberOf(r, groups), PadRight(Shown(r, groups, "name"), 32).c_str(),
                 RegisteredText(GetTime(r, *FindField(groups, "registered"))).toStdString().c_str(),
                 JoinedMembers(r, groups).c_str());
   }

@@ -37,7 +37,15 @@ std::u16string FullText(std::mt19937& random, const Field& f) {
   std::u16string text = f.multiline ? u"\n" : u"";
   size_t bytes = text.size();
   for (int tries = 0; tries < 400; ++tries) {
-    const std::u16string& c = kAlphabet[random() % std::size(kAlphabet)];
+    // Fax numbers and e-mail addresses of device entries hold only what the
+    // device dials and sends to.
+    const std::u16string key = platform::Utf8ToUtf16(f.key);
+    const std::u16string_view only = f.maxDeviceBytes == 0 ? u""
+                                     : key == u"phone"     ? u"0123456789*#:=-"
+                                     : key == u"address"   ? u"aZ7@.-_"
+                                                           : u"";
+    const std::u16string c = only.empty() ? kAlphabet[random() % std::size(kAlphabet)]
+                                          : std::u16string(1, only[random() % only.size()]);
     const size_t more = platform::Utf16ToUtf8(c).size();
     if (text.size() + c.size() > f.maxUnits) continue;
     if (f.maxDeviceBytes != 0 && bytes + more > f.maxDeviceBytes) continue;

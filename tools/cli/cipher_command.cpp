@@ -5,9 +5,16 @@
 
 #include "command.h"
 #include "file_io.h"
+#include "messages.h"
 #include "trellis/trellis.h"
 
 namespace {
+
+// The cipher mixes the key into its 18-word P-array: 72 bytes, and bytes
+// beyond them would change nothing, so such a key is refused rather than
+// taken for stronger than it is.
+constexpr size_t kMaxKeyBytes = 72;
+constexpr size_t kBlock = 8;
 
 bool ParseHex(const std::string& hex, std::vector<uint8_t>* out) {
   if (hex.empty() || hex.size() % 2 != 0) return false;
@@ -35,11 +42,23 @@ int RunCipher(const cli::Parsed& args) {
   if (!ParseHex(args.Value("--key-hex"), &key)) {
     return cli::UsageError("cipher", "--key-hex needs an even number of hex digits");
   }
+  if (key.size() > kMaxKeyBytes) {
+    return cli::UsageError("cipher", "the key is " + std::to_string(key.size()) + " bytes; the cipher uses at most " +
+                                         std::to_string(kMaxKeyBytes) + " (" + std::to_string(2 * kMaxKeyBytes) +
+                                         " hex digits)");
+  }
 
   std::vector<uint8_t> input;
   std::string error;
   if (!cli::ReadInput(pos[1], cli::kMaxCipherBytes, &input, &error)) {
-    std::fprintf(stderr, "trellis cipher: %s\n", error.c_str());
+    cli::ErrorF("trellis cipher: %s\n", error.c_str());
+    return 1;
+  }
+  // Enciphered data is whole blocks; anything else is not its output, and
+  // deciphering it would invent the missing bytes.
+  if (pos[0] == "decode" && input.size() % kBlock != 0) {
+    cli::ErrorF("trellis cipher: %s is %zu bytes, not a whole number of %zu-byte blocks: not enciphered data\n",
+                pos[1] == "-" ? "standard input" : pos[1].c_str(), input.size(), kBlock);
     return 1;
   }
   const uint32_t length = static_cast<uint32_t>(input.size());
@@ -53,7 +72,7 @@ int RunCipher(const cli::Parsed& args) {
     Abif_Decode(key.data(), static_cast<uint32_t>(key.size()), output.data(), input.data(), length);
   }
   if (!cli::WriteOutputFile(pos[2], output, &error)) {
-    std::fprintf(stderr, "trellis cipher: %s\n", error.c_str());
+    cli::ErrorF("trellis cipher: %s\n", error.c_str());
     return 1;
   }
   return 0;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "messages.h"
 #include "terminal_text.h"
 
 namespace cli {
@@ -75,9 +76,9 @@ void PrintCommandHelp(const Command& command) {
 }
 
 int UsageError(const std::string& command, const std::string& message) {
-  std::fprintf(stderr, "trellis %s: %s\n", command.c_str(), message.c_str());
+  cli::ErrorF("trellis %s: %s\n", command.c_str(), message.c_str());
   if (const Command* c = FindCommand(command)) {
-    std::fprintf(stderr, "usage: trellis %s %s\n(trellis %s --help tells more)\n", c->name.c_str(), c->usage.c_str(),
+    cli::ErrorF("usage: trellis %s %s\n(trellis %s --help tells more)\n", c->name.c_str(), c->usage.c_str(),
                  c->name.c_str());
   }
   return 2;

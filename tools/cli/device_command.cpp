@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "messages.h"
 #include "book_text.h"
 #include "command.h"
 #include "device_session.h"
@@ -68,7 +69,8 @@ int Status(DeviceSession& s, bool json) {
   } else {
     std::printf("%s: %s (0x%08X)\n", cli::Printable(device).c_str(), status == 1 ? "ready" : "not ready", rc);
   }
-  return 0;
+  // A script waits for the device with `until trellis device status; do ...`.
+  return status == 1 ? 0 : 1;
 }
 
 int Read(DeviceSession& s, bool json) {
@@ -110,7 +112,7 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
   std::string text;
   if (!cli::ReadJsonFile(DeviceJson(), file, edited.get(), &info, &text)) return 1;
   if (info.lists.empty()) {
-    std::fprintf(stderr, "trellis device: %s holds none of the device's lists (fax, fax_groups, email, "
+    cli::ErrorF("trellis device: %s holds none of the device's lists (fax, fax_groups, email, "
                          "email_groups, servers, subject, body); nothing was written\n", file.c_str());
     return 1;
   }
@@ -166,19 +168,19 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
   }
   std::string error;
   if (!cli::CheckBook(merged.get(), cli::kDeviceLists, nullptr, fromJson, &error)) {
-    std::fprintf(stderr, "trellis device: %s: %s; nothing was written\n", file.c_str(),
+    cli::ErrorF("trellis device: %s: %s; nothing was written\n", file.c_str(),
                  cli::Printable(error).c_str());
     return 1;
   }
   if (!conflicts.empty()) {
-    std::fprintf(stderr,
+    cli::ErrorF(
                  "trellis device: the device changed since %s was read, in %s, which the JSON changes as well; "
                  "nothing was written (--force overwrites)\n",
                  (baseFile.empty() ? file : baseFile).c_str(), Joined(conflicts).c_str());
     return 1;
   }
   for (const std::string& name : kept) {
-    std::fprintf(stderr, "trellis device: kept the device's %s: changed on the device since %s was read, "
+    cli::WarningF("trellis device: kept the device's %s: changed on the device since %s was read, "
                          "not in the JSON\n", CategoryText(name), (baseFile.empty() ? file : baseFile).c_str());
   }
 

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
+#include "file_errors.h"
 #include "file_io.h"
+#include "messages.h"
+#include "platform/windows_dir.h"
 #include "platform/password_prompt.h"
 #include "terminal_text.h"
 #include "trellis/trellis.h"
@@ -50,26 +54,30 @@ uint32_t DeviceSession::Options() const { return ABIF_DEV_HIDDEN | lockOption; }
 const char* LockName(uint32_t option) { return option ? "panel lock" : "scan/fax lock"; }
 
 std::string DescribeDeviceResult(uint32_t rc) {
-  switch (rc) {
-    case ABIF_E_LIMIT: return "more entries than the device holds";
-    case ABIF_E_DEVICE_REFUSED: return "the device refused the password";
-    case ABIF_E_CANCELED: return "cancelled";
-    case ABIF_E_MEMORY: return "out of memory";
-    case ABIF_E_REPLY: return "the device sent a malformed reply";
-    case ABIF_E_DRIVER: return "the scanner driver is not installed";
-    case ABIF_E_PORT_BUSY: return "the device is in use by another program";
-    case ABIF_E_DEVICE_BUSY: return "the device is busy";
-    default: break;
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%08X", rc);
+  if (rc == ABIF_E_LIMIT) {
+    (void)DescribeResult(rc);
+    return std::string("more entries than the device holds (") + code + ")";
   }
-  if ((rc & 0xFF000000u) == 0x22000000u) return "the device reported an error";
-  return "error";
+  if (rc == ABIF_E_DRIVER) {
+    // Say where the driver was looked for, and how to point elsewhere.
+    (void)DescribeResult(rc);
+    const std::string windir = platform::GetWindowsDirectory();
+    const char* set = std::getenv("WINDIR");
+    return "the scanner driver is not installed: no SKOLDRIN.so in " + Printable(windir) +
+           "/twain_32/Varno Quorin 2950MFP (" + code + "; " +
+           (set && *set ? "WINDIR is set to that folder" : "WINDIR is not set; set it to the folder that holds twain_32") +
+           ")";
+  }
+  return DescribeResult(rc);
 }
 
 int DeviceSession::Update(void* current, void* book, void* result) {
   const uint32_t rc = AbifDevice_UpdateData(name, current, book, result,
                                             Options() | ABIF_DEV_REFUSE_OVERWRITE, password.c_str());
   if (rc == ABIF_E_CANCELED) {
-    std::fprintf(stderr, "trellis %s: the device changed while it was being written; nothing was written (run the "
+    cli::ErrorF("trellis %s: the device changed while it was being written; nothing was written (run the "
                          "command again)\n", command.c_str());
     return 1;
   }
@@ -77,8 +85,7 @@ int DeviceSession::Update(void* current, void* book, void* result) {
 }
 
 int DeviceSession::Fail(const std::string& what, uint32_t rc) const {
-  std::fprintf(stderr, "trellis %s: %s: %s (0x%08X)\n", command.c_str(), what.c_str(),
-               DescribeDeviceResult(rc).c_str(), rc);
+  ErrorF("trellis %s: %s: %s\n", command.c_str(), what.c_str(), DescribeDeviceResult(rc).c_str());
   return 1;
 }
 
@@ -114,7 +121,7 @@ int DeviceSession::PreparePassword() {
   if (password.empty()) {
     const auto typed = platform::PromptPassword(std::string("Password of the device's ") + LockName(lockOption) + ": ");
     if (!typed) {
-      std::fprintf(stderr, "trellis %s: the %s is set; give it with --password\n", command.c_str(),
+      cli::ErrorF("trellis %s: the %s is set; give it with --password\n", command.c_str(),
                    LockName(lockOption));
       return 1;
     }

@@ -9,17 +9,19 @@
 
 #include "book_text.h"
 #include "command.h"
+#include "csv_charset.h"
 #include "device_session.h"
 #include "file_errors.h"
 #include "file_io.h"
 #include "json_file.h"
+#include "messages.h"
 #include "terminal_text.h"
 #include "trellis/trellis.h"
 
 namespace {
 
 int Fail(const std::string& what, uint32_t rc) {
-  std::fprintf(stderr, "trellis export: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
+  cli::ErrorF("trellis export: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
   return 1;
 }
 
@@ -65,16 +67,24 @@ int RunExport(const cli::Parsed& args) {
   // The value argument is not used by the library; 0 is what callers pass.
   const uint32_t rc = Abif_Export(cli::ToUtf16(csv).c_str(), kind, book.get(), 0);
   if (rc != 0) return Fail(csv, rc);
-  std::printf("exported %u %s entries to %s\n", count(book.get()), kindName.c_str(), csv.c_str());
+  cli::WarnAboutReplacedCharacters(book.get(), kindName, csv);
+  const uint32_t n = count(book.get());
+  const std::string what = kindName == "pcfax" ? "PC-fax" : kindName == "fax" ? "fax" : "e-mail";
+  cli::PrintDone(args.Has("--json"),
+                 "exported " + cli::Counted(n, (what + " entry").c_str(), (what + " entries").c_str()) + " to " + csv,
+                 {{"file", QString::fromStdString(csv)},
+                  {"kind", QString::fromStdString(kindName)},
+                  {"entries", static_cast<qint64>(n)}});
   return 0;
 }
 
 const bool registered = cli::RegisterCommand(
-    {"export", "CSV --kind pcfax|fax|email (--from-file GAD | --from-json JSON)",
+    {"export", "CSV --kind pcfax|fax|email (--from-file GAD | --from-json JSON) [--json]",
      "write one list of an address book file or of a book given as JSON to a CSV file",
      {{"--kind", "pcfax|fax|email", "the list to write"},
       {"--from-file", "GAD", "the PC-fax address book file to take it from"},
-      {"--from-json", "JSON", "the book as JSON to take it from"}},
+      {"--from-json", "JSON", "the book as JSON to take it from (\"-\": standard input)"},
+      {"--json", "", "report what was exported as JSON"}},
      RunExport});
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "messages.h"
 #include "book_text.h"
 #include "command.h"
 #include "device_session.h"
@@ -27,7 +28,7 @@ namespace {
 using cli::Book;
 
 int Fail(const std::string& what, uint32_t rc) {
-  std::fprintf(stderr, "trellis file: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
+  cli::ErrorF("trellis file: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
   return 1;
 }
 
@@ -41,7 +42,7 @@ void ReportDuplicates(void* inFile, void* added) {
   for (const cli::Record& a : cli::RecordsOf(added, kind)) {
     for (const cli::Record& f : present) {
       if (GetText(f, name) == GetText(a, name) && GetText(f, phone) == GetText(a, phone)) {
-        std::fprintf(stderr, "  already in the file: %s, %s\n", cli::Printable(GetText(a, name)).c_str(),
+        cli::ErrorF("  already in the file: %s, %s\n", cli::Printable(GetText(a, name)).c_str(),
                      cli::Printable(GetText(a, phone)).c_str());
         break;
       }
@@ -62,7 +63,7 @@ int Read(const std::string& file, bool json) {
   return 0;
 }
 
-int Write(const std::string& file, const std::string& jsonPath, bool add, bool force) {
+int Write(const std::string& file, const std::string& jsonPath, bool add, bool force, bool json) {
   Book book = cli::NewBook(), inFile = cli::NewBook();
   if (!book || !inFile) return Fail("address book", ABIF_E_MEMORY);
   const std::u16string path = cli::ToUtf16(file);
@@ -76,7 +77,7 @@ int Write(const std::string& file, const std::string& jsonPath, bool add, bool f
   const bool exists = std::filesystem::exists(file, ec);
   const uint32_t readRc = exists ? AbifGADFile_Read(path.c_str(), inFile.get(), 0) : uint32_t{2};
   if (hasContent && readRc == ABIF_E_FORMAT && !force) {
-    std::fprintf(stderr,
+    cli::ErrorF(
                  "trellis file: %s is not an address book file this program can read (another kind of file, a "
                  "damaged one, or one of a newer version); nothing was written (--force replaces it)\n",
                  file.c_str());
@@ -89,7 +90,7 @@ int Write(const std::string& file, const std::string& jsonPath, bool add, bool f
   how.moreEntries = add && readRc == 0 ? inFile.get() : nullptr;
   if (!cli::ReadJsonFile(how, jsonPath, book.get(), &info)) return 1;
   if (info.lists.empty() || (!add && info.lists.count("pcfax") == 0)) {
-    std::fprintf(stderr, "trellis file: %s holds no %s (\"pcfax\" and \"pcfax_groups\"); nothing was written\n",
+    cli::ErrorF("trellis file: %s holds no %s (\"pcfax\" and \"pcfax_groups\"); nothing was written\n",
                  jsonPath.c_str(), add ? "PC-fax list" : "list of PC-fax entries");
     return 1;
   }
@@ -100,13 +101,18 @@ int Write(const std::string& file, const std::string& jsonPath, bool add, bool f
     if (rc == ABIF_E_DUPLICATE) {
       Book now = cli::NewBook();
       if (now && AbifGADFile_Read(path.c_str(), now.get(), 0) == 0) ReportDuplicates(now.get(), book.get());
-      std::fprintf(stderr, "  nothing was added\n");
+      cli::ErrorF("  nothing was added\n");
     }
     return 1;
   }
   const uint32_t entries = ABIFData_GetCount_MyFax(book.get()), groups = ABIFData_GetCount_MyFaxGroup(book.get());
-  std::printf("%s %u PC-fax %s and %u %s to %s\n", add ? "added" : "wrote", entries, entries == 1 ? "entry" : "entries",
-              groups, groups == 1 ? "group" : "groups", file.c_str());
+  cli::PrintDone(json,
+                 std::string(add ? "added " : "wrote ") + cli::Counted(entries, "PC-fax entry", "PC-fax entries") +
+                     " and " + cli::Counted(groups, "group", "groups") + " to " + file,
+                 {{"file", QString::fromStdString(file)},
+                  {"action", add ? "add" : "write"},
+                  {"pcfax", static_cast<qint64>(entries)},
+                  {"pcfax_groups", static_cast<qint64>(groups)}});
   return 0;
 }
 
@@ -121,17 +127,16 @@ int RunFile(const cli::Parsed& args) {
   }
   if (action == "write" || action == "add") {
     if (!fromJson) return cli::UsageError("file", action + " needs --from-json JSON");
-    if (args.Has("--json")) return cli::UsageError("file", action + " takes no --json");
-    return Write(pos[1], args.Value("--from-json"), action == "add", args.Has("--force"));
+    return Write(pos[1], args.Value("--from-json"), action == "add", args.Has("--force"), args.Has("--json"));
   }
   return cli::UsageError("file", "unknown action " + cli::Printable(action));
 }
 
 const bool registered = cli::RegisterCommand(
-    {"file", "read GAD [--json] | write GAD --from-json JSON [--force] | add GAD --from-json JSON [--force]",
+    {"file", "read GAD [--json] | write GAD --from-json JSON [--force] [--json] | add GAD --from-json JSON [--force] [--json]",
      "the PC-fax address book file: print it (table or JSON), replace it with a book given as JSON, or add entries",
      {{"--from-json", "JSON", "write, add: the book to write or add, as JSON"},
-      {"--json", "", "read: print JSON instead of a table"},
+      {"--json", "", "print JSON instead of a table (read) or of a report (write, add)"},
       {"--force", "", "write, add: replace a file that is no address book this program can read"}},
      RunFile});
 

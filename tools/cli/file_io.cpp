@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "file_errors.h"
 #include "platform/errors.h"
 #include "platform/file.h"
 #include "platform/interrupt_cleanup.h"
@@ -14,22 +15,32 @@
 namespace cli {
 namespace {
 
-std::string Reason(uint32_t rc) {
-  switch (rc) {
-    case platform::kErrorFileNotFound: return "file not found";
-    case platform::kErrorPathNotFound: return "folder not found";
-    case platform::kErrorAccessDenied: return "access denied";
-    case platform::kErrorSharingViolation: return "in use by another program";
-    case platform::kErrorDiskFull: return "the disk is full";
-    default: return "error " + std::to_string(rc);
-  }
-}
+// Named as every command names results: "file not found (error 2)".
+std::string Reason(uint32_t rc) { return DescribeResult(rc); }
 
 std::string MiB(size_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
 
 }  // namespace
 
 bool ReadInput(const std::string& path, size_t limit, std::vector<uint8_t>* bytes, std::string* error) {
+  if (path == "-") {
+    // Standard input, read to its end (a pipe can be read only once).
+    bytes->clear();
+    uint8_t chunk[64 * 1024];
+    size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, stdin)) > 0) {
+      if (bytes->size() + n > limit) {
+        *error = "standard input: larger than " + MiB(limit) + ", which is more than this command reads";
+        return false;
+      }
+      bytes->insert(bytes->end(), chunk, chunk + n);
+    }
+    if (std::ferror(stdin)) {
+      *error = "standard input: " + std::string(std::strerror(errno));
+      return false;
+    }
+    return true;
+  }
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     *error = path + ": is a folder, not a file";

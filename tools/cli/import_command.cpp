@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "messages.h"
 #include "book_text.h"
 #include "command.h"
 #include "device_session.h"
@@ -28,7 +29,7 @@ namespace {
 using cli::Book;
 
 int Fail(const std::string& what, uint32_t rc) {
-  std::fprintf(stderr, "trellis import: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
+  cli::ErrorF("trellis import: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
   return 1;
 }
 
@@ -82,7 +83,7 @@ int RunImport(const cli::Parsed& args) {
     // settings ask for it.
     const std::string winIni = platform::WinIniPath();
     if (platform::CProfile(winIni).GetInt("Mail", "MAPIX", 0) != 1) {
-      std::fprintf(stderr, "trellis import: the mail profile is not turned on: add MAPIX=1 to [Mail] in %s\n",
+      cli::ErrorF("trellis import: the mail profile is not turned on: add MAPIX=1 to [Mail] in %s\n",
                    winIni.c_str());
       return 1;
     }
@@ -92,12 +93,12 @@ int RunImport(const cli::Parsed& args) {
   if (!thunderbird) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(source, ec)) {
-      std::fprintf(stderr, "trellis import: %s: no such file\n", source.c_str());
+      cli::ErrorF("trellis import: %s: no such file\n", source.c_str());
       return 1;
     }
   }
   if (!HasDisplay()) {
-    std::fprintf(stderr, "trellis import: the import wizard needs a display (DISPLAY or WAYLAND_DISPLAY is not set)\n");
+    cli::ErrorF("trellis import: the import wizard needs a display (DISPLAY or WAYLAND_DISPLAY is not set)\n");
     return 1;
   }
 
@@ -111,7 +112,7 @@ int RunImport(const cli::Parsed& args) {
   const std::u16string path = thunderbird ? std::u16string() : cli::ToUtf16(source);
   const uint32_t rc = Abif_Import(sourceType, path.c_str(), dest->code, book.get(), 0);
   if (rc == ABIF_E_CANCELED) {
-    std::fprintf(stderr, "trellis import: cancelled; nothing was written\n");
+    cli::ErrorF("trellis import: cancelled; nothing was written\n");
     return 1;
   }
   if (rc != 0) return Fail(source, rc);
@@ -122,14 +123,14 @@ int RunImport(const cli::Parsed& args) {
   const uint32_t fax = ABIFData_GetCount_Fax(book.get()), email = ABIFData_GetCount_EMail(book.get());
   if (toGad) {
     if (fax + email > 0) {
-      std::fprintf(stderr, "trellis import: device entries were chosen; an address book file takes PC-fax entries only\n");
+      cli::ErrorF("trellis import: device entries were chosen; an address book file takes PC-fax entries only\n");
       return 1;
     }
     const std::string gadPath = args.Value("--gad");
     const uint32_t added = AbifGADFile_Add(cli::ToUtf16(gadPath).c_str(), book.get(), 0);
     if (added != 0) {
       Fail(gadPath, added);
-      if (added == ABIF_E_DUPLICATE) std::fprintf(stderr, "  nothing was added\n");
+      if (added == ABIF_E_DUPLICATE) cli::ErrorF("  nothing was added\n");
       return 1;
     }
     std::printf("added %u PC-fax %s to %s\n", pcfax, pcfax == 1 ? "entry" : "entries", gadPath.c_str());
@@ -142,7 +143,7 @@ int RunImport(const cli::Parsed& args) {
     const std::string json = cli::ListsToJson(book.get(), {list});
     std::string error;
     if (!cli::WriteOutputFile(jsonPath, std::vector<uint8_t>(json.begin(), json.end()), &error)) {
-      std::fprintf(stderr, "trellis import: %s\n", error.c_str());
+      cli::ErrorF("trellis import: %s\n", error.c_str());
       return 1;
     }
     if (jsonPath != "-") {

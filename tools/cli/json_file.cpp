@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "file_io.h"
+#include "messages.h"
 #include "terminal_text.h"
 
 namespace cli {
@@ -12,7 +13,7 @@ bool ReadJsonFile(const JsonFileRead& how, const std::string& path, void* book, 
   std::vector<uint8_t> bytes;
   std::string error;
   if (!ReadInput(path, kMaxJsonBytes, &bytes, &error)) {
-    std::fprintf(stderr, "trellis %s: %s\n", how.command.c_str(), error.c_str());
+    cli::ErrorF("trellis %s: %s\n", how.command.c_str(), error.c_str());
     return false;
   }
   const std::string content(bytes.begin(), bytes.end());
@@ -28,7 +29,7 @@ bool ParseJsonFile(const JsonFileRead& how, const std::string& path, const std::
   if (!BookFromJson(text, how.lists, book, how.current, found, &error) ||
       (how.check && !CheckBook(book, how.lists, how.moreEntries, found->lists, &error))) {
     // The message quotes the input: shown with its control characters escaped.
-    std::fprintf(stderr, "trellis %s: %s: %s\n", how.command.c_str(), path.c_str(), Printable(error).c_str());
+    cli::ErrorF("trellis %s: %s: %s\n", how.command.c_str(), path.c_str(), Printable(error).c_str());
     return false;
   }
   return true;

@@ -6,44 +6,72 @@
 
 #include "command.h"
 #include "file_io.h"
+#include "messages.h"
 #include "platform/interrupt_cleanup.h"
 #include "terminal_text.h"
+
+#ifndef TRELLIS_VERSION
+#define TRELLIS_VERSION "unknown"
+#endif
 
 namespace {
 
 void PrintHelp() {
-  std::printf("usage: trellis <command> [arguments]\n\ncommands:\n");
+  std::printf("usage: trellis <command> [arguments]\n       trellis --version\n\ncommands:\n");
   std::vector<cli::Command> sorted = cli::Commands();
   std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
   for (const cli::Command& c : sorted) {
     std::printf("  %-10s %s\n             %s\n", c.name.c_str(), c.usage.c_str(), c.summary.c_str());
   }
-  std::printf("\n'trellis <command> --help' tells more about one command.\n");
+  std::printf("\n'trellis help <command>' or 'trellis <command> --help' tells more about one command.\n"
+              "Exit status: 0 success, 1 failure, 2 usage error. '-' is standard input or output.\n");
+}
+
+int UnknownCommand(const std::string& name) {
+  cli::ErrorF("trellis: unknown command '%s' (try 'trellis help')\n", cli::Printable(name).c_str());
+  return 2;
 }
 
 int Run(int argc, char** argv) {
   const std::string first = argc < 2 ? std::string() : argv[1];
+  if (first == "--version" || first == "-V") {
+    if (argc > 2) {
+      cli::ErrorF("trellis: %s takes no arguments\n", first.c_str());
+      return 2;
+    }
+    std::printf("trellis %s\n", TRELLIS_VERSION);
+    return 0;
+  }
   if (argc < 2 || first == "--help" || first == "-h" || (first == "help" && argc == 2)) {
     PrintHelp();
     return argc < 2 ? 2 : 0;
   }
   if (first == "help") {
-    const cli::Command* c = cli::FindCommand(argv[2]);
-    if (c == nullptr) {
-      std::fprintf(stderr, "trellis: unknown command '%s' (try 'trellis help')\n", cli::Printable(argv[2]).c_str());
+    if (argc > 3) {
+      cli::ErrorF("trellis: help takes one command\n");
       return 2;
     }
+    const cli::Command* c = cli::FindCommand(argv[2]);
+    if (c == nullptr) return UnknownCommand(argv[2]);
     cli::PrintCommandHelp(*c);
     return 0;
   }
   const cli::Command* c = cli::FindCommand(first);
-  if (c == nullptr) {
-    std::fprintf(stderr, "trellis: unknown command '%s' (try 'trellis help')\n", cli::Printable(first).c_str());
-    return 2;
-  }
+  if (c == nullptr) return UnknownCommand(first);
   cli::Parsed parsed;
   if (const auto status = cli::ParseArgs(*c, cli::Args(argv + 2, argv + argc), &parsed)) return *status;
   return c->run(parsed);
+}
+
+// Errors are JSON as soon as --json stands among the options, so that
+// even a usage error reaches a script in the form it reads.
+bool AsksForJson(int argc, char** argv) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--") return false;
+    if (arg == "--json") return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -51,11 +79,13 @@ int Run(int argc, char** argv) {
 int main(int argc, char** argv) {
   // Ctrl-C or a hang-up in the middle of writing a file leaves no part of it.
   platform::InstallInterruptCleanup();
-  const int status = Run(argc, argv);
+  cli::SetJsonMessages(AsksForJson(argc, argv));
+  int status = Run(argc, argv);
   std::string error;
   if (!cli::FinishOutput(&error)) {
-    std::fprintf(stderr, "trellis: %s\n", error.c_str());
-    return 1;
+    cli::ErrorF("trellis: %s\n", error.c_str());
+    status = 1;
   }
+  cli::FinishMessages(status);
   return status;
 }

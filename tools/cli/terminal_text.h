@@ -14,4 +14,15 @@ namespace cli {
 std::string Printable(std::string_view utf8);
 std::string Printable(std::u16string_view text);
 
+// Columns `utf8` takes at a terminal: wide East Asian characters take two,
+// combining marks and zero-width characters none.
+size_t DisplayWidth(std::string_view utf8);
+
+// `utf8` followed by spaces up to `width` columns (nothing added when it is
+// wider already), for tables that line up whatever the script.
+std::string PadRight(const std::string& utf8, size_t width);
+
+// "1 fax entry", "2 fax entries": `count` with the singular or plural.
+std::string Counted(size_t count, const char* singular, const char* plural);
+
 }  // namespace cli

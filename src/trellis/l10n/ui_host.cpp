@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/environment.h"
+#include "platform/runtime_dir.h"
 
 namespace trellis {
 namespace {
@@ -55,6 +56,9 @@ bool EnsureUiHost() {
     argv[2] = platforms.data();
     argc = 3;
   }
+  // Qt wants a private runtime folder and warns on standard error without
+  // one; give it one rather than let it guess.
+  platform::EnsurePrivateRuntimeDir();
   g_ownApp = new QApplication(argc, argv);
   g_ownAppInvisible = IsInvisiblePlatform(QGuiApplication::platformName());
   return true;

@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# The trellis command as scripts meet it: version, help of each command,
+# exit codes (0 success, 1 failure, 2 usage), errors as JSON with --json,
+# "-" for standard input and output, results named one way in every
+# command, the cipher's refusals, no toolkit warnings without a runtime
+# folder, and the bash completion offering each command's own options.
+#
+#   trellis_test_env cli_usage_test.sh TRELLIS SKOLDRIN.so COMPLETION
+set -uo pipefail
+trellis=$1
+driver=$2
+completion=$3
+work=${TEST_FOLDER:?run under trellis_test_env}
+mkdir -p "$WINDIR/twain_32/Varno Quorin 2950MFP"
+cp "$driver" "$WINDIR/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
+printf 'fax=1|Lab|0123\n' >"$SKOLDRIN_STATE"
+
+PASSED=0
+FAILED=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then PASSED=$((PASSED + 1)); else FAILED=$((FAILED + 1)); echo "FAILED: $what"; fi
+}
+contains() { grep -qF -- "$2" <<<"$1"; }
+# run STATUS ARGS...: runs trellis, keeps stdout in $out and stderr in $err,
+# and checks the exit status.
+run() {
+  local want=$1
+  shift
+  "$trellis" "$@" >"$work/out" 2>"$work/err" </dev/null
+  local rc=$?
+  out=$(cat "$work/out")
+  err=$(cat "$work/err")
+  check "trellis $* exits $want (got $rc: $err)" test "$rc" -eq "$want"
+}
+
+# Version and help.
+for v in --version -V version; do
+  run 0 $v
+  check "trellis $v names the version" contains "$out" "trellis 1.0.0"
+done
+run 2 --version extra
+run 0 help
+for c in backup cipher device export file import restore version; do
+  check "help lists $c" grep -q "^  $c " <<<"$out"
+done
+run 2
+check "no command prints the list as a usage error" contains "$out" "usage: trellis <command>"
+run 2 help nonsense
+check "help of an unknown command names it" contains "$err" "unknown command 'nonsense'"
+run 2 nonsense
+for c in backup cipher device export file import restore; do
+  run 0 help "$c"
+  helped=$out
+  run 0 "$c" --help
+  check "help $c and $c --help agree" test "$helped" = "$out"
+done
+run 0 help device
+for o in --base --force --lock --password --device --json; do
+  check "device help explains $o" grep -qE "^  $o( |$)" <<<"$out"
+done
+run 2 device status --colour
+check "an unknown option is named" contains "$err" "unknown option '--colour'"
+
+# Exit codes of the device status: scripts wait with `until trellis device status`.
+run 0 device status
+check "ready" contains "$out" "ready (0x21000001)"
+printf 'status=2\nfax=1|Lab|0123\n' >"$SKOLDRIN_STATE"
+run 1 device status
+check "not ready is said" contains "$out" "not ready (0x21000002)"
+run 1 device status --json
+check "and as JSON" contains "$out" '"ready":false'
+printf 'fax=1|Lab|0123\n' >"$SKOLDRIN_STATE"
+
+# Errors as JSON on standard error with --json.
+run 1 file read "$work/missing.gad" --json
+check "the error is one JSON object ($err)" \
+  python3 -c 'import json,sys; e=json.loads(sys.argv[1]); assert e["code"]==2 and "file not found (error 2)" in e["error"] and e["status"]==1' "$err"
+check "and nothing on standard output" test -z "$out"
+run 2 device status --json --colour
+check "usage errors too ($err)" python3 -c 'import json,sys; e=json.loads(sys.argv[1]); assert e["code"] is None and e["status"]==2 and "--colour" in e["error"]' "$err"
+(
+  export WINDIR=$work/nowhere
+  run 1 device status --json
+  check "a missing driver names the folder and WINDIR ($err)" \
+    python3 -c 'import json,sys; e=json.loads(sys.argv[1]); assert e["code"]==0x2000000D and sys.argv[2] in e["error"] and "WINDIR" in e["error"]' "$err" "$work/nowhere/twain_32/Varno Quorin 2950MFP"
+  echo "$PASSED $FAILED" >"$work/sub"
+)
+read -r PASSED FAILED <"$work/sub"
+
+# Numbers and addresses the device cannot take are named with the rule,
+# and the device is left as it was.
+before=$(cat "$SKOLDRIN_STATE")
+printf '{"fax": [{"number": 1, "name": "Lab", "phone": "+49 30 1234"}]}' >"$work/plus.json"
+run 1 device write "$work/plus.json" --force
+check "a fax number with + is refused with the rule ($err)" contains "$err" 'holds "+"; a fax number the device dials holds only the digits 0 to 9 and * # : = -'
+printf '{"email": [{"number": 1, "name": "Bob", "address": "bob+x@example.org"}]}' >"$work/plus.json"
+run 1 device write "$work/plus.json" --force
+check "an address with + is refused with the rule ($err)" contains "$err" "the letters A to Z and a to z, the digits 0 to 9 and @ . - _"
+check "the device is unchanged" test "$(cat "$SKOLDRIN_STATE")" = "$before"
+
+# One numbering of results: a name longer than the system takes.
+long=$work/$(printf 'n%.0s' $(seq 1 300)).gad
+run 1 file read "$long"
+check "a 304-character name is too long ($err)" contains "$err" "name too long (error 206)"
+run 1 backup "$long" --from-json /dev/null
+run 1 restore "$long"
+check "restore says it the same way ($err)" contains "$err" "name too long (error 206)"
+run 1 cipher encode --key-hex 00 "$long" "$work/x"
+check "cipher too ($err)" contains "$err" "name too long (error 206)"
+
+# "-" is standard input or output.
+printf 'hello, world' >"$work/plain"
+"$trellis" cipher encode --key-hex 0123456789abcdef - - <"$work/plain" >"$work/enc"
+check "cipher encodes standard input to standard output" test "$(stat -c %s "$work/enc")" -eq 16
+"$trellis" cipher decode --key-hex 0123456789abcdef - "$work/dec" <"$work/enc"
+check "and decodes it" test "$(head -c 12 "$work/dec")" = "hello, world"
+"$trellis" device read --json >"$work/book.json"
+"$trellis" export "$work/fax.csv" --kind fax --from-json - <"$work/book.json" >/dev/null 2>"$work/err"
+check "export reads its JSON from standard input ($(cat "$work/err"))" grep -q "Lab" "$work/fax.csv"
+
+# The cipher's refusals.
+head -c 13 "$work/enc" >"$work/partial"
+run 1 cipher decode --key-hex 0123456789abcdef "$work/partial" "$work/out2"
+check "partial blocks are refused ($err)" contains "$err" "not a whole number of 8-byte blocks"
+check "and nothing is written" test ! -e "$work/out2"
+run 2 cipher encode --key-hex "$(printf 'ab%.0s' $(seq 1 73))" "$work/plain" "$work/out3"
+check "a key longer than the cipher uses is refused with the limit ($err)" contains "$err" "at most 72"
+run 0 cipher encode --key-hex "$(printf 'ab%.0s' $(seq 1 72))" "$work/plain" "$work/out3"
+
+# Tables line up by what a terminal shows, whatever the script.
+printf 'fax=1|Lab|0123\nfax=2|\xe5\xb1\xb1\xe7\x94\xb0\xe5\xa4\xaa\xe9\x83\x8e|0456\nfax=3|Zoe\xcc\x88 Zak|0789\nfax=4|Zo\xc3\xab|0111\n' >"$SKOLDRIN_STATE"
+run 0 device read
+col() { python3 -c 'import sys, unicodedata as u
+line = sys.argv[1]; i = line.index(sys.argv[2])
+print(sum(0 if u.combining(c) else 2 if u.east_asian_width(c) in "WF" else 1 for c in line[:i]))' "$1" "$2"; }
+lines=$(grep -E '0123|0456|0789' <<<"$out")
+check "three fax rows ($lines)" test "$(wc -l <<<"$lines")" -eq 3
+check "their numbers start in one column"   test "$(col "$(sed -n 1p <<<"$lines")" 0123)" = "$(col "$(sed -n 2p <<<"$lines")" 0456)" -a \
+       "$(col "$(sed -n 1p <<<"$lines")" 0123)" = "$(col "$(sed -n 3p <<<"$lines")" 0789)"
+
+# What a command did, as JSON; plurals as English has them.
+"$trellis" device read --json >"$work/book3.json"
+run 0 export "$work/f.csv" --kind fax --from-json "$work/book3.json" --json
+check "export reports as JSON ($out)" python3 -c 'import json,sys; o=json.loads(sys.argv[1]); assert o=={"file":sys.argv[2],"kind":"fax","entries":4}' "$out" "$work/f.csv"
+run 0 backup "$work/b.pab" --json
+check "backup reports as JSON ($out)" python3 -c 'import json,sys; o=json.loads(sys.argv[1]); assert o["fax"]==4 and o["email"]==0' "$out"
+run 0 backup "$work/b.pab"
+check "plurals ($out)" contains "$out" "backed up 4 fax entries, 0 fax groups, 0 e-mail entries"
+printf '{"pcfax": [{"number": 1, "name": "Ann", "phone": "1"}], "pcfax_groups": []}' >"$work/pc.json"
+run 0 file write "$work/pc.gad" --from-json "$work/pc.json" --json
+check "file write reports as JSON ($out$err)" python3 -c 'import json,sys; o=json.loads(sys.argv[1]); assert o["pcfax"]==1 and o["action"]=="write"' "$out"
+run 0 file add "$work/pc2.gad" --from-json "$work/pc.json"
+check "one entry is one ($out)" contains "$out" "added 1 PC-fax entry and 0 groups"
+
+# CSV in a character set that cannot hold every name: the entries are named.
+LC_ALL=de_DE.ISO-8859-1 "$trellis" export "$work/l1.csv" --kind fax --from-json "$work/book3.json" >/dev/null 2>"$work/err"
+err=$(cat "$work/err")
+check "a warning names the entry that lost characters ($err)" contains "$err" "No. 2 ("
+check "and the character set" contains "$err" "ISO-8859-1"
+check "and the one with a combining mark, which Latin-1 has only precomposed" contains "$err" "No. 3 ("
+check "but not the one Latin-1 holds" bash -c "! grep -q 'No. 4' '$work/err'"
+LC_ALL=C.UTF-8 "$trellis" export "$work/u8.csv" --kind fax --from-json "$work/book3.json" >/dev/null 2>"$work/err"
+check "UTF-8 keeps every name: no warning" test ! -s "$work/err"
+printf 'fax=1|Lab|0123\n' >"$SKOLDRIN_STATE"
+
+# No toolkit warnings on standard error without a runtime folder.
+out=$(env -u XDG_RUNTIME_DIR TMPDIR="$work" "$trellis" device status 2>&1 >/dev/null)
+check "no warnings without XDG_RUNTIME_DIR ($out)" test -z "$out"
+check "the runtime folder made is private" test "$(stat -c %a "$work/runtime-$(id -u)")" = 700
+
+# Bash completion: commands, each command's options, and the values of
+# --kind and --lock.
+if [ -f /usr/share/bash-completion/bash_completion ]; then
+  complete_words() {
+    bash -c 'source /usr/share/bash-completion/bash_completion; source "$1"; shift
+             COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+             _trellis; printf "%s\n" "${COMPREPLY[@]}"' _ "$completion" "$@" | sort | tr '\n' ' '
+  }
+  check "commands complete" contains "$(complete_words trellis de)" "device"
+  check "--kind values complete" test "$(complete_words trellis export x.csv --kind '')" = "email fax pcfax "
+  check "--lock values complete" test "$(complete_words trellis device read --lock '')" = "panel scanfax "
+  for c in backup cipher device export file import restore; do
+    "$trellis" "$c" --help >"$work/help"
+    want=$(grep -oE '^  --[a-z-]+' "$work/help" | tr -d ' ' | grep -v -- '--help' | sort | tr '\n' ' ')
+    got=$(complete_words trellis "$c" -- | tr ' ' '\n' | grep -v -- '--help' | grep . | sort | tr '\n' ' ')
+    # "--" alone ends the options: it is no option to offer.
+    want=${want//-- /}
+    check "$c completes its own options (want $want, got $got)" test "$want" = "$got"
+  done
+fi
+
+echo "$PASSED passed, $FAILED failed"
+[ "$FAILED" -eq 0 ]

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# What `cmake --install` lays out, and a C program and a CMake project of
+# someone else's built against it through pkg-config and find_package, run
+# against the simulated device that the install put in its Windows folder.
+#
+#   install_test.sh <build folder> <client sources>
+set -uo pipefail
+BUILD=$1
+CLIENT=$2
+WORK=${TEST_FOLDER:-$(mktemp -d)}
+PREFIX=$WORK/prefix
+# The installed library finds its own driver: no Windows directory is given.
+unset WINDIR
+# Sanitizer builds: the client programs are not instrumented themselves.
+export ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0
+
+PASSED=0
+FAILED=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then PASSED=$((PASSED + 1)); else FAILED=$((FAILED + 1)); echo "FAILED: $what"; fi
+}
+contains() { grep -qF -- "$2" <<<"$1"; }
+
+cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1
+check "the install runs" test $? -eq 0 || cat "$WORK/install.log"
+
+LIB=$(dirname "$(find "$PREFIX" -name 'libtrellis.so.*.*.*' | head -1)")
+check "the library is installed with its full version" test -f "$LIB/libtrellis.so.1.0.0"
+check "its SONAME names the major version" \
+  contains "$(readelf -d "$LIB/libtrellis.so.1.0.0")" "Library soname: [libtrellis.so.1]"
+check "libtrellis.so.1 links to it" test "$(readlink "$LIB/libtrellis.so.1")" = libtrellis.so.1.0.0
+check "libtrellis.so links for the linker" test -e "$LIB/libtrellis.so"
+check "the header" test -f "$PREFIX/include/trellis/trellis.h"
+check "trellis.pc" test -f "$LIB/pkgconfig/trellis.pc"
+check "the CMake package" test -f "$LIB/cmake/trellis/trellisConfig.cmake"
+check "the command" test -x "$PREFIX/bin/trellis"
+check "the launcher" test -x "$PREFIX/bin/launcher"
+check "its menu entry" test -f "$PREFIX/share/applications/varno-launcher.desktop"
+check "its autostart entry" test -f "$PREFIX/etc/xdg/autostart/varno-launcher.desktop"
+check "its icon" test -f "$PREFIX/share/icons/hicolor/64x64/apps/varno-launcher.png"
+check "the manual pages" test -f "$PREFIX/share/man/man1/trellis.1" -a -f "$PREFIX/share/man/man1/launcher.1"
+check "the bash completion" test -f "$PREFIX/share/bash-completion/completions/trellis"
+check "the simulated device in the prefix's Windows folder" \
+  test -f "$PREFIX/lib/trellis/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
+check "nothing of the tests is installed" bash -c "! ls '$PREFIX/bin' | grep -q test"
+
+# The installed command runs from its prefix and finds the installed device.
+out=$("$PREFIX/bin/trellis" --version 2>&1)
+check "the installed command tells its version" contains "$out" "trellis 1.0.0"
+out=$("$PREFIX/bin/trellis" device status 2>&1)
+check "the installed command reaches the installed device ($out)" contains "$out" "ready"
+
+# A C program through pkg-config.
+export PKG_CONFIG_PATH=$LIB/pkgconfig
+check "pkg-config knows the version" test "$(pkg-config --modversion trellis)" = 1.0.0
+mkdir -p "$WORK/c"
+# shellcheck disable=SC2046
+cc -std=c11 -Wall -Werror -o "$WORK/c/client" "$CLIENT/client.c" $(pkg-config --cflags --libs trellis) \
+  -Wl,-rpath,"$(pkg-config --variable=libdir trellis)" 2>"$WORK/c/build.log"
+check "a C program builds through pkg-config" test $? -eq 0 || cat "$WORK/c/build.log"
+out=$("$WORK/c/client" 2>&1)
+check "and runs ($out)" contains "$out" "fax entries: 1"
+check "and reaches the device ($out)" contains "$out" "device status: 0x21000001"
+
+# A CMake project through find_package.
+cmake -S "$CLIENT" -B "$WORK/cmake" -G Ninja -DCMAKE_PREFIX_PATH="$PREFIX" >"$WORK/cmake.log" 2>&1 &&
+  cmake --build "$WORK/cmake" >>"$WORK/cmake.log" 2>&1
+check "a CMake project builds with find_package(trellis)" test $? -eq 0 || cat "$WORK/cmake.log"
+out=$("$WORK/cmake/client" 2>&1)
+check "and runs ($out)" contains "$out" "fax entries: 1"
+check "and reaches the device" contains "$out" "device status: 0x21000001"
+
+# The manual pages format without warnings.
+if command -v man >/dev/null; then
+  for page in trellis launcher; do
+    err=$(MANWIDTH=80 man --warnings -l "$PREFIX/share/man/man1/$page.1" 2>&1 >/dev/null)
+    check "$page.1 formats cleanly ($err)" test -z "$err"
+  done
+fi
+
+echo "$PASSED passed, $FAILED failed"
+[ "$FAILED" -eq 0 ]

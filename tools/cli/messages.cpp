@@ -1,0 +1,112 @@
+#include "messages.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "file_errors.h"
+
+namespace cli {
+namespace {
+
+struct Kept {
+  bool json = false;
+  std::vector<std::string> errors;
+  std::vector<std::string> warnings;
+  int64_t code = -1;  // -1: none
+};
+
+Kept& State() {
+  static Kept kept;
+  return kept;
+}
+
+std::string Format(const char* format, va_list args) {
+  va_list copy;
+  va_copy(copy, args);
+  const int size = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
+  if (size > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
+  return text;
+}
+
+// "trellis file: x\n" -> "x": the JSON names no program and ends no line.
+std::string Bare(std::string text) {
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  if (text.rfind("trellis", 0) == 0) {
+    const size_t colon = text.find(": ");
+    if (colon != std::string::npos && text.find(' ', 8) >= colon) text.erase(0, colon + 2);
+  }
+  return text;
+}
+
+void Emit(bool error, const char* format, va_list args) {
+  const std::string text = Format(format, args);
+  Kept& kept = State();
+  if (!kept.json) {
+    std::fputs(text.c_str(), stderr);
+    std::fflush(stderr);
+    return;
+  }
+  if (error) {
+    if (kept.code < 0 && LastDescribedResult() != 0) kept.code = LastDescribedResult();
+    kept.errors.push_back(Bare(text));
+  } else {
+    kept.warnings.push_back(Bare(text));
+  }
+}
+
+QJsonArray Strings(const std::vector<std::string>& texts, size_t from) {
+  QJsonArray array;
+  for (size_t i = from; i < texts.size(); ++i) array.append(QString::fromStdString(texts[i]));
+  return array;
+}
+
+}  // namespace
+
+void SetJsonMessages(bool on) { State().json = on; }
+bool JsonMessages() { return State().json; }
+
+void ErrorF(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  Emit(true, format, args);
+  va_end(args);
+}
+
+void WarningF(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  Emit(false, format, args);
+  va_end(args);
+}
+
+void PrintDone(bool json, const std::string& text, const QJsonObject& object) {
+  if (json) {
+    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
+  } else {
+    std::printf("%s\n", text.c_str());
+  }
+}
+
+void FinishMessages(int status) {
+  Kept& kept = State();
+  if (!kept.json || (kept.errors.empty() && kept.warnings.empty())) return;
+  QJsonObject o;
+  if (!kept.errors.empty()) {
+    o["error"] = QString::fromStdString(kept.errors.front());
+    if (kept.errors.size() > 1) o["details"] = Strings(kept.errors, 1);
+    o["code"] = kept.code >= 0 ? QJsonValue(static_cast<qint64>(kept.code)) : QJsonValue();
+  }
+  if (!kept.warnings.empty()) o["warnings"] = Strings(kept.warnings, 0);
+  o["status"] = status;
+  std::fputs(QJsonDocument(o).toJson(QJsonDocument::Compact).append('\n').constData(), stderr);
+  kept.errors.clear();
+  kept.warnings.clear();
+}
+
+}  // namespace cli

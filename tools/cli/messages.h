@@ -1,0 +1,28 @@
+// What the command says on standard error. Every error and warning goes
+// through here, so that with --json a script gets them as one JSON object
+// ({"error": ..., "code": ..., "status": ...}) instead of lines of text.
+#pragma once
+#include <QJsonObject>
+#include <cstdint>
+#include <string>
+
+namespace cli {
+
+// On with --json: messages are kept and written as JSON by FinishMessages.
+void SetJsonMessages(bool on);
+bool JsonMessages();
+
+// printf-style, the whole line as people read it ("trellis file: ...\n").
+// The "code" of a JSON error is the result last described for the message
+// (DescribeResult), else null.
+void ErrorF(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void WarningF(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// What a command did, on standard output: `text` and a line break, or with
+// --json the object on one line.
+void PrintDone(bool json, const std::string& text, const QJsonObject& object);
+
+// Writes what was kept, as JSON, for a run that ends with `status`.
+void FinishMessages(int status);
+
+}  // namespace cli
