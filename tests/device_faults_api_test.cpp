@@ -129,8 +129,9 @@ uint32_t StateNumber(const std::string& state, const std::string& key) {
 // message, "... (0x2000000C)"; 0 when it succeeded.
 uint32_t CliCode(int status, const std::string& errors) {
   if (status == 0) return 0;
-  const size_t code = errors.rfind("(0x");
-  return code == std::string::npos ? 1u : static_cast<uint32_t>(std::stoul(errors.substr(code + 1), nullptr, 16));
+  // The command names a result "... (0x2000000C)" or "... (error 1460, 0x800705B4)".
+  const size_t code = errors.rfind("0x");
+  return code == std::string::npos ? 1u : static_cast<uint32_t>(std::stoul(errors.substr(code), nullptr, 16));
 }
 
 const char kDeviceBook[] =
