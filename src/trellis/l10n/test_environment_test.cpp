@@ -2,45 +2,14 @@
 // desktop's files and with the application object a host would have.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <cstdlib>
-#include <optional>
-#include <memory>
+#include "testing/desktop_test_environment.h"
 
-#include "testing/modal_driver.h"
-#include "testing/qt_test_support.h"
-#include "testing/test_folder.h"
-
-namespace trellis {
 namespace {
 
-class CL10nTestEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    // A death-test child runs this program again inside the parent's test
-    // folder and environment, and ends without tearing down: it makes no
-    // folder of its own that would be left behind.
-    if (qEnvironmentVariableIsSet(kNoHostApplicationVariable)) return;
-    m_folder = std::make_unique<testing::CTestFolder>();
-    // The translations are checked against the desktop's language where the
-    // neutral choice decides; tests set it explicitly.
-    testing::ScopedEnv& env = m_folder->Env();
-    env.Set("LANGUAGE", std::nullopt);
-    env.Set("LANG", "C.UTF-8");
-    env.Set("LC_ALL", std::nullopt);
-    env.Set("LC_MESSAGES", std::nullopt);
-    testing::TestApplication();
-  }
-  void TearDown() override { m_folder.reset(); }
-
- private:
-  std::unique_ptr<testing::CTestFolder> m_folder;
-};
-
-const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new CL10nTestEnvironment);
+const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new trellis::testing::CDesktopTestEnvironment);
 
 }  // namespace
-}  // namespace trellis
 
 // Fontconfig keeps a cache for the life of the process that it never frees;
 // the leak checker of sanitizer builds is told so.
