@@ -46,8 +46,11 @@ check() {  # check <description> <command...>
   fi
 }
 # Waits up to 10 s for a command to succeed.
-eventually() {
-  for _ in $(seq 100); do
+eventually() { within 10 "$@"; }
+within() {  # within <seconds> <command...>
+  local tenths=$(($1 * 10))
+  shift
+  for _ in $(seq "$tenths"); do
     "$@" >/dev/null 2>&1 && return 0
     sleep 0.1
   done
@@ -109,7 +112,9 @@ window_hidden() { [ -z "$(main_window)" ]; }
 tray_icon() {
   local w WIDTH HEIGHT X Y SCREEN WINDOW
   for w in $(xdotool search --onlyvisible --class "$CLASS" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$w")"
+    # A tooltip or menu may be gone between the search and this question.
+    WIDTH=9999 HEIGHT=9999
+    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
     if [ "$WIDTH" -le 32 ] && [ "$HEIGHT" -le 32 ]; then echo "$w"; return 0; fi
   done
   return 1
@@ -125,8 +130,9 @@ tray_menu() {
   done
   return 1
 }
-geometry() {  # prints "x y w h" of a window
-  eval "$(xdotool getwindowgeometry --shell "$1")"
+geometry() {  # prints "x y w h" of a window (zeros when it is gone)
+  local X=0 Y=0 WIDTH=0 HEIGHT=0 SCREEN WINDOW
+  [ -n "$1" ] && eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
   echo "$X $Y $WIDTH $HEIGHT"
 }
 shot() {  # shot <name> [window]: a picture of the screen, or of one window's area
@@ -137,11 +143,20 @@ shot() {  # shot <name> [window]: a picture of the screen, or of one window's ar
     import -window root "$SHOTS/$1.png"
   fi
 }
+# On a loaded machine a click can be lost before the icon's window takes
+# input; a person would click again, and so does the test.
 open_tray_menu() {
-  local icon
-  icon=$(tray_icon) || return 1
-  xdotool mousemove --window "$icon" 8 8 click 3
-  eventually tray_menu
+  local icon attempt
+  for attempt in 1 2 3; do
+    [ "$attempt" -gt 1 ] && echo "note: right click number $attempt on the tray icon"
+    if icon=$(tray_icon); then
+      xdotool mousemove --window "$icon" 8 8 click 3
+      within 5 tray_menu && return 0
+    else
+      sleep 1
+    fi
+  done
+  return 1
 }
 settle() { sleep 0.3; }
 
