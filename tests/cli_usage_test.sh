@@ -35,6 +35,12 @@ run() {
   check "trellis $* exits $want (got $rc: $err)" test "$rc" -eq "$want"
 }
 
+# The command carries device code of its own for its report; every name the
+# library exports must still bind to the library, never to a copy in the
+# command (a copy would hand out books the library does not know).
+check "the command defines none of the library's exports" \
+  bash -c "! nm --defined-only '$trellis' | grep -qE ' [TtWw] (ABIF|Abif)'"
+
 # Version and help.
 for v in --version -V version; do
   run 0 $v

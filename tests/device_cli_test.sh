@@ -34,6 +34,31 @@ expect_in "the scan/fax lock is set; give it with --password" "$out"
 out=$("$trellis" device password --password 0042)
 expect_in "scan/fax lock password accepted" "$out"
 
+# The report: status, both locks, and per list what the device holds and
+# can hold, as the device answers (this one holds fewer fax entries than
+# the product's usual 200).
+sed -i '1i capacity.fax=120' "$SKOLDRIN_STATE"
+out=$("$trellis" device info --password 0042)
+expect_in "panel lock: not set" "$out"
+expect_in "scan/fax lock: set" "$out"
+grep -qE '^fax entries +1 +120$' <<<"$out" || fail "fax line: $out"
+grep -qE '^e-mail entries +1 +100$' <<<"$out" || fail "e-mail line: $out"
+grep -qE '^e-mail body +0 +1$' <<<"$out" || fail "an empty body counts as none held: $out"
+out=$("$trellis" device info --password 0042 --json)
+python3 - "$out" <<'PY'
+import json, sys
+o = json.loads(sys.argv[1])
+assert o["ready"] and o["locks"] == {"panel": False, "scanfax": True}, o
+assert o["lists"]["fax"] == {"held": 1, "capacity": 120}, o
+assert o["lists"]["subject"] == {"held": 1, "capacity": 1}, o
+assert set(o["lists"]) == {"email", "email_groups", "servers", "fax", "fax_groups", "subject", "body"}, o
+PY
+if out=$("$trellis" device info 2>&1 </dev/null); then fail "info read a locked device without its password"; fi
+expect_in "the scan/fax lock is set; give it with --password" "$out"
+if out=$("$trellis" device info --password 0041 --json 2>&1 </dev/null); then fail "info with a wrong password"; fi
+expect_in "the device refused the password" "$out"
+sed -i '/^capacity.fax=120$/d' "$SKOLDRIN_STATE"
+
 out=$("$trellis" device read --password 0042)
 expect_in "Lab" "$out"
 expect_in "ann@example.org" "$out"

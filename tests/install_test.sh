@@ -51,6 +51,10 @@ out=$("$PREFIX/bin/trellis" --version 2>&1)
 check "the installed command tells its version" contains "$out" "trellis 1.0.0"
 out=$("$PREFIX/bin/trellis" device status 2>&1)
 check "the installed command reaches the installed device ($out)" contains "$out" "ready"
+# The device report talks to the driver itself, and must find the one the
+# library finds.
+out=$("$PREFIX/bin/trellis" device info 2>&1)
+check "the device report reaches the installed device too ($out)" contains "$out" "can hold"
 
 # A C program through pkg-config.
 export PKG_CONFIG_PATH=$LIB/pkgconfig

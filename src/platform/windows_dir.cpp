@@ -1,5 +1,6 @@
 #include "platform/windows_dir.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -19,7 +20,11 @@ namespace {
 
 void Anchor() {}
 
+std::atomic<const void*> g_anchor{nullptr};
+
 }  // namespace
+
+void SetWindowsDirectoryAnchor(const void* addressInLibrary) { g_anchor.store(addressInLibrary); }
 
 std::string GetWindowsDirectory() {
   const char* dir = std::getenv("WINDIR");
@@ -27,7 +32,8 @@ std::string GetWindowsDirectory() {
   // An installed tree that was moved or staged under another prefix (a
   // package build, an install into a home folder) keeps its driver at the
   // same place relative to the library, so look there first.
-  const std::string module = ModulePathOf(reinterpret_cast<const void*>(&Anchor));
+  const void* anchor = g_anchor.load();
+  const std::string module = ModulePathOf(anchor != nullptr ? anchor : reinterpret_cast<const void*>(&Anchor));
   if (!module.empty()) {
     std::error_code ec;
     const auto beside = (std::filesystem::path(module).parent_path() / TRELLIS_WINDIR_FROM_LIBDIR).lexically_normal();

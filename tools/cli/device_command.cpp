@@ -26,6 +26,9 @@
 #include "json_file.h"
 #include "record_fields.h"
 #include "terminal_text.h"
+#include "platform/windows_dir.h"
+#include "trellis/core/ctrellis_app.h"
+#include "trellis/device/device_info.h"
 #include "trellis/trellis.h"
 
 namespace {
@@ -80,6 +83,65 @@ int Read(DeviceSession& s, bool json) {
   const uint32_t rc = AbifDevice_ReadData(s.name, book.get(), s.Options(), s.password.c_str());
   if (rc != 0) return s.Fail("reading the device", rc);
   Show(json, book.get());
+  return 0;
+}
+
+// The device's report is a job of its own that runs here, beside the
+// library: it must talk to the driver the library uses, with the library's
+// settings (scramble key, log).
+void UseTheLibrarysDriver() {
+  const void* inLibrary = reinterpret_cast<const void*>(&Abif_Initialize);
+  platform::SetWindowsDirectoryAnchor(inLibrary);
+  trellis::AfxGetApp().UseModule(inLibrary);
+}
+
+int Info(DeviceSession& s, bool json) {
+  UseTheLibrarysDriver();
+  if (int rc = s.PreparePassword()) return rc;
+  trellis::CDeviceInfo info;
+  const uint32_t rc = trellis::DeviceReadInfo(s.name, s.lockOption, s.password, info);
+  if (rc != 0) return s.Fail("reading the device's report", rc);
+  const trellis::CAbifData& b = info.book;
+  // The device always answers with its one subject and body; an empty
+  // text is none held.
+  auto textHeld = [](const auto& list, auto field) {
+    return static_cast<int32_t>(list.GetCount() > 0 && (list.GetAt(0).*field)[0] != u'\0');
+  };
+  struct Row {
+    const char* key;
+    const char* title;
+    int32_t held;
+    uint16_t capacity;
+  };
+  // In the order of the device's capacity record.
+  const Row rows[] = {{"email", "e-mail entries", b.m_EMail.GetCount(), info.spec[0]},
+                      {"email_groups", "e-mail groups", b.m_EMailGroup.GetCount(), info.spec[1]},
+                      {"servers", "server addresses", b.m_ServerAddress.GetCount(), info.spec[2]},
+                      {"fax", "fax entries", b.m_Fax.GetCount(), info.spec[3]},
+                      {"fax_groups", "fax groups", b.m_FaxGroup.GetCount(), info.spec[4]},
+                      {"subject", "e-mail subject", textHeld(b.m_EMailSubject, &CAbifEMailSubjectData::szSubject), info.spec[5]},
+                      {"body", "e-mail body", textHeld(b.m_EMailBody, &CAbifEMailBodyData::szBody), info.spec[6]}};
+  const std::string device = cli::ToUtf8(s.name);
+  const uint32_t status = info.status & 0xFFFFFFu;
+  if (json) {
+    QJsonObject lists;
+    for (const Row& r : rows) lists[r.key] = QJsonObject{{"held", r.held}, {"capacity", r.capacity}};
+    const QJsonObject o{{"device", QString::fromStdString(device)},
+                        {"status", static_cast<qint64>(status)},
+                        {"ready", status == 1},
+                        {"locks", QJsonObject{{"panel", info.panelLockSet}, {"scanfax", info.scanFaxLockSet}}},
+                        {"lists", lists}};
+    std::fputs(QJsonDocument(o).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
+    return 0;
+  }
+  std::printf("%s: %s (0x%08X)\n", cli::Printable(device).c_str(), status == 1 ? "ready" : "not ready",
+              info.status);
+  std::printf("panel lock: %s\nscan/fax lock: %s\n", info.panelLockSet ? "set" : "not set",
+              info.scanFaxLockSet ? "set" : "not set");
+  std::printf("%s held  can hold\n", cli::PadRight("", 16).c_str());
+  for (const Row& r : rows) {
+    std::printf("%s %4d  %8u\n", cli::PadRight(r.title, 16).c_str(), r.held, static_cast<unsigned>(r.capacity));
+  }
   return 0;
 }
 
@@ -219,7 +281,7 @@ int RunDevice(const cli::Parsed& args) {
   if (!s.FromArgs("device", args, &status)) return status;
   const bool json = args.Has("--json");
   const auto& pos = args.positional;
-  if (pos.empty()) return cli::UsageError("device", "expected status, read, write FILE or password");
+  if (pos.empty()) return cli::UsageError("device", "expected status, info, read, write FILE or password");
   const std::string action = pos[0];
   if (action == "write") {
     if (pos.size() != 2) return cli::UsageError("device", "write takes the JSON file of the address book");
@@ -230,6 +292,7 @@ int RunDevice(const cli::Parsed& args) {
     return cli::UsageError("device", "--base and --force belong to write");
   }
   if (action == "status") return Status(s, json);
+  if (action == "info") return Info(s, json);
   if (action == "read") return Read(s, json);
   if (action == "password") return Password(s, json);
   return cli::UsageError("device", "unknown action " + cli::Printable(action));
@@ -245,9 +308,11 @@ std::vector<cli::Option> Options() {
 
 const bool registered = cli::RegisterCommand(
     {"device",
-     "status|read|write FILE|password [--device NAME] [--password PIN] [--lock panel|scanfax] [--base FILE] "
+     "status|info|read|write FILE|password [--device NAME] [--password PIN] [--lock panel|scanfax] [--base FILE] "
      "[--force] [--json]",
-     "the device's status, lock passwords and address book (read as a table or JSON, write from JSON)", Options(),
+     "the device's status, what it holds and can hold and which locks are set (info), its lock passwords and "
+     "address book (read as a table or JSON, write from JSON)",
+     Options(),
      RunDevice});
 
 }  // namespace

@@ -20,14 +20,20 @@ bool IsChmFileName(std::u16string_view name) {
 
 CTRELLISApp::CTRELLISApp() : m_bHtmlHelp(IsChmFileName(kNoHelpFile)) {}
 
-bool CTRELLISApp::InitInstance(const void* anchor) {
+void CTRELLISApp::UseModule(const void* anchor) {
+  std::string modulePath;
   {
     std::lock_guard lock(m_mutex);
     m_strModulePath = platform::ModulePathOf(anchor);
     m_strProfileName = platform::ReplaceExtension(m_strModulePath, ".INI");
     m_hInst = platform::ModuleBaseOf(anchor);
+    modulePath = m_strModulePath;
   }
-  g_DumpLog.SetModulePath(m_strModulePath);
+  g_DumpLog.SetModulePath(modulePath);
+}
+
+bool CTRELLISApp::InitInstance(const void* anchor) {
+  UseModule(anchor);
   // %x of a module handle shows its low 32 bits, as the log always has.
   g_DumpLog.Info(LOG_GEN, "InitInstance(hInst=0x%x, nThreadID=0x%x)\n", static_cast<unsigned>(m_hInst),
                  platform::CurrentThreadId());

@@ -31,6 +31,10 @@ class CTRELLISApp {
 
   // Load and unload of the library; `anchor` is an address inside it.
   bool InitInstance(const void* anchor);
+  // Settings and log of the module holding `anchor`, without the log line
+  // of a loaded library: for a program that runs device jobs of its own
+  // beside the library and must read the library's settings.
+  void UseModule(const void* anchor);
   int ExitInstance();
 
   // The settings file: the module path with ".INI".

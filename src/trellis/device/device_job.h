@@ -52,6 +52,15 @@ inline uint16_t PasswordToSend(std::optional<uint16_t> value, uint16_t lockState
   return value ? *value : kNoPasswordValue;
 }
 
+// What the info job learns on one connection.
+struct CDeviceInfo {
+  uint32_t status = 0;  // 0x21000000 plus the device's status
+  bool panelLockSet = false;
+  bool scanFaxLockSet = false;
+  CDevSpec spec{};  // the device's capacities
+  CAbifData book;   // what the device holds
+};
+
 struct CDeviceJob {
   using DeviceFactory = std::function<std::unique_ptr<CDevCtrl>()>;
 
@@ -59,6 +68,7 @@ struct CDeviceJob {
   const CAbifData* m_pBase = nullptr;  // update: what the caller last read
   const CAbifData* m_pNew = nullptr;   // update: what to store (sorted)
   CAbifData* m_pResult = nullptr;      // read and update: what the device holds
+  CDeviceInfo* m_pInfo = nullptr;      // info: what the device tells about itself
   std::u16string m_strPassword;
   uint32_t m_dwOptions = 0;
   uint32_t m_dwResult = 0;
@@ -114,6 +124,9 @@ void ThreadFunc_GetStatus(CJobProgress& progress, CDeviceJob& job);
 void ThreadFunc_CertificationPassword(CJobProgress& progress, CDeviceJob& job);
 void ThreadFunc_ReadData(CJobProgress& progress, CDeviceJob& job);
 void ThreadFunc_UpdateData(CJobProgress& progress, CDeviceJob& job);
+// For the command line's device report: status, both locks, capacities and
+// the address book, read with the password of the lock option 0x8 picks.
+void ThreadFunc_ReadInfo(CJobProgress& progress, CDeviceJob& job);
 
 // Steps of the update job: two per category bit set in `options`, and 11.
 int UpdateSteps(uint32_t options);

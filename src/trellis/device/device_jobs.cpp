@@ -15,6 +15,7 @@ namespace {
 constexpr int kStatusSteps = 5;
 constexpr int kPasswordSteps = 6;
 constexpr int kReadSteps = 11;
+constexpr int kInfoSteps = 13;
 
 // The ready state GetStatus reports; the status job counts it as success.
 constexpr uint32_t kDeviceReady = kDeviceStatusReportBase | 1;
@@ -153,6 +154,34 @@ uint32_t RunRead(CJobFrame& frame, const CDeviceJob& job) {
   return 0;
 }
 
+uint32_t RunInfo(CJobFrame& frame, const CDeviceJob& job) {
+  CDeviceInfo& info = *job.m_pInfo;
+  info.book.RemoveAll();
+  std::unique_ptr<CDevCtrl> dev = job.MakeDevice();
+  TRY(OpenDevice(frame, *dev, job));
+  TRY(dev->GetStatus(&info.status));
+  frame.Step();
+  uint16_t panel = LOCK_NONE, scanFax = LOCK_NONE;
+  TRY(dev->CheckPasswordLock(&panel, true));
+  frame.Step();
+  TRY(dev->CheckPasswordLock(&scanFax, false));
+  frame.Step();
+  info.panelLockSet = panel != LOCK_NONE;
+  info.scanFaxLockSet = scanFax != LOCK_NONE;
+  CAccess access;
+  access.lockState = (job.m_dwOptions & DEVOPT_PANEL_LOCK) != 0 ? panel : scanFax;
+  access.password = PasswordToSend(PasswordValue(job.m_strPassword), access.lockState);
+  TRY(dev->ReadSpec(&access.spec, access.password, access.lockState));
+  info.spec = access.spec;
+  frame.Step();
+  for (uint32_t category : kDeviceCategories) {
+    TRY(ReadCategory(*dev, category, access, info.book));
+    frame.Step();
+  }
+  TRY(CloseDevice(frame, *dev));
+  return 0;
+}
+
 uint32_t RunUpdate(CJobFrame& frame, const CDeviceJob& job) {
   CAbifData& result = *job.m_pResult;
   const uint32_t toWrite = job.m_dwOptions & kDeviceCategoryMask;
@@ -218,6 +247,11 @@ void ThreadFunc_CertificationPassword(CJobProgress& progress, CDeviceJob& job) {
 void ThreadFunc_ReadData(CJobProgress& progress, CDeviceJob& job) {
   CJobFrame frame(progress, job, "ThreadFunc_ReadData", IDS_STATUS_READING, kReadSteps);
   frame.End(GuardedCall([&] { return RunRead(frame, job); }));
+}
+
+void ThreadFunc_ReadInfo(CJobProgress& progress, CDeviceJob& job) {
+  CJobFrame frame(progress, job, "ThreadFunc_ReadInfo", IDS_STATUS_READING, kInfoSteps);
+  frame.End(GuardedCall([&] { return RunInfo(frame, job); }));
 }
 
 void ThreadFunc_UpdateData(CJobProgress& progress, CDeviceJob& job) {
