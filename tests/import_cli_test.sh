@@ -26,16 +26,16 @@ expect_failure 2 "expected one CSV or vCard file, or --thunderbird" --to fax
 expect_failure 2 "expected one CSV or vCard file, or --thunderbird" "$work/in.csv" --thunderbird --to fax
 expect_failure 1 "no such file" "$work/missing.vcf" --to email
 # The mail profile is offered only where the user's mail settings ask for it.
-expect_failure 1 "add MAPIX=1 to [Mail]" --thunderbird --to email --json "$work/a.json"
-expect_failure 2 "give either --gad FILE or --json FILE" "$work/in.csv" --to pcfax --gad "$work/a.gad" --json "$work/a.json"
+expect_failure 1 "add MAPIX=1 to [Mail]" --thunderbird --to email --json
 expect_failure 2 "use --to pcfax" "$work/in.csv" --to fax --gad "$work/a.gad"
 (
   unset DISPLAY WAYLAND_DISPLAY
   expect_failure 1 "needs a display" "$work/in.csv" --to pcfax --gad "$work/a.gad"
   printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nEMAIL:ann@example.org\r\nEND:VCARD\r\n' > "$work/in.vcf"
-  expect_failure 1 "needs a display" "$work/in.vcf" --to email --json "$work/a.json"
+  expect_failure 1 "needs a display" "$work/in.vcf" --to email --json
+  expect_failure 1 "needs a display" "$work/in.csv" --to pcfax --gad "$work/a.gad" --json
 )
-if [ -e "$work/a.gad" ] || [ -e "$work/a.json" ]; then
+if [ -e "$work/a.gad" ]; then
   echo "a refused import wrote a file"
   exit 1
 fi

@@ -1,11 +1,11 @@
-// trellis import (CSV | VCF | --thunderbird) --to pcfax|fax|email [--gad FILE | --json FILE]
+// trellis import (CSV | VCF | --thunderbird) --to pcfax|fax|email [--gad FILE] [--json]
 //
 // The import wizard for a person at a display, with the source already
 // chosen: a CSV file, a vCard file (the address book file source) or the
 // Thunderbird address book of the mail profile. The records the person
-// chooses are added to the PC-fax address book file, written as JSON that
-// holds only the imported list (so `trellis file add` or `trellis device
-// write` given it change that list alone), or printed as a table.
+// chooses are added to the PC-fax address book file, or printed as a table
+// or, with --json, as JSON that holds only the imported list (so `trellis
+// file add` or `trellis device write` given it change that list alone).
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +22,7 @@
 #include "platform/environment.h"
 #include "platform/profile.h"
 #include "platform/user_dirs.h"
+#include "terminal_text.h"
 #include "trellis/trellis.h"
 
 namespace {
@@ -60,12 +61,11 @@ constexpr Destination kDestinations[] = {
 
 int RunImport(const cli::Parsed& args) {
   const bool thunderbird = args.Has("--thunderbird");
-  const bool toGad = args.Has("--gad"), toJson = args.Has("--json");
+  const bool toGad = args.Has("--gad"), json = args.Has("--json");
   if (thunderbird ? !args.positional.empty() : args.positional.size() != 1) {
     return cli::UsageError("import", "expected one CSV or vCard file, or --thunderbird");
   }
   if (!args.Has("--to")) return cli::UsageError("import", "--to pcfax, fax or email is required");
-  if (toGad && toJson) return cli::UsageError("import", "give either --gad FILE or --json FILE");
   const Destination* dest = nullptr;
   for (const Destination& d : kDestinations) {
     if (args.Value("--to") == d.name) dest = &d;
@@ -133,23 +133,16 @@ int RunImport(const cli::Parsed& args) {
       if (added == ABIF_E_DUPLICATE) cli::ErrorF("  nothing was added\n");
       return 1;
     }
-    std::printf("added %u PC-fax %s to %s\n", pcfax, pcfax == 1 ? "entry" : "entries", gadPath.c_str());
+    cli::PrintDone(json, "added " + cli::Counted(pcfax, "PC-fax entry", "PC-fax entries") + " to " + gadPath,
+                   {{"file", QString::fromStdString(gadPath)},
+                    {"action", "add"},
+                    {"pcfax", static_cast<qint64>(pcfax)},
+                    {"pcfax_groups", 0}});
     return 0;
   }
   const std::string list = pcfax > 0 ? "pcfax" : fax > 0 ? "fax" : email > 0 ? "email" : dest->list;
-  const uint32_t count = pcfax > 0 ? pcfax : fax > 0 ? fax : email;
-  if (toJson) {
-    const std::string jsonPath = args.Value("--json");
-    const std::string json = cli::ListsToJson(book.get(), {list});
-    std::string error;
-    if (!cli::WriteOutputFile(jsonPath, std::vector<uint8_t>(json.begin(), json.end()), &error)) {
-      cli::ErrorF("trellis import: %s\n", error.c_str());
-      return 1;
-    }
-    if (jsonPath != "-") {
-      std::printf("wrote %u %s %s to %s\n", count, list == "pcfax" ? "PC-fax" : list == "fax" ? "fax" : "e-mail",
-                  count == 1 ? "entry" : "entries", jsonPath.c_str());
-    }
+  if (json) {
+    std::fputs(cli::ListsToJson(book.get(), {list}).c_str(), stdout);
     return 0;
   }
   if (list == "pcfax") {
@@ -161,13 +154,13 @@ int RunImport(const cli::Parsed& args) {
 }
 
 const bool registered = cli::RegisterCommand(
-    {"import", "(CSV | VCF | --thunderbird) --to pcfax|fax|email [--gad FILE | --json FILE]",
+    {"import", "(CSV | VCF | --thunderbird) --to pcfax|fax|email [--gad FILE] [--json]",
      "choose records of a CSV file, a vCard file or the Thunderbird address book in the import wizard (needs a "
-     "display) and add them to an address book file, write them as JSON or print them",
+     "display) and add them to an address book file, or print them as a table or JSON",
      {{"--to", "pcfax|fax|email", "what the records become: PC-fax entries, device fax or e-mail entries"},
       {"--thunderbird", "", "import from the Thunderbird address book (needs MAPIX=1 in [Mail] of win.ini)"},
       {"--gad", "FILE", "add the chosen PC-fax entries to this address book file"},
-      {"--json", "FILE", "write the chosen entries as JSON (\"-\": standard output)"}},
+      {"--json", "", "print the chosen entries as JSON (with --gad: what was added)"}},
      RunImport});
 
 }  // namespace
