@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# trellis import as a person runs it: the wizard on a real X server (Xvfb),
+# driven by xdotool through the file, field assignment and record pages;
+# the chosen rows come out as JSON, or are added to an address book file
+# with a JSON report.
+#
+#   trellis_test_env import_x11_test.sh TRELLIS
+set -uo pipefail
+trellis=$1
+work=${TEST_FOLDER:?run under trellis_test_env}
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/lib/setup.sh installs it)"; exit 1; }
+done
+
+PASSED=0
+FAILED=0
+check() {
+  local what=$1
+  shift
+  if "$@"; then PASSED=$((PASSED + 1)); else FAILED=$((FAILED + 1)); echo "FAILED: $what"; fi
+}
+within() {  # within <seconds> <command...>
+  local tenths=$(($1 * 10))
+  shift
+  for _ in $(seq "$tenths"); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+XVFB=$!
+trap 'kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null' EXIT
+within 10 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -1 "$work/display") QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset WAYLAND_DISPLAY LANGUAGE
+
+window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+# Clicks at a point of a window, in the window's own coordinates (the
+# dialogs are laid out in dialog units, the same on every run).
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
+
+# Runs the wizard on in.csv: file page, destination page, field assignment (Name -> name,
+# Fax -> phone number, first row as titles), every row chosen, Finish.
+# Whatever trellis prints lands in out.txt, its errors in err.txt.
+run_wizard() {
+  "$trellis" import "$work/in.csv" --to pcfax "$@" >"$work/out.txt" 2>"$work/err.txt" &
+  local pid=$! w d
+  within 20 window "Import Wizard" || { echo "no wizard"; kill "$pid"; return 1; }
+  w=$(window "Import Wizard")
+  xdotool windowfocus --sync "$w"
+  xdotool key Return  # the file page: Next
+  sleep 1.5
+  xdotool key Return  # the destination page (PC fax chosen): Next
+  sleep 1.5
+  click "$w" 300 108  # Assign the selected column (Name) to the name
+  click "$w" 26 117   # the Fax column
+  click "$w" 300 161  # Assign it to the phone number
+  click "$w" 19 354   # the first row holds the titles
+  xdotool key Return  # Next: the record selection dialog opens
+  within 20 window "Select Data to Import" || {
+    echo "no record dialog"
+    [ -n "${SHOTS:-}" ] && import -window root "$SHOTS/import-x11-no-record-dialog.png"
+    kill "$pid"
+    return 1
+  }
+  d=$(window "Select Data to Import")
+  sleep 1
+  click "$d" 87 59    # into the list of rows
+  for key in ctrl+a alt+a Return; do  # all rows, Add, OK
+    xdotool key "$key"
+    sleep 0.5
+  done
+  xdotool windowfocus --sync "$w"
+  xdotool key Return  # Finish
+  wait "$pid"
+}
+
+printf 'Name,Fax\r\nAnn,123\r\nBob,456\r\n' >"$work/in.csv"
+
+run_wizard --json
+rc=$?
+check "the import ends well ($(cat "$work/err.txt"))" test $rc -eq 0
+check "the chosen rows come out as JSON ($(cat "$work/out.txt"))" python3 - "$work/out.txt" <<'PY'
+import json, sys
+book = json.load(open(sys.argv[1]))
+assert list(book) == ["pcfax"], book
+assert [(e["name"], e["phone"]) for e in book["pcfax"]] == [("Ann", "123"), ("Bob", "456")], book
+PY
+
+run_wizard --gad "$work/book.gad" --json
+rc=$?
+check "the import into a file ends well ($(cat "$work/err.txt"))" test $rc -eq 0
+check "it reports what was added ($(cat "$work/out.txt"))" python3 - "$work/out.txt" "$work/book.gad" <<'PY'
+import json, sys
+o = json.load(open(sys.argv[1]))
+assert o == {"file": sys.argv[2], "action": "add", "pcfax": 2, "pcfax_groups": 0}, o
+PY
+out=$("$trellis" file read "$work/book.gad" 2>&1)
+check "the file holds the rows ($out)" bash -c "grep -q Ann <<<'$out' && grep -q Bob <<<'$out'"
+
+echo "$PASSED passed, $FAILED failed"
+[ "$FAILED" -eq 0 ]
