@@ -78,7 +78,7 @@ run_wizard() {
   wait "$pid"
 }
 
-printf 'Name,Fax\r\nAnn,123\r\nBob,456\r\n' >"$work/in.csv"
+printf 'Name,Fax\r\nAnn,123\r\nBob,456\r\nCy,555 01\r\nDee,\r\nEve,(0)1\r\n' >"$work/in.csv"
 
 run_wizard --json
 rc=$?
@@ -89,17 +89,34 @@ book = json.load(open(sys.argv[1]))
 assert list(book) == ["pcfax"], book
 assert [(e["name"], e["phone"]) for e in book["pcfax"]] == [("Ann", "123"), ("Bob", "456")], book
 PY
+# The rows the import left out, one line per reason with the first of them
+# (with --json among the run's warnings on standard error).
+check "it names the rows left out and why ($(cat "$work/err.txt"))" python3 - "$work/err.txt" <<'PY'
+import json, sys
+o = json.load(open(sys.argv[1]))
+assert o["warnings"] == [
+    "skipped 2 rows: the fax number holds characters other than 0-9 * # : = - (first: row 4: Cy, 555 01)",
+    "skipped 1 row: the name or number column is empty or missing (first: row 5: Dee, )"], o
+PY
 
-run_wizard --gad "$work/book.gad" --json
+run_wizard --gad "$work/book.gad"
 rc=$?
 check "the import into a file ends well ($(cat "$work/err.txt"))" test $rc -eq 0
-check "it reports what was added ($(cat "$work/out.txt"))" python3 - "$work/out.txt" "$work/book.gad" <<'PY'
+check "it reports what was added ($(cat "$work/out.txt"))" \
+  test "$(cat "$work/out.txt")" = "added 2 PC-fax entries to $work/book.gad"
+check "and what was left out ($(cat "$work/err.txt"))" \
+  grep -qxF "trellis import: skipped 1 row: the name or number column is empty or missing (first: row 5: Dee, )" \
+  "$work/err.txt"
+out=$("$trellis" file read "$work/book.gad" 2>&1)
+check "the file holds the rows ($out)" bash -c "grep -q Ann <<<'$out' && grep -q Bob <<<'$out'"
+
+run_wizard --gad "$work/other.gad" --json
+rc=$?
+check "with --json the addition is reported as JSON ($(cat "$work/out.txt"))" python3 - "$work/out.txt" "$work/other.gad" <<'PY'
 import json, sys
 o = json.load(open(sys.argv[1]))
 assert o == {"file": sys.argv[2], "action": "add", "pcfax": 2, "pcfax_groups": 0}, o
 PY
-out=$("$trellis" file read "$work/book.gad" 2>&1)
-check "the file holds the rows ($out)" bash -c "grep -q Ann <<<'$out' && grep -q Bob <<<'$out'"
 
 echo "$PASSED passed, $FAILED failed"
 [ "$FAILED" -eq 0 ]

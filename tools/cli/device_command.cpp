@@ -26,8 +26,7 @@
 #include "json_file.h"
 #include "record_fields.h"
 #include "terminal_text.h"
-#include "platform/windows_dir.h"
-#include "trellis/core/ctrellis_app.h"
+#include "library_settings.h"
 #include "trellis/device/device_info.h"
 #include "trellis/trellis.h"
 
@@ -86,17 +85,10 @@ int Read(DeviceSession& s, bool json) {
   return 0;
 }
 
-// The device's report is a job of its own that runs here, beside the
-// library: it must talk to the driver the library uses, with the library's
-// settings (scramble key, log).
-void UseTheLibrarysDriver() {
-  const void* inLibrary = reinterpret_cast<const void*>(&Abif_Initialize);
-  platform::SetWindowsDirectoryAnchor(inLibrary);
-  trellis::AfxGetApp().UseModule(inLibrary);
-}
-
 int Info(DeviceSession& s, bool json) {
-  UseTheLibrarysDriver();
+  // The report is a device job of its own that runs here, beside the
+  // library, with the library's driver and settings (scramble key, log).
+  cli::UseTheLibrarysSettings();
   if (int rc = s.PreparePassword()) return rc;
   trellis::CDeviceInfo info;
   const uint32_t rc = trellis::DeviceReadInfo(s.name, s.lockOption, s.password, info);

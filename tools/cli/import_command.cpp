@@ -19,10 +19,14 @@
 #include "device_session.h"
 #include "file_errors.h"
 #include "file_io.h"
+#include "library_settings.h"
 #include "platform/environment.h"
 #include "platform/profile.h"
 #include "platform/user_dirs.h"
 #include "terminal_text.h"
+#include "trellis/core/export_guard.h"
+#include "trellis/core/skip_report.h"
+#include "trellis/import/cimport_wizard.h"
 #include "trellis/trellis.h"
 
 namespace {
@@ -58,6 +62,24 @@ constexpr Destination kDestinations[] = {
     {"fax", IMPORT_DEST_FAX_ONLY, "fax"},
     {"email", IMPORT_DEST_EMAIL, "email"},
 };
+
+// One line per reason, with the first entry left out for it.
+void ReportSkipped(const trellis::CSkipReport& skipped, const std::string& what) {
+  for (const trellis::CSkipReport::Reason& r : skipped.Reasons()) {
+    cli::WarningF("trellis import: skipped %s: %s (first: %s)\n",
+                  cli::Counted(r.count, what.c_str(), (what + "s").c_str()).c_str(), r.text.c_str(),
+                  cli::Printable(r.example).c_str());
+  }
+}
+
+// The chosen records into the book the library's functions take.
+bool CopyChosen(const trellis::CAbifData& chosen, void* book) {
+  auto copy = [book](const auto& list, auto add) {
+    return list.GetCount() == 0 || add(book, list.GetCount(), &list.GetAt(0)) == 0;
+  };
+  return copy(chosen.m_MyFax, &ABIFData_Add_MyFax) && copy(chosen.m_Fax, &ABIFData_Add_Fax) &&
+         copy(chosen.m_EMail, &ABIFData_Add_EMail);
+}
 
 int RunImport(const cli::Parsed& args) {
   const bool thunderbird = args.Has("--thunderbird");
@@ -104,18 +126,30 @@ int RunImport(const cli::Parsed& args) {
 
   Book book = cli::NewBook();
   if (!book) return Fail("address book", ABIF_E_MEMORY);
-  // Every record the person chooses is taken; the file or the device decide
-  // later what they hold.
   ABIFData_SetLimit_MyFax(book.get(), -1);
   ABIFData_SetLimit_Fax(book.get(), -1);
   ABIFData_SetLimit_EMail(book.get(), -1);
-  const std::u16string path = thunderbird ? std::u16string() : cli::ToUtf16(source);
-  const uint32_t rc = Abif_Import(sourceType, path.c_str(), dest->code, book.get(), 0);
+  // The wizard runs here rather than through the library's import function,
+  // so that the entries it leaves out can be told with their reasons.
+  cli::UseTheLibrarysSettings();
+  trellis::CAbifData chosen;
+  // Every record the person chooses is taken; the file or the device decide
+  // later what they hold.
+  chosen.m_MyFax.m_nLimit = chosen.m_Fax.m_nLimit = chosen.m_EMail.m_nLimit = trellis::kNoLimit;
+  trellis::CSkipReport skipped;
+  uint32_t rc = 0;
+  {
+    trellis::CSkipReportScope scope(skipped);
+    const std::u16string path = thunderbird ? std::u16string() : cli::ToUtf16(source);
+    rc = trellis::GuardedCall([&] { return trellis::RunImportWizard(sourceType, path, dest->code, chosen, 0); });
+  }
   if (rc == ABIF_E_CANCELED) {
     cli::ErrorF("trellis import: cancelled; nothing was written\n");
     return 1;
   }
   if (rc != 0) return Fail(source, rc);
+  ReportSkipped(skipped, sourceType == IMPORT_SRC_CSV ? "row" : "contact");
+  if (!CopyChosen(chosen, book.get())) return Fail("address book", ABIF_E_MEMORY);
 
   // The destination page may have offered the PC-fax book besides the
   // caller's choice: what was filled decides what is written.

@@ -38,20 +38,45 @@ bool IsEMailAddressText(TextField text) {
   });
 }
 
-bool PassesFaxCheck(const CAbifFaxData& record) {
+namespace {
+
+constexpr char kNoName[] = "no name";
+constexpr char kNoFaxNumber[] = "no fax number";
+constexpr char kNoAddress[] = "no e-mail address";
+constexpr char kDeviceName[] = "the name holds characters the device cannot show (only printable ASCII)";
+constexpr char kFaxNumber[] = "the fax number holds characters other than 0-9 * # : = -";
+constexpr char kAddress[] = "the e-mail address holds characters other than A-Z a-z 0-9 @ . - _";
+
+}  // namespace
+
+const char* FaxCheckFault(const CAbifFaxData& record) {
   const TextField number = TRELLIS_TEXT(record, szPhoneNumber);
-  return !IsEmptyText(number) && IsPrintableAsciiText(TRELLIS_TEXT(record, szName)) && IsDialableText(number);
+  if (IsEmptyText(number)) return kNoFaxNumber;
+  if (!IsPrintableAsciiText(TRELLIS_TEXT(record, szName))) return kDeviceName;
+  if (!IsDialableText(number)) return kFaxNumber;
+  return nullptr;
 }
 
-bool PassesEMailCheck(const CAbifEMailData& record) {
+const char* EMailCheckFault(const CAbifEMailData& record) {
   const TextField address = TRELLIS_TEXT(record, szEMailAddress);
-  return !IsEmptyText(address) && IsPrintableAsciiText(TRELLIS_TEXT(record, szName)) &&
-         IsEMailAddressText(address);
+  if (IsEmptyText(address)) return kNoAddress;
+  if (!IsPrintableAsciiText(TRELLIS_TEXT(record, szName))) return kDeviceName;
+  if (!IsEMailAddressText(address)) return kAddress;
+  return nullptr;
 }
 
-bool PassesPcFaxCheck(const CAbifMyFaxData& record) {
+const char* PcFaxCheckFault(const CAbifMyFaxData& record) {
   const TextField number = TRELLIS_TEXT(record, szPhoneNumber);
-  return !IsEmptyText(TRELLIS_TEXT(record, szName)) && !IsEmptyText(number) && IsDialableText(number);
+  if (IsEmptyText(TRELLIS_TEXT(record, szName))) return kNoName;
+  if (IsEmptyText(number)) return kNoFaxNumber;
+  if (!IsDialableText(number)) return kFaxNumber;
+  return nullptr;
 }
+
+bool PassesFaxCheck(const CAbifFaxData& record) { return FaxCheckFault(record) == nullptr; }
+
+bool PassesEMailCheck(const CAbifEMailData& record) { return EMailCheckFault(record) == nullptr; }
+
+bool PassesPcFaxCheck(const CAbifMyFaxData& record) { return PcFaxCheckFault(record) == nullptr; }
 
 }  // namespace trellis

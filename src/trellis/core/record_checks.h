@@ -20,4 +20,9 @@ bool PassesEMailCheck(const CAbifEMailData& record);
 // A PC-fax entry: a name and a dialable number; the name may be in any script.
 bool PassesPcFaxCheck(const CAbifMyFaxData& record);
 
+// The rule a record breaks, said for people, or null when it passes.
+const char* FaxCheckFault(const CAbifFaxData& record);
+const char* EMailCheckFault(const CAbifEMailData& record);
+const char* PcFaxCheckFault(const CAbifMyFaxData& record);
+
 }  // namespace trellis

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/core/file_operation.h"
+#include "trellis/core/skip_report.h"
 #include "trellis/csv/ccsv_file.h"
 #include "trellis/import/import_checks.h"
 
@@ -31,11 +32,23 @@ std::u16string_view Column(const CStringArray& row, int32_t column) {
   return row[column];
 }
 
+// "row 3: Ann Lee, 12a4": where a left-out row is and what it held.
+std::u16string RowExample(int64_t rowNumber, std::u16string_view name, std::u16string_view number) {
+  std::u16string text = u"row ";
+  for (char c : std::to_string(rowNumber)) text += static_cast<char16_t>(c);
+  text += u": ";
+  text += name;
+  text += u", ";
+  text += number;
+  return text;
+}
+
 // Builds and stores the record of one row; false when the row is skipped.
 class CRowImporter {
  public:
-  CRowImporter(const CImportDestination& destination, CAbifData& target, const CColumnAssignment& columns)
-      : m_destination(destination), m_target(target), m_columns(columns) {}
+  CRowImporter(const CImportDestination& destination, CAbifData& target, const CColumnAssignment& columns,
+               int64_t rowNumber)
+      : m_destination(destination), m_target(target), m_columns(columns), m_nRow(rowNumber) {}
 
   void Import(const CStringArray& row) {
     switch (m_destination.list) {
@@ -49,6 +62,16 @@ class CRowImporter {
  private:
   std::u16string_view Slot(const CStringArray& row, int slot) const {
     return Column(row, m_columns.anColumn[static_cast<size_t>(slot)]);
+  }
+
+  // Stores the record, or tells the report why the row was left out.
+  template <typename Record>
+  void StoreIfPasses(const Record& r, const char* fault, const CStringArray& row) {
+    if (fault == nullptr) {
+      Store(r);
+    } else if (SkipsAreNoted()) {
+      NoteSkipped(fault, RowExample(m_nRow, Slot(row, 0), Slot(row, 1)));
+    }
   }
 
   // Fills `field` from the slot's column, cut to the field's width (SetText
@@ -82,7 +105,7 @@ class CRowImporter {
     }
     StoreField<int64_t>(reinterpret_cast<unsigned char*>(&r) + offsetof(CAbifMyFaxData, tRegistered),
                         static_cast<int64_t>(platform::WallClock()));
-    if (PassesPcFaxCheck(r)) Store(r);
+    StoreIfPasses(r, PcFaxCheckFault(r), row);
   }
 
   void ImportFax(const CStringArray& row) {
@@ -90,7 +113,7 @@ class CRowImporter {
     SetNumber(r, NextNumber<CAbifFaxData>());
     Fill(TRELLIS_MUTABLE_TEXT(r, szName), row, 0);
     Fill(TRELLIS_MUTABLE_TEXT(r, szPhoneNumber), row, 1);
-    if (PassesFaxCheck(r)) Store(r);
+    StoreIfPasses(r, FaxCheckFault(r), row);
   }
 
   void ImportEMail(const CStringArray& row) {
@@ -98,12 +121,13 @@ class CRowImporter {
     SetNumber(r, NextNumber<CAbifEMailData>());
     Fill(TRELLIS_MUTABLE_TEXT(r, szName), row, 0);
     Fill(TRELLIS_MUTABLE_TEXT(r, szEMailAddress), row, 1);
-    if (PassesEMailCheck(r)) Store(r);
+    StoreIfPasses(r, EMailCheckFault(r), row);
   }
 
   const CImportDestination& m_destination;
   CAbifData& m_target;
   const CColumnAssignment& m_columns;
+  int64_t m_nRow;
 };
 
 // Slots 0 and 1 must name columns of the row that hold some text.
@@ -120,8 +144,11 @@ uint32_t ReadAllRows(CCSVFile& file, uint32_t destination, CAbifData& target, co
   const CImportDestination* dest = FindImportDestination(destination);
   CStringArray row;
   bool first = true;
+  int64_t rowNumber = 0;
+  RestartSkipReport();
   for (;;) {
     const int32_t n = file.ReadRecord(row);
+    ++rowNumber;
     // Running out of memory ends the reading like the end of the file, but
     // the caller must learn that rows are missing.
     if (n == kCsvOutOfMemory) return ABIF_E_MEMORY;
@@ -130,8 +157,17 @@ uint32_t ReadAllRows(CCSVFile& file, uint32_t destination, CAbifData& target, co
       first = false;
       if (firstRowIsTitle) continue;
     }
-    if (dest == nullptr || !HasRequiredFields(row, columns)) continue;
-    CRowImporter(*dest, target, columns).Import(row);
+    if (dest == nullptr) continue;
+    if (!HasRequiredFields(row, columns)) {
+      // A blank line is no entry, and so none left out.
+      const bool blank = row.GetSize() == 0 || (row.GetSize() == 1 && row[0].empty());
+      if (!blank && SkipsAreNoted()) {
+        NoteSkipped("the name or number column is empty or missing",
+                    RowExample(rowNumber, Column(row, columns.anColumn[0]), Column(row, columns.anColumn[1])));
+      }
+      continue;
+    }
+    CRowImporter(*dest, target, columns, rowNumber).Import(row);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/file.h"
 #include "trellis/core/dump_log.h"
+#include "trellis/core/skip_report.h"
 #include "testing/scoped_clock.h"
 #include "testing/test_records.h"
 #include "trellis/csv/csv_test_support.h"
@@ -253,6 +254,47 @@ TEST_F(ReadCsvAllTest, EMailCheck) {
   EXPECT_EQ(Import(rows, IMPORT_DEST_EMAIL, Columns({0, 1})),
             (std::vector<Imported>{{1, u"A", u"john.doe-x_y@mail.example.com", u"", u"", 0},
                                    {2, u"B", u"UPPER@EXAMPLE.ORG", u"", u"", 0}}));
+}
+
+// Whoever asked for the import learns why rows were left out: per reason,
+// how many, and the first row as an example; blank lines are no rows.
+TEST_F(ReadCsvAllTest, SkippedRowsAreReportedWithTheirReason) {
+  const std::string rows =
+      "Name,Fax\n"
+      "Ann,0123\n"
+      "Ben,030 12\n"
+      "\n"
+      "Cy,\n"
+      "J\xC3\xB6rg,3\n"
+      "Dee,x1\n"
+      ",5\n";
+  struct Case {
+    uint32_t destination;
+    std::vector<CSkipReport::Reason> reasons;
+  } cases[] = {
+      {IMPORT_DEST_FAX,
+       {{"the fax number holds characters other than 0-9 * # : = -", 2, u"row 3: Ben, 030 12"},
+        {"the name or number column is empty or missing", 2, u"row 5: Cy, "},
+        {"the name holds characters the device cannot show (only printable ASCII)", 1, u"row 6: J\u00F6rg, 3"}}},
+      {IMPORT_DEST_PCFAX,
+       {{"the fax number holds characters other than 0-9 * # : = -", 2, u"row 3: Ben, 030 12"},
+        {"the name or number column is empty or missing", 2, u"row 5: Cy, "}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.destination);
+    CSkipReport report;
+    report.Add("left from an earlier reading", u"");
+    CSkipReportScope scope(report);
+    Import(rows, c.destination, Columns({0, 1}), true);
+    ASSERT_EQ(report.Reasons().size(), c.reasons.size());
+    for (size_t i = 0; i < c.reasons.size(); ++i) {
+      EXPECT_EQ(report.Reasons()[i].text, c.reasons[i].text);
+      EXPECT_EQ(report.Reasons()[i].count, c.reasons[i].count);
+      EXPECT_EQ(report.Reasons()[i].example, c.reasons[i].example);
+    }
+  }
+  // Without a report nothing is kept, and the import is the same.
+  EXPECT_EQ(Import(rows, IMPORT_DEST_FAX, Columns({0, 1}), true).size(), 1u);
 }
 
 TEST_F(ReadCsvAllTest, TruncationComesBeforeTheChecks) {

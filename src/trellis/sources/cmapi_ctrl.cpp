@@ -11,6 +11,7 @@
 #include "trellis/core/dump_log.h"
 #include "trellis/core/record_checks.h"
 #include "trellis/core/records.h"
+#include "trellis/core/skip_report.h"
 #include "trellis/l10n/resource_ids.h"
 #include "trellis/l10n/string_table.h"
 
@@ -25,6 +26,7 @@ const uint32_t kContactPropTags[12] = {
 namespace {
 
 // The columns of a list's contents table.
+constexpr char kOtherMailSystem[] = "an address of another mail system than SMTP";
 constexpr uint32_t kMemberColumns[] = {PR_DISPLAY_NAME, PR_ENTRYID, PR_OBJECT_TYPE};
 
 // The wait cursor while records are made, where there is a screen to show it.
@@ -59,6 +61,7 @@ CMapiCtrl::~CMapiCtrl() = default;
 uint32_t CMapiCtrl::Run(QWidget* parent, const std::u16string& sourceName, uint32_t destination, CAbifData& book,
                         uint32_t* total, uint32_t* skipped, uint32_t* imported) {
   m_pParent = parent;
+  RestartSkipReport();
   uint32_t rc = Open(sourceName);
   if (rc != 0) {
     Close();  // a failed open may have loaded the library
@@ -120,6 +123,8 @@ uint32_t CMapiCtrl::ImportEntry(std::span<const SPropValue> props, uint32_t dest
   }
   ++m_nTotal;
   ++m_nSkipped;
+  const std::u16string* name = FindText(props, PR_DISPLAY_NAME);
+  NoteSkipped("neither a contact nor a list", name != nullptr ? *name : std::u16string(u"(no name)"));
   return 0;
 }
 
@@ -158,6 +163,7 @@ uint32_t CMapiCtrl::GetIndividualData(std::string_view entryId, uint32_t destina
     return ABIF_E_FAIL;
   }
   const uint32_t importedBefore = m_nImported;
+  m_pLastFault = nullptr;
   const std::u16string *name = nullptr, *company = nullptr, *note = nullptr;
   PickNames(*props, name, company, note);
   uint32_t rc = 0;
@@ -168,9 +174,16 @@ uint32_t CMapiCtrl::GetIndividualData(std::string_view entryId, uint32_t destina
       rc = ImportEMailAddresses(*props, name, book);
     }
   }
+  if (m_nImported == importedBefore) {
+    ++m_nSkipped;
+    const char* why = m_pLastFault != nullptr ? m_pLastFault
+                      : name == nullptr       ? "no name"
+                      : IsFaxDestination(destination) ? "no fax number"
+                                                      : "no e-mail address";
+    NoteSkipped(why, name != nullptr && !name->empty() ? *name : std::u16string(u"(no name)"));
+  }
   FreeBuffer(props);
   contact.reset();
-  if (m_nImported == importedBefore) ++m_nSkipped;
   return rc;
 }
 
@@ -179,6 +192,7 @@ uint32_t CMapiCtrl::GetGroupData(std::string_view entryId, uint32_t destination,
     // The list holds itself: what it holds is being imported already.
     ++m_nTotal;
     ++m_nSkipped;
+    NoteSkipped("a list that contains itself", u"(list)");
     return 0;
   }
   if (!m_pAddrBook) return ABIF_E_FAIL;
@@ -284,7 +298,10 @@ uint32_t CMapiCtrl::ImportFaxNumbers(std::span<const SPropValue> props, const st
 
   // A one-off mail recipient (a subject, a mail address and no address
   // list) is no fax contact.
-  if (addressType != nullptr && *addressType != u"FAX" && hasSubject && !hasAddressList) return 0;
+  if (addressType != nullptr && *addressType != u"FAX" && hasSubject && !hasAddressList) {
+    m_pLastFault = "a mail recipient, not a fax contact";
+    return 0;
+  }
 
   // A fax gateway address ("name@number") names the number to use.
   if (address != nullptr) {
@@ -330,13 +347,19 @@ uint32_t CMapiCtrl::ImportEMailAddresses(std::span<const SPropValue> props, cons
     for (size_t i = 0; i < addresses->size() && rc == 0; ++i) {
       // With a type list, an address is taken only when it is typed SMTP;
       // one beyond the end of the list has no type and is not taken.
-      if (types != nullptr && !types->empty() && (i >= types->size() || (*types)[i] != u"SMTP")) continue;
+      if (types != nullptr && !types->empty() && (i >= types->size() || (*types)[i] != u"SMTP")) {
+        if (m_pLastFault == nullptr) m_pLastFault = kOtherMailSystem;
+        continue;
+      }
       rc = AddEMailRecord(book, *name, (*addresses)[i]);
       if (static_cast<int64_t>(i) == defaultAt) defaultAddress = &(*addresses)[i];
     }
   }
   if (rc == 0 && address != nullptr) {
-    if (addressType != nullptr && *addressType != u"SMTP") return rc;
+    if (addressType != nullptr && *addressType != u"SMTP") {
+      if (m_pLastFault == nullptr) m_pLastFault = kOtherMailSystem;
+      return rc;
+    }
     if (defaultAddress != nullptr && *defaultAddress == *address) return rc;  // added above
     rc = AddEMailRecord(book, *name, *address);
   }
@@ -354,7 +377,10 @@ uint32_t CMapiCtrl::AddPCFaxRecord(CAbifData& book, const std::u16string& name, 
   if (note != nullptr) SetText(TRELLIS_MUTABLE_TEXT(r, szNote), *note);
   StoreField<int64_t>(reinterpret_cast<unsigned char*>(&r) + offsetof(CAbifMyFaxData, tRegistered),
                       static_cast<int64_t>(platform::WallClock()));
-  if (!PassesPcFaxCheck(r)) return 0;
+  if (const char* fault = PcFaxCheckFault(r)) {
+    m_pLastFault = fault;
+    return 0;
+  }
   const uint32_t rc = book.AddMyFax(1, &r);
   if (rc == 0) ++m_nImported;
   return rc;
@@ -366,7 +392,11 @@ uint32_t CMapiCtrl::AddFaxRecord(CAbifData& book, const std::u16string& name, co
   SetNumber(r, static_cast<uint16_t>(book.m_Fax.GetCount() + 1));
   SetText(TRELLIS_MUTABLE_TEXT(r, szName), name);
   SetText(TRELLIS_MUTABLE_TEXT(r, szPhoneNumber), faxNumber);
-  if (IsEmptyText(TRELLIS_TEXT(r, szName)) || !PassesFaxCheck(r)) return 0;
+  const char* fault = IsEmptyText(TRELLIS_TEXT(r, szName)) ? "no name" : FaxCheckFault(r);
+  if (fault != nullptr) {
+    m_pLastFault = fault;
+    return 0;
+  }
   const uint32_t rc = book.AddFax(1, &r);
   if (rc == 0) ++m_nImported;
   return rc;
@@ -378,7 +408,11 @@ uint32_t CMapiCtrl::AddEMailRecord(CAbifData& book, const std::u16string& name, 
   SetNumber(r, static_cast<uint16_t>(book.m_EMail.GetCount() + 1));
   SetText(TRELLIS_MUTABLE_TEXT(r, szName), name);
   SetText(TRELLIS_MUTABLE_TEXT(r, szEMailAddress), address);
-  if (IsEmptyText(TRELLIS_TEXT(r, szName)) || !PassesEMailCheck(r)) return 0;
+  const char* fault = IsEmptyText(TRELLIS_TEXT(r, szName)) ? "no name" : EMailCheckFault(r);
+  if (fault != nullptr) {
+    m_pLastFault = fault;
+    return 0;
+  }
   const uint32_t rc = book.AddEMail(1, &r);
   if (rc == 0) ++m_nImported;
   return rc;

@@ -85,6 +85,7 @@ class CMapiCtrl {
   std::unique_ptr<IAddrBook> m_pAddrBook;  // null while closed
   uint32_t m_nTotal = 0;     // contacts met
   uint32_t m_nSkipped = 0;   // contacts that gave no record
+  const char* m_pLastFault = nullptr;  // why the current contact's last entry was refused
   uint32_t m_nImported = 0;  // records added
 
  private:

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "trellis/core/skip_report.h"
+
 #include "testing/test_records.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/sources/cwab_ctrl.h"
@@ -237,11 +241,25 @@ TEST_F(CMapiCtrlTest, ContactsThatGiveNoRecordAreCountedAsSkipped) {
              T(PR_BUSINESS_FAX_NUMBER, u"5550106")});
   CAbifData book = testing::OpenBook();
   auto source = Source();
-  EXPECT_EQ(Import(*source, IMPORT_DEST_FAX, book), 0u);
+  CSkipReport report;
+  {
+    CSkipReportScope scope(report);
+    EXPECT_EQ(Import(*source, IMPORT_DEST_FAX, book), 0u);
+  }
   EXPECT_EQ(FaxLines(book), Lines{"1|Subject Name|5550106"});
   EXPECT_EQ(source->Total(), 7u);
   EXPECT_EQ(source->Skipped(), 6u);
   EXPECT_EQ(source->Imported(), 1u);
+  // Each contact left out is told with its reason, the first as an example.
+  std::vector<std::tuple<std::string, uint32_t, std::u16string>> reasons;
+  for (const auto& r : report.Reasons()) reasons.emplace_back(r.text, r.count, r.example);
+  EXPECT_EQ(reasons, (std::vector<std::tuple<std::string, uint32_t, std::u16string>>{
+                         {"no name", 1, u"(no name)"},
+                         {"the fax number holds characters other than 0-9 * # : = -", 2, u"Spaced"},
+                         {"the name holds characters the device cannot show (only printable ASCII)", 1, u"Zo\u00eb"},
+                         {"no fax number", 1, u"No Fax"},
+                         {"a mail recipient, not a fax contact", 1, u"Mail Only"}}));
+  EXPECT_EQ(report.Total(), source->Skipped());
 
   // The PC-fax address book takes names in any script.
   CAbifData pcFax = testing::OpenBook();

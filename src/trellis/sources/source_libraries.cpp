@@ -4,7 +4,9 @@
 
 #include "platform/file.h"
 #include "platform/path_info.h"
+#include "platform/text.h"
 #include "trellis/core/dump_log.h"
+#include "trellis/core/skip_report.h"
 #include "trellis/sources/mail_settings.h"
 #include "trellis/sources/thunderbird_book.h"
 #include "trellis/sources/thunderbird_profile.h"
@@ -74,6 +76,9 @@ class CVCardWabLibrary : public IWabLibrary {
       }
       g_DumpLog.Info(LOG_IMP, "WABOpen: %s: %d cards, %d broken cards skipped, %d group members not found\n",
                      path.c_str(), stats.nCards, stats.nMalformed, stats.nUnresolvedMembers);
+      for (int i = 0; i < stats.nMalformed; ++i) {
+        NoteSkipped("a card that could not be read", platform::Utf8ToUtf16(path));
+      }
     }
     book = std::make_unique<CContactAddrBook>(std::move(contacts), m_picker);
     wab = std::make_unique<CBufferOwner>();
