@@ -1,5 +1,5 @@
 # The trellis command's import: its arguments, and the refusal without a
-# display (the wizard itself is driven by the library's own tests).
+# display.
 add_test(NAME import_cli COMMAND trellis_test_env bash ${CMAKE_CURRENT_LIST_DIR}/import_cli_test.sh $<TARGET_FILE:trellis_cli>)
 set_tests_properties(import_cli PROPERTIES
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp:print_suppressions=0")
