@@ -35,7 +35,8 @@ XVFB=$!
 trap 'kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null' EXIT
 within 10 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=:$(head -1 "$work/display") QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset WAYLAND_DISPLAY LANGUAGE
+# No session bus: the desktop settings are the toolkit's defaults.
+unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY LANGUAGE
 
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
 # Clicks at a point of a window, in the window's own coordinates (the
