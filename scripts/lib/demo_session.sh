@@ -98,6 +98,9 @@ step "device: the panel lock password is checked"
 jobs_device password --password 1111 || echo "(refused, exit status $?)"
 jobs_device password --password 2950
 
+step "device: what it holds and can hold, and which locks are set"
+jobs_device info --password 2950
+
 step "device: its address book"
 jobs_device read --password 2950
 
