@@ -15,14 +15,8 @@ mkdir -p "$WINDIR/twain_32/Varno Quorin 2950MFP"
 cp "$driver" "$WINDIR/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
 printf 'fax=1|Lab|0123\n' >"$SKOLDRIN_STATE"
 
-PASSED=0
-FAILED=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then PASSED=$((PASSED + 1)); else FAILED=$((FAILED + 1)); echo "FAILED: $what"; fi
-}
-contains() { grep -qF -- "$2" <<<"$1"; }
+# shellcheck source=lib/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/checks.sh"
 # run STATUS ARGS...: runs trellis, keeps stdout in $out and stderr in $err,
 # and checks the exit status.
 run() {

@@ -14,14 +14,8 @@ unset WINDIR
 # Sanitizer builds: the client programs are not instrumented themselves.
 export ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0
 
-PASSED=0
-FAILED=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then PASSED=$((PASSED + 1)); else FAILED=$((FAILED + 1)); echo "FAILED: $what"; fi
-}
-contains() { grep -qF -- "$2" <<<"$1"; }
+# shellcheck source=lib/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/checks.sh"
 
 cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1
 check "the install runs" test $? -eq 0 || cat "$WORK/install.log"

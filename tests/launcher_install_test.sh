@@ -11,13 +11,8 @@ WORK=$(mktemp -d)
 chmod 700 "$WORK"
 trap 'rm -rf "$PREFIX" "$WORK"' EXIT
 
-PASSED=0
-FAILED=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then PASSED=$((PASSED + 1)); else FAILED=$((FAILED + 1)); echo "FAILED: $what"; fi
-}
+# shellcheck source=lib/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/checks.sh"
 
 cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1
 check "the install runs" test $? -eq 0

@@ -33,29 +33,10 @@ export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
 # No session bus: the tray is the X11 notification area that trayer offers.
 unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY LANGUAGE
 
-PASSED=0
-FAILED=0
-check() {  # check <description> <command...>
-  local what=$1
-  shift
-  if "$@"; then
-    PASSED=$((PASSED + 1))
-  else
-    FAILED=$((FAILED + 1))
-    echo "FAILED: $what"
-  fi
-}
+# shellcheck source=lib/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/checks.sh"
 # Waits up to 10 s for a command to succeed.
 eventually() { within 10 "$@"; }
-within() {  # within <seconds> <command...>
-  local tenths=$(($1 * 10))
-  shift
-  for _ in $(seq "$tenths"); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # ---- an X server on a free display, and a notification area --------------
 exec 3>"$WORK/display"

@@ -16,14 +16,8 @@ BUILD=$1
 WORK=${TEST_FOLDER:-$(mktemp -d)}
 export ASAN_OPTIONS=detect_leaks=0
 
-PASSED=0
-FAILED=0
-check() {
-  local what=$1
-  shift
-  if "$@"; then PASSED=$((PASSED + 1)); else FAILED=$((FAILED + 1)); echo "FAILED: $what"; fi
-}
-contains() { grep -qF -- "$2" <<<"$1"; }
+# shellcheck source=lib/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/checks.sh"
 
 cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/pkg" >"$WORK/cpack.log" 2>&1
 check "cpack builds the package" test $? -eq 0 || cat "$WORK/cpack.log"
