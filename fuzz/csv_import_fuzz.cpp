@@ -1,34 +1,33 @@
 // The import engine's readers on arbitrary CSV files: the first record for
 // the field page and the whole file for every destination. They must never
 // crash, hang or leak; every record they make passes the destination's
-// checks and is numbered 1, 2, 3 ... in file order.
+// checks and is numbered 1, 2, 3 ... in file order. The bytes are read from
+// memory, the same parser without the file calls (which the unit and fault
+// tests cover), so that each input costs microseconds, not a millisecond of
+// opens.
 #include <stdlib.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "trellis/import/csv_import.h"
 #include "trellis/import/import_checks.h"
 
 namespace {
 
-std::string& TempFile() {
-  static std::string path = [] {
-    char tmpl[] = "/tmp/trellis-fuzz-csv-import-XXXXXX";
-    const int fd = mkstemp(tmpl);
-    if (fd >= 0) close(fd);
-    return std::string(tmpl);
-  }();
-  return path;
-}
-
 template <typename Record, typename Check>
 void ExpectSound(const trellis::CArray2<Record>& list, Check passes) {
   for (int32_t i = 0; i < list.GetCount(); ++i) {
     if (trellis::GetNumber(list.GetAt(i)) != static_cast<uint16_t>(i + 1) || !passes(list.GetAt(i))) abort();
   }
+}
+
+void ExpectSound(const trellis::CAbifData& book) {
+  ExpectSound(book.m_MyFax, [](const CAbifMyFaxData& r) { return trellis::PassesPcFaxCheck(r); });
+  ExpectSound(book.m_Fax, [](const CAbifFaxData& r) { return trellis::PassesFaxCheck(r); });
+  ExpectSound(book.m_EMail, [](const CAbifEMailData& r) { return trellis::PassesEMailCheck(r); });
 }
 
 }  // namespace
@@ -41,24 +40,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)localeSet;
-  const std::string& path = TempFile();
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return 0;
-  if (size > 0) std::fwrite(data, 1, size, f);  // an empty input has no buffer
-  std::fclose(f);
-  const std::u16string wide(path.begin(), path.end());
-
-  trellis::CStringArray first;
-  trellis::ReadCsvFirstLine(wide, first);
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  // What the field page shows: the first record.
+  {
+    trellis::CCSVFile file;
+    trellis::CStringArray first;
+    if (file.OpenForReadingBytes(bytes) == 0) (void)file.ReadRecord(first);
+  }
+  // As the reading of a file does: room for one row per line break.
+  const int64_t lines = 1 + std::count(bytes.begin(), bytes.end(), '\n');
   trellis::CColumnAssignment columns;
   columns.anColumn = {0, 1, 2, 3, 4};
   for (const uint32_t destination : {IMPORT_DEST_FAX_ONLY, IMPORT_DEST_PCFAX, IMPORT_DEST_FAX, IMPORT_DEST_EMAIL}) {
     for (const bool title : {false, true}) {
+      trellis::CCSVFile file;
+      if (file.OpenForReadingBytes(bytes) != 0) continue;
       trellis::CAbifData book;
-      if (trellis::ReadCsvAll(wide, destination, book, columns, title) != 0) continue;
-      ExpectSound(book.m_MyFax, [](const CAbifMyFaxData& r) { return trellis::PassesPcFaxCheck(r); });
-      ExpectSound(book.m_Fax, [](const CAbifFaxData& r) { return trellis::PassesFaxCheck(r); });
-      ExpectSound(book.m_EMail, [](const CAbifEMailData& r) { return trellis::PassesEMailCheck(r); });
+      if (trellis::ReadCsvRows(file, destination, book, columns, title, lines) != 0) continue;
+      ExpectSound(book);
     }
   }
   return 0;

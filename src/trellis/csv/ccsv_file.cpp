@@ -1,5 +1,6 @@
 #include "trellis/csv/ccsv_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -13,6 +14,7 @@ namespace {
 // Large enough that a file of a few hundred thousand addresses is read in a
 // few dozen system calls, small enough not to matter beside the records.
 constexpr size_t kReadChunk = 256 * 1024;
+constexpr size_t kMinReadChunk = 4 * 1024;
 // Converted output is collected and written in pieces of about this size.
 constexpr size_t kWriteChunk = 64 * 1024;
 
@@ -67,6 +69,11 @@ uint32_t CCSVFile::Open(const std::string& path, platform::CFileException* error
   m_strPath = path;
   m_nEncoding = CSV_ENC_NONE;
   ResetBuffers();
+  // A small file is read in one chunk of its own size: most CSV files are a
+  // few kilobytes, and a chunk of the full size would be zeroed for nothing.
+  // A file that grows while it is read is still read to its end, in chunks
+  // of the size it had.
+  m_nReadChunk = std::clamp<uint64_t>(m_file.GetLength() + 1, kMinReadChunk, kReadChunk);
   return 0;
 }
 
@@ -117,8 +124,8 @@ bool CCSVFile::FillBuffer() {
     m_nEnd -= m_nPos;
     m_nPos = 0;
   }
-  if (m_buffer.size() < m_nEnd + kReadChunk) m_buffer.resize(m_nEnd + kReadChunk);
-  const size_t got = m_file.Read(m_buffer.data() + m_nEnd, kReadChunk);
+  if (m_buffer.size() < m_nEnd + m_nReadChunk) m_buffer.resize(m_nEnd + m_nReadChunk);
+  const size_t got = m_file.Read(m_buffer.data() + m_nEnd, m_nReadChunk);
   if (got == 0) {
     m_bEndOfFile = true;
     return false;

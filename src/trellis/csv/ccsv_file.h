@@ -112,6 +112,7 @@ class CCSVFile {
   std::vector<char> m_buffer;
   size_t m_nPos = 0;
   size_t m_nEnd = 0;
+  size_t m_nReadChunk = 0;  // bytes asked of the file per read
   bool m_bEndOfFile = false;
   std::string m_spill;          // a line that straddles two buffer loads
   std::u16string m_line;        // the rest of the line a record is taken from

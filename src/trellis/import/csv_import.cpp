@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <new>
 
 #include "platform/clock.h"
@@ -171,31 +172,40 @@ uint32_t ReadAllRows(CCSVFile& file, uint32_t destination, CAbifData& target, co
   }
 }
 
-// A file of many rows fills its list far faster when the list's storage is
-// taken once: every line break may end a row, so their count bounds the rows.
-// Storage that is never filled costs no memory. A file that cannot be read
-// here is left to the reading itself to report.
-void ReserveForRows(const std::string& path, uint32_t destination, CAbifData& target) {
+// The lists get every acceptable row: the limits that count are applied when
+// the user picks the records.
+void EmptyWithoutLimits(CAbifData& target) {
+  target.RemoveAll();
+  target.m_MyFax.m_nLimit = kNoLimit;
+  target.m_Fax.m_nLimit = kNoLimit;
+  target.m_EMail.m_nLimit = kNoLimit;
+}
+
+// Every line break may end a row, so their count bounds the rows of the
+// file at `path`; 0 when the file cannot be read here (the reading itself
+// reports that).
+int64_t CountLines(const std::string& path) {
   platform::CFile file;
   if (file.Open(path, platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting) != 0)
-    return;
+    return 0;
   int64_t lines = 1;
   try {
-    // Reads of 64 KiB count as fast as larger ones and keep a small file
-    // from paying for a large buffer.
-    std::vector<char> chunk(size_t{64} << 10);
+    // Reads of 64 KiB count as fast as larger ones; a smaller file is read
+    // in one chunk of its own size. The chunk is only ever written by the
+    // reads, so it is not zeroed first.
+    const size_t size = static_cast<size_t>(std::min<uint64_t>(file.GetLength() + 1, uint64_t{64} << 10));
+    const auto chunk = std::make_unique_for_overwrite<char[]>(size);
     for (;;) {
-      const size_t got = file.Read(chunk.data(), chunk.size());
+      const size_t got = file.Read(chunk.get(), size);
       if (got == 0) break;
-      lines += std::count(chunk.data(), chunk.data() + got, '\n');
+      lines += std::count(chunk.get(), chunk.get() + got, '\n');
     }
-    if (destination & IMPORT_DEST_PCFAX) target.m_MyFax.Reserve(lines);
-    if (destination & (IMPORT_DEST_FAX | IMPORT_DEST_FAX_ONLY)) target.m_Fax.Reserve(lines);
-    if (destination & IMPORT_DEST_EMAIL) target.m_EMail.Reserve(lines);
   } catch (const platform::CFileException&) {
+    return 0;
   } catch (const std::bad_alloc&) {
-    // Without the room taken at once the rows are stored one by one.
+    return 0;
   }
+  return lines;
 }
 
 }  // namespace
@@ -232,21 +242,35 @@ uint32_t ReadCsvFirstLine(std::u16string_view path, CStringArray& fields) {
   return rc;
 }
 
+uint32_t ReadCsvRows(CCSVFile& file, uint32_t destination, CAbifData& target, const CColumnAssignment& columns,
+                     bool firstRowIsTitle, int64_t expectedRows) {
+  EmptyWithoutLimits(target);
+  // A file of many rows fills its list far faster when the list's storage is
+  // taken once. Storage that is never filled costs no memory.
+  if (expectedRows > 0) {
+    try {
+      if (destination & IMPORT_DEST_PCFAX) target.m_MyFax.Reserve(expectedRows);
+      if (destination & (IMPORT_DEST_FAX | IMPORT_DEST_FAX_ONLY)) target.m_Fax.Reserve(expectedRows);
+      if (destination & IMPORT_DEST_EMAIL) target.m_EMail.Reserve(expectedRows);
+    } catch (const std::bad_alloc&) {
+      // Without the room taken at once the rows are stored one by one.
+    }
+  }
+  return ReadAllRows(file, destination, target, columns, firstRowIsTitle);
+}
+
 uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& target,
                     const CColumnAssignment& columns, bool firstRowIsTitle) {
   g_DumpLog.Info(LOG_IMP, "ReadCsvAll: Start\n");
   CCSVFile file;
   const uint32_t rc = RunFileOperation(file, LOG_IMP, nullptr, [&]() -> uint32_t {
-    uint32_t result = file.Open(platform::Utf16ToUtf8(path));
+    const std::string path8 = platform::Utf16ToUtf8(path);
+    uint32_t result = file.Open(path8);
     if (result == 0) {
-      target.RemoveAll();
-      target.m_MyFax.m_nLimit = kNoLimit;
-      target.m_Fax.m_nLimit = kNoLimit;
-      target.m_EMail.m_nLimit = kNoLimit;
+      EmptyWithoutLimits(target);
       result = file.DetermineEncoding();
       if (result == 0) {
-        ReserveForRows(platform::Utf16ToUtf8(path), destination, target);
-        result = ReadAllRows(file, destination, target, columns, firstRowIsTitle);
+        result = ReadCsvRows(file, destination, target, columns, firstRowIsTitle, CountLines(path8));
         if (result == 0) {
           file.Close();
         } else {

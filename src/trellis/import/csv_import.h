@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "trellis/core/cabif_data.h"
+#include "trellis/csv/ccsv_file.h"
 #include "trellis/csv/cstring_array.h"
 #include "trellis/import/import_slots.h"
 
@@ -25,6 +26,13 @@ uint32_t ReadCsvFirstLine(std::u16string_view path, CStringArray& fields);
 // a failure stay in `target`.
 uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& target,
                     const CColumnAssignment& columns, bool firstRowIsTitle);
+
+// ReadCsvAll on a source already opened and past its encoding check (a file,
+// or bytes in memory). `expectedRows`, when above 0, is how many rows the
+// lists make room for at once. Returns 0 at the end of the source or
+// ABIF_E_MEMORY; a file error comes as the file's exception.
+uint32_t ReadCsvRows(CCSVFile& file, uint32_t destination, CAbifData& target, const CColumnAssignment& columns,
+                     bool firstRowIsTitle, int64_t expectedRows = 0);
 
 // The decimal reading of a communication mode column: optional blanks and
 // sign, then digits up to the first other character; 0 when there are none.
