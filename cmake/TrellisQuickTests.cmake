@@ -1,9 +1,9 @@
 # Test programs are built for a quick build. Their own code needs neither
 # full optimisation nor full debug information: the libraries they test keep
 # the preset's flags, so what is tested is what users get, and a failing
-# test still reports file and line. In the optimised presets this halves the
-# compile time of a test file (template-heavy GoogleTest code spends most of
-# it optimising and describing itself to a debugger); the Debug preset
+# test still reports file and line. In the optimised presets this takes about
+# a third off the compile time of a test file (template-heavy GoogleTest code
+# spends it optimising and describing itself to a debugger); the Debug preset
 # compiles without optimisation already and is left as it is.
 #
 # Test programs are the executables named *_test, found in every directory
