@@ -39,8 +39,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/checks.sh"
 eventually() { within 10 "$@"; }
 
 # ---- an X server on a free display, and a notification area --------------
+# -noreset: by default the server resets when its last client leaves, and a
+# client that connects during that reset (the launcher starting while xdotool
+# polls for a window) is dropped with "could not connect to display".
 exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
 PIDS+=($!)
 eventually test -s "$WORK/display" || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
 export DISPLAY=:$(head -1 "$WORK/display")
