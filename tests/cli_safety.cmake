@@ -2,5 +2,13 @@
 # nothing it refuses or fails to do changes a file or the device.
 add_test(NAME cli_safety
          COMMAND trellis_test_env bash ${CMAKE_CURRENT_LIST_DIR}/cli_safety_test.sh $<TARGET_FILE:trellis_cli> $<TARGET_FILE:skoldrin_sim>)
+# CLI_SAFETY_SEEDS: how many random books go device -> JSON -> device. Under
+# the sanitizers each round costs a few seconds of command starts and the
+# rounds differ only in their data, so two are enough there.
+if(TRELLIS_SANITIZE)
+  set(cli_safety_seeds 2)
+else()
+  set(cli_safety_seeds 5)
+endif()
 set_tests_properties(cli_safety PROPERTIES
-  ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp:print_suppressions=0")
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp:print_suppressions=0;CLI_SAFETY_SEEDS=${cli_safety_seeds}")

@@ -149,8 +149,9 @@ grep -qxF 'server=2|1|Scans|ftp.example.com|21|scans/in|user||' "$SKOLDRIN_STATE
 refused 1 "$trellis" backup partial.pab --from-json fax-only.json
 expect_in "a backup holds every list of the device; missing: fax_groups, email, email_groups, servers, subject, body" "$out"
 
-# Random books that fill every field: device -> JSON -> device is the same device.
-for seed in 1 2 3 4 5; do
+# Random books that fill every field: device -> JSON -> device is the same
+# device (CLI_SAFETY_SEEDS books, five unless the build says otherwise).
+for seed in $(seq "${CLI_SAFETY_SEEDS:-5}"); do
   python3 - "$seed" "$SKOLDRIN_STATE" <<'PY'
 import random, sys
 random.seed(int(sys.argv[1]))

@@ -213,8 +213,33 @@ struct Job {
   std::string extraState;
   uint32_t success;
   int firstWrite;
+  bool command;  // runs the trellis command in a process of its own
   std::function<uint32_t()> run;
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The command after `n` that the fault waits for. A command started under
+// the sanitizers takes close to a second, so there the jobs that run it meet
+// the fault at every fourth command and on both sides of the first write:
+// what the library does at each of the others is met by the in-process jobs,
+// and the command adds only its exit status and its files, the same at every
+// command. The optimised build meets every fault at every command.
+uint32_t NextCommand(const Job& job, uint32_t n) {
+  if (!kSanitized || !job.command) return n + 1;
+  constexpr uint32_t kStride = 4;
+  uint32_t next = (n / kStride + 1) * kStride;
+  for (const int write : {job.firstWrite - 1, job.firstWrite}) {
+    if (write > static_cast<int>(n) && static_cast<uint32_t>(write) < next) next = static_cast<uint32_t>(write);
+  }
+  return next;
+}
 
 TEST_F(DeviceFaultsApiTest, EveryJobMeetsEveryFaultOnEveryCommand) {
   WriteState(kDeviceBook);
@@ -245,8 +270,8 @@ TEST_F(DeviceFaultsApiTest, EveryJobMeetsEveryFaultOnEveryCommand) {
   const std::string older = m_folder.File("older.bak");
 
   const std::vector<Job> jobs = {
-      {"status", "", kReady, kNoWrite, [&] { return TRELLIS_FN(AbifDevice_GetStatus)(m_name, kHidden); }},
-      {"password", "panel_password=1234\n", 0, kNoWrite,
+      {"status", "", kReady, kNoWrite, false, [&] { return TRELLIS_FN(AbifDevice_GetStatus)(m_name, kHidden); }},
+      {"password", "panel_password=1234\n", 0, kNoWrite, false,
        [&] {
          char16_t password[5] = u"1234";
          const uint32_t rc =
@@ -254,7 +279,7 @@ TEST_F(DeviceFaultsApiTest, EveryJobMeetsEveryFaultOnEveryCommand) {
          EXPECT_EQ(std::u16string(password), u"1234");
          return rc;
        }},
-      {"read", "", 0, kNoWrite,
+      {"read", "", 0, kNoWrite, false,
        [&] {
          Book book;
          auto mine = Zeroed<CAbifMyFaxData>();
@@ -270,7 +295,7 @@ TEST_F(DeviceFaultsApiTest, EveryJobMeetsEveryFaultOnEveryCommand) {
        }},
       // The lock check, the capacities and the two categories to write are
       // read before the e-mail list's deletion goes out.
-      {"update", "", 0, 4,
+      {"update", "", 0, 4, false,
        [&] {
          Book out;
          const uint32_t rc =
@@ -284,7 +309,7 @@ TEST_F(DeviceFaultsApiTest, EveryJobMeetsEveryFaultOnEveryCommand) {
          WriteState(state);
          return rc;
        }},
-      {"backup from the device", "", 0, kNoWrite,
+      {"backup from the device", "", 0, kNoWrite, true,
        [&] {
          trellis::testing::WriteFile(older, "the backup of last week");
          std::string errors;
@@ -297,7 +322,7 @@ TEST_F(DeviceFaultsApiTest, EveryJobMeetsEveryFaultOnEveryCommand) {
        }},
       // The command reads the device (its lock and capacities, then every
       // category) before the update job's own reads and writes.
-      {"restore to the device", "", 0, 11,
+      {"restore to the device", "", 0, 11, true,
        [&] {
          std::string errors;
          const int status = RunCli({"restore", backup, "--to-device"}, &errors);
@@ -309,7 +334,7 @@ TEST_F(DeviceFaultsApiTest, EveryJobMeetsEveryFaultOnEveryCommand) {
 
   for (const Job& job : jobs) {
     for (const Fault& fault : kFaults) {
-      for (uint32_t n = 0;; ++n) {
+      for (uint32_t n = 0;; n = NextCommand(job, n)) {
         SCOPED_TRACE(std::string(job.name) + ", " + fault.name + " from command " + std::to_string(n));
         ASSERT_LT(n, 64u) << "the job never ran out of commands";
         const std::string initial = std::string(kDeviceBook) + job.extraState;
