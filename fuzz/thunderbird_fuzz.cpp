@@ -4,7 +4,8 @@
 // itself is not fuzzed here; the rows come straight from the input.
 //
 // The first byte: bit 1 set, the rest is a profiles.ini; else bit 0 says
-// whether the file has the older layout's `cards` table, and the rest is
+// whether the file has the older layout's `cards` table, the bits above
+// bit 1 choose the destination the rows are imported into, and the rest is
 // rows separated by 0x1E, their fields by 0x1F, each row's first field
 // naming its table: "c" cards (uid), "p" properties (card, name, value),
 // "l" lists (uid, name, description), "m" list_cards (list, card). Texts
@@ -49,7 +50,7 @@ void CheckProfiles(std::string_view ini) {
   }
 }
 
-void CheckRows(bool cardsListed, std::string_view text) {
+void CheckRows(bool cardsListed, size_t pick, std::string_view text) {
   trellis::CThunderbirdRows rows(cardsListed);
   for (const std::string_view row : Split(text, '\x1E')) {
     const std::vector<std::string_view> fields = Split(row, '\x1F');
@@ -72,7 +73,7 @@ void CheckRows(bool cardsListed, std::string_view text) {
     if ((book->Entry(i).nObjectType == trellis::MAPI_DISTLIST) != isList) std::abort();
     if (!isList && !book->Entry(i).members.empty()) std::abort();
   }
-  fuzzcheck::CheckImport(book);
+  fuzzcheck::CheckImport(book, pick);
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (data[0] & 2) {
     CheckProfiles(rest);
   } else {
-    CheckRows((data[0] & 1) != 0, rest);
+    CheckRows((data[0] & 1) != 0, data[0] >> 2, rest);
   }
   return 0;
 }

@@ -13,12 +13,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace trellis;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const CVCardFile file = ParseVCards(bytes, &IsContactProperty);
-  if (static_cast<int>(file.cards.size()) + file.nMalformed != file.nFound) std::abort();
-
   auto book = std::make_shared<CContactBook>();
   const CVCardReadStats stats = ReadVCardContacts(bytes, *book);
-  if (stats.nCards != static_cast<int>(file.cards.size()) || stats.nMalformed != file.nMalformed) std::abort();
-  fuzzcheck::CheckImport(book);
+  if (stats.nCards + stats.nMalformed != stats.nFound) std::abort();
+  if (book->Count() < static_cast<size_t>(stats.nCards)) std::abort();
+  fuzzcheck::CheckImport(book, size);
   return 0;
 }

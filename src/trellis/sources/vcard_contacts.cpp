@@ -207,6 +207,7 @@ CVCardReadStats ReadVCardContacts(std::string_view bytes, CContactBook& book) {
     }
   });
   stats.nMalformed = counts.nMalformed;
+  stats.nFound = counts.nFound;
 
   std::unordered_map<std::u16string, uint32_t> byAddress;  // "mailto:" members
   for (const CGroup& g : groups) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/text.h"
+#include "trellis/sources/vcard_contacts.h"
 
 namespace trellis {
 namespace {
@@ -132,6 +133,13 @@ TEST(VCardParserTest, BrokenCardsAreSkippedAndCountedAndTheRestIsRead) {
     for (const CVCard& card : file.cards) names.push_back(U8(card.Find("FN")->strValue));
     EXPECT_EQ(names, c.names);
     EXPECT_EQ(file.nMalformed, c.malformed);
+    EXPECT_EQ(file.nFound, static_cast<int>(c.names.size()) + c.malformed);
+    // The contact reader counts the same cards.
+    CContactBook book;
+    const CVCardReadStats stats = ReadVCardContacts(c.text, book);
+    EXPECT_EQ(stats.nCards, static_cast<int>(c.names.size()));
+    EXPECT_EQ(stats.nMalformed, c.malformed);
+    EXPECT_EQ(stats.nFound, file.nFound);
   }
 }
 
