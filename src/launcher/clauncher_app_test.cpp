@@ -23,10 +23,10 @@ namespace launcher {
 namespace {
 
 using testing::CLauncherTestDir;
+using testing::kMachineSettings;
+using testing::kUserSettings;
 
 constexpr char kClass[] = "QUORIN_2950MFP_LAUNCHER";
-constexpr char kMachineSettings[] = "[HKEY_LOCAL_MACHINE\\Software\\Varno\\Quorin 2950MFP\\Launcher]\n";
-constexpr char kUserSettings[] = "[HKEY_CURRENT_USER\\Software\\Varno\\Quorin 2950MFP\\Launcher]\n";
 
 TEST(StartupSwitchTest, OnlyTheWholeCommandLineSlashSCounts) {
   const struct {

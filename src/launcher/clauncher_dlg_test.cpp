@@ -22,8 +22,7 @@ namespace launcher {
 namespace {
 
 using testing::CLauncherTestDir;
-
-constexpr char kUserSettings[] = "[HKEY_CURRENT_USER\\Software\\Varno\\Quorin 2950MFP\\Launcher]\n";
+using testing::kUserSettings;
 
 std::string PositionValue(const CWindowRect& r) {
   std::string hex;

@@ -10,9 +10,8 @@ namespace launcher {
 namespace {
 
 using testing::CLauncherTestDir;
-
-constexpr char kUserKey[] = "[HKEY_CURRENT_USER\\Software\\Varno\\Quorin 2950MFP\\Launcher]\n";
-constexpr char kMachineKey[] = "[HKEY_LOCAL_MACHINE\\Software\\Varno\\Quorin 2950MFP\\Launcher]\n";
+using testing::kMachineSettings;
+using testing::kUserSettings;
 
 // The user's and the machine's hives, and the three preferences read.
 struct ReadCase {
@@ -22,8 +21,8 @@ struct ReadCase {
 };
 
 TEST(LauncherSettingDataTest, PreferencesComeFromTheUserElseTheMachineElseTheDefaults) {
-  const std::string u = kUserKey;
-  const std::string m = kMachineKey;
+  const std::string u = kUserSettings;
+  const std::string m = kMachineSettings;
   const std::string machineAllZero =
       m + "\"Startup\"=hex:00,00,00,00\n\"LauncherState\"=hex:01,00,00,00\n\"ShowSysTray\"=hex:00,00,00,00\n";
   const std::string noUserKey = "[HKEY_CURRENT_USER\\Software\\Other]\n\"x\"=dword:1\n";
@@ -60,7 +59,7 @@ TEST(LauncherSettingDataTest, PreferencesComeFromTheUserElseTheMachineElseTheDef
 
 TEST(LauncherSettingDataTest, SettersWriteTheUsersKeyAndEveryGetterReadsAgain) {
   CLauncherTestDir dir;
-  dir.WriteMachineHive(std::string(kMachineKey) + "\"Startup\"=hex:00,00,00,00\n");
+  dir.WriteMachineHive(std::string(kMachineSettings) + "\"Startup\"=hex:00,00,00,00\n");
   const CLauncherResources resources;
   CLauncherSettingData settings(resources);
   EXPECT_EQ(settings.GetStartup(), 0);
@@ -76,13 +75,13 @@ TEST(LauncherSettingDataTest, SettersWriteTheUsersKeyAndEveryGetterReadsAgain) {
   EXPECT_EQ(other.GetLauncherState(), 1);
   EXPECT_EQ(other.GetShowSysTray(), 0);
   // A change behind the record's back is seen on the next read.
-  dir.WriteUserHive(std::string(kUserKey) + "\"ShowSysTray\"=hex:01,00,00,00\n");
+  dir.WriteUserHive(std::string(kUserSettings) + "\"ShowSysTray\"=hex:01,00,00,00\n");
   EXPECT_EQ(other.GetShowSysTray(), 1);
 }
 
 TEST(LauncherSettingDataTest, AFailedWriteStillSetsTheMember) {
   CLauncherTestDir dir;
-  const std::string broken = std::string("REGEDIT4\n\n") + kUserKey + "\"Startup\"=hex:zz\n";
+  const std::string broken = std::string("REGEDIT4\n\n") + kUserSettings + "\"Startup\"=hex:zz\n";
   trellis::testing::WriteFile(dir.UserHive(), broken);
   std::vector<std::string> log;
   platform::CRegistry::SetLogSink([&log](const std::string& line) { log.push_back(line); });
@@ -101,7 +100,7 @@ TEST(LauncherSettingDataTest, PositionIsSixteenBytesOfTheUsersKeyOnly) {
   CLauncherSettingData settings(resources);
   CWindowRect rect;
   EXPECT_FALSE(settings.GetPosition(&rect));
-  dir.WriteMachineHive(std::string(kMachineKey) +
+  dir.WriteMachineHive(std::string(kMachineSettings) +
                        "\"Position\"=hex:0a,00,00,00,14,00,00,00,d2,00,00,00,7c,00,00,00\n");
   EXPECT_FALSE(settings.GetPosition(&rect)) << "the machine's key is never asked";
   const CWindowRect stored{-1300, 20, -1100, 144};
@@ -112,7 +111,7 @@ TEST(LauncherSettingDataTest, PositionIsSixteenBytesOfTheUsersKeyOnly) {
                 .find("\"Position\"=hex:ec,fa,ff,ff,14,00,00,00,b4,fb,ff,ff,90,00,00,00\n"),
             std::string::npos)
       << trellis::testing::ReadFile(dir.UserHive());
-  dir.WriteUserHive(std::string(kUserKey) + "\"Position\"=hex:0a,00,00,00,14,00,00,00,d2,00,00,00\n");
+  dir.WriteUserHive(std::string(kUserSettings) + "\"Position\"=hex:0a,00,00,00,14,00,00,00,d2,00,00,00\n");
   EXPECT_FALSE(settings.GetPosition(&rect)) << "twelve bytes are no position";
 }
 

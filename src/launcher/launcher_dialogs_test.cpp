@@ -31,10 +31,9 @@ namespace launcher {
 namespace {
 
 using testing::CLauncherTestDir;
+using testing::kMachineSettings;
+using testing::kUserSettings;
 using testing::WhenModal;
-
-constexpr char kUserSettings[] = "[HKEY_CURRENT_USER\\Software\\Varno\\Quorin 2950MFP\\Launcher]\n";
-constexpr char kMachineSettings[] = "[HKEY_LOCAL_MACHINE\\Software\\Varno\\Quorin 2950MFP\\Launcher]\n";
 
 // Sets the boxes as `ticks` says (1017, 1023, 1024) and presses `button`.
 void AnswerSettings(std::array<bool, 3> ticks, int button, std::array<bool, 3>* shown = nullptr) {

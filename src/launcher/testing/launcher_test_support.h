@@ -13,6 +13,10 @@
 
 namespace launcher::testing {
 
+// The launcher's own keys in the two hives, as a hive file's section line.
+inline constexpr char kMachineSettings[] = "[HKEY_LOCAL_MACHINE\\Software\\Varno\\Quorin 2950MFP\\Launcher]\n";
+inline constexpr char kUserSettings[] = "[HKEY_CURRENT_USER\\Software\\Varno\\Quorin 2950MFP\\Launcher]\n";
+
 // A temporary folder standing in for the user's home, configuration,
 // runtime folder and both registry hives.
 class CLauncherTestDir : public trellis::testing::CTestFolder {

@@ -15,7 +15,6 @@ namespace {
 
 using namespace backup_testing;
 
-constexpr std::time_t kWhen = 1781499960;  // 2026-06-15 05:06 UTC
 
 class BackupFileTest : public ::testing::Test {
  protected:

@@ -23,6 +23,9 @@ namespace trellis::backup_testing {
 
 namespace fs = std::filesystem;
 
+// When the backups of the tests are made: 2026-06-15 05:06 UTC.
+constexpr std::time_t kWhen = 1781499960;
+
 constexpr uint32_t kDeviceCategories =
     ABIF_CAT_FAX | ABIF_CAT_EMAIL | ABIF_CAT_SERVER | ABIF_CAT_SUBJECT | ABIF_CAT_BODY;
 

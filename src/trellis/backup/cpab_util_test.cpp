@@ -15,8 +15,6 @@ namespace {
 
 using namespace backup_testing;
 
-constexpr std::time_t kWhen = 1781499960;
-
 class CPabUtilTest : public ::testing::Test {
  protected:
   CTempDir m_dir;

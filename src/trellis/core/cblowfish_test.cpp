@@ -130,7 +130,7 @@ constexpr Vector kKeyLengthVectors[] = {
     {"F0E1D2C3B4A5968778695A4B3C2D1E0F0011223344556677", "FEDCBA9876543210", "05044B62FA52D080"},
 };
 
-class PublishedVector : public testing::TestWithParam<Vector> {};
+class PublishedVector : public ::testing::TestWithParam<Vector> {};
 
 TEST_P(PublishedVector, BigEndianBufferMatchesStandardBlowfish) {
   const Bytes key = FromHex(GetParam().key);
@@ -182,8 +182,8 @@ TEST_P(PublishedVector, ExportsUseLittleEndianHalves) {
   EXPECT_EQ(out, plain);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ecb, PublishedVector, testing::ValuesIn(kEcbVectors));
-INSTANTIATE_TEST_SUITE_P(KeyLength, PublishedVector, testing::ValuesIn(kKeyLengthVectors));
+INSTANTIATE_TEST_SUITE_P(Ecb, PublishedVector, ::testing::ValuesIn(kEcbVectors));
+INSTANTIATE_TEST_SUITE_P(KeyLength, PublishedVector, ::testing::ValuesIn(kKeyLengthVectors));
 
 // ---- padding and buffer handling ----
 
@@ -194,7 +194,7 @@ struct PadCase {
   size_t padded;
 };
 
-class Padding : public testing::TestWithParam<PadCase> {};
+class Padding : public ::testing::TestWithParam<PadCase> {};
 
 // Encoding writes exactly the padded length, reads no byte past the input
 // (the input vector is exactly its length, which the address sanitizer
@@ -227,10 +227,10 @@ TEST_P(Padding, PadsWithZerosToWholeBlocks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, Padding,
-                         testing::Values(PadCase{1, 8}, PadCase{5, 8}, PadCase{7, 8}, PadCase{8, 8},
+                         ::testing::Values(PadCase{1, 8}, PadCase{5, 8}, PadCase{7, 8}, PadCase{8, 8},
                                          PadCase{9, 16}, PadCase{16, 16}, PadCase{17, 24},
                                          PadCase{23, 24}, PadCase{24, 24}),
-                         [](const testing::TestParamInfo<PadCase>& info) {
+                         [](const ::testing::TestParamInfo<PadCase>& info) {
                            return "In" + std::to_string(info.param.length);
                          });
 
@@ -247,7 +247,7 @@ TEST(CBlowfishBuffer, InPlaceEqualsSeparateOutput) {
   std::mt19937 rng(7);
   for (bool bigEndian : {false, true}) {
     for (size_t len = 1; len <= 41; ++len) {
-      SCOPED_TRACE(testing::Message() << "length " << len << (bigEndian ? " BE" : " LE"));
+      SCOPED_TRACE(::testing::Message() << "length " << len << (bigEndian ? " BE" : " LE"));
       const Bytes in = RandomBytes(rng, len);
       const Bytes separate = EncodeWith(kKey, bigEndian, in);
 
@@ -305,7 +305,7 @@ TEST(CBlowfishKey, AcceptsShortAndLongKeys) {
   std::mt19937 rng(1);
   const Bytes data = RandomBytes(rng, 40);
   for (size_t len : {1u, 7u, 56u, 72u, 80u}) {
-    SCOPED_TRACE(testing::Message() << "key length " << len);
+    SCOPED_TRACE(::testing::Message() << "key length " << len);
     const Bytes key = RandomBytes(rng, len);
     const Bytes enc = EncodeWith(key, false, data);
     EXPECT_NE(enc, data);
@@ -335,7 +335,7 @@ TEST(CBlowfishKey, ShortKeysRepeat) {
   std::mt19937 rng(3);
   const Bytes data = RandomBytes(rng, 24);
   for (size_t len : {1u, 3u, 7u, 10u}) {
-    SCOPED_TRACE(testing::Message() << "key length " << len);
+    SCOPED_TRACE(::testing::Message() << "key length " << len);
     const Bytes key = RandomBytes(rng, len);
     Bytes repeated;
     while (repeated.size() < 72) repeated.insert(repeated.end(), key.begin(), key.end());
@@ -382,7 +382,7 @@ TEST(CBlowfishRoundTrip, RandomSizesKeysAndByteOrders) {
   for (int i = 0; i < 150; ++i) {
     const Bytes data = RandomBytes(rng, size(rng));
     const Bytes key = RandomBytes(rng, keySize(rng));
-    SCOPED_TRACE(testing::Message() << "data " << data.size() << " key " << key.size());
+    SCOPED_TRACE(::testing::Message() << "data " << data.size() << " key " << key.size());
     const Bytes le = EncodeWith(key, false, data);
     const Bytes be = EncodeWith(key, true, data);
     ASSERT_EQ(le.size(), (data.size() + 7) / 8 * 8);

@@ -9,6 +9,7 @@
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
 #include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {
@@ -18,9 +19,7 @@ using trellis::testing::FindControl;
 using trellis::testing::PressButton;
 using trellis::testing::SetControlText;
 
-QString English(uint32_t id) {
-  return QString::fromStdU16String(LoadL10nString(CResourceCatalog::Library(), id, 1033));
-}
+using testing::English;
 
 class PasscodeDlgTest : public ::testing::Test {
  protected:

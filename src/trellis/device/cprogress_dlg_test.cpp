@@ -20,6 +20,7 @@
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
 #include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {
@@ -84,9 +85,7 @@ bool WaitForCancelEnabled(QWidget* dlg) {
   return false;
 }
 
-QString English(uint32_t id) {
-  return QString::fromStdU16String(LoadL10nString(CResourceCatalog::Library(), id, 1033));
-}
+using testing::English;
 
 class ProgressDlgTest : public ::testing::Test {
  protected:

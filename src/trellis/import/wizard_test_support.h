@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
 #include "trellis/core/cabif_data.h"
 #include "trellis/import/cimport_sel_line_dlg.h"
 #include "trellis/import/cimport_wizard.h"
@@ -26,9 +27,6 @@ inline constexpr char kContactsCsv[] =
     "Ann Gamma,333,Corp,n3,ann@example.com\r\n"
     "carl Delta,444,,,carl@example.com\r\n";
 
-inline QString English(uint32_t id) {
-  return QString::fromStdU16String(LoadL10nString(CResourceCatalog::Library(), id, 1033));
-}
 
 inline CL10NPropSheet* Sheet(QWidget* w) { return static_cast<CL10NPropSheet*>(w); }
 inline int ActiveTemplate(QWidget* sheet) {

@@ -26,7 +26,7 @@ namespace {
 
 using testing::CModalScript;
 
-SPropValue T(uint32_t tag, std::u16string text) { return SPropValue::Text(tag, std::move(text)); }
+using testing::T;
 
 class CAddressDlgTest : public ::testing::Test {
  protected:

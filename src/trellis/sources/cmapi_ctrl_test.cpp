@@ -21,7 +21,7 @@ using testing::FaxLines;
 using testing::PcFaxLines;
 using Lines = std::vector<std::string>;
 
-SPropValue T(uint32_t tag, std::u16string text) { return SPropValue::Text(tag, std::move(text)); }
+using testing::T;
 
 // An address book with the entries a test describes, and faults to inject.
 class CTestAddrBook : public IAddrBook {

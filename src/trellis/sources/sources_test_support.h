@@ -53,6 +53,9 @@ inline CAddressPicker PickCancel() {
 
 inline std::string U8(std::u16string_view s) { return platform::Utf16ToUtf8(s); }
 
+// A text property.
+inline SPropValue T(uint32_t tag, std::u16string text) { return SPropValue::Text(tag, std::move(text)); }
+
 // "number|name|phone" per fax entry, and so on.
 inline std::vector<std::string> FaxLines(const CAbifData& book) {
   std::vector<std::string> lines;

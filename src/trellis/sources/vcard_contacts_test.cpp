@@ -18,7 +18,7 @@ CPropArray PropsOf(const std::string& body) {
   return file.cards.empty() ? CPropArray() : ContactPropsFromVCard(file.cards[0]);
 }
 
-std::string Text(const CPropArray& props, uint32_t tag) {
+std::string TextOrAbsent(const CPropArray& props, uint32_t tag) {
   const std::u16string* t = FindText(props, tag);
   return t ? U8(*t) : "<absent>";
 }
@@ -47,18 +47,18 @@ TEST(VCardContactsTest, DisplayNameIsFnElseGivenAndFamilyName) {
       {"N:;Anna\r\n", "Anna"},
       {"ORG:Acme\r\n", "<absent>"},
   };
-  for (const Case& c : kCases) EXPECT_EQ(Text(PropsOf(c.body), PR_DISPLAY_NAME), c.name) << c.body;
+  for (const Case& c : kCases) EXPECT_EQ(TextOrAbsent(PropsOf(c.body), PR_DISPLAY_NAME), c.name) << c.body;
 }
 
 TEST(VCardContactsTest, FaxNumbersByKindFirstOfEach) {
   const CPropArray props = PropsOf(
       "FN:A\r\nTEL;TYPE=work,voice:111\r\nTEL;TYPE=fax:222\r\nTEL;TYPE=fax:223\r\nTEL;WORK;FAX:333\r\n"
       "TEL;TYPE=home;TYPE=fax:444\r\nTEL;TYPE=work,fax:334\r\nTEL;VALUE=uri;TYPE=\"home,fax\":tel:555;ext=1\r\n");
-  EXPECT_EQ(Text(props, PR_PRIMARY_FAX_NUMBER), "222");
-  EXPECT_EQ(Text(props, PR_BUSINESS_FAX_NUMBER), "333");
-  EXPECT_EQ(Text(props, PR_HOME_FAX_NUMBER), "444");
+  EXPECT_EQ(TextOrAbsent(props, PR_PRIMARY_FAX_NUMBER), "222");
+  EXPECT_EQ(TextOrAbsent(props, PR_BUSINESS_FAX_NUMBER), "333");
+  EXPECT_EQ(TextOrAbsent(props, PR_HOME_FAX_NUMBER), "444");
   const CPropArray uri = PropsOf("FN:A\r\nTEL;VALUE=uri;TYPE=\"home,fax\":tel:+1-555-0100;ext=1\r\n");
-  EXPECT_EQ(Text(uri, PR_HOME_FAX_NUMBER), "+1-555-0100");
+  EXPECT_EQ(TextOrAbsent(uri, PR_HOME_FAX_NUMBER), "+1-555-0100");
 }
 
 TEST(VCardContactsTest, EMailAddressesWithThePreferredOneAsDefault) {
@@ -84,8 +84,8 @@ TEST(VCardContactsTest, EMailAddressesWithThePreferredOneAsDefault) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     const CPropArray props = PropsOf("FN:A\r\n" + c.body);
-    EXPECT_EQ(Text(props, PR_EMAIL_ADDRESS), c.address);
-    EXPECT_EQ(Text(props, PR_ADDRTYPE), c.type);
+    EXPECT_EQ(TextOrAbsent(props, PR_EMAIL_ADDRESS), c.address);
+    EXPECT_EQ(TextOrAbsent(props, PR_ADDRTYPE), c.type);
     EXPECT_EQ(List(props, PR_CONTACT_EMAIL_ADDRESSES), c.list);
     EXPECT_EQ(List(props, PR_CONTACT_ADDRTYPES), c.types);
     EXPECT_EQ(Long(props, PR_CONTACT_DEFAULT_ADDRESS_INDEX), c.defaultIndex);
@@ -94,13 +94,13 @@ TEST(VCardContactsTest, EMailAddressesWithThePreferredOneAsDefault) {
 
 TEST(VCardContactsTest, CompanyNoteAndTitle) {
   const CPropArray props = PropsOf("FN:A\r\nORG:Acme\\, Inc.;Sales\r\nTITLE:Boss\r\nNOTE:line one\\nline two\r\n");
-  EXPECT_EQ(Text(props, PR_COMPANY_NAME), "Acme, Inc.");
-  EXPECT_EQ(Text(props, PR_TITLE), "Boss");
-  EXPECT_EQ(Text(props, PR_COMMENT), "line one\r\nline two");
+  EXPECT_EQ(TextOrAbsent(props, PR_COMPANY_NAME), "Acme, Inc.");
+  EXPECT_EQ(TextOrAbsent(props, PR_TITLE), "Boss");
+  EXPECT_EQ(TextOrAbsent(props, PR_COMMENT), "line one\r\nline two");
 }
 
 // The entries of a read book by display name, lists with their members.
-std::vector<std::string> Describe(const CContactBook& book) {
+std::vector<std::string> EntryNames(const CContactBook& book) {
   std::vector<std::string> out;
   for (uint32_t i = 0; i < book.Count(); ++i) {
     const CContactEntry& e = book.Entry(i);
@@ -131,10 +131,10 @@ TEST(VCardContactsTest, GroupsOfBothFormsWithTheirMembers) {
   const std::vector<std::string> expected = {
       "Anna", "Bert", "list Team: Anna Bert guest@x.example Team", "list All: Team guest@x.example",
       "guest@x.example (member only)"};
-  EXPECT_EQ(Describe(book), expected);
+  EXPECT_EQ(EntryNames(book), expected);
   // A group's own properties carry no address.
   EXPECT_EQ(FindProp(book.Entry(2).props, PR_EMAIL_ADDRESS), nullptr);
-  EXPECT_EQ(Text(book.Entry(4).props, PR_EMAIL_ADDRESS), "guest@x.example");
+  EXPECT_EQ(TextOrAbsent(book.Entry(4).props, PR_EMAIL_ADDRESS), "guest@x.example");
 }
 
 }  // namespace
