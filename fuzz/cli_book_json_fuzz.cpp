@@ -1,8 +1,9 @@
 // The JSON address books of the trellis command: any input is either refused
 // with a message or read into a book that writes back as JSON which reads
-// into the same book again, for the device lists, the PC-fax lists and both.
+// into the same book again, for the device lists, the PC-fax lists or both.
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "book_text.h"
@@ -32,9 +33,10 @@ void Check(const std::string& json, unsigned lists) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string json(reinterpret_cast<const char*>(data), size);
-  Check(json, cli::kDeviceLists);
-  Check(json, cli::kPcFaxLists);
-  Check(json, cli::kDeviceLists | cli::kPcFaxLists);
+  // One choice of lists per input, by its length: each check makes and
+  // writes three books, and the fuzzer keeps the inputs that reach what one
+  // choice reads differently.
+  static constexpr unsigned kChoices[] = {cli::kDeviceLists, cli::kPcFaxLists, cli::kDeviceLists | cli::kPcFaxLists};
+  Check(std::string(reinterpret_cast<const char*>(data), size), kChoices[size % std::size(kChoices)]);
   return 0;
 }
