@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <tuple>
 #include <unordered_map>
 
 #include "file_errors.h"
@@ -68,21 +69,28 @@ QJsonValue ListToJson(void* book, const Kind& kind) {
 // The same list in an order that does not depend on how the book was filled:
 // records by number (then by content), members ascending.
 QJsonArray CanonicalList(void* book, const Kind& kind) {
-  std::vector<QJsonObject> objects;
+  // Each record's sort key is made once: written out in every comparison,
+  // the keys cost more than the rest of a fingerprint.
+  struct Keyed {
+    qint64 number;
+    QByteArray text;
+    QJsonObject object;
+  };
+  std::vector<Keyed> records;
   for (Record r : RecordsOf(book, kind)) {
     if (kind.memberCapacity > 0) {
       std::vector<uint16_t> members = GetMembers(r, kind);
       std::sort(members.begin(), members.end());
       SetMembers(r, kind, members);
     }
-    objects.push_back(RecordToJson(r, kind));
+    QJsonObject o = RecordToJson(r, kind);
+    records.push_back({o.value("number").toInteger(), QJsonDocument(o).toJson(QJsonDocument::Compact), std::move(o)});
   }
-  auto key = [](const QJsonObject& o) {
-    return std::make_pair(o.value("number").toInteger(), QJsonDocument(o).toJson(QJsonDocument::Compact));
-  };
-  std::sort(objects.begin(), objects.end(), [&](const QJsonObject& a, const QJsonObject& b) { return key(a) < key(b); });
+  std::sort(records.begin(), records.end(), [](const Keyed& a, const Keyed& b) {
+    return std::tie(a.number, a.text) < std::tie(b.number, b.text);
+  });
   QJsonArray list;
-  for (const QJsonObject& o : objects) list.append(o);
+  for (const Keyed& k : records) list.append(k.object);
   return list;
 }
 
