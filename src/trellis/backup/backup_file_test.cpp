@@ -15,7 +15,6 @@ namespace {
 
 using namespace backup_testing;
 
-
 class BackupFileTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -27,7 +27,6 @@ inline constexpr char kContactsCsv[] =
     "Ann Gamma,333,Corp,n3,ann@example.com\r\n"
     "carl Delta,444,,,carl@example.com\r\n";
 
-
 inline CL10NPropSheet* Sheet(QWidget* w) { return static_cast<CL10NPropSheet*>(w); }
 inline int ActiveTemplate(QWidget* sheet) {
   CL10NPropPage* page = Sheet(sheet)->GetActivePage();
