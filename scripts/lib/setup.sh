@@ -11,7 +11,8 @@ TRELLIS_PACKAGES=(
   xvfb trayer xdotool x11-utils imagemagick
   python3
   python3-vobject
-  dpkg-dev bash-completion man-db
+  # cpack's DEB generator runs dpkg-shlibdeps and file(1) on every binary
+  dpkg-dev file bash-completion man-db
   libssl-dev
   clang libclang-rt-14-dev llvm
 )
