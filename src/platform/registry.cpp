@@ -1,7 +1,6 @@
 #include "platform/registry.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include "platform/errors.h"
 #include "platform/file.h"
 #include "platform/file_internal.h"
+#include "platform/user_dirs.h"
 
 namespace platform {
 namespace {
@@ -38,12 +38,6 @@ std::function<void(const std::string&)>& Sink() {
 const char* NonEmptyEnv(const char* name) {
   const char* v = std::getenv(name);
   return (v != nullptr && *v != '\0') ? v : nullptr;
-}
-
-std::string HomeDir() {
-  if (const char* home = NonEmptyEnv("HOME")) return home;
-  if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
-  return "/";
 }
 
 std::string ParentOf(const std::string& path) {
@@ -163,10 +157,10 @@ std::string CRegistry::HivePath(RegistryHive hive) {
   const std::string file = std::string(HiveName(hive)) + ".reg";
   if (const char* dir = NonEmptyEnv("VARNO_REGISTRY_DIR")) return std::string(dir) + "/" + file;
   if (hive == RegistryHive::LocalMachine) return "/etc/varno/" + file;
-  // A relative XDG_CONFIG_HOME is invalid and ignored, as the XDG rules say.
-  const char* config = NonEmptyEnv("XDG_CONFIG_HOME");
-  const std::string base = (config != nullptr && config[0] == '/') ? std::string(config) : HomeDir() + "/.config";
-  return base + "/varno/" + file;
+  // With no home folder known there is no user hive: an empty path reads as
+  // absent and is refused as a place to write, never the file system's root.
+  const std::string base = XdgConfigHome();
+  return base.empty() ? std::string() : base + "/varno/" + file;
 }
 
 void CRegistry::SetLogSink(std::function<void(const std::string&)> sink) {
@@ -236,6 +230,7 @@ uint32_t CRegKey::SetValue(RegistryHive hive, std::string_view path, const RegVa
     CRegistry::Log("registry file " + hivePath + " not written: " + why);
     return code;
   };
+  if (hivePath.empty()) return fail(kErrorPathNotFound, "no home folder is known for this user");
   if (const int err = MakeFolders(folder)) return fail(WinErrorFromErrno(err), "its folder cannot be made");
   const CFolderLock lock(folder);
   if (lock.Error() != 0) return fail(lock.Error(), "another program keeps it locked");

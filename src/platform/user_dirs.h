@@ -9,10 +9,12 @@ namespace platform {
 // account entry; empty when neither is known.
 std::string HomeDirectory();
 
-// XDG_CONFIG_HOME / XDG_DATA_HOME when set to an absolute path, else
-// ~/.config and ~/.local/share.
+// XDG_CONFIG_HOME / XDG_DATA_HOME / XDG_STATE_HOME when set to an absolute
+// path, else ~/.config, ~/.local/share and ~/.local/state; empty when no
+// home folder is known.
 std::string XdgConfigHome();
 std::string XdgDataHome();
+std::string XdgStateHome();
 
 // The per-user win.ini (its [Mail] section holds the mail settings):
 // VARNO_REGISTRY_DIR/win.ini when that folder is set, else

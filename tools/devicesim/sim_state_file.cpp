@@ -8,7 +8,10 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <pwd.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace devicesim {
 
@@ -207,6 +210,21 @@ bool MakeDirectories(const std::string& dir) {
   return mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
+// HOME, else the account's home folder: a session started without HOME (a
+// service, `env -i`) must not keep the device's book at the root.
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') return home;
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr &&
+      found->pw_dir != nullptr && found->pw_dir[0] == '/') {
+    return found->pw_dir;
+  }
+  return std::string();
+}
+
 }  // namespace
 
 std::string StateFilePath() {
@@ -214,8 +232,8 @@ std::string StateFilePath() {
   if (explicitPath != nullptr && *explicitPath != '\0') return explicitPath;
   const char* stateHome = std::getenv("XDG_STATE_HOME");
   if (stateHome != nullptr && *stateHome == '/') return std::string(stateHome) + "/varno/device.state";
-  const char* home = std::getenv("HOME");
-  return std::string(home != nullptr ? home : "") + "/.local/state/varno/device.state";
+  const std::string home = HomeFolder();
+  return home.empty() ? std::string() : home + "/.local/state/varno/device.state";
 }
 
 DeviceState ParseState(const std::string& text) {

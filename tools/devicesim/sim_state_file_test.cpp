@@ -1,6 +1,8 @@
 #include "sim_state_file.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -99,6 +101,18 @@ TEST(SimStateFileTest, PathComesFromTheEnvironment) {
   unsetenv("XDG_STATE_HOME");
   setenv("HOME", "/home/u", 1);
   EXPECT_EQ(StateFilePath(), "/home/u/.local/state/varno/device.state");
+  // Without HOME (a service, `env -i`) the account's home folder holds it,
+  // never the root of the file system.
+  const passwd* account = getpwuid(getuid());
+  ASSERT_NE(account, nullptr);
+  for (const char* unsetHome : {static_cast<const char*>(nullptr), ""}) {
+    if (unsetHome == nullptr) {
+      unsetenv("HOME");
+    } else {
+      setenv("HOME", unsetHome, 1);
+    }
+    EXPECT_EQ(StateFilePath(), std::string(account->pw_dir) + "/.local/state/varno/device.state");
+  }
   if (home != nullptr) setenv("HOME", savedHome.c_str(), 1);
 }
 
