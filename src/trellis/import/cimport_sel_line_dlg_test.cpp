@@ -110,6 +110,9 @@ TEST_F(SelLineDlgTest, AddStopsAtTheLimitAndOkKeepsTheDisplayOrder) {
   EXPECT_EQ(dlg.Selection()[1], 1);
 }
 
+// Both lists sort on a person's clicks on their headers: the name column,
+// sorted ascending on filling, goes the other way on its first click and
+// back on the next; another column starts ascending.
 TEST_F(SelLineDlgTest, HeaderClicksSortWithoutRegardToAsciiCaseAndFlipEachTime) {
   CAbifData book;
   book.m_EMail.m_nLimit = kNoLimit;
@@ -117,30 +120,46 @@ TEST_F(SelLineDlgTest, HeaderClicksSortWithoutRegardToAsciiCaseAndFlipEachTime) 
       {u"bob", u"z@x.org"}, {u"Alice", u"b@x.org"}, {u"alan", u"C@x.org"}, {u"Carl", u"a@x.org"}};
   uint16_t n = 1;
   for (const auto& [name, address] : rows) book.m_EMail.Add(EMail(n++, name, address));
-  CImportSelLineDlg dlg(IMPORT_DEST_EMAIL, &book, 0, 100, {});
-  QStringList onOpen, nameDown, addressUp, addressDown;
-  int markColumn = -2, markImage = -2;
-  CModalScript script;
-  script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
-    QTreeWidget* left = List(d, IDC_AVAILABLE_LIST);
-    onOpen = Names(left);
-    left->header()->sectionClicked(0);  // as a click on the header does
-    nameDown = Names(left);
-    left->header()->sectionClicked(1);
-    addressUp = Names(left, 1);
-    left->header()->sectionClicked(1);
-    addressDown = Names(left, 1);
-    markColumn = dlg.LeftList()->Header()->MarkColumn();
-    markImage = dlg.LeftList()->Header()->MarkImage();
-    PressButton(d, IDCANCEL);
-  });
-  script.Run([&] { return dlg.DoModal(); });
-  EXPECT_EQ(onOpen, (QStringList{"alan", "Alice", "bob", "Carl"}));
-  EXPECT_EQ(nameDown, (QStringList{"Carl", "bob", "Alice", "alan"}));
-  EXPECT_EQ(addressUp, (QStringList{"a@x.org", "b@x.org", "C@x.org", "z@x.org"}));
-  EXPECT_EQ(addressDown, (QStringList{"z@x.org", "C@x.org", "b@x.org", "a@x.org"}));
-  EXPECT_EQ(markColumn, 1);
-  EXPECT_EQ(markImage, 1);
+  const QStringList byNameUp{"alan", "Alice", "bob", "Carl"};
+  const QStringList byNameDown{"Carl", "bob", "Alice", "alan"};
+  const QStringList byAddressUp{"a@x.org", "b@x.org", "C@x.org", "z@x.org"};
+  const QStringList byAddressDown{"z@x.org", "C@x.org", "b@x.org", "a@x.org"};
+  // Half the records start on each side: the left list and the right list.
+  for (const std::vector<int32_t>& selection : {std::vector<int32_t>{}, std::vector<int32_t>{1, 1, 1, 1}}) {
+    const int listId = selection.empty() ? IDC_AVAILABLE_LIST : IDC_CHOSEN_LIST;
+    SCOPED_TRACE(listId);
+    CImportSelLineDlg dlg(IMPORT_DEST_EMAIL, &book, 0, 100, selection);
+    QStringList onOpen, nameDown, nameUp, addressUp, addressDown;
+    int markColumn = -2, markImage = -2;
+    bool clicked = true;
+    CModalScript script;
+    script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
+      QTreeWidget* list = List(d, listId);
+      onOpen = Names(list);
+      clicked = ClickHeader(d, listId, 0) && clicked;
+      nameDown = Names(list);
+      clicked = ClickHeader(d, listId, 0) && clicked;
+      nameUp = Names(list);
+      clicked = ClickHeader(d, listId, 1) && clicked;
+      addressUp = Names(list, 1);
+      clicked = ClickHeader(d, listId, 1) && clicked;
+      addressDown = Names(list, 1);
+      CRecordListView* view = selection.empty() ? dlg.LeftList() : dlg.RightList();
+      markColumn = view->Header()->MarkColumn();
+      markImage = view->Header()->MarkImage();
+      PressButton(d, IDCANCEL);
+    });
+    script.Run([&] { return dlg.DoModal(); });
+    EXPECT_TRUE(script.Finished());
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(onOpen, byNameUp);
+    EXPECT_EQ(nameDown, byNameDown);
+    EXPECT_EQ(nameUp, byNameUp);
+    EXPECT_EQ(addressUp, byAddressUp);
+    EXPECT_EQ(addressDown, byAddressDown);
+    EXPECT_EQ(markColumn, 1);
+    EXPECT_EQ(markImage, 1);
+  }
 }
 
 TEST(CompareNoCaseAsciiTest, OnlyAsciiLettersFold) {
