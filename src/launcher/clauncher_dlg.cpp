@@ -53,7 +53,11 @@ CWindowRect WorkArea(const QScreen* screen) {
 }  // namespace
 
 CLauncherDlg::CLauncherDlg(const CLauncherResources& resources, int captionPointSize, QWidget* parent)
-    : QDialog(parent), m_resources(resources), m_settings(resources), m_nCaptionPointSize(captionPointSize) {
+    : QDialog(parent),
+      m_resources(resources),
+      m_settings(resources),
+      m_nCaptionPointSize(captionPointSize),
+      m_trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable) {
   setObjectName(QString::number(IDD_LAUNCHER_DIALOG));
   // A window of its own in the task bar, with a close box but no minimise,
   // maximise or sizing.
@@ -174,17 +178,23 @@ void CLauncherDlg::CentreWindow() {
 
 void CLauncherDlg::ShowHideToggle() {
   const CWindowRect before = WindowRect();
-  if (m_nVisible == 1) {
-    m_nVisible = 0;
-    hide();
+  if (VisibleFlag() == 1) {
+    HideToTray();
   } else {
     m_nVisible = 1;
-    show();
+    // A window the window manager minimised comes back as it was; one
+    // hidden while minimised shows normally.
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
     raise();
     activateWindow();
     if (!IsPositionValid(before)) CentreWindow();
   }
+}
+
+void CLauncherDlg::HideToTray() {
+  m_nVisible = 0;
+  hide();
 }
 
 void CLauncherDlg::ExitOperation() {
@@ -198,7 +208,7 @@ void CLauncherDlg::ExitOperation() {
 }
 
 void CLauncherDlg::BringForward() {
-  if (m_nVisible != 1) return;
+  if (VisibleFlag() != 1) return;
   raise();
   activateWindow();
 }
@@ -283,7 +293,7 @@ void CLauncherDlg::ShowTrayMenu() {
   const QPoint at = QCursor::pos();
   m_trayMenu.reset();
   m_trayMenu = BuildTrayMenu();
-  if (m_nVisible == 1) {
+  if (VisibleFlag() == 1) {
     for (QAction* action : m_trayMenu->actions()) {
       if (action->objectName() == QString::number(ID_OPEN_LAUNCHER)) m_trayMenu->removeAction(action);
     }
@@ -371,9 +381,29 @@ void CLauncherDlg::contextMenuEvent(QContextMenuEvent* event) {
 
 void CLauncherDlg::closeEvent(QCloseEvent* event) {
   event->ignore();
+  CloseRequested(false);
+}
+
+void CLauncherDlg::CloseRequested(bool fromKeyboard) {
+  // Hiding needs a tray to come back from; a desktop without one (a stock
+  // GNOME session) gets what "ShowSysTray" off gives.
+  if (!TrayAvailable()) {
+    ExitOperation();
+    return;
+  }
+  if (fromKeyboard) {
+    if (VisibleFlag() == 1) ShowHideToggle();
+    return;
+  }
   CLauncherSettingData settings(m_resources);
-  if (settings.GetShowSysTray() != 0) ShowHideToggle();
-  else ExitOperation();
+  if (settings.GetShowSysTray() == 0) {
+    ExitOperation();
+    return;
+  }
+  // The close box of a minimised window (the task bar offers one) puts it
+  // in the tray as well, rather than bringing it back.
+  if (m_nVisible == 1 && isMinimized()) HideToTray();
+  else ShowHideToggle();
 }
 
 void CLauncherDlg::keyPressEvent(QKeyEvent* event) {
@@ -386,8 +416,10 @@ void CLauncherDlg::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_F4:
       if (event->modifiers() & Qt::AltModifier) {
-        // Alt+F4 only ever hides the window, whatever "ShowSysTray" says.
-        if (m_nVisible == 1) ShowHideToggle();
+        // Alt+F4 only ever hides the window, whatever "ShowSysTray" says,
+        // as long as there is a tray to bring it back from. (Under a window
+        // manager the key is the manager's and arrives as a close.)
+        CloseRequested(true);
         event->accept();
         return;
       }

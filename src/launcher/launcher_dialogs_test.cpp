@@ -86,6 +86,7 @@ TEST(SettingDlgTest, UntickingHideOnCloseMakesTheNextCloseEndTheLauncher) {
   CLauncherTestDir dir;
   const CLauncherResources resources;
   CLauncherDlg window(resources, 9);
+  window.SetTrayProbe([] { return true; });  // without a tray every close ends it
   window.OnInitDialog();
   window.show();
   AnswerSettings({true, false, false}, IDOK);
