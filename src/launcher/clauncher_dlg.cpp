@@ -33,14 +33,15 @@ struct ButtonSetUp {
   QRect rect;  // client coordinates
   int resting, normal, selected, focus, disabled;
   uint32_t tooltip;
+  uint32_t caption;  // drawn under the button; its name for a screen reader
   bool acceptsFiles;
 };
 
 const ButtonSetUp kButtons[] = {
     {IDC_RDK_BUTTON, QRect(15, 11, 70, 48), IDB_RDK_RESTING, IDB_RDK_NORMAL, IDB_RDK_SELECTED, IDB_RDK_NORMAL,
-     IDB_RDK_RESTING, IDS_RDK_TOOLTIP, true},
+     IDB_RDK_RESTING, IDS_RDK_TOOLTIP, IDS_RDK_CAPTION, true},
     {IDC_SCH_BUTTON, QRect(115, 11, 70, 48), IDB_SCH_RESTING, IDB_SCH_NORMAL, IDB_SCH_SELECTED, IDB_SCH_NORMAL,
-     IDB_SCH_RESTING, IDS_SCH_TOOLTIP, false},
+     IDB_SCH_RESTING, IDS_SCH_TOOLTIP, IDS_SCH_CAPTION, false},
 };
 
 // A screen's work area as a rectangle whose right and bottom lie one past
@@ -103,6 +104,9 @@ void CLauncherDlg::OnInitDialog() {
     button->SetUp(m_resources.Bitmap(b.resting), m_resources.Bitmap(b.normal), m_resources.Bitmap(b.selected),
                   m_resources.Bitmap(b.focus), m_resources.Bitmap(b.disabled));
     button->setToolTip(m_resources.String(b.tooltip));
+    // The picture says nothing to a screen reader: the caption under it,
+    // on one line, is the button's name.
+    button->setAccessibleName(m_resources.String(b.caption).simplified());
     if (b.acceptsFiles) {
       button->SetAcceptFiles(true);
       // Read once: dropped files go to the editor found when the window was made.

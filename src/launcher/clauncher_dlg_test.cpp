@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -105,6 +106,44 @@ TEST_F(LauncherDlgTest, ButtonsRestHoverAndPressWithTheirPictures) {
     EXPECT_FALSE(c.button->IsHovered());
     EXPECT_TRUE(same(c.resting));
   }
+}
+
+// A screen reader names each picture button by the caption under it; a
+// button that the keyboard focused shows it (a picture of it goes to the
+// shots folder).
+TEST_F(LauncherDlgTest, ButtonsAreNamedByTheirCaptionsAndShowTheKeyboardFocus) {
+  auto dlg = Open();
+  const struct {
+    CPictureButton* button;
+    const char* name;
+  } cases[] = {{dlg->EditorButton(), "Roster Desk"}, {dlg->ScannerButton(), "Rapid Capture Hub"}};
+  for (const auto& c : cases) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.button);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->text(QAccessible::Name), QString::fromLatin1(c.name));
+    EXPECT_TRUE(a->state().focusable) << c.name;
+  }
+
+  dlg->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+  const QImage before = dlg->grab().toImage();
+  // The window's activation focuses the first button, without a mark: only
+  // the keyboard shows where the focus is.
+  EXPECT_FALSE(dlg->EditorButton()->ShowsFocus());
+  QTest::keyClick(dlg.get(), Qt::Key_Tab);
+  CPictureButton* focused = dlg->EditorButton()->hasFocus() ? dlg->EditorButton() : dlg->ScannerButton();
+  ASSERT_TRUE(focused->hasFocus());
+  EXPECT_TRUE(focused->ShowsFocus());
+  const QImage after = dlg->grab().toImage();
+  after.save(QStringLiteral(LAUNCHER_SHOT_DIR "/eng-window-focus.png"));
+  const QRect area = focused->geometry();
+  EXPECT_NE(before.copy(area), after.copy(area)) << "the focused button looks as it did";
+  CPictureButton* other = focused == dlg->EditorButton() ? dlg->ScannerButton() : dlg->EditorButton();
+  EXPECT_EQ(before.copy(other->geometry()), after.copy(other->geometry()));
+  QTest::keyClick(dlg.get(), Qt::Key_Tab);
+  EXPECT_TRUE(other->ShowsFocus()) << "the mark follows the focus";
+  EXPECT_FALSE(focused->ShowsFocus());
 }
 
 TEST_F(LauncherDlgTest, PositionIsKeptWhenItTouchesAScreenElseCentred) {
