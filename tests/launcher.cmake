@@ -18,3 +18,11 @@ add_test(NAME launcher_desktop
 set_tests_properties(launcher_desktop PROPERTIES
   TIMEOUT 240
   ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp:print_suppressions=0")
+
+# The launcher as a screen reader meets it: AT-SPI in a private D-Bus session.
+add_test(NAME launcher_atspi
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/launcher_atspi_test.sh $<TARGET_FILE:launcher>
+                 $<TARGET_FILE:launcher_companion_probe>)
+set_tests_properties(launcher_atspi PROPERTIES
+  TIMEOUT 240
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp:print_suppressions=0")
