@@ -5,7 +5,7 @@
 # through the accessibility bus starts the companion, and the keyboard
 # focus is seen there as it moves.
 #
-#   launcher_atspi_test.sh <launcher> <companion probe>
+#   launcher_atspi_test.sh <launcher> <companion probe> [shots folder]
 set -uo pipefail
 
 # A session bus of the test's own, ended with the test.
@@ -14,8 +14,6 @@ if [ -z "${LAUNCHER_ATSPI_SESSION:-}" ]; then
   exec dbus-run-session -- env LAUNCHER_ATSPI_SESSION=1 bash "$0" "$@"
 fi
 
-LAUNCHER=$1
-PROBE=$2
 PYTHON=/usr/bin/python3
 BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
 for f in "$PYTHON" "$BUS_LAUNCHER"; do
@@ -24,7 +22,7 @@ done
 "$PYTHON" -c 'import pyatspi' 2>/dev/null || { echo "missing python3-pyatspi (scripts/lib/setup.sh installs it)"; exit 1; }
 
 # shellcheck source=lib/launcher_x11.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib/launcher_x11.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/launcher_x11.sh" "$@"
 
 # The accessibility bus of this session, and the toolkit told to speak on it
 # whether or not a screen reader asked.

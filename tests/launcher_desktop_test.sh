@@ -8,16 +8,11 @@
 #   launcher_desktop_test.sh <launcher> <companion probe> <shots folder>
 set -uo pipefail
 
-LAUNCHER=$1
-PROBE=$2
-SHOTS=$3
-mkdir -p "$SHOTS"
-
 # No session bus: the tray is the X11 notification area that trayer offers.
 unset DBUS_SESSION_BUS_ADDRESS
 NEEDED_TOOLS=(openbox)
 # shellcheck source=lib/launcher_x11.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib/launcher_x11.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/launcher_x11.sh" "$@"
 
 # ---- a window manager --------------------------------------------------------
 openbox --sm-disable >"$WORK/openbox.log" 2>&1 &

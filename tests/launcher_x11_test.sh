@@ -7,15 +7,10 @@
 #   launcher_x11_test.sh <launcher> <companion probe> <shots folder>
 set -uo pipefail
 
-LAUNCHER=$1
-PROBE=$2
-SHOTS=$3
-mkdir -p "$SHOTS"
-
 # No session bus: the tray is the X11 notification area that trayer offers.
 unset DBUS_SESSION_BUS_ADDRESS
 # shellcheck source=lib/launcher_x11.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib/launcher_x11.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/launcher_x11.sh" "$@"
 start_tray || exit 1
 
 # ---- first start: the window and the tray icon ---------------------------

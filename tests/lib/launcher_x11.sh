@@ -3,9 +3,14 @@
 # area (trayer), the companions installed in folders with spaces, and the
 # launcher's windows as xdotool finds them.
 #
-# The sourcing script sets LAUNCHER and PROBE and may extend NEEDED_TOOLS
-# before sourcing this file; it gets WORK, DISPLAY, PIDS (killed at exit)
-# and the functions below.
+# Sourced with the test's arguments, <launcher> <companion probe> [shots
+# folder]; the sourcing script may set NEEDED_TOOLS first. It gets WORK,
+# DISPLAY, PIDS (killed at exit) and the functions below.
+
+LAUNCHER=$1
+PROBE=$2
+SHOTS=${3:-}
+[ -n "$SHOTS" ] && mkdir -p "$SHOTS"
 
 NEEDED_TOOLS+=(Xvfb trayer xdotool xwininfo xprop import)
 for tool in "${NEEDED_TOOLS[@]}"; do

@@ -121,29 +121,24 @@ TEST_F(SelLineDlgTest, HeaderClicksSortWithoutRegardToAsciiCaseAndFlipEachTime) 
   uint16_t n = 1;
   for (const auto& [name, address] : rows) book.m_EMail.Add(EMail(n++, name, address));
   const QStringList byNameUp{"alan", "Alice", "bob", "Carl"};
-  const QStringList byNameDown{"Carl", "bob", "Alice", "alan"};
-  const QStringList byAddressUp{"a@x.org", "b@x.org", "C@x.org", "z@x.org"};
-  const QStringList byAddressDown{"z@x.org", "C@x.org", "b@x.org", "a@x.org"};
-  // Half the records start on each side: the left list and the right list.
+  const std::vector<QStringList> expected{
+      {"Carl", "bob", "Alice", "alan"},  // Name: descending
+      byNameUp,                          // Name again: ascending
+      {"Carl", "Alice", "alan", "bob"},  // E-Mail Address: ascending (a@, b@, C@, z@)
+      {"bob", "alan", "Alice", "Carl"},  // and descending
+  };
+  // All records start on one side: the left list, then the right list.
   for (const std::vector<int32_t>& selection : {std::vector<int32_t>{}, std::vector<int32_t>{1, 1, 1, 1}}) {
     const int listId = selection.empty() ? IDC_AVAILABLE_LIST : IDC_CHOSEN_LIST;
     SCOPED_TRACE(listId);
     CImportSelLineDlg dlg(IMPORT_DEST_EMAIL, &book, 0, 100, selection);
-    QStringList onOpen, nameDown, nameUp, addressUp, addressDown;
+    QStringList onOpen;
+    std::vector<QStringList> sorted;
     int markColumn = -2, markImage = -2;
-    bool clicked = true;
     CModalScript script;
     script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
-      QTreeWidget* list = List(d, listId);
-      onOpen = Names(list);
-      clicked = ClickHeader(d, listId, 0) && clicked;
-      nameDown = Names(list);
-      clicked = ClickHeader(d, listId, 0) && clicked;
-      nameUp = Names(list);
-      clicked = ClickHeader(d, listId, 1) && clicked;
-      addressUp = Names(list, 1);
-      clicked = ClickHeader(d, listId, 1) && clicked;
-      addressDown = Names(list, 1);
+      onOpen = Names(List(d, listId));
+      sorted = NamesAfterHeaderClicks(d, listId, {0, 0, 1, 1});
       CRecordListView* view = selection.empty() ? dlg.LeftList() : dlg.RightList();
       markColumn = view->Header()->MarkColumn();
       markImage = view->Header()->MarkImage();
@@ -151,12 +146,8 @@ TEST_F(SelLineDlgTest, HeaderClicksSortWithoutRegardToAsciiCaseAndFlipEachTime) 
     });
     script.Run([&] { return dlg.DoModal(); });
     EXPECT_TRUE(script.Finished());
-    EXPECT_TRUE(clicked);
     EXPECT_EQ(onOpen, byNameUp);
-    EXPECT_EQ(nameDown, byNameDown);
-    EXPECT_EQ(nameUp, byNameUp);
-    EXPECT_EQ(addressUp, byAddressUp);
-    EXPECT_EQ(addressDown, byAddressDown);
+    EXPECT_EQ(sorted, expected);
     EXPECT_EQ(markColumn, 1);
     EXPECT_EQ(markImage, 1);
   }

@@ -161,31 +161,24 @@ TEST_F(ImportWizardTest, EveryDestinationRunsToTheCallersBook) {
 // descending, the next ascending again; Phone Number starts ascending.
 TEST_F(ImportWizardTest, HeaderClicksSortTheConfirmationList) {
   CAbifData book;
-  QStringList filled, nameDown, nameUp, phoneUp, phones;
-  bool clicked = true;
+  QStringList filled, phones;
+  std::vector<QStringList> sorted;
   CModalScript script;
   script.Then(kSheet, [&](QWidget* sheet) { ToConfirmation(sheet, 0, 0, 1); })
       .Then(IDD_SELECT_RECORDS, AddAllAndOk)
       .Then(kSheet, [&](QWidget* sheet) {
         QWidget* page = ActivePage(sheet);
-        QTreeWidget* list = List(page, IDC_RECORD_LIST);
-        filled = Names(list);
-        clicked = ClickHeader(page, IDC_RECORD_LIST, 0) && clicked;
-        nameDown = Names(list);
-        clicked = ClickHeader(page, IDC_RECORD_LIST, 0) && clicked;
-        nameUp = Names(list);
-        clicked = ClickHeader(page, IDC_RECORD_LIST, 1) && clicked;
-        phoneUp = Names(list);
-        phones = Names(list, 1);
+        filled = Names(List(page, IDC_RECORD_LIST));
+        sorted = NamesAfterHeaderClicks(page, IDC_RECORD_LIST, {0, 0, 1});
+        phones = Names(List(page, IDC_RECORD_LIST), 1);
         PressButton(sheet, ID_WIZFINISH);
       });
   EXPECT_EQ(script.Run([&] { return RunImportWizard(IMPORT_SRC_CSV, Path(), IMPORT_DEST_FAX_ONLY, book, 0); }), 0u);
   EXPECT_TRUE(script.Finished()) << script.Unexpected().join(",").toStdString();
-  EXPECT_TRUE(clicked);
   EXPECT_EQ(filled, (QStringList{"Ann Gamma", "carl Delta", "Zoe Alpha"}));
-  EXPECT_EQ(nameDown, (QStringList{"Zoe Alpha", "carl Delta", "Ann Gamma"}));
-  EXPECT_EQ(nameUp, (QStringList{"Ann Gamma", "carl Delta", "Zoe Alpha"}));
-  EXPECT_EQ(phoneUp, (QStringList{"Zoe Alpha", "Ann Gamma", "carl Delta"}));
+  EXPECT_EQ(sorted, (std::vector<QStringList>{{"Zoe Alpha", "carl Delta", "Ann Gamma"},
+                                              {"Ann Gamma", "carl Delta", "Zoe Alpha"},
+                                              {"Zoe Alpha", "Ann Gamma", "carl Delta"}}));
   EXPECT_EQ(phones, (QStringList{"111", "333", "444"}));
 }
 
