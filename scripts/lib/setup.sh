@@ -8,7 +8,8 @@ TRELLIS_PACKAGES=(
   libqt6sql6-sqlite
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  xvfb trayer xdotool x11-utils imagemagick
+  xvfb trayer xdotool x11-utils imagemagick openbox
+  dbus-daemon at-spi2-core python3-pyatspi
   python3
   python3-vobject
   # cpack's DEB generator runs dpkg-shlibdeps and file(1) on every binary
