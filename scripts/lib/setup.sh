@@ -12,7 +12,7 @@ TRELLIS_PACKAGES=(
   python3
   python3-vobject
   dpkg-dev bash-completion man-db
-  libssl-dev
+  libssl-dev libgcrypt20-dev
   clang libclang-rt-14-dev llvm
 )
 
