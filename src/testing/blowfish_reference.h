@@ -28,37 +28,15 @@ class CReferenceBlowfish {
     }
     std::uint32_t L = 0, R = 0;
     for (std::size_t i = 0; i < m_P.size(); i += 2) {
-      Encrypt(L, R);
+      Crypt(L, R, false);
       m_P[i] = L;
       m_P[i + 1] = R;
     }
     for (std::size_t i = 0; i < m_S.size(); i += 2) {
-      Encrypt(L, R);
+      Crypt(L, R, false);
       m_S[i] = L;
       m_S[i + 1] = R;
     }
-  }
-
-  void Encrypt(std::uint32_t& L, std::uint32_t& R) const {
-    for (int i = 0; i < 16; ++i) {
-      L ^= m_P[i];
-      R ^= F(L);
-      std::swap(L, R);
-    }
-    std::swap(L, R);
-    R ^= m_P[16];
-    L ^= m_P[17];
-  }
-
-  void Decrypt(std::uint32_t& L, std::uint32_t& R) const {
-    for (int i = 17; i > 1; --i) {
-      L ^= m_P[i];
-      R ^= F(L);
-      std::swap(L, R);
-    }
-    std::swap(L, R);
-    R ^= m_P[1];
-    L ^= m_P[0];
   }
 
   // The input padded with zero bytes to whole blocks, each block enciphered.
@@ -77,6 +55,19 @@ class CReferenceBlowfish {
   }
 
  private:
+  // Decryption is encryption with the subkeys in reverse order.
+  void Crypt(std::uint32_t& L, std::uint32_t& R, bool decrypt) const {
+    const auto subkey = [&](int i) { return m_P[static_cast<std::size_t>(decrypt ? 17 - i : i)]; };
+    for (int i = 0; i < 16; ++i) {
+      L ^= subkey(i);
+      R ^= F(L);
+      std::swap(L, R);
+    }
+    std::swap(L, R);
+    R ^= subkey(16);
+    L ^= subkey(17);
+  }
+
   std::uint32_t F(std::uint32_t x) const {
     const std::uint32_t a = x >> 24, b = (x >> 16) & 0xFF, c = (x >> 8) & 0xFF, d = x & 0xFF;
     return ((m_S[a] + m_S[256 + b]) ^ m_S[512 + c]) + m_S[768 + d];
@@ -94,11 +85,7 @@ class CReferenceBlowfish {
 
   void Block(std::uint8_t* p, bool decrypt) const {
     std::uint32_t L = Load(p), R = Load(p + 4);
-    if (decrypt) {
-      Decrypt(L, R);
-    } else {
-      Encrypt(L, R);
-    }
+    Crypt(L, R, decrypt);
     Store(p, L);
     Store(p + 4, R);
   }
