@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "testing/blowfish_reference.h"
@@ -37,10 +36,10 @@ CCoded Code(const uint8_t* key, size_t keyLength, bool bigEndian, bool exports, 
             size_t outOffset) {
   const size_t padded = trellis::CBlowfish::PaddedLength(data.size());
   Bytes in(inOffset + data.size());
-  std::memcpy(in.data() + inOffset, data.data(), data.size());
+  std::copy(data.begin(), data.end(), in.begin() + static_cast<std::ptrdiff_t>(inOffset));
   Bytes out(outOffset + padded);
   Bytes inPlace(inOffset + padded, 0xEE);
-  std::memcpy(inPlace.data() + inOffset, data.data(), data.size());
+  std::copy(data.begin(), data.end(), inPlace.begin() + static_cast<std::ptrdiff_t>(inOffset));
   Bytes back(inOffset + padded);
   const auto length = static_cast<uint32_t>(data.size());
   if (exports) {
