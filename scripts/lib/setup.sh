@@ -14,7 +14,7 @@ TRELLIS_PACKAGES=(
   python3-vobject
   # cpack's DEB generator runs dpkg-shlibdeps and file(1) on every binary
   dpkg-dev file bash-completion man-db
-  libssl-dev
+  libssl-dev libgcrypt20-dev
   clang libclang-rt-14-dev llvm
 )
 
