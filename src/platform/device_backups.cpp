@@ -124,11 +124,12 @@ std::vector<std::string> ListDeviceBackups() {
 }
 
 void PruneDeviceBackups(const std::set<std::string>& spare, int keep) {
-  std::vector<std::string> backups = ListDeviceBackups();
-  std::erase_if(backups, [&](const std::string& path) { return spare.count(path) != 0; });
+  const std::vector<std::string> backups = ListDeviceBackups();
   const size_t kept = static_cast<size_t>(std::max(keep, 0));
   if (backups.size() <= kept) return;
-  for (size_t i = 0; i < backups.size() - kept; ++i) ::unlink(backups[i].c_str());
+  for (size_t i = 0; i < backups.size() - kept; ++i) {
+    if (spare.count(backups[i]) == 0) ::unlink(backups[i].c_str());
+  }
 }
 
 }  // namespace platform

@@ -28,8 +28,9 @@ uint32_t ClaimDeviceBackupName(std::time_t when, std::string* path);
 // The backups in the folder, oldest first (by the time in their names).
 std::vector<std::string> ListDeviceBackups();
 
-// Removes the oldest backups beyond the newest `keep`. Those that `spare`
-// names stay, whatever their age, and do not count against `keep`.
+// Removes the backups older than the newest `keep`, except those that
+// `spare` names: they stay whatever their age (a clock set back must not
+// cost the backup just taken).
 void PruneDeviceBackups(const std::set<std::string>& spare, int keep = kKeptDeviceBackups);
 
 }  // namespace platform

@@ -83,7 +83,8 @@ std::string BackUp(const DeviceSession& s, void* current) {
            DescribeResult(rc).c_str());
     return {};
   }
-  // The backups of writes that are noted stay, whatever their age.
+  // The backups of writes that are noted stay, whatever their age, and so
+  // does this one should the clock have been set back.
   std::set<std::string> spare = platform::BackupsOfNotedWrites();
   spare.insert(backup);
   platform::PruneDeviceBackups(spare);
