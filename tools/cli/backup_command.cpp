@@ -203,7 +203,8 @@ std::vector<cli::Option> BackupOptions() {
 
 std::vector<cli::Option> RestoreOptions() {
   std::vector<cli::Option> options = cli::DeviceOptions();
-  options.push_back({"--to-device", "", "write the backup's book to the device"});
+  options.push_back({"--to-device", "", "write the backup's book to the device (what it held is backed up to "
+                                       "$XDG_STATE_HOME/varno/backups first)"});
   options.push_back({"--json", "", "print JSON instead of a table"});
   options.push_back({"--export-fax", "CSV", "write the fax entries to a CSV file"});
   options.push_back({"--export-email", "CSV", "write the e-mail entries to a CSV file"});

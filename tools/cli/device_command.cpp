@@ -334,7 +334,8 @@ std::vector<cli::Option> Options() {
   std::vector<cli::Option> options = cli::DeviceOptions();
   options.push_back({"--json", "", "print JSON instead of a table"});
   options.push_back({"--base", "JSON", "write: the book the JSON was edited from (default: what the JSON records)"});
-  options.push_back({"--force", "", "write: the JSON's lists as they are, whatever changed on the device"});
+  options.push_back({"--force", "", "write: the JSON's edits of lists that changed on the device as well, undoing "
+                                   "those changes (lists the JSON left as read stay the device's)"});
   return options;
 }
 
@@ -342,8 +343,9 @@ const bool registered = cli::RegisterCommand(
     {"device",
      "status|info|read|write FILE|password [--device NAME] [--password PIN] [--lock panel|scanfax] [--base FILE] "
      "[--force] [--json]",
-     "the device's status, what it holds and can hold and which locks are set (info), its lock passwords and "
-     "address book (read as a table or JSON, write from JSON)",
+     "the device's status, what it holds and can hold and which locks are set (info; the lists of a locked device "
+     "need its password), its lock passwords and address book (read as a table or JSON, write from JSON; the "
+     "device's book is backed up to $XDG_STATE_HOME/varno/backups before every write)",
      Options(),
      RunDevice});
 
