@@ -208,8 +208,10 @@ TEST_F(DeviceWriteKillTest, TheDeviceHoldsTheOldOrTheNewBookOrTheNextCommandName
     device = Device();
     ASSERT_TRUE(device == bookA || device == bookB) << device;
   }
-  std::printf("%d runs: %d half-written by SIGKILL and restored, %d signals held to the end of the write, %d kills "
-              "before anything was sent\n", runs, halfWritten, heldToTheEnd, killedEarly);
+  std::printf(
+      "%d runs: %d half-written by SIGKILL and restored, %d signals held to the end of the write, %d kills "
+      "before anything was sent\n",
+      runs, halfWritten, heldToTheEnd, killedEarly);
   // The kills did fall where they matter.
   if (runs >= 16) {
     EXPECT_GT(halfWritten, 0);

@@ -64,7 +64,7 @@ bool BackupOrder(const std::string& name, std::string* stamp, unsigned long* seq
 }
 
 std::string Stamp(std::time_t when) {
-  std::tm utc {};
+  std::tm utc{};
   ::gmtime_r(&when, &utc);
   char text[32];
   std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);

@@ -88,7 +88,7 @@ std::string Field(const std::string& text, const std::string& key) {
 }
 
 std::string UtcText(std::time_t when) {
-  std::tm utc {};
+  std::tm utc{};
   ::gmtime_r(&when, &utc);
   char text[40];
   std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
@@ -214,7 +214,8 @@ std::vector<CNotedWrite> FindUnfinishedWrites() {
     w.what = Field(text, "what");
     found.push_back(std::move(w));
   });
-  std::sort(found.begin(), found.end(), [](const CNotedWrite& a, const CNotedWrite& b) { return a.notePath < b.notePath; });
+  std::sort(found.begin(), found.end(),
+            [](const CNotedWrite& a, const CNotedWrite& b) { return a.notePath < b.notePath; });
   return found;
 }
 

@@ -37,8 +37,9 @@ const char* SignalName(int sig) {
 
 // A path as the user can paste it into a shell.
 std::string ShellWord(const std::string& path) {
-  const bool plain = !path.empty() && path.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                                                             "0123456789_./-+:@%,=") == std::string::npos;
+  const bool plain = !path.empty() && path.find_first_not_of(
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                          "0123456789_./-+:@%,=") == std::string::npos;
   if (plain) return Printable(path);
   std::string quoted = "'";
   for (char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -137,15 +138,18 @@ int DeviceSession::Update(void* current, void* book, void* result, const std::st
   if (rc == 0) {
     settle();
   } else if (rc == ABIF_E_CANCELED) {
-    ErrorF("trellis %s: the device changed while it was being written; nothing was written (run the command "
-           "again)\n", command.c_str());
+    ErrorF(
+        "trellis %s: the device changed while it was being written; nothing was written (run the command "
+        "again)\n",
+        command.c_str());
     status = 1;
   } else {
     status = Fail("writing the device", rc);
     // What the device holds now tells how far the write came.
     Book after = NewBook();
     const bool read = after && AbifDevice_ReadData(name, after.get(), Options(), password.c_str()) == 0;
-    const std::vector<std::string> written = read ? DifferingCategories(current, after.get()) : std::vector<std::string>{};
+    const std::vector<std::string> written =
+        read ? DifferingCategories(current, after.get()) : std::vector<std::string>{};
     if (read && written.empty()) {
       ErrorF("trellis %s: nothing was written; the device holds its book as before\n", command.c_str());
     } else if (read && DifferingCategories(book, after.get()).empty()) {
