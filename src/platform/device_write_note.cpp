@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/clock.h"
 #include "platform/device_backups.h"
 #include "platform/errors.h"
 
@@ -87,14 +88,6 @@ std::string Field(const std::string& text, const std::string& key) {
   return {};
 }
 
-std::string UtcText(std::time_t when) {
-  std::tm utc{};
-  ::gmtime_r(&when, &utc);
-  char text[40];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
-  return text;
-}
-
 // Texts stay on one line of the note.
 std::string OneLine(std::string text) {
   for (char& c : text) {
@@ -166,7 +159,7 @@ uint32_t CDeviceWriteNote::Begin(const std::string& backupPath, const std::strin
       if (attempt >= 10) return kErrorSharingViolation;
     }
   }
-  const std::string text = "backup=" + OneLine(backupPath) + "\nbegun=" + UtcText(when) + "\nwhat=" + OneLine(what) +
+  const std::string text = "backup=" + OneLine(backupPath) + "\nbegun=" + FormatUtc(when, "%Y-%m-%d %H:%M:%S UTC") + "\nwhat=" + OneLine(what) +
                            "\npid=" + std::to_string(::getpid()) + "\n";
   errno = 0;
   if (err == 0 && !WriteAll(fd, text)) err = errno != 0 ? errno : EIO;
