@@ -292,4 +292,30 @@ TEST_F(DeviceWriteKillTest, TheDeviceHoldsTheOldOrTheNewBookOrTheNextCommandName
   }
 }
 
+// Two commands at once: the one that comes while another writes does not
+// take that write for one that never finished, is refused the device while
+// it is reserved, and leaves the other's write and note alone.
+TEST_F(DeviceWriteKillTest, AWriteInProgressIsNoUnfinishedOne) {
+  // A slow device: the write stays in progress while the others run.
+  trellis::testing::WriteFile(m_state, std::string("write_delay_ms=60\n") + kBookA);
+  const auto start = Clock::now();
+  peers::CProgram writer(Command(WriteTo("b", false)), m_folder.File("w.out"), m_folder.File("w.err"));
+  const Watched seen = Watch(writer, start, [](const Watched& w) { return w.noted != Clock::duration::max(); });
+  ASSERT_EQ(seen.ended, Clock::duration::max()) << "the write ended before it was seen noted";
+
+  const Outcome status = RunFull({"device", "status"});
+  EXPECT_EQ(status.err.find("never finished"), std::string::npos) << status.err;
+  const Outcome second = RunFull(WriteTo("a", true));
+  EXPECT_EQ(Status(second.status), 1) << "a second write while the device is reserved";
+  EXPECT_NE(second.err.find("in use by another program"), std::string::npos) << second.err;
+  EXPECT_EQ(second.err.find("never finished"), std::string::npos) << second.err;
+  EXPECT_FALSE(writer.Ended()) << "the test came too late to meet the write in progress";
+
+  EXPECT_EQ(Status(writer.Wait()), 0) << trellis::testing::ReadFile(m_folder.File("w.err"));
+  EXPECT_EQ(Device(), DeviceContent(kBookB));
+  EXPECT_FALSE(WriteNoted()) << "the note outlived its write";
+  const Outcome after = RunFull({"device", "status"});
+  EXPECT_EQ(after.err.find("never finished"), std::string::npos) << after.err;
+}
+
 }  // namespace

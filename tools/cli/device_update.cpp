@@ -143,6 +143,11 @@ int DeviceSession::Update(void* current, void* book, void* result, const std::st
         "again)\n",
         command.c_str());
     status = 1;
+  } else if (rc == ABIF_E_PORT_BUSY || rc == ABIF_E_DEVICE_BUSY) {
+    // Once the first packet is out a busy device is waited for, so these
+    // come only before it.
+    status = Fail("writing the device", rc);
+    ErrorF("trellis %s: nothing was written\n", command.c_str());
   } else {
     status = Fail("writing the device", rc);
     // What the device holds now tells how far the write came.
