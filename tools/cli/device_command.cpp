@@ -274,11 +274,13 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
     return status;
   }
   if (nothingToWrite) {
+    // What the device changed since is newer than the JSON, not equal to it.
+    const std::string what = "nothing to write: the device holds what " + cli::Printable(file) + " holds already" +
+                             (kept.empty() ? "" : ", but for what changed on the device since");
     if (json) {
-      cli::WarningF("trellis device: nothing to write: the device holds what %s holds already\n",
-                    cli::Printable(file).c_str());
+      cli::WarningF("trellis device: %s\n", what.c_str());
     } else {
-      std::printf("nothing to write: the device holds what %s holds already:\n", cli::Printable(file).c_str());
+      std::printf("%s:\n", what.c_str());
     }
     Show(json, current.get());
     return 0;

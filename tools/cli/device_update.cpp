@@ -77,11 +77,19 @@ std::string BackUp(const DeviceSession& s, void* current) {
       std::filesystem::remove(backup, ignored);  // the empty file that claimed the name
     }
   }
-  if (rc != 0) {
+  if (rc != 0 && rc < 0x20000000u) {
+    // The file system's answer: the folder or the disk.
     const std::string where = backup.empty() ? platform::DeviceBackupFolder() : backup;
     ErrorF("trellis %s: backing the device's book up to %s before writing: %s; nothing was written\n",
            s.command.c_str(), Printable(where.empty() ? "the backups folder (no home folder is known)" : where).c_str(),
            DescribeResult(rc).c_str());
+    return {};
+  }
+  if (rc != 0) {
+    // The book itself: a backup file cannot hold what the device holds.
+    ErrorF("trellis %s: the device's book cannot be backed up (%s), and without a backup a write that went wrong "
+           "could not be undone; nothing was written\n",
+           s.command.c_str(), DescribeResult(rc).c_str());
     return {};
   }
   // The backups of writes that are noted stay, whatever their age, and so
