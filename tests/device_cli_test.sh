@@ -180,6 +180,13 @@ PY
   expect_in "nothing to write" "$out"
 done
 
+# A backup of a book without subject and body, restored, leaves the device
+# with none.
+sed -i 's/^subject=.*/subject=Scan/; s/^body=.*/body=Attached./' "$SKOLDRIN_STATE"
+"$trellis" backup "$work/none.pab" --from-json "$work/none.json" > /dev/null
+"$trellis" restore "$work/none.pab" --to-device --password 0042 > /dev/null
+grep -qx 'subject=' "$SKOLDRIN_STATE" && grep -qx 'body=' "$SKOLDRIN_STATE" || fail "restore kept the device's subject"
+
 # --force writes only the lists that conflict; a list the JSON leaves as it
 # was read stays as someone else changed it on the device.
 "$trellis" device read --password 0042 --json > "$work/read.json"
