@@ -150,6 +150,53 @@ TEST_F(CFileTest, DispositionsCreateKeepOrTruncate) {
   }
 }
 
+// An open knows whether it made the file, so that a writer that fails
+// before writing can take back the empty file, and only that one.
+TEST_F(CFileTest, OpenTellsWhetherItMadeTheFile) {
+  const std::string fresh = m_dir.File("fresh.gad");
+  {
+    CFile file;
+    ASSERT_EQ(file.Open(fresh, Access::readWrite, Share::denyWrite, Disposition::openAlways), 0u);
+    EXPECT_TRUE(file.Created());
+    RemoveIfCreatedAndEmpty(file);
+    EXPECT_FALSE(std::filesystem::exists(fresh)) << "the empty file it made stays";
+  }
+  {
+    CFile file;
+    ASSERT_EQ(file.Open(fresh, Access::readWrite, Share::denyWrite, Disposition::openAlways), 0u);
+    file.Write("x", 1);
+    RemoveIfCreatedAndEmpty(file);
+    EXPECT_TRUE(std::filesystem::exists(fresh)) << "a file with content went";
+  }
+  const std::string empty = m_dir.File("empty.gad");
+  trellis::testing::WriteFile(empty, "");
+  for (const std::string& path : {m_path, empty}) {
+    CFile file;
+    ASSERT_EQ(file.Open(path, Access::readWrite, Share::denyWrite, Disposition::openAlways), 0u);
+    EXPECT_FALSE(file.Created()) << path;
+    RemoveIfCreatedAndEmpty(file);
+    EXPECT_TRUE(std::filesystem::exists(path)) << "a file that was there before went: " << path;
+  }
+  // A link to a file not there yet makes that file, as it always did.
+  const std::string target = m_dir.File("target.gad"), link = m_dir.File("link.gad");
+  std::filesystem::create_symlink(target, link);
+  {
+    CFile file;
+    ASSERT_EQ(file.Open(link, Access::readWrite, Share::denyWrite, Disposition::openAlways), 0u);
+    EXPECT_TRUE(std::filesystem::exists(target));
+  }
+  // Someone else's file put at the path in the meantime is not ours to remove.
+  {
+    CFile file;
+    const std::string other = m_dir.File("other.gad");
+    ASSERT_EQ(file.Open(other, Access::readWrite, Share::denyWrite, Disposition::openAlways), 0u);
+    std::filesystem::remove(other);
+    trellis::testing::WriteFile(other, "");
+    RemoveIfCreatedAndEmpty(file);
+    EXPECT_TRUE(std::filesystem::exists(other));
+  }
+}
+
 TEST_F(CFileTest, ReadWriteSeekAndLength) {
   CFile file;
   ASSERT_EQ(file.Open(m_path, Access::readWrite, Share::denyWrite, Disposition::openExisting), 0u);
