@@ -126,7 +126,7 @@ json.dump(book, open("twin.json", "w"))
 PY
 echo 'capacity.fax=6' >> "$SKOLDRIN_STATE"
 refused 1 "$trellis" device write too-many.json
-expect_in "more entries than the device holds (0x20000002)" "$out"
+expect_in "7 fax entries; the device holds 6 (0x20000002); nothing was written" "$out"
 refused 1 "$trellis" device write cjk.json
 expect_in 'fax[0]: "name" takes 93 bytes as UTF-8; the device'"'"'s field holds 32' "$out"
 refused 1 "$trellis" device write bad-member.json
@@ -256,7 +256,7 @@ refused 1 "$trellis" restore dev.pab --export-fax fax.csv --export-email no/such
 # nothing reaches the device.
 echo 'capacity.fax=1' >> "$SKOLDRIN_STATE"
 refused 1 "$trellis" restore dev.pab --export-fax fax.csv --export-email mail.csv --to-device
-expect_in "more entries than the device holds" "$out"
+expect_in "2 fax entries; the device holds 1 (0x20000002); nothing was written" "$out"
 device_book
 "$trellis" restore dev.pab --export-fax fax.csv --export-email mail.csv > /dev/null
 grep -qF 'Lab' fax.csv && grep -qF 'ann@example.org' mail.csv || fail "the exports were not written"

@@ -1,10 +1,9 @@
 #include "platform/interrupt_cleanup.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cstring>
+#include <signal.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -25,6 +24,10 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 void OnInterrupt(int sig) {
   for (Slot& s : g_slots) {
     if (s.used.load(std::memory_order_acquire)) ::unlink(s.path);
+  }
+  // Folders go once the files in them have gone.
+  for (Slot& s : g_slots) {
+    if (s.used.load(std::memory_order_acquire)) ::rmdir(s.path);
   }
   // End as the signal would have: the shell sees the real cause.
   ::signal(sig, SIG_DFL);

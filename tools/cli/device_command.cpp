@@ -21,8 +21,10 @@
 #include "messages.h"
 #include "book_text.h"
 #include "command.h"
+#include "device_limits.h"
 #include "device_session.h"
 #include "file_io.h"
+#include "library_files.h"
 #include "json_file.h"
 #include "record_fields.h"
 #include "terminal_text.h"
@@ -167,7 +169,7 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
   if (!cli::ReadJsonFile(DeviceJson(), file, edited.get(), &info, &text)) return 1;
   if (info.lists.empty()) {
     cli::ErrorF("trellis device: %s holds none of the device's lists (fax, fax_groups, email, "
-                         "email_groups, servers, subject, body); nothing was written\n", file.c_str());
+                         "email_groups, servers, subject, body); nothing was written\n", cli::ShownInput(file).c_str());
     return 1;
   }
   // What the JSON was read from: the book of --base, else the fingerprints
@@ -222,7 +224,7 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
   }
   std::string error;
   if (!cli::CheckBook(merged.get(), cli::kDeviceLists, nullptr, fromJson, &error)) {
-    cli::ErrorF("trellis device: %s: %s; nothing was written\n", file.c_str(),
+    cli::ErrorF("trellis device: %s: %s; nothing was written\n", cli::ShownInput(file).c_str(),
                  cli::Printable(error).c_str());
     return 1;
   }
@@ -230,14 +232,16 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
     cli::ErrorF(
                  "trellis device: the device changed since %s was read, in %s, which the JSON changes as well; "
                  "nothing was written (--force overwrites)\n",
-                 (baseFile.empty() ? file : baseFile).c_str(), Joined(conflicts).c_str());
+                 cli::ShownInput(baseFile.empty() ? file : baseFile).c_str(), Joined(conflicts).c_str());
     return 1;
   }
   for (const std::string& name : kept) {
     cli::WarningF("trellis device: kept the device's %s: changed on the device since %s was read, "
-                         "not in the JSON\n", CategoryText(name), (baseFile.empty() ? file : baseFile).c_str());
+                         "not in the JSON\n", CategoryText(name),
+                  cli::ShownInput(baseFile.empty() ? file : baseFile).c_str());
   }
 
+  s.limitCause = [&s](void* book) { return cli::ExplainDeviceLimit(s, book); };
   if (int status = s.Update(current.get(), merged.get(), result.get())) return status;
   if (!json) std::printf("written; the device now holds:\n");
   Show(json, result.get());
@@ -277,6 +281,9 @@ int RunDevice(const cli::Parsed& args) {
   const std::string action = pos[0];
   if (action == "write") {
     if (pos.size() != 2) return cli::UsageError("device", "write takes the JSON file of the address book");
+    if (cli::TwiceStandard({pos[1], args.Value("--base")})) {
+      return cli::UsageError("device", "the JSON and --base cannot both be standard input");
+    }
     return Write(s, json, pos[1], args.Value("--base"), args.Has("--force"));
   }
   if (pos.size() != 1) return cli::UsageError("device", "unexpected arguments after " + cli::Printable(action));

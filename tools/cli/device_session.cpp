@@ -81,6 +81,13 @@ int DeviceSession::Update(void* current, void* book, void* result) {
                          "command again)\n", command.c_str());
     return 1;
   }
+  if (rc == ABIF_E_LIMIT && limitCause) {
+    if (const std::string cause = limitCause(book); !cause.empty()) {
+      (void)DescribeResult(rc);
+      ErrorF("trellis %s: writing the device: %s (0x%08X); nothing was written\n", command.c_str(), cause.c_str(), rc);
+      return 1;
+    }
+  }
   return rc != 0 ? Fail("writing the device", rc) : 0;
 }
 

@@ -1,0 +1,70 @@
+#include "library_files.h"
+
+#include "file_errors.h"
+#include "messages.h"
+
+namespace cli {
+namespace {
+
+bool MakePrivateFile(platform::CPrivateFolder& folder, const std::string& given, const std::string& name,
+                     std::string* path, std::string* error) {
+  if (const uint32_t rc = folder.Create()) {
+    *error = "no private folder for " + (given == "-" ? std::string("standard input or output") : ShownInput(given)) +
+             " in the temporary folder: " + DescribeResult(rc);
+    return false;
+  }
+  *path = folder.FileName(name);
+  return true;
+}
+
+}  // namespace
+
+bool CLibraryInput::Open(const std::string& given, const std::function<std::string(const std::vector<uint8_t>&)>& name,
+                         std::string* error) {
+  if (!IsStream(given)) {
+    m_path = given;
+    return true;
+  }
+  std::vector<uint8_t> bytes;
+  std::string path;
+  if (!ReadInput(given, kMaxStreamedBytes, &bytes, error) ||
+      !MakePrivateFile(m_folder, given, name(bytes), &path, error) ||
+      !WriteOutputFile(path, bytes, OutputKind::binary, error)) {
+    return false;
+  }
+  m_path = path;
+  return true;
+}
+
+bool CLibraryInput::Open(const std::string& given, const std::string& name, std::string* error) {
+  return Open(
+      given, [&name](const std::vector<uint8_t>&) { return name; }, error);
+}
+
+bool CLibraryOutput::Open(const std::string& given, const std::string& name, OutputKind kind, std::string* error) {
+  m_given = given;
+  m_kind = kind;
+  if (!IsStream(given)) {
+    m_path = given;
+    return true;
+  }
+  if (!CheckStandardOutput(given, kind, error) || !MakePrivateFile(m_folder, given, name, &m_path, error)) {
+    return false;
+  }
+  if (given == "-") SetStandardOutputTaken();
+  return true;
+}
+
+bool CLibraryOutput::Deliver(std::string* error) {
+  if (!Streamed()) return true;
+  std::vector<uint8_t> bytes;
+  return ReadInput(m_path, kMaxStreamedBytes, &bytes, error) && WriteOutputFile(m_given, bytes, m_kind, error);
+}
+
+bool TwiceStandard(const std::vector<std::string>& names) {
+  int dashes = 0;
+  for (const std::string& n : names) dashes += n == "-" ? 1 : 0;
+  return dashes > 1;
+}
+
+}  // namespace cli
