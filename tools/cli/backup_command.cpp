@@ -212,7 +212,7 @@ int RunRestore(const cli::Parsed& args) {
 
 std::vector<cli::Option> BackupOptions() {
   std::vector<cli::Option> options = cli::DeviceOptions();
-  options.push_back({"--from-json", "JSON", "back up the book of this JSON instead of the device's"});
+  options.push_back({"--from-json", "JSON", "back up the book of this JSON instead of the device's (\"-\": standard input)"});
   options.push_back({"--json", "", "report what was backed up as JSON"});
   return options;
 }
@@ -228,14 +228,16 @@ std::vector<cli::Option> RestoreOptions() {
 
 const bool registeredBackup = cli::RegisterCommand(
     {"backup", "FILE [--device NAME] [--password PIN] [--lock panel|scanfax] [--json] | FILE --from-json JSON [--json]",
-     "save the device's address book (fax, e-mail, servers, subject, body), or one given as JSON, to a backup file",
+     "save the device's address book (fax, e-mail, servers, subject, body), or one given as JSON, to a backup file "
+     "(\"-\": standard output, not to a terminal)",
      BackupOptions(), RunBackup});
 
 const bool registeredRestore = cli::RegisterCommand(
     {"restore",
      "FILE [--json] [--to-device [--device NAME] [--password PIN] [--lock panel|scanfax]] [--export-fax CSV] "
      "[--export-email CSV]",
-     "read a backup file: print its address book (table or JSON), write it to the device, or export its lists to CSV",
+     "read a backup file: print its address book (table or JSON), write it to the device, or export its lists to CSV "
+     "(FILE \"-\": standard input; one CSV \"-\": standard output, without --json)",
      RestoreOptions(), RunRestore});
 
 }  // namespace

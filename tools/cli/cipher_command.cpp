@@ -100,7 +100,8 @@ int RunCipher(const cli::Parsed& args) {
 const bool registered = cli::RegisterCommand(
     {"cipher",
      "encode|decode --key-hex HEX IN OUT",
-     "encipher or decipher a file with the library's buffer encoding (Blowfish, 8-byte blocks, zero padding)",
+     "encipher or decipher a file with the library's buffer encoding (Blowfish, 8-byte blocks, zero padding); "
+     "IN \"-\" is standard input, OUT \"-\" standard output (not a terminal)",
      {{"--key-hex", "HEX", "the key, as hex digits"}},
      RunCipher});
 

@@ -123,7 +123,7 @@ int RunExport(const cli::Parsed& args) {
 const bool registered = cli::RegisterCommand(
     {"export",
      "CSV --kind pcfax|fax|email (--from-file GAD | --from-json JSON) [--json]",
-     "write one list of an address book file or of a book given as JSON to a CSV file",
+     "write one list of an address book file or of a book given as JSON to a CSV file (\"-\": standard output)",
      {{"--kind", "pcfax|fax|email", "the list to write"},
       {"--from-file", "GAD", "the PC-fax address book file to take it from (\"-\": standard input)"},
       {"--from-json", "JSON", "the book as JSON to take it from (\"-\": standard input)"},

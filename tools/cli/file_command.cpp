@@ -164,8 +164,10 @@ int RunFile(const cli::Parsed& args) {
 const bool registered = cli::RegisterCommand(
     {"file",
      "read GAD [--json] | write GAD --from-json JSON [--force] [--json] | add GAD --from-json JSON [--force] [--json]",
-     "the PC-fax address book file: print it (table or JSON), replace it with a book given as JSON, or add entries",
-     {{"--from-json", "JSON", "write, add: the book to write or add, as JSON"},
+     "the PC-fax address book file: print it (table or JSON), replace it with a book given as JSON, or add entries; "
+     "GAD \"-\" is standard input (read) or output (write, not to a terminal), never for add, which changes a file "
+     "in place",
+     {{"--from-json", "JSON", "write, add: the book to write or add, as JSON (\"-\": standard input)"},
       {"--json", "", "print JSON instead of a table (read) or of a report (write, add)"},
       {"--force", "", "write, add: replace a file that is no address book this program can read"}},
      RunFile});

@@ -236,10 +236,11 @@ const bool registered = cli::RegisterCommand(
     {"import",
      "(CSV | VCF | --thunderbird) --to pcfax|fax|email [--gad FILE] [--json]",
      "choose records of a CSV file, a vCard file or the Thunderbird address book in the import wizard (needs a "
-     "display) and add them to an address book file, or print them as a table or JSON",
+     "display) and add them to an address book file, or print them as a table or JSON; \"-\" is standard input (a "
+     "vCard file when it begins with BEGIN:VCARD)",
      {{"--to", "pcfax|fax|email", "what the records become: PC-fax entries, device fax or e-mail entries"},
       {"--thunderbird", "", "import from the Thunderbird address book (needs MAPIX=1 in [Mail] of win.ini)"},
-      {"--gad", "FILE", "add the chosen PC-fax entries to this address book file"},
+      {"--gad", "FILE", "add the chosen PC-fax entries to this address book file (a file: not \"-\")"},
       {"--json", "", "print the chosen entries as JSON (with --gad: what was added)"}},
      RunImport});
 

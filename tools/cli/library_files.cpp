@@ -27,8 +27,14 @@ bool CLibraryInput::Open(const std::string& given, const std::function<std::stri
   }
   std::vector<uint8_t> bytes;
   std::string path;
-  if (!ReadInput(given, kMaxStreamedBytes, &bytes, error) ||
-      !MakePrivateFile(m_folder, given, name(bytes), &path, error) ||
+  if (!ReadInput(given, kMaxStreamedBytes, &bytes, error)) return false;
+  // An empty pipe is the cause itself, not a file that happens to be empty.
+  if (bytes.empty()) {
+    *error = given == "-" ? std::string("standard input is empty: nothing came from it")
+                          : ShownInput(given) + ": nothing came from this pipe or device";
+    return false;
+  }
+  if (!MakePrivateFile(m_folder, given, name(bytes), &path, error) ||
       !WriteOutputFile(path, bytes, OutputKind::binary, error)) {
     return false;
   }
