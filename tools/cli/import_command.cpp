@@ -25,6 +25,7 @@
 #include "platform/path_info.h"
 #include "platform/profile.h"
 #include "platform/user_dirs.h"
+#include "source_kind.h"
 #include "terminal_text.h"
 #include "trellis/core/export_guard.h"
 #include "trellis/core/skip_report.h"
@@ -46,23 +47,6 @@ bool HasDisplay() {
     if (value && !value->empty()) return true;
   }
   return false;
-}
-
-bool EndsWithVcf(const std::string& path) {
-  const std::string ext = std::filesystem::path(path).extension().string();
-  return ext.size() == 4 && (ext[1] | 0x20) == 'v' && (ext[2] | 0x20) == 'c' && (ext[3] | 0x20) == 'f';
-}
-
-// Standard input has no name to tell a vCard file by: its first line does
-// ("BEGIN:VCARD", after a byte order mark or blank lines).
-bool LooksLikeVcard(const std::vector<uint8_t>& bytes) {
-  size_t i = bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
-  while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r' || bytes[i] == '\n')) ++i;
-  const char* begin = "begin:vcard";
-  for (size_t k = 0; begin[k] != '\0'; ++k, ++i) {
-    if (i >= bytes.size() || (bytes[i] | 0x20) != begin[k]) return false;
-  }
-  return true;
 }
 
 struct Destination {
@@ -128,7 +112,7 @@ int RunImport(const cli::Parsed& args) {
                   cli::Printable(winIni).c_str());
       return 1;
     }
-  } else if (EndsWithVcf(source)) {
+  } else if (cli::EndsWithVcf(source)) {
     sourceType = IMPORT_SRC_WAB;
   }
   const bool streamed = !thunderbird && cli::IsStream(source);
@@ -156,13 +140,13 @@ int RunImport(const cli::Parsed& args) {
     std::string error;
     const bool vcf = sourceType == IMPORT_SRC_WAB;
     const auto name = [vcf](const std::vector<uint8_t>& bytes) {
-      return vcf || LooksLikeVcard(bytes) ? std::string("standard-input.vcf") : std::string("standard-input.csv");
+      return vcf || cli::LooksLikeVcard(bytes) ? std::string("standard-input.vcf") : std::string("standard-input.csv");
     };
     if (!input.Open(source, name, &error)) {
       cli::ErrorF("trellis import: %s\n", error.c_str());
       return 1;
     }
-    if (EndsWithVcf(input.Path())) sourceType = IMPORT_SRC_WAB;
+    if (cli::EndsWithVcf(input.Path())) sourceType = IMPORT_SRC_WAB;
   }
   const std::string sourcePath = streamed ? input.Path() : source;
   const std::string shownSource = thunderbird ? source : cli::ShownInput(source);
