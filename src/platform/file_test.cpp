@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/stream_writer.h"
 #include "testing/test_folder.h"
 
 namespace platform {
@@ -195,6 +196,35 @@ TEST_F(CFileTest, OpenTellsWhetherItMadeTheFile) {
     RemoveIfCreatedAndEmpty(file);
     EXPECT_TRUE(std::filesystem::exists(other));
   }
+}
+
+// A pipe given by name is written as it comes, and only while a program
+// reads it: bytes sent to a pipe nobody reads would be lost unseen.
+TEST_F(CFileTest, StreamWriterNeedsAReader) {
+  const std::string fifo = m_dir.File("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  {
+    CStreamWriter writer;
+    EXPECT_EQ(writer.Open(fifo), kErrorGenFailure) << "opened a pipe that nobody reads";
+  }
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  {
+    CStreamWriter writer;
+    ASSERT_EQ(writer.Open(fifo), 0u);
+    EXPECT_FALSE(writer.IsTerminal());
+    EXPECT_EQ(writer.Write("bytes", 5), 0u);
+    EXPECT_EQ(writer.Close(), 0u);
+  }
+  char got[8] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 5);
+  EXPECT_STREQ(got, "bytes");
+  ::close(reader);
+  CStreamWriter devNull;
+  EXPECT_EQ(devNull.Open("/dev/null"), 0u);
+  EXPECT_EQ(devNull.Write("x", 1), 0u);
+  CStreamWriter missing;
+  EXPECT_EQ(missing.Open(m_dir.File("none/pipe")), kErrorPathNotFound);
 }
 
 TEST_F(CFileTest, ReadWriteSeekAndLength) {
