@@ -46,18 +46,11 @@ int Fail(const char* command, const std::string& what, uint32_t rc) {
   return 1;
 }
 
-// A failure of reading or writing `file`, named as the user named it.
+// The library's own codes read as backups give them meaning.
 int FailOn(const char* command, const std::string& file, cli::PathUse use, uint32_t rc) {
-  const std::string shown = use == cli::PathUse::read ? cli::ShownInput(file) : cli::ShownOutput(file);
-  const std::string why = rc < 0x20000000u ? cli::DescribePathResult(rc, file, use) : Describe(rc);
-  cli::ErrorF("trellis %s: %s: %s\n", command, shown.c_str(), why.c_str());
-  return 1;
+  return cli::ReportFileFailure(command, file, use, rc, rc < 0x20000000u ? std::string() : Describe(rc));
 }
-
-int FailWith(const char* command, const std::string& error) {
-  cli::ErrorF("trellis %s: %s\n", command, error.c_str());
-  return 1;
-}
+int FailWith(const char* command, const std::string& error) { return cli::ReportFailure(command, error); }
 
 // The book to back up given as JSON, in the form `trellis device read
 // --json` prints. A backup is the device's whole book, so every list must be

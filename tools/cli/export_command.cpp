@@ -29,15 +29,9 @@ int Fail(const std::string& what, uint32_t rc) {
 }
 
 int FailOn(const std::string& file, cli::PathUse use, uint32_t rc) {
-  const std::string shown = use == cli::PathUse::read ? cli::ShownInput(file) : cli::ShownOutput(file);
-  cli::ErrorF("trellis export: %s: %s\n", shown.c_str(), cli::DescribePathResult(rc, file, use).c_str());
-  return 1;
+  return cli::ReportFileFailure("export", file, use, rc);
 }
-
-int FailWith(const std::string& error) {
-  cli::ErrorF("trellis export: %s\n", error.c_str());
-  return 1;
-}
+int FailWith(const std::string& error) { return cli::ReportFailure("export", error); }
 
 // A JSON book without the list to export would give an empty CSV file that
 // looks like an export of nothing: refused, naming what the book holds.

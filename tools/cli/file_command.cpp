@@ -33,17 +33,10 @@ int Fail(const std::string& what, uint32_t rc) {
   return 1;
 }
 
-// A failure of reading or writing `file`, named as the user named it.
 int FailOn(const std::string& file, cli::PathUse use, uint32_t rc) {
-  const std::string shown = use == cli::PathUse::read ? cli::ShownInput(file) : cli::ShownOutput(file);
-  cli::ErrorF("trellis file: %s: %s\n", shown.c_str(), cli::DescribePathResult(rc, file, use).c_str());
-  return 1;
+  return cli::ReportFileFailure("file", file, use, rc);
 }
-
-int FailWith(const std::string& error) {
-  cli::ErrorF("trellis file: %s\n", error.c_str());
-  return 1;
-}
+int FailWith(const std::string& error) { return cli::ReportFailure("file", error); }
 
 // Names the entries of `added` whose name and phone number the file holds,
 // so that a refused add says which ones to drop.

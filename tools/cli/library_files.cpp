@@ -67,6 +67,19 @@ bool CLibraryOutput::Deliver(std::string* error) {
   return ReadInput(m_path, kMaxStreamedBytes, &bytes, error) && WriteOutputFile(m_given, bytes, m_kind, error);
 }
 
+int ReportFileFailure(const char* command, const std::string& file, PathUse use, uint32_t rc,
+                      const std::string& reason) {
+  const std::string shown = use == PathUse::read ? ShownInput(file) : ShownOutput(file);
+  const std::string why = reason.empty() ? DescribePathResult(rc, file, use) : reason;
+  ErrorF("trellis %s: %s: %s\n", command, shown.c_str(), why.c_str());
+  return 1;
+}
+
+int ReportFailure(const char* command, const std::string& error) {
+  ErrorF("trellis %s: %s\n", command, error.c_str());
+  return 1;
+}
+
 bool TwiceStandard(const std::vector<std::string>& names) {
   int dashes = 0;
   for (const std::string& n : names) dashes += n == "-" ? 1 : 0;

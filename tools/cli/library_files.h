@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "file_errors.h"
 #include "file_io.h"
 #include "platform/private_folder.h"
 
@@ -49,6 +50,14 @@ class CLibraryOutput {
   std::string m_path;
   OutputKind m_kind = OutputKind::text;
 };
+
+// Reports a failure of reading or writing `file`, named as the user named
+// it: "trellis <command>: <file>: <cause>", the cause told by
+// DescribePathResult unless `reason` gives it. Returns 1, the exit status.
+int ReportFileFailure(const char* command, const std::string& file, PathUse use, uint32_t rc,
+                      const std::string& reason = {});
+// "trellis <command>: <error>"; returns 1.
+int ReportFailure(const char* command, const std::string& error);
 
 // True when "-" stands for two of the arguments at once, which standard
 // input (or output) cannot be: `names` are the arguments as given.
