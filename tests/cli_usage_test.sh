@@ -288,6 +288,10 @@ check "--json=1 gives a JSON error ($err)" json_only "$err" 2
 check "that names the fault" contains "$err" "--json takes no value"
 run 2 --json
 check "a bare --json gives a JSON error ($err)" json_only "$err" 2
+run 0 export - --kind fax --from-json book.json --json
+check "a CSV on standard output stays alone there ($out)" test "$(tr -d '\r' <<<"$out")" = "1,Lab,0123"
+check "and the report is the one JSON object on standard error ($err)" python3 -c 'import json,sys
+o = json.loads(sys.argv[1]); assert o == {"file": "-", "kind": "fax", "entries": 1, "status": 0}, o' "$err"
 cd "$work" || exit 1
 printf 'fax=1|Lab|0123\n' >"$SKOLDRIN_STATE"
 

@@ -20,6 +20,9 @@ struct Kept {
   std::vector<std::string> errors;
   std::vector<std::string> warnings;
   std::vector<std::string> reports;
+  // With --json and standard output taken: the report of what was done,
+  // written with the messages as their one object.
+  QJsonObject done;
   int64_t code = -1;  // -1: none
 };
 
@@ -119,7 +122,12 @@ void ReportF(const char* format, ...) {
 }
 
 void PrintDone(bool json, const std::string& text, const QJsonObject& object) {
-  FILE* out = State().stdoutTaken ? stderr : stdout;
+  Kept& kept = State();
+  if (json && kept.stdoutTaken && kept.json) {
+    kept.done = object;
+    return;
+  }
+  FILE* out = kept.stdoutTaken ? stderr : stdout;
   if (json) {
     std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).append('\n').constData(), out);
   } else {
@@ -129,8 +137,10 @@ void PrintDone(bool json, const std::string& text, const QJsonObject& object) {
 
 void FinishMessages(int status) {
   Kept& kept = State();
-  if (!kept.json || (kept.errors.empty() && kept.warnings.empty() && kept.reports.empty())) return;
-  QJsonObject o;
+  if (!kept.json || (kept.errors.empty() && kept.warnings.empty() && kept.reports.empty() && kept.done.isEmpty())) {
+    return;
+  }
+  QJsonObject o = kept.done;
   if (!kept.errors.empty()) {
     o["error"] = QString::fromStdString(kept.errors.front());
     if (kept.errors.size() > 1) o["details"] = Strings(kept.errors, 1);
@@ -143,6 +153,7 @@ void FinishMessages(int status) {
   kept.errors.clear();
   kept.warnings.clear();
   kept.reports.clear();
+  kept.done = QJsonObject();
 }
 
 }  // namespace cli

@@ -28,8 +28,9 @@ void WarningF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void ReportF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // What a command did, on standard output: `text` and a line break, or with
-// --json the object on one line. On standard error instead when standard
-// output carries the command's data.
+// --json the object on one line. When standard output carries the
+// command's data, on standard error instead: with --json as part of the one
+// object of FinishMessages.
 void PrintDone(bool json, const std::string& text, const QJsonObject& object);
 
 // Standard output carries the command's data (a file written to "-"), so
