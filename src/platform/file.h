@@ -43,6 +43,8 @@ class CFile {
   uint32_t Open(const std::string& path, Access access, Share share, Disposition disposition,
                 CFileException* error = nullptr);
   bool IsOpen() const;
+  // True when the last Open made the file: nothing was at the path before.
+  bool Created() const;
   const std::string& GetFilePath() const;
 
   // The following raise CFileException on failure, like MFC.
@@ -68,6 +70,12 @@ class CFile {
   struct Impl;
   std::unique_ptr<Impl> m_impl;
 };
+
+// Removes the file that `file`'s last Open created, while it is still open
+// and empty and the path still names it: an operation that fails before it
+// has written anything then leaves no new, empty file behind. Does nothing
+// in every other case.
+void RemoveIfCreatedAndEmpty(const CFile& file);
 
 // Crash-safe replacement of a file's whole content: the new bytes go to a
 // temporary file in the same folder, reach the disk, take over the target's

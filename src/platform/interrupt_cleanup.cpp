@@ -40,6 +40,10 @@ bool IsHeldSignal(int sig) {
   for (Slot& s : g_slots) {
     if (s.used.load(std::memory_order_acquire)) ::unlink(s.path);
   }
+  // Folders go once the files in them have gone.
+  for (Slot& s : g_slots) {
+    if (s.used.load(std::memory_order_acquire)) ::rmdir(s.path);
+  }
   // End as the signal would have: the shell sees the real cause.
   ::signal(sig, SIG_DFL);
   sigset_t only;

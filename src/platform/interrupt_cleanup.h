@@ -13,7 +13,8 @@ namespace platform {
 void InstallInterruptCleanup();
 
 // Files removed on an interruption until they are forgotten; a handful at a
-// time (the ones of the operation in progress).
+// time (the ones of the operation in progress). A folder goes too, once the
+// files remembered in it have gone.
 void RememberTemporaryFile(const std::string& path);
 void ForgetTemporaryFile(const std::string& path);
 

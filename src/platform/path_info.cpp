@@ -1,6 +1,10 @@
 #include "platform/path_info.h"
 
+#include <cerrno>
+#include <limits.h>
+#include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -10,6 +14,41 @@ PathKind GetPathKind(const std::string& path) {
   if (S_ISREG(st.st_mode)) return PathKind::file;
   if (S_ISDIR(st.st_mode)) return PathKind::directory;
   return PathKind::other;
+}
+
+CPathTrouble FindPathTrouble(const std::string& path, bool forWriting) {
+  CPathTrouble trouble;
+  if (path.empty()) return trouble;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ELOOP) trouble.kind = PathTrouble::linkLoop;
+    if (errno != ENOENT) return trouble;
+  } else if (S_ISDIR(st.st_mode)) {
+    trouble.kind = PathTrouble::directory;
+  } else if (S_ISFIFO(st.st_mode)) {
+    trouble.kind = PathTrouble::fifo;
+  } else if (S_ISSOCK(st.st_mode)) {
+    trouble.kind = PathTrouble::socket;
+  } else if (S_ISCHR(st.st_mode)) {
+    trouble.kind = PathTrouble::characterDevice;
+  } else if (S_ISBLK(st.st_mode)) {
+    trouble.kind = PathTrouble::blockDevice;
+  }
+  if (trouble.kind != PathTrouble::none || !forWriting) return trouble;
+  // The new file is made beside the one the name leads to.
+  std::string real = path;
+  char resolved[PATH_MAX];
+  struct stat link {};
+  if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && ::realpath(path.c_str(), resolved) != nullptr) {
+    real = resolved;
+  }
+  const size_t slash = real.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : real.substr(0, slash);
+  if (::access(folder.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    trouble.kind = PathTrouble::folderNotWritable;
+    trouble.folder = folder;
+  }
+  return trouble;
 }
 
 CFileStamp GetFileStamp(const std::string& path) {

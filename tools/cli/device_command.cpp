@@ -22,8 +22,10 @@
 #include "messages.h"
 #include "book_text.h"
 #include "command.h"
+#include "device_limits.h"
 #include "device_session.h"
 #include "file_io.h"
+#include "library_files.h"
 #include "json_file.h"
 #include "record_fields.h"
 #include "terminal_text.h"
@@ -185,7 +187,7 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
   if (!cli::ReadJsonFile(DeviceJson(), file, edited.get(), &info, &text)) return 1;
   if (info.lists.empty()) {
     cli::ErrorF("trellis device: %s holds none of the device's lists (fax, fax_groups, email, "
-                         "email_groups, servers, subject, body); nothing was written\n", file.c_str());
+                         "email_groups, servers, subject, body); nothing was written\n", cli::ShownInput(file).c_str());
     return 1;
   }
   // What the JSON was read from: the book of --base, else the fingerprints
@@ -242,7 +244,7 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
   }
   std::string error;
   if (!cli::CheckBook(merged.get(), cli::kDeviceLists, nullptr, fromJson, &error)) {
-    cli::ErrorF("trellis device: %s: %s; nothing was written\n", file.c_str(),
+    cli::ErrorF("trellis device: %s: %s; nothing was written\n", cli::ShownInput(file).c_str(),
                  cli::Printable(error).c_str());
     return 1;
   }
@@ -252,22 +254,23 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
         "trellis device: the device changed since %s was read, in %s, which the JSON changes as well; "
         "nothing was written. --force writes the JSON's %s all the same, undoing what changed on the "
         "device in them\n",
-        cli::Printable(readFrom).c_str(), Joined(conflicts).c_str(), Joined(conflicts).c_str());
+        cli::ShownInput(readFrom).c_str(), Joined(conflicts).c_str(), Joined(conflicts).c_str());
     return 1;
   }
   for (const std::string& name : conflicts) {
     cli::WarningF(
         "trellis device: writing the JSON's %s over what changed on the device since %s was read "
         "(--force)\n",
-        CategoryText(name), cli::Printable(readFrom).c_str());
+        CategoryText(name), cli::ShownInput(readFrom).c_str());
   }
   for (const std::string& name : kept) {
     cli::WarningF(
         "trellis device: kept the device's %s: changed on the device since %s was read, "
         "not in the JSON\n",
-        CategoryText(name), cli::Printable(readFrom).c_str());
+        CategoryText(name), cli::ShownInput(readFrom).c_str());
   }
 
+  s.limitCause = [&s](void* book) { return cli::ExplainDeviceLimit(s, book); };
   bool nothingToWrite = false;
   if (int status =
           s.Update(current.get(), merged.get(), result.get(), "trellis device write " + file, &nothingToWrite)) {
@@ -275,7 +278,7 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
   }
   if (nothingToWrite) {
     // What the device changed since is newer than the JSON, not equal to it.
-    const std::string what = "nothing to write: the device holds what " + cli::Printable(file) + " holds already" +
+    const std::string what = "nothing to write: the device holds what " + cli::ShownInput(file) + " holds already" +
                              (kept.empty() ? "" : ", but for what changed on the device since");
     if (json) {
       cli::WarningF("trellis device: %s\n", what.c_str());
@@ -324,6 +327,9 @@ int RunDevice(const cli::Parsed& args) {
   const std::string action = pos[0];
   if (action == "write") {
     if (pos.size() != 2) return cli::UsageError("device", "write takes the JSON file of the address book");
+    if (cli::TwiceStandard({pos[1], args.Value("--base")})) {
+      return cli::UsageError("device", "the JSON and --base cannot both be standard input");
+    }
     return Write(s, json, pos[1], args.Value("--base"), args.Has("--force"));
   }
   if (pos.size() != 1) return cli::UsageError("device", "unexpected arguments after " + cli::Printable(action));

@@ -3,6 +3,7 @@
 // device results described for people.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@ Book NewBook();  // null when out of memory
 std::vector<Option> DeviceOptions();
 
 struct DeviceSession {
-  std::string command;     // "device", "backup", ... for messages
+  std::string command;      // "device", "backup", ... for messages
   char16_t name[260] = {};  // the device name buffer the library fills in
   uint32_t lockOption = 0;  // ABIF_DEV_PANEL_LOCK or 0
   bool lockGiven = false;   // --lock named the lock
@@ -30,6 +31,9 @@ struct DeviceSession {
   // What ReportUnfinishedWrites told of: settled once a write of ours ends
   // with the device holding what was asked.
   std::vector<platform::CNotedWrite> unfinished;
+  // Names what in `book` the device has no room for, when it refuses a
+  // write as more than it holds; empty when that cannot be told.
+  std::function<std::string(void* book)> limitCause;
 
   // Takes --device, --password and --lock; false after a usage error (its
   // status in `status`).

@@ -151,6 +151,13 @@ int DeviceSession::Update(void* current, void* book, void* result, const std::st
         "again)\n",
         command.c_str());
     status = 1;
+  } else if (const std::string cause = rc == ABIF_E_LIMIT && limitCause ? limitCause(book) : std::string();
+             !cause.empty()) {
+    // The library measures the book against the device's capacities before
+    // the first packet, so a book that does not fit leaves the device as it was.
+    (void)DescribeResult(rc);
+    ErrorF("trellis %s: writing the device: %s (0x%08X); nothing was written\n", command.c_str(), cause.c_str(), rc);
+    status = 1;
   } else if (rc == ABIF_E_PORT_BUSY || rc == ABIF_E_DEVICE_BUSY) {
     // Once the first packet is out a busy device is waited for, so these
     // come only before it.
