@@ -5,6 +5,7 @@
 #include "platform/file.h"
 #include "platform/path_info.h"
 #include "platform/text.h"
+#include "trellis/companion.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/core/skip_report.h"
 #include "trellis/sources/mail_settings.h"
@@ -47,6 +48,21 @@ bool HasText(std::string_view bytes) {
   return false;
 }
 
+}  // namespace
+
+void NoteUnreadableCards(const CVCardReadStats& stats, const std::string& path) {
+  if (!SkipsAreNoted()) return;
+  CSkippedEntry entry;
+  entry.reason = TRELLIS_REASON_UNREADABLE_CARD;
+  entry.name = platform::Utf8ToUtf16(path);
+  for (int i = 0; i < stats.nMalformed; ++i) {
+    NoteMet();
+    NoteSkipped(entry);
+  }
+}
+
+namespace {
+
 class CBufferOwner : public IWabObject {
  public:
   void FreeBuffer(std::unique_ptr<CPropArray>& buffer) override { buffer.reset(); }
@@ -76,9 +92,7 @@ class CVCardWabLibrary : public IWabLibrary {
       }
       g_DumpLog.Info(LOG_IMP, "WABOpen: %s: %d cards, %d broken cards skipped, %d group members not found\n",
                      path.c_str(), stats.nCards, stats.nMalformed, stats.nUnresolvedMembers);
-      for (int i = 0; i < stats.nMalformed; ++i) {
-        NoteSkipped("a card that could not be read", platform::Utf8ToUtf16(path));
-      }
+      NoteUnreadableCards(stats, path);
     }
     book = std::make_unique<CContactAddrBook>(std::move(contacts), m_picker);
     wab = std::make_unique<CBufferOwner>();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "trellis/sources/contact_addr_book.h"
+#include "trellis/sources/vcard_contacts.h"
 #include "trellis/sources/mapi_interfaces.h"
 
 namespace trellis {
@@ -59,6 +60,9 @@ class IMapiLibrary {
 // there.
 using CWabLoader = std::function<std::unique_ptr<IWabLibrary>()>;
 using CMapiLoader = std::function<std::unique_ptr<IMapiLibrary>()>;
+
+// Tells the report of the cards of the file at `path` that could not be read.
+void NoteUnreadableCards(const CVCardReadStats& stats, const std::string& path);
 
 // The vCard files: always there. An empty file name opens the default
 // address book (DefaultAddressBookPath); while that file does not exist the
