@@ -41,6 +41,8 @@ std::string XdgConfigHome() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
 
 std::string XdgDataHome() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
 
+std::string XdgStateHome() { return XdgFolder("XDG_STATE_HOME", ".local/state"); }
+
 std::string WinIniPath() {
   const std::string registryDir = Variable("VARNO_REGISTRY_DIR");
   if (!registryDir.empty()) return registryDir + "/win.ini";

@@ -13,6 +13,8 @@ std::string HomeDirectory();
 // ~/.config and ~/.local/share.
 std::string XdgConfigHome();
 std::string XdgDataHome();
+// XDG_STATE_HOME when set to an absolute path, else ~/.local/state.
+std::string XdgStateHome();
 
 // The per-user win.ini (its [Mail] section holds the mail settings):
 // VARNO_REGISTRY_DIR/win.ini when that folder is set, else

@@ -189,10 +189,12 @@ void EmptyWithoutLimits(CAbifData& target) {
   target.m_EMail.m_nLimit = kNoLimit;
 }
 
+}  // namespace
+
 // Every line break may end a row, so their count bounds the rows of the
 // file at `path`; 0 when the file cannot be read here (the reading itself
 // reports that).
-int64_t CountLines(const std::string& path) {
+int64_t CountCsvLines(const std::string& path) {
   platform::CFile file;
   if (file.Open(path, platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting) != 0)
     return 0;
@@ -215,8 +217,6 @@ int64_t CountLines(const std::string& path) {
   }
   return lines;
 }
-
-}  // namespace
 
 int32_t ParseDecimal(std::u16string_view text) {
   size_t i = 0;
@@ -278,7 +278,7 @@ uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& t
       EmptyWithoutLimits(target);
       result = file.DetermineEncoding();
       if (result == 0) {
-        result = ReadCsvRows(file, destination, target, columns, firstRowIsTitle, CountLines(path8));
+        result = ReadCsvRows(file, destination, target, columns, firstRowIsTitle, CountCsvLines(path8));
         if (result == 0) {
           file.Close();
         } else {
