@@ -104,7 +104,7 @@ TEST_F(DirectImportTest, CsvDialectsAndEncodings) {
       {"semicolons", "Name;Fax\r\nM\xC3\xBCller, Ann;0123\r\n", u';', CsvReadEncoding::utf8, "",
        {"1|M\xC3\xBCller, Ann|0123||"}},
       {"tabs", "Name\tFax\nAnn\t01\n", u'\t', CsvReadEncoding::asTheWizard, "", {"1|Ann|01||"}},
-      {"UTF-16 LE", std::string("\xFF\xFEN\0,\0F\0\n\0\xFC\0,\0" "1\0", 18), u',', CsvReadEncoding::utf16le, "",
+      {"UTF-16 LE", std::string("\xFF\xFEN\0,\0F\0\n\0\xFC\0,\0" "1\0", 16), u',', CsvReadEncoding::utf16le, "",
        {"1|\xC3\xBC|1||"}},
       {"windows-1252", "N,F\r\nM\xFCller,1\r\n", u',', CsvReadEncoding::named, "windows-1252",
        {"1|M\xC3\xBCller|1||"}},
