@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_locale.h"
+#include "thunderbird_rows_text.h"
 #include "trellis/companion.h"
 #include "trellis/core/field_rules.h"
 #include "trellis/core/record_checks.h"
@@ -34,30 +36,9 @@ using namespace trellis;
 constexpr uint32_t kDestinations[] = {IMPORT_DEST_FAX, IMPORT_DEST_PCFAX, IMPORT_DEST_EMAIL, IMPORT_DEST_FAX_ONLY};
 constexpr int32_t kLimit = 16;
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (;;) {
-    const size_t at = text.find(separator);
-    parts.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return parts;
-    text.remove_prefix(at + 1);
-  }
-}
-
-QString Field(const std::vector<std::string_view>& fields, size_t i) {
-  if (i >= fields.size()) return QString();
-  return QString::fromUtf8(fields[i].data(), static_cast<qsizetype>(fields[i].size()));
-}
-
 std::shared_ptr<CContactBook> ThunderbirdBook(std::string_view text) {
   CThunderbirdRows rows(false);
-  for (const std::string_view row : Split(text, '\x1E')) {
-    const std::vector<std::string_view> f = Split(row, '\x1F');
-    if (f[0] == "c") rows.AddCard(Field(f, 1));
-    if (f[0] == "p") rows.AddProperty(Field(f, 1), Field(f, 2), Field(f, 3));
-    if (f[0] == "l") rows.AddList(Field(f, 1), Field(f, 2), Field(f, 3));
-    if (f[0] == "m") rows.AddListMember(Field(f, 1), Field(f, 2));
-  }
+  fuzzinput::AddRows(rows, text);
   auto book = std::make_shared<CContactBook>();
   rows.Build(*book);
   return book;
@@ -98,13 +79,7 @@ void ExpectSound(const CArray2<Record>& list, uint32_t (*fault)(const Record&)) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool localeSet = [] {
-    unsetenv("LC_ALL");
-    unsetenv("LC_CTYPE");
-    setenv("LANG", "C", 1);
-    return true;
-  }();
-  (void)localeSet;
+  fuzzinput::UseTheCLocale();
   if (size < 1) return 0;
   const uint8_t selector = data[0];
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
