@@ -62,7 +62,7 @@ CFile::CFile() : m_impl(std::make_unique<Impl>()) {}
 CFile::~CFile() { Abort(); }
 
 uint32_t CFile::Open(const std::string& path, Access access, Share share, Disposition disposition,
-                     CFileException* error) {
+                     CFileException* error, Creation creation) {
   Abort();
   m_impl->created = false;
   auto fail = [&](uint32_t code) {
@@ -87,25 +87,26 @@ uint32_t CFile::Open(const std::string& path, Access access, Share share, Dispos
     // file is its own making (a failed write then leaves no new file). A
     // name that appears meanwhile, or a link to nowhere, is opened as it
     // comes.
-    enum { existing, exclusive, either } creation = existing;
+    enum { existing, exclusive, either } making = existing;
     created = false;
     for (;;) {
       const int mode = fdReadable && fdWritable ? O_RDWR : fdWritable ? O_WRONLY : O_RDONLY;
-      const int create = creation == exclusive ? O_CREAT | O_EXCL : creation == either ? O_CREAT : 0;
+      const int create = making == exclusive ? O_CREAT | O_EXCL : making == either ? O_CREAT : 0;
       const int injected = detail::InjectedErrno(FileCall::open, path);
-      fd = injected != 0 ? -1 : ::open(path.c_str(), flags | create | mode, 0666);
+      fd = injected != 0 ? -1 : ::open(path.c_str(), flags | create | mode,
+                                         creation == Creation::ownerOnly ? 0600 : 0666);
       if (fd >= 0) {
-        created = creation == exclusive;
+        created = making == exclusive;
         break;
       }
       const int err = injected != 0 ? injected : errno;
       if (err == EINTR) continue;
-      if (injected == 0 && mayCreate && err == ENOENT && creation == existing) {
-        creation = exclusive;
+      if (injected == 0 && mayCreate && err == ENOENT && making == existing) {
+        making = exclusive;
         continue;
       }
-      if (injected == 0 && err == EEXIST && creation == exclusive) {
-        creation = either;
+      if (injected == 0 && err == EEXIST && making == exclusive) {
+        making = either;
         continue;
       }
       if (err == EACCES && access == Access::write && fdReadable) {
