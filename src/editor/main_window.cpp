@@ -52,7 +52,10 @@ CMainWindow::CMainWindow(const QString& pcFaxFile, QWidget* parent)
     connect(copy, &CWorkingCopy::ListChanged, this, [this](ListId id) {
       UpdateCounts();
       UpdateBanner();
-      if (id == m_current) SelectNumber(id, -1);
+      if (id == m_current) {
+        FitColumns();
+        SelectNumber(id, -1);
+      }
       UpdateActions();
     });
     connect(copy->UndoStack(), &QUndoStack::cleanChanged, this, &CMainWindow::UpdateTitle);
@@ -232,6 +235,7 @@ void CMainWindow::BuildCentre() {
   m_pTable->setDragDropMode(QAbstractItemView::DragOnly);
   m_pTable->setDefaultDropAction(Qt::CopyAction);
   m_pTable->setAlternatingRowColors(true);
+  m_pTable->setWordWrap(false);
   m_pTable->verticalHeader()->hide();
   m_pTable->horizontalHeader()->setStretchLastSection(true);
   m_pTable->horizontalHeader()->setSectionsClickable(true);
@@ -286,8 +290,7 @@ void CMainWindow::ShowList(ListId id) {
   if (m_pProxy->sourceModel() != model) {
     m_pProxy->setSourceModel(model);
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    for (int c = 0; c + 1 < model->columnCount(); ++c) m_pTable->resizeColumnToContents(c);
-    if (m_pTable->columnWidth(0) < 70) m_pTable->setColumnWidth(0, 70);
+    FitColumns();
     connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CMainWindow::OnSelectionChanged, Qt::UniqueConnection);
     connect(m_pTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -298,6 +301,14 @@ void CMainWindow::ShowList(ListId id) {
   SelectNumber(id, -1);
   UpdateBanner();
   UpdateActions();
+}
+
+void CMainWindow::FitColumns() {
+  const int columns = m_pProxy->columnCount();
+  for (int c = 0; c + 1 < columns; ++c) {
+    m_pTable->resizeColumnToContents(c);
+    m_pTable->setColumnWidth(c, std::min(std::max(m_pTable->columnWidth(c), 80), 260));
+  }
 }
 
 int CMainWindow::CurrentRow() const {
@@ -423,7 +434,8 @@ void CMainWindow::UpdateActions() {
 
 void CMainWindow::UpdateTitle() {
   const QString file = QFileInfo(m_pcfaxPath).fileName();
-  setWindowTitle(tr("Roster Desk - %1[*]").arg(file));
+  // The desktop adds the program's name.
+  setWindowTitle(tr("%1[*]").arg(file));
   setWindowModified(m_device.IsModified() || m_pcfax.IsModified());
   UpdateActions();
 }

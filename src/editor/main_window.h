@@ -60,6 +60,7 @@ class CMainWindow : public QMainWindow {
   void BuildMenus();
   void BuildCentre();
   void ShowList(ListId id);
+  void FitColumns();
   void UpdateCounts();
   void UpdateBanner();
   void UpdateActions();

@@ -20,15 +20,21 @@ namespace editor {
 namespace {
 
 // Runs while a device job or its dialogs are up: nothing else may start.
+// The library's windows take the keyboard while they are up; the window
+// takes it back after them.
 class CBusy {
  public:
-  explicit CBusy(bool* flag) : m_flag(flag) { *m_flag = true; }
-  ~CBusy() { *m_flag = false; }
+  explicit CBusy(bool* flag, QWidget* window) : m_flag(flag), m_window(window) { *m_flag = true; }
+  ~CBusy() {
+    *m_flag = false;
+    if (m_window->isVisible()) m_window->activateWindow();
+  }
   CBusy(const CBusy&) = delete;
   CBusy& operator=(const CBusy&) = delete;
 
  private:
   bool* m_flag;
+  QWidget* m_window;
 };
 
 }  // namespace
@@ -71,7 +77,7 @@ void CMainWindow::CheckDevice() {
   }
   CDeviceStatus status;
   {
-    CBusy busy(&m_bBusy);
+    CBusy busy(&m_bBusy, this);
     status = m_link.Status();
   }
   SetDeviceStatus(status);
@@ -98,7 +104,7 @@ bool CMainWindow::ReadDevice(bool askFirst) {
   CAddressBook book;
   uint32_t rc;
   {
-    CBusy busy(&m_bBusy);
+    CBusy busy(&m_bBusy, this);
     UpdateActions();
     rc = m_link.Read(&book);
   }
@@ -168,7 +174,7 @@ void CMainWindow::WriteToDevice() {
     CAddressBook now;
     uint32_t rc;
     {
-      CBusy busy(&m_bBusy);
+      CBusy busy(&m_bBusy, this);
       rc = m_link.Read(&now, true);
     }
     if (rc != 0) {
@@ -204,7 +210,7 @@ void CMainWindow::WriteToDevice() {
     if (!BackUpDevice(now, &backup)) return;
     CAddressBook result;
     {
-      CBusy busy(&m_bBusy);
+      CBusy busy(&m_bBusy, this);
       UpdateActions();
       rc = m_link.Update(now, m_device.Book(), &result);
     }

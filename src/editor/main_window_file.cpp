@@ -21,8 +21,9 @@ void CMainWindow::OpenPcFaxFile(const QString& path) {
   CAddressBook book;
   const uint32_t rc = CPcFaxFile::Read(path, &book);
   m_pcfaxPath = QFileInfo(path).absoluteFilePath();
-  if (rc == 0 || rc == 2) {
-    // A file that does not exist yet is an empty book; Save makes it.
+  if (rc == 0 || rc == 2 || rc == 3) {
+    // A file that does not exist yet (nor its folder) is an empty book;
+    // Save makes it.
     m_bPcFaxReadable = true;
     m_pcfaxProblem.clear();
     m_pcfax.SetRead(book);

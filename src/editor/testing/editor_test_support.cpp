@@ -92,6 +92,8 @@ void WithDialogs(const QList<DialogStep>& steps, const std::function<void()>& ca
   int waited = 0;
   QObject::connect(&timer, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
+    // The library's progress window closes by itself when its job is done.
+    if (modal != nullptr && modal->objectName() == QLatin1String("101")) return;
     if (modal == nullptr || modal == last) {
       if (modal != nullptr && ++waited > 5000 / 30) {
         waited = 0;
