@@ -191,7 +191,11 @@ PY
   entries() { grep -E '^(fax|fax_group|email|email_group|server|subject|body)=' "$SKOLDRIN_STATE" | LC_ALL=C sort; }
   want=$(entries)
   printf 'capacity.fax=40\ncapacity.email=40\n' > "$SKOLDRIN_STATE"
-  "$trellis" device write random.json --force > /dev/null
+  # To another device: without the fingerprints of the one it was read
+  # from, the JSON's lists are written as they are.
+  python3 -c 'import json,sys; b=json.load(open(sys.argv[1])); del b["base"]; json.dump(b, open(sys.argv[2], "w"))' \
+    random.json random-elsewhere.json
+  "$trellis" device write random-elsewhere.json > /dev/null
   [ "$want" = "$(entries)" ] || fail "seed $seed: device -> JSON -> device changed the book: $(diff <(echo "$want") <(entries))"
   "$trellis" device read --json > again.json
   cmp random.json again.json || fail "seed $seed: the JSON of the written device differs"
@@ -254,7 +258,7 @@ printf 'old mail list\r\n' > mail.csv
 refused 1 "$trellis" restore dev.pab --export-fax fax.csv --export-email no/such/folder/mail.csv
 # The device cannot take the backup: the CSV files stay as they were, and
 # nothing reaches the device.
-echo 'capacity.fax=1' >> "$SKOLDRIN_STATE"
+printf 'capacity.fax=1\nfax=1|Lab|0123\n' > "$SKOLDRIN_STATE"
 refused 1 "$trellis" restore dev.pab --export-fax fax.csv --export-email mail.csv --to-device
 expect_in "more entries than the device holds" "$out"
 device_book

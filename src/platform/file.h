@@ -90,6 +90,10 @@ class CReplacementFile {
   // (32 when another program holds it, 5 when it may not be written). Commit
   // then keeps the hold across the rename.
   uint32_t BeginHeld(const std::string& targetPath, Share share, CFileException* error = nullptr);
+  // The new file is readable and writable by its owner alone (0600),
+  // whatever the file it replaces allowed: for files that hold secrets. Set
+  // before Commit; it stays for the object's later files.
+  void SetOwnerOnly(bool ownerOnly);
   // Raise CFileException on failure (112 when the disk is full).
   void Write(const void* buffer, size_t count);
   // Flushes, copies the target's mode (or the default for new files), renames.

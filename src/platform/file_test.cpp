@@ -552,6 +552,22 @@ TEST_F(CReplacementFileTest, NewFileGetsTheDefaultMode) {
   EXPECT_EQ(trellis::testing::ReadFile(fresh), "a;b\r\n");
 }
 
+TEST_F(CReplacementFileTest, OwnerOnlyFilesAreNotReadableByOthers) {
+  chmod(m_path.c_str(), 0644);
+  const std::string fresh = m_dir.File("fresh.pab");
+  for (const std::string& path : {m_path, fresh}) {
+    SCOPED_TRACE(path);
+    CReplacementFile file;
+    file.SetOwnerOnly(true);
+    ASSERT_EQ(file.Begin(path), 0u);
+    file.Write("secret", 6);
+    file.Commit();
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+  }
+}
+
 TEST_F(CReplacementFileTest, SymbolicLinkStaysALink) {
   const std::string link = m_dir.File("link.gad");
   ASSERT_EQ(symlink(m_path.c_str(), link.c_str()), 0);

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <thread>
+#include <utility>
 
 #include "testing/test_folder.h"
 
@@ -45,6 +47,87 @@ TEST(InterruptCleanup, RemovesRememberedFilesAndEndsByTheSignal) {
     EXPECT_FALSE(std::filesystem::exists(temp));
     EXPECT_TRUE(std::filesystem::exists(kept));
   }
+}
+
+// A hold lets the work it guards finish whichever thread the signal
+// reaches (one started before the hold, which the mask does not cover, or
+// the holder's own) and then ends the program by the first signal, with
+// the remembered files removed as after any interruption.
+TEST(InterruptCleanup, HeldSignalsWaitForTheWorkAndThenEndTheProgram) {
+  trellis::testing::CTestFolder dir;
+  const std::string temp = dir.File(".out.partial");
+  for (const auto& [sig, olderThread] : {std::pair{SIGINT, true}, std::pair{SIGTERM, true}, std::pair{SIGHUP, true},
+                                         std::pair{SIGINT, false}, std::pair{SIGTERM, false}}) {
+    SCOPED_TRACE(sig);
+    SCOPED_TRACE(olderThread ? "a thread from before the hold" : "only the holder's thread");
+    trellis::testing::WriteFile(temp, "half");
+    int ready[2], go[2], done[2], release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(done), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      InstallInterruptCleanup();
+      RememberTemporaryFile(temp);
+      // A thread from before the hold, waiting in a call that the signal
+      // may break into: the signal must not end the program there either.
+      std::thread older;
+      if (olderThread) {
+        older = std::thread([&] {
+          char c;
+          while (read(release[0], &c, 1) < 0) {
+          }
+        });
+      }
+      {
+        CHeldInterruptions held;
+        if (write(ready[1], "r", 1) != 1) _exit(3);
+        char c;
+        // The parent signals, then lets us go on: the work has seen the
+        // signal come and still runs.
+        if (read(go[0], &c, 1) != 1) _exit(4);
+        if (held.Pending() != sig) _exit(5);
+        if (write(done[1], "d", 1) != 1) _exit(6);
+        if (write(release[1], "x", 1) != 1) _exit(7);  // lets the older thread end
+        if (older.joinable()) older.join();
+      }
+      _exit(0);  // not reached: the held signal ends the program
+    }
+    close(ready[1]);
+    close(done[1]);
+    char c;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    kill(child, sig);
+    // Long enough for the signal to be delivered to whichever thread.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(write(go[1], "g", 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(read(done[0], &c, 1), 1) << "the held work did not finish";
+    EXPECT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), sig);
+    EXPECT_FALSE(std::filesystem::exists(temp));
+    for (int fd : {ready[0], go[0], go[1], done[0], release[0], release[1]}) close(fd);
+  }
+}
+
+// Without a signal the hold changes nothing: the program goes on after it.
+TEST(InterruptCleanup, AHoldWithoutSignalLeavesTheProgramRunning) {
+  const pid_t child = fork();
+  if (child == 0) {
+    InstallInterruptCleanup();
+    {
+      CHeldInterruptions outer;
+      CHeldInterruptions inner;
+      if (inner.Pending() != 0) _exit(2);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ int RunBackup(const cli::Parsed& args) {
   if (args.Has("--from-json")) {
     if (int rc = LoadJson(jsonPath, book.get())) return rc;
   } else {
+    device.ReportUnfinishedWrites();
     if (int rc = device.PreparePassword()) return rc;
     const uint32_t rc = AbifDevice_ReadData(device.name, book.get(), device.Options(), device.password.c_str());
     if (rc != 0) return device.Fail("reading the device", rc);
@@ -118,6 +119,7 @@ int RunRestore(const cli::Parsed& args) {
   const std::string& source = args.positional[0];
   // With --json, standard output is the JSON alone; reports go to stderr.
   FILE* report = json ? stderr : stdout;
+  if (toDevice) device.ReportUnfinishedWrites();
 
   Book book = cli::NewBook();
   if (!book) return Fail("restore", "address book", ABIF_E_MEMORY);
@@ -142,32 +144,47 @@ int RunRestore(const cli::Parsed& args) {
     written.push_back(csv);
   }
 
-  Book result;
+  Book result, current;
+  bool nothingToWrite = false;
   if (toDevice) {
     if (int r = device.PreparePassword()) return r;
     // The device writes only the categories in which the backup differs from
     // what it holds now, so read that first.
-    Book current = cli::NewBook();
+    current = cli::NewBook();
     result = cli::NewBook();
     if (!current || !result) return Fail("restore", "address book", ABIF_E_MEMORY);
     rc = AbifDevice_ReadData(device.name, current.get(), device.Options(), device.password.c_str());
     if (rc != 0) return device.Fail("reading the device", rc);
-    if (int status = device.Update(current.get(), book.get(), result.get())) return status;
+    // A backup without a subject or body is one of a device that held none.
+    cli::NoneAsEmpty(book.get(), {"subject", "body"});
+    if (int status = device.Update(current.get(), book.get(), result.get(), "trellis restore " + source + " --to-device",
+                                   &nothingToWrite)) {
+      return status;
+    }
   }
 
   std::string error;
   if (!staged.Commit(&error)) {
     cli::ErrorF("trellis restore: %s%s\n", error.c_str(),
-                 toDevice ? " (the device was written)" : "");
+                 !toDevice ? "" : nothingToWrite ? " (the device held the backup's book already)" : " (the device was written)");
     return 1;
   }
   for (const std::string& csv : written) std::fprintf(report, "wrote %s\n", csv.c_str());
   if (toDevice) {
+    void* holds = nothingToWrite ? current.get() : result.get();
     if (json) {
-      std::fputs(cli::BookToJson(result.get(), cli::kDeviceLists, true).c_str(), stdout);
+      if (nothingToWrite) {
+        cli::WarningF("trellis restore: nothing to write: the device holds the book of %s already\n",
+                      cli::Printable(source).c_str());
+      }
+      std::fputs(cli::BookToJson(holds, cli::kDeviceLists, true).c_str(), stdout);
     } else {
-      std::printf("restored %s to the device; it now holds:\n", source.c_str());
-      cli::PrintBookTable(result.get());
+      if (nothingToWrite) {
+        std::printf("nothing to write: the device holds the book of %s already:\n", cli::Printable(source).c_str());
+      } else {
+        std::printf("restored %s to the device; it now holds:\n", source.c_str());
+      }
+      cli::PrintBookTable(holds);
     }
   } else if (json) {
     std::fputs(cli::BookToJson(book.get(), cli::kDeviceLists).c_str(), stdout);
