@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -10,8 +11,8 @@
 
 #include "book_diff.h"
 #include "conflict_dlg.h"
-#include "device_backups.h"
 #include "main_window.h"
+#include "platform/device_backups.h"
 #include "trellis/trellis.h"
 #include "write_preview_dlg.h"
 
@@ -136,12 +137,12 @@ bool CMainWindow::ReadDevice(bool askFirst) {
 }
 
 bool CMainWindow::BackUpDevice(const CAddressBook& book, QString* path) {
-  std::string error;
-  const std::string file = varno::NewDeviceBackupPath(std::time(nullptr), &error);
-  if (file.empty()) {
+  std::string file;
+  if (const uint32_t rc = platform::ClaimDeviceBackupName(std::time(nullptr), &file)) {
     QMessageBox::warning(this, tr("Write to Device"),
-                         tr("Nothing was written: the device's address book could not be backed up (%1).")
-                             .arg(QString::fromStdString(error)));
+                         tr("Nothing was written: the device's address book could not be backed up in %1 (error %2).")
+                             .arg(QString::fromStdString(platform::DeviceBackupFolder()))
+                             .arg(rc));
     return false;
   }
   CBookHandle handle = book.ToLibrary(CAddressBook::kDeviceLists);
@@ -149,13 +150,14 @@ bool CMainWindow::BackUpDevice(const CAddressBook& book, QString* path) {
                                                     handle.Get(), 0)
                                    : ABIF_E_MEMORY;
   if (rc != 0) {
+    QFile::remove(QString::fromStdString(file));  // the name claimed, still empty
     QMessageBox::warning(this, tr("Write to Device"),
                          tr("Nothing was written: the device's address book could not be backed up to %1 (%2).")
                              .arg(QString::fromStdString(file))
                              .arg(rc < 0x10000 ? tr("error %1").arg(rc) : CDeviceLink::Describe(rc)));
     return false;
   }
-  varno::FinishDeviceBackup(file);
+  platform::PruneDeviceBackups({file});
   *path = QString::fromStdString(file);
   return true;
 }
@@ -204,7 +206,7 @@ void CMainWindow::WriteToDevice() {
     }
     const QList<CListDiff> diffs = DiffBooks(now, m_device.Book(), CAddressBook::kDeviceLists);
     CWritePreviewDlg preview(now, m_device.Book(), diffs,
-                             QDir::toNativeSeparators(QString::fromStdString(varno::DeviceBackupFolder())), this);
+                             QDir::toNativeSeparators(QString::fromStdString(platform::DeviceBackupFolder())), this);
     if (preview.exec() != QDialog::Accepted) return;
     QString backup;
     if (!BackUpDevice(now, &backup)) return;

@@ -23,7 +23,7 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
-#include "device_backups.h"
+#include "platform/device_backups.h"
 #include "entry_form.h"
 #include "list_nav.h"
 #include "pcfax_file.h"
@@ -210,7 +210,7 @@ TEST_F(MainWindowTest, WriteShowsThePreviewBacksUpAndWrites) {
   EXPECT_TRUE(m_folder.ReadState().contains("fax=1|Laboratory|0123"));
   EXPECT_FALSE(w->isWindowModified());
   // The device's book as it was, kept where every write keeps it.
-  const std::vector<std::string> backups = varno::ListDeviceBackups(varno::DeviceBackupFolder());
+  const std::vector<std::string> backups = platform::ListDeviceBackups();
   ASSERT_EQ(backups.size(), 1u);
   EXPECT_EQ(QFileInfo(QString::fromStdString(backups[0])).permissions() & 0x7777,
             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
