@@ -132,7 +132,6 @@ bool CMainWindow::ReadDevice(bool askFirst) {
   m_deviceProblem.clear();
   SetDeviceStatus({DeviceState::Ready, 0x21000001});
   SelectNumber(m_current, -1);
-  statusBar()->showMessage(tr("Read the device's address book."), 5000);
   return true;
 }
 
