@@ -8,15 +8,9 @@
 #include "platform/windows_dir.h"
 #include "trellis/trellis.h"
 
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("roster-desk"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Roster Desk"));
-  QApplication::setApplicationVersion(QStringLiteral(ROSTER_DESK_VERSION));
-  QApplication::setOrganizationName(QStringLiteral("varno"));
-  QApplication::setDesktopFileName(QStringLiteral("roster-desk"));
+namespace {
 
-  QCommandLineParser parser;
+void Describe(QCommandLineParser& parser) {
   parser.setApplicationDescription(QStringLiteral(
       "Roster Desk: the address book editor of the Varno Quorin 2950MFP. Edits the device's fax speed dials, "
       "e-mail addresses, server addresses, e-mail subject and body, and the PC-fax address book, and writes them "
@@ -26,6 +20,35 @@ int main(int argc, char** argv) {
   parser.addPositionalArgument(QStringLiteral("FILE"),
                                QStringLiteral("A PC-fax address book file (.gad) to open instead of the last one."),
                                QStringLiteral("[FILE...]"));
+}
+
+// --help and --version answer on a terminal without a display.
+bool AsksOnlyForText(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray a(argv[i]);
+    if (a == "--help" || a == "-h" || a == "--version" || a == "-v" || a == "--help-all") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication::setApplicationName(QStringLiteral("roster-desk"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ROSTER_DESK_VERSION));
+  QCoreApplication::setOrganizationName(QStringLiteral("varno"));
+  if (AsksOnlyForText(argc, argv)) {
+    QCoreApplication text(argc, argv);
+    QCommandLineParser parser;
+    Describe(parser);
+    parser.process(text);
+    return 0;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationDisplayName(QStringLiteral("Roster Desk"));
+  QApplication::setDesktopFileName(QStringLiteral("roster-desk"));
+  QCommandLineParser parser;
+  Describe(parser);
   parser.process(app);
 
   // The library looks for the device's driver beside itself when installed;
