@@ -80,7 +80,7 @@ TEST(BookEditsTest, FaxEntriesCopyBetweenTheDeviceAndThePcFaxList) {
   QString why;
   const ListChange c = CopyFaxEntries(book, ListId::Fax, {book.List(ListId::Fax)[2]}, pc, ListId::PcFax, caps, &why);
   ASSERT_EQ(c[ListId::PcFax].size(), 2);
-  const Record& copied = c[ListId::PcFax][1];
+  const Record copied = c[ListId::PcFax][1];
   EXPECT_EQ(NumberOf(copied, Spec(ListId::PcFax)), 2);
   EXPECT_EQ(GetText(copied, *Spec(ListId::PcFax).Field("name")), "E5");
   caps.of[Index(ListId::Fax)] = 3;

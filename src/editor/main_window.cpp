@@ -77,7 +77,15 @@ CMainWindow::CMainWindow(const QString& pcFaxFile, QWidget* parent)
   UpdateTitle();
 }
 
-CMainWindow::~CMainWindow() = default;
+CMainWindow::~CMainWindow() {
+  // The working copies go before the window's widgets do, and an undo stack
+  // with changes says on its way that it is no longer clean: nobody listens.
+  for (CWorkingCopy* copy : {&m_device, &m_pcfax}) {
+    disconnect(copy->UndoStack(), nullptr, this, nullptr);
+    disconnect(copy, nullptr, this, nullptr);
+  }
+  m_pProxy->setSourceModel(nullptr);
+}
 
 CWorkingCopy* CMainWindow::CopyOf(ListId id) { return Spec(id).device ? &m_device : &m_pcfax; }
 
