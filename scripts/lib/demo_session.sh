@@ -42,6 +42,7 @@ server=1|1|Scans|ftp.example.com|21|/incoming|||
 subject=Scanned pages
 body=Please find the scanned pages attached.
 STATE
+cp "$work/device.state" "$work/demo-book.state"  # the editor opens on it at the end
 
 step "backup: the device's address book to a backup file"
 on_device "$trellis" backup "$work/device.pab"
@@ -171,18 +172,7 @@ cat "$work/pcfax.csv"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$build/bin/roster-desk" ]; then
   step "Roster Desk: the address book editor on the simulated device (close its window to end the demo)"
   mkdir -m 700 -p "$work/editor"
-  cat > "$work/editor-device.state" <<'STATE'
-fax=1|Varno support|0301234567
-fax=2|Front desk|0307654321
-fax=12|Print shop|0891112223
-fax_group=1|Everyone|1,2,12
-email=1|Anna Berg|anna.berg@example.com
-email=2|Scan archive|archive@example.com
-email_group=1|Team|1,2
-server=1|1|Scans|ftp.example.com|21|/incoming|||
-subject=Scanned pages
-body=Please find the scanned pages attached.
-STATE
+  cp "$work/demo-book.state" "$work/editor-device.state"
   WINDIR="$device_windir" SKOLDRIN_STATE="$work/editor-device.state" XDG_RUNTIME_DIR="$work/editor" \
     XDG_CONFIG_HOME="$work/editor" XDG_DATA_HOME="$work/editor" XDG_STATE_HOME="$work/editor" \
     "$build/bin/roster-desk" "$work/pcfax.gad" || true

@@ -163,3 +163,16 @@ CAddressBook CConflictDlg::Merged() const {
 }
 
 }  // namespace editor
+
+namespace editor {
+
+QMap<ListId, QList<Record>> CConflictDlg::ChangeToMine() const {
+  const CAddressBook merged = Merged();
+  QMap<ListId, QList<Record>> change;
+  for (ListId id : m_lists) {
+    if (!SameList(Spec(id), merged.List(id), m_mine.List(id))) change[id] = merged.List(id);
+  }
+  return change;
+}
+
+}  // namespace editor

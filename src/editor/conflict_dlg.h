@@ -35,6 +35,9 @@ class CConflictDlg : public QDialog {
   bool TakesTheirs(ListId id) const { return m_takeTheirs.value(id, false); }
   // The book that results: per list the chosen version.
   CAddressBook Merged() const;
+  // The lists in which the chosen versions differ from the person's own:
+  // what the working copy takes as one step.
+  QMap<ListId, QList<Record>> ChangeToMine() const;
   // Chooses for the list shown (as the radio buttons do).
   QRadioButton* TheirsButton() const { return m_pTheirs; }
   QRadioButton* MineButton() const { return m_pMine; }

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStatusBar>
@@ -104,7 +105,7 @@ void CMainWindow::BuildActions() {
   m_pOpen = make(tr("&Open Address Book File..."), QKeySequence(Qt::CTRL | Qt::Key_O), "openAddressBookFile");
   m_pSave = make(tr("&Save Address Book File"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "saveAddressBookFile");
   m_pNew = make(tr("&New Entry"), QKeySequence(Qt::CTRL | Qt::Key_N), "newEntry");
-  m_pDuplicate = make(tr("D&uplicate Entry"), QKeySequence(Qt::CTRL | Qt::Key_D), "duplicateEntry");
+  m_pDuplicate = make(tr("Dup&licate Entry"), QKeySequence(Qt::CTRL | Qt::Key_D), "duplicateEntry");
   m_pDelete = make(tr("&Delete Entry"), QKeySequence(Qt::Key_Delete), "deleteEntry");
   // Delete is a key of every text field: the action takes it only where the
   // entries are, in the table.
@@ -284,6 +285,10 @@ void CMainWindow::BuildCentre() {
   statusBar()->addWidget(m_pDeviceLabel, 1);
   statusBar()->addWidget(m_pReadLabel);
   statusBar()->addPermanentWidget(m_pFileLabel);
+
+  // Escape in the form goes back to the entries (Enter there came in).
+  new QShortcut(QKeySequence(Qt::Key_Escape), m_pForm, [this] { m_pTable->setFocus(Qt::ShortcutFocusReason); },
+                Qt::WidgetWithChildrenShortcut);
 
   // Tab goes lists, find, table, form: the order a person reads the window.
   setTabOrder(m_pNav, m_pFind);

@@ -193,11 +193,7 @@ void CMainWindow::WriteToDevice() {
                            tr("On the device"), tr("&Take the device's version")};
       CConflictDlg dlg(texts, m_device.Base(), now, m_device.Book(), CAddressBook::kDeviceLists, this);
       if (dlg.exec() != QDialog::Accepted) return;
-      const CAddressBook merged = dlg.Merged();
-      ListChange change;
-      for (ListId id : dlg.Lists()) {
-        if (!SameList(Spec(id), merged.List(id), m_device.Book().List(id))) change[id] = merged.List(id);
-      }
+      const ListChange change = dlg.ChangeToMine();
       m_device.SetBase(now);
       if (!change.isEmpty()) m_device.Apply(tr("Take the device's changes"), change);
       UpdateActions();

@@ -91,11 +91,7 @@ bool CMainWindow::SaveAddressBookFile() {
                          tr("In the file"), tr("&Take the file's version")};
     CConflictDlg dlg(texts, m_pcfax.Base(), current, m_pcfax.Book(), CAddressBook::kPcFaxLists, this);
     if (dlg.exec() != QDialog::Accepted) return false;
-    const CAddressBook merged = dlg.Merged();
-    ListChange change;
-    for (ListId id : dlg.Lists()) {
-      if (!SameList(Spec(id), merged.List(id), m_pcfax.Book().List(id))) change[id] = merged.List(id);
-    }
+    const ListChange change = dlg.ChangeToMine();
     m_pcfax.SetBase(current);
     if (!change.isEmpty()) m_pcfax.Apply(tr("Take the file's changes"), change);
   }

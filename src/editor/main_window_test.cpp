@@ -164,6 +164,30 @@ TEST_F(MainWindowTest, AddsEditsUndoesAndRedoesWithKeys) {
   EXPECT_EQ(fields(), "Dora/0555");
 }
 
+TEST_F(MainWindowTest, TabEnterAndEscapeMoveBetweenTheListsTheTableAndTheForm) {
+  auto w = Open();
+  w->Nav()->setFocus();
+  Key(w->Nav(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "findField");
+  Key(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w->Table());
+  Key(w->Table(), Qt::Key_Down);
+  Key(w->Table(), Qt::Key_Return);
+  QWidget* number = w->Form()->Editor("number");
+  EXPECT_TRUE(QApplication::focusWidget() == number || number->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_EQ(w->Form()->Row(), 1);
+  Key(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), w->Table());
+  // Alt and the label's key lead to its field.
+  Key(w.get(), Qt::Key_X, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), w->Form()->Editor("phone"));
+  // Down in the lists chooses the next list.
+  w->Nav()->setFocus();
+  Key(w->Nav(), Qt::Key_Down);
+  EXPECT_EQ(w->Nav()->Current(), ListId::FaxGroup);
+  EXPECT_EQ(w->Table()->model()->rowCount(), 1);
+}
+
 TEST_F(MainWindowTest, AFieldThatBreaksARuleSaysWhyAndCannotBeWritten) {
   auto w = Open();
   const QString before = m_folder.ReadState();
