@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 namespace platform {
 
 PathKind GetPathKind(const std::string& path) {
@@ -21,6 +23,17 @@ CFileStamp GetFileStamp(const std::string& path) {
   stamp.nModifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   stamp.nInode = static_cast<uint64_t>(st.st_ino);
   return stamp;
+}
+
+int MakePrivateFolders(const std::string& folder) {
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+  const size_t slash = folder.find_last_of('/');
+  if (slash != std::string::npos && slash > 0) {
+    if (const int err = MakePrivateFolders(folder.substr(0, slash))) return err;
+  }
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+  return 0;
 }
 
 }  // namespace platform

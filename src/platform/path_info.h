@@ -19,4 +19,9 @@ struct CFileStamp {
 };
 CFileStamp GetFileStamp(const std::string& path);
 
+// mkdir -p: makes `folder` and the folders above it that are missing, each
+// readable by its owner only. 0, or the errno of what failed (ENOTDIR when
+// something else stands in the way).
+int MakePrivateFolders(const std::string& folder);
+
 }  // namespace platform
