@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "platform/windows_dir.h"
+#include "trellis/companion.h"
 #include "trellis/trellis.h"
 
 namespace editor {
@@ -61,73 +62,65 @@ CDeviceStatus CDeviceLink::Status() {
   return s;
 }
 
-uint32_t CDeviceLink::SettleLock() {
-  if (!m_bLockKnown) {
-    // The probe text is no password, so the check only tells whether a
-    // lock is set: the device refuses it exactly then.
-    m_lockOption = 0;
-    bool locked = false;
-    for (uint32_t option : {ABIF_DEV_PANEL_LOCK, 0u}) {
-      char16_t probe[5] = u"none";
-      const uint32_t rc = AbifDevice_CertificationPassword(
-          Name(), ABIF_DEV_CHECK | ABIF_DEV_TRY_GIVEN | ABIF_DEV_HIDDEN | option, probe);
-      if (rc == ABIF_E_DEVICE_REFUSED) {
-        m_lockOption = option;
-        locked = true;
-        break;
-      }
-      if (rc != 0) return rc;
-    }
-    m_bLockKnown = true;
-    if (!locked) {
+uint32_t CDeviceLink::Report(void* book) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    TrellisDeviceReport report{};
+    report.cbSize = sizeof report;
+    const uint32_t rc = Trellis_ReadDeviceReport(Name(), m_lockOption, m_password.empty() ? nullptr : m_password.c_str(),
+                                                 &report, book);
+    if (report.panelLockSet == 1) m_lockOption = ABIF_DEV_PANEL_LOCK;
+    else if (report.scanFaxLockSet == 1) m_lockOption = 0;
+    if (rc == TRELLIS_E_LOCKED || rc == ABIF_E_DEVICE_REFUSED) {
+      // The library's password dialog, with three tries.
       m_password.clear();
-      return 0;
-    }
-    m_password.clear();
-  }
-  if (!m_password.empty()) return 0;
-  // The library's password dialog, with three tries.
-  char16_t typed[8] = {};
-  const uint32_t rc = AbifDevice_CertificationPassword(
-      Name(), ABIF_DEV_CHECK | ABIF_DEV_ASK_USER | ABIF_DEV_THREE_ATTEMPTS | m_lockOption, typed);
-  if (rc != 0) return rc;
-  m_password = typed;
-  return 0;
-}
-
-uint32_t CDeviceLink::Read(CAddressBook* book, bool hidden) {
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    if (const uint32_t rc = SettleLock()) return rc;
-    CBookHandle handle;
-    if (handle.Get() == nullptr) return ABIF_E_MEMORY;
-    const uint32_t options = m_lockOption | (hidden ? ABIF_DEV_HIDDEN : 0u);
-    const uint32_t rc = AbifDevice_ReadData(Name(), handle.Get(), options, m_password.c_str());
-    if (rc == ABIF_E_DEVICE_REFUSED) {
-      // The lock or its password changed since it was settled: ask again.
-      m_bLockKnown = false;
-      m_password.clear();
+      char16_t typed[8] = {};
+      const uint32_t asked = AbifDevice_CertificationPassword(
+          Name(), ABIF_DEV_CHECK | ABIF_DEV_ASK_USER | ABIF_DEV_THREE_ATTEMPTS | m_lockOption, typed);
+      if (asked != 0) return asked;
+      m_password = typed;
       continue;
     }
     if (rc != 0) return rc;
-    *book = CAddressBook::FromLibrary(handle.Get(), CAddressBook::kDeviceLists);
+    for (int i = 0; i < kListCount; ++i) {
+      const ListSpec& spec = Spec(ListAt(i));
+      const int capacity = report.lists[spec.libraryKind].capacity;
+      if (spec.device && capacity >= 0) m_capacities.of[i] = capacity;
+    }
     return 0;
   }
   return ABIF_E_DEVICE_REFUSED;
 }
 
+uint32_t CDeviceLink::Read(CAddressBook* book, bool hidden) {
+  CBookHandle handle;
+  if (handle.Get() == nullptr) return ABIF_E_MEMORY;
+  // The device may hold more than the library's default limits take.
+  for (int i = 0; i < kListCount; ++i) Spec(ListAt(i)).setLimit(handle.Get(), -1);
+  if (hidden) {
+    // A look on the person's behalf: one session, no window.
+    if (const uint32_t rc = Report(handle.Get())) return rc;
+  } else {
+    // A read the person asked for shows its progress.
+    if (const uint32_t rc = Report(nullptr)) return rc;
+    const uint32_t rc = AbifDevice_ReadData(Name(), handle.Get(), m_lockOption, m_password.c_str());
+    if (rc == ABIF_E_DEVICE_REFUSED) m_password.clear();
+    if (rc != 0) return rc;
+  }
+  *book = CAddressBook::FromLibrary(handle.Get(), CAddressBook::kDeviceLists);
+  return 0;
+}
+
 uint32_t CDeviceLink::Update(const CAddressBook& base, const CAddressBook& mine, CAddressBook* result) {
-  if (const uint32_t rc = SettleLock()) return rc;
   CBookHandle baseBook = base.ToLibrary(CAddressBook::kDeviceLists);
   CBookHandle newBook = mine.ToLibrary(CAddressBook::kDeviceLists);
   CBookHandle resultBook;
   if (!baseBook.Get() || !newBook.Get() || !resultBook.Get()) return ABIF_E_MEMORY;
+  for (int i = 0; i < kListCount; ++i) Spec(ListAt(i)).setLimit(resultBook.Get(), -1);
   const uint32_t rc = AbifDevice_UpdateData(Name(), baseBook.Get(), newBook.Get(), resultBook.Get(),
                                             m_lockOption | ABIF_DEV_REFUSE_OVERWRITE, m_password.c_str());
   if (rc == 0) *result = CAddressBook::FromLibrary(resultBook.Get(), CAddressBook::kDeviceLists);
-  if (rc == ABIF_E_DEVICE_REFUSED) {
-    m_bLockKnown = false;
-    m_password.clear();
-  }
+  // A password changed at the device since: the next look asks again.
+  if (rc == ABIF_E_DEVICE_REFUSED) m_password.clear();
   return rc;
 }
 

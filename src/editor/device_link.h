@@ -46,15 +46,16 @@ class CDeviceLink {
   static QString Describe(uint32_t result);
 
  private:
-  // Finds a set lock and settles its password (the library's dialog); 0 or
-  // the failure (ABIF_E_CANCELED when the person cancelled).
-  uint32_t SettleLock();
+  // The device's report (status, locks, what each list holds and can hold)
+  // and, with `book`, its address book, from one session; a set lock is
+  // settled first with the library's password dialog. 0 or the failure
+  // (ABIF_E_CANCELED when the person cancelled the dialog).
+  uint32_t Report(void* book);
   char16_t* Name() { return m_name; }
 
   char16_t m_name[260] = {};
   std::u16string m_password;  // the 4 digits, once accepted
-  uint32_t m_lockOption = 0;  // ABIF_DEV_PANEL_LOCK or 0
-  bool m_bLockKnown = false;
+  uint32_t m_lockOption = 0;  // ABIF_DEV_PANEL_LOCK or 0: the lock that is set
   CCapacities m_capacities;
 };
 

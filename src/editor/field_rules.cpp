@@ -3,30 +3,13 @@
 #include <QCoreApplication>
 #include <set>
 
+#include "trellis/companion.h"
+
 namespace editor {
 
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("editor::FieldRules", text); }
-
-bool IsControl(char16_t c) { return c < 0x20 || c == 0x7F; }
-
-bool Allowed(TextRule rule, char16_t c) {
-  switch (rule) {
-    case TextRule::Plain:
-      return !IsControl(c);
-    case TextRule::Multiline:
-      return !IsControl(c) || c == u'\n' || c == u'\t';
-    case TextRule::DeviceName:
-      return c >= 32 && c <= 126;
-    case TextRule::Dialable:
-      return (c >= u'0' && c <= u'9') || c == u'*' || c == u'#' || c == u':' || c == u'=' || c == u'-';
-    case TextRule::EMailAddress:
-      return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'@' ||
-             c == u'.' || c == u'-' || c == u'_';
-  }
-  return false;
-}
 
 QString RuleText(TextRule rule) {
   switch (rule) {
@@ -50,27 +33,44 @@ CCapacities::CCapacities() {
 }
 
 QString TextFault(const ListSpec& list, const FieldSpec& field, const QString& text) {
-  Q_UNUSED(list);
   if (field.required && text.trimmed().isEmpty()) {
     return Tr("%1 is needed").arg(QCoreApplication::translate("editor::Fields", field.label));
   }
-  for (QChar c : text) {
-    if (!Allowed(field.rule, c.unicode())) {
-      QString shown = c.isPrint() ? QStringLiteral("\"%1\"").arg(c) : QStringLiteral("U+%1").arg(
-                                                                          c.unicode(), 4, 16, QLatin1Char('0'));
-      return Tr("%1: %2").arg(shown, RuleText(field.rule));
-    }
+  // The library checks with the rules the device and the file apply; the
+  // editor says the fault in the person's words, with the character at fault.
+  const std::u16string units = text.toStdU16String();
+  uint32_t reason = TRELLIS_REASON_NONE;
+  int32_t position = -1;
+  if (Trellis_CheckFieldText(list.libraryKind, field.libraryField, TRELLIS_CHECK_WRITE, units.c_str(), &reason,
+                             &position) != 0) {
+    return {};
   }
-  if (text.size() > field.maxUnits) {
-    return Tr("too long: %1 characters, at most %2").arg(text.size()).arg(field.maxUnits);
+  const QChar c = position >= 0 && position < text.size() ? text[position] : QChar();
+  const QString shown = c.isPrint() ? QStringLiteral("\"%1\"").arg(c)
+                                    : QStringLiteral("U+%1").arg(QString::number(c.unicode(), 16).toUpper(), 4,
+                                                                 QLatin1Char('0'));
+  switch (reason) {
+    case TRELLIS_REASON_NONE:
+      return {};
+    case TRELLIS_REASON_CONTROL_CHARACTER:
+      return Tr("%1: %2").arg(shown, RuleText(TextRule::Plain));
+    case TRELLIS_REASON_BROKEN_CHARACTER:
+      return Tr("holds half of a character, which cannot be stored");
+    case TRELLIS_REASON_TOO_LONG:
+      return Tr("too long: %1 characters, at most %2").arg(text.size()).arg(field.maxUnits);
+    case TRELLIS_REASON_TOO_MANY_BYTES:
+      return Tr("too long for the device: %1 bytes in UTF-8, it takes %2")
+          .arg(text.toUtf8().size())
+          .arg(field.maxDeviceBytes);
+    case TRELLIS_REASON_NAME_NOT_ASCII:
+      return Tr("%1: %2").arg(shown, RuleText(TextRule::DeviceName));
+    case TRELLIS_REASON_FAX_NUMBER_CHARACTERS:
+      return Tr("%1: %2").arg(shown, RuleText(TextRule::Dialable));
+    case TRELLIS_REASON_EMAIL_CHARACTERS:
+      return Tr("%1: %2").arg(shown, RuleText(TextRule::EMailAddress));
+    default:
+      return QString::fromStdU16String(Trellis_ReasonText(reason) ? Trellis_ReasonText(reason) : u"");
   }
-  if (field.maxDeviceBytes > 0) {
-    const qsizetype bytes = text.toUtf8().size();
-    if (bytes > field.maxDeviceBytes) {
-      return Tr("too long for the device: %1 bytes in UTF-8, it takes %2").arg(bytes).arg(field.maxDeviceBytes);
-    }
-  }
-  return {};
 }
 
 QString NumberFault(const CAddressBook& book, ListId list, int row, int number, const CCapacities& capacities) {

@@ -35,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{ListId::Fax, "phone", QStringLiteral("0123*#:=-"), nullptr},
         TextCase{ListId::Fax, "phone", QStringLiteral("+49 30"), "a fax number holds only"},
         TextCase{ListId::Fax, "phone", QString(), "Fax number is needed"},
-        TextCase{ListId::Fax, "name", QStringLiteral("M\u00fcller"), "plain ASCII"},
+        // The device keeps names in UTF-8: any script within its 32 bytes.
+        TextCase{ListId::Fax, "name", QStringLiteral("M\u00fcller"), nullptr},
+        TextCase{ListId::Fax, "name", QStringLiteral("a\tb"), "U+0009: holds a control character"},
         TextCase{ListId::Fax, "name", QString(32, QLatin1Char('x')), nullptr},
         TextCase{ListId::EMail, "address", QStringLiteral("ann.b_c-d@example.org"), nullptr},
         TextCase{ListId::EMail, "address", QStringLiteral("ann+x@example.org"), "an e-mail address holds only"},
@@ -53,7 +55,21 @@ INSTANTIATE_TEST_SUITE_P(
         // The PC-fax file keeps any script, but not the units its format uses as marks.
         TextCase{ListId::PcFax, "name", QString(32, QChar(0x0416)), nullptr},
         TextCase{ListId::PcFax, "note", QStringLiteral("a") + QChar(0x0003), "control character"},
-        TextCase{ListId::PcFax, "name", QStringLiteral("  "), "Name is needed"}));
+        TextCase{ListId::PcFax, "name", QStringLiteral("  "), "Name is needed"},
+        TextCase{ListId::PcFax, "name", QString(1, QChar(0xD800)), "half of a character"},
+        // The file keeps a PC-fax number as it is written, spaces and all.
+        TextCase{ListId::PcFax, "phone", QStringLiteral("+49 30 1234567"), nullptr}));
+
+TEST(FieldLimitsTest, ComeFromTheLibrarysTable) {
+  // The first server detail is the one field the device fills to its end.
+  EXPECT_EQ(Spec(ListId::ServerAddress).Field("detail1")->maxUnits, 98);
+  EXPECT_EQ(Spec(ListId::ServerAddress).Field("detail1")->maxDeviceBytes, 98);
+  EXPECT_EQ(Spec(ListId::EMailBody).Field("body")->rule, TextRule::Multiline);
+  EXPECT_EQ(Spec(ListId::Fax).Field("phone")->rule, TextRule::Dialable);
+  EXPECT_TRUE(Spec(ListId::Fax).Field("phone")->required);
+  EXPECT_FALSE(Spec(ListId::Fax).Field("name")->required);
+  EXPECT_EQ(Spec(ListId::PcFax).Field("note")->maxDeviceBytes, 0);
+}
 
 TEST(RecordFaultsTest, NumbersAreSlotsAndMembersMustExist) {
   CAddressBook book;

@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSortFilterProxyModel>
+#include <QSpinBox>
+#include <QAction>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
@@ -127,6 +129,29 @@ TEST_F(MainWindowTest, ReadsTheDeviceSortsByHeaderClickAndFiltersAsTyped) {
   EXPECT_EQ(Cell(*w, 0, 1), "Office");
   QTest::keyClicks(find, "9");
   EXPECT_EQ(w->Table()->model()->rowCount(), 0);
+}
+
+TEST_F(MainWindowTest, EachListSaysWhatTheDeviceHoldsAndCanHoldAndWarnsBeforeItIsFull) {
+  m_folder.WriteState(QStringLiteral("capacity.fax=4\ncapacity.email_group=3\n") + QString::fromLatin1(kBook));
+  auto w = Open();
+  EXPECT_EQ(w->Nav()->ItemOf(ListId::Fax)->data(Qt::AccessibleDescriptionRole).toString(), "3 of 4");
+  EXPECT_EQ(w->Nav()->ItemOf(ListId::EMailGroup)->data(Qt::AccessibleDescriptionRole).toString(), "0 of 3");
+  EXPECT_EQ(w->BannerText(), "Fax entries is nearly full: 3 of 4 used, room for 1 more.");
+  ClickRow(*w, 0);
+  Key(w.get(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(w->BannerText(), "Fax entries is full (4 of 4): delete an entry to make room for a new one.");
+  // The number field offers the device's slots, no more.
+  EXPECT_EQ(NumberOf(w->DeviceCopy()->Book().List(ListId::Fax)[3], Spec(ListId::Fax)), 3);
+  EXPECT_EQ(qobject_cast<QSpinBox*>(w->Form()->Editor("number"))->maximum(), 4);
+  QString said;
+  WithDialogs({[&](QWidget* d) {
+                said = static_cast<QMessageBox*>(d)->text();
+                QMetaObject::invokeMethod(d, "accept");
+              }},
+              [&] { w->findChild<QAction*>("newEntry")->trigger(); });
+  EXPECT_TRUE(said.isEmpty()) << "a full list offers no New Entry: " << said.toStdString();
+  EXPECT_FALSE(w->findChild<QAction*>("newEntry")->isEnabled());
+  EXPECT_EQ(w->DeviceCopy()->Book().List(ListId::Fax).size(), 4);
 }
 
 TEST_F(MainWindowTest, AddsEditsUndoesAndRedoesWithKeys) {

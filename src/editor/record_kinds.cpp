@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "trellis/companion.h"
 #include "trellis/trellis.h"
 
 namespace editor {
@@ -29,40 +30,88 @@ uint32_t AddAny(void* book, int32_t count, const void* records) {
   &ABIFData_GetCount_##Kind, &GetAtAny<R, &ABIFData_GetAt_##Kind>, &AddAny<R, &ABIFData_Add_##Kind>, \
       &ABIFData_SetLimit_##Kind
 
-// Field lengths: the record's width, and where the device keeps the field,
-// the UTF-8 bytes of its packet field without the end mark (the first
-// server detail is the one field the device fills to its end).
+uint32_t LibraryField(const char* key) {
+  static const std::pair<const char*, uint32_t> fields[] = {
+      {"name", TRELLIS_FIELD_NAME},       {"phone", TRELLIS_FIELD_PHONE_NUMBER}, {"company", TRELLIS_FIELD_COMPANY_NAME},
+      {"note", TRELLIS_FIELD_NOTE},       {"optional", TRELLIS_FIELD_OPTIONAL},  {"address", TRELLIS_FIELD_EMAIL_ADDRESS},
+      {"server", TRELLIS_FIELD_SERVER_NAME}, {"detail1", TRELLIS_FIELD_DETAIL1}, {"detail2", TRELLIS_FIELD_DETAIL2},
+      {"detail3", TRELLIS_FIELD_DETAIL3}, {"detail4", TRELLIS_FIELD_DETAIL4},    {"subject", TRELLIS_FIELD_SUBJECT},
+      {"body", TRELLIS_FIELD_BODY}};
+  for (const auto& [k, f] : fields) {
+    if (std::strcmp(k, key) == 0) return f;
+  }
+  return 0;
+}
+
+TextRule RuleOf(uint32_t chars) {
+  switch (chars) {
+    case TRELLIS_CHARS_MULTILINE:
+      return TextRule::Multiline;
+    case TRELLIS_CHARS_DIALABLE:
+      return TextRule::Dialable;
+    case TRELLIS_CHARS_EMAIL:
+      return TextRule::EMailAddress;
+    case TRELLIS_CHARS_ASCII:
+      return TextRule::DeviceName;
+    default:
+      return TextRule::Plain;
+  }
+}
+
+// Takes each text field's limits and characters from the library's table:
+// the device and the file are checked by the rules they apply themselves.
+std::array<ListSpec, kListCount> WithLibraryRules(std::array<ListSpec, kListCount> table) {
+  for (ListSpec& list : table) {
+    for (int i = 0; i < list.fieldCount; ++i) {
+      FieldSpec& f = list.fields[static_cast<size_t>(i)];
+      if (f.type != FieldType::Text) continue;
+      f.libraryField = LibraryField(f.key);
+      TrellisFieldRule rule{};
+      rule.cbSize = sizeof rule;
+      if (Trellis_GetFieldRule(list.libraryKind, f.libraryField, &rule) != 0) continue;
+      Q_ASSERT(static_cast<int>(rule.offset) == f.offset && static_cast<int>(rule.units) * 2 == f.size);
+      f.maxUnits = static_cast<int>(rule.maxUnits);
+      f.maxDeviceBytes = (rule.flags & TRELLIS_FIELD_DEVICE) ? static_cast<int>(rule.maxBytes) : 0;
+      f.rule = RuleOf(rule.chars);
+      f.required = (rule.flags & TRELLIS_FIELD_IMPORT_REQUIRED) != 0;
+    }
+  }
+  return table;
+}
+
+// The lengths and rules given here are the editor's own reading of the
+// fields; WithLibraryRules replaces them with the library's.
 const std::array<ListSpec, kListCount>& Table() {
-  static const std::array<ListSpec, kListCount> table = {{
-      {ListId::Fax, QT_TRANSLATE_NOOP("editor::Lists", "Fax entries"), true, true, ABIF_CAT_FAX, static_cast<int>(sizeof(CAbifFaxData)), 200,
+  static const std::array<ListSpec, kListCount> table = WithLibraryRules({{
+      {ListId::Fax, QT_TRANSLATE_NOOP("editor::Lists", "Fax entries"), true, true, ABIF_CAT_FAX, TRELLIS_KIND_FAX, static_cast<int>(sizeof(CAbifFaxData)), 200,
        {{{"number", QT_TRANSLATE_NOOP("editor::Fields", "Number"), FieldType::Number, PLAIN_FIELD(CAbifFaxData, wNumber)},
          {"name", QT_TRANSLATE_NOOP("editor::Fields", "Name"), FieldType::Text, TEXT_FIELD(CAbifFaxData, szName), UNITS(CAbifFaxData, szName), 32,
           TextRule::DeviceName},
          {"phone", QT_TRANSLATE_NOOP("editor::Fields", "Fax number"), FieldType::Text, TEXT_FIELD(CAbifFaxData, szPhoneNumber),
           UNITS(CAbifFaxData, szPhoneNumber), 50, TextRule::Dialable, true}}},
        3, 0, 0, 0, ListId::Fax, LIST_FUNCTIONS(Fax, CAbifFaxData)},
-      {ListId::FaxGroup, QT_TRANSLATE_NOOP("editor::Lists", "Fax groups"), true, true, ABIF_CAT_FAX, static_cast<int>(sizeof(CAbifFaxGroupData)), 6,
+      {ListId::FaxGroup, QT_TRANSLATE_NOOP("editor::Lists", "Fax groups"), true, true, ABIF_CAT_FAX, TRELLIS_KIND_FAXGROUP, static_cast<int>(sizeof(CAbifFaxGroupData)), 6,
        {{{"number", QT_TRANSLATE_NOOP("editor::Fields", "Number"), FieldType::Number, PLAIN_FIELD(CAbifFaxGroupData, wNumber)},
          {"name", QT_TRANSLATE_NOOP("editor::Fields", "Name"), FieldType::Text, TEXT_FIELD(CAbifFaxGroupData, szName), UNITS(CAbifFaxGroupData, szName),
           32},
          {"members", QT_TRANSLATE_NOOP("editor::Fields", "Members"), FieldType::Members, PLAIN_FIELD(CAbifFaxGroupData, awMember)}}},
        3, 200, static_cast<int>(offsetof(CAbifFaxGroupData, wMemberCount)), static_cast<int>(offsetof(CAbifFaxGroupData, awMember)), ListId::Fax,
        LIST_FUNCTIONS(FaxGroup, CAbifFaxGroupData)},
-      {ListId::EMail, QT_TRANSLATE_NOOP("editor::Lists", "E-mail entries"), true, true, ABIF_CAT_EMAIL, static_cast<int>(sizeof(CAbifEMailData)), 100,
+      {ListId::EMail, QT_TRANSLATE_NOOP("editor::Lists", "E-mail entries"), true, true, ABIF_CAT_EMAIL, TRELLIS_KIND_EMAIL, static_cast<int>(sizeof(CAbifEMailData)), 100,
        {{{"number", QT_TRANSLATE_NOOP("editor::Fields", "Number"), FieldType::Number, PLAIN_FIELD(CAbifEMailData, wNumber)},
          {"name", QT_TRANSLATE_NOOP("editor::Fields", "Name"), FieldType::Text, TEXT_FIELD(CAbifEMailData, szName), UNITS(CAbifEMailData, szName), 32,
           TextRule::DeviceName},
          {"address", QT_TRANSLATE_NOOP("editor::Fields", "E-mail address"), FieldType::Text, TEXT_FIELD(CAbifEMailData, szEMailAddress),
           UNITS(CAbifEMailData, szEMailAddress), 64, TextRule::EMailAddress, true}}},
        3, 0, 0, 0, ListId::EMail, LIST_FUNCTIONS(EMail, CAbifEMailData)},
-      {ListId::EMailGroup, QT_TRANSLATE_NOOP("editor::Lists", "E-mail groups"), true, true, ABIF_CAT_EMAIL, static_cast<int>(sizeof(CAbifEMailGroupData)), 10,
+      {ListId::EMailGroup, QT_TRANSLATE_NOOP("editor::Lists", "E-mail groups"), true, true, ABIF_CAT_EMAIL, TRELLIS_KIND_EMAILGROUP, static_cast<int>(sizeof(CAbifEMailGroupData)), 10,
        {{{"number", QT_TRANSLATE_NOOP("editor::Fields", "Number"), FieldType::Number, PLAIN_FIELD(CAbifEMailGroupData, wNumber)},
          {"name", QT_TRANSLATE_NOOP("editor::Fields", "Name"), FieldType::Text, TEXT_FIELD(CAbifEMailGroupData, szName),
           UNITS(CAbifEMailGroupData, szName), 32},
          {"members", QT_TRANSLATE_NOOP("editor::Fields", "Members"), FieldType::Members, PLAIN_FIELD(CAbifEMailGroupData, awMember)}}},
        3, 10, static_cast<int>(offsetof(CAbifEMailGroupData, wMemberCount)), static_cast<int>(offsetof(CAbifEMailGroupData, awMember)), ListId::EMail,
        LIST_FUNCTIONS(EMailGroup, CAbifEMailGroupData)},
-      {ListId::ServerAddress, QT_TRANSLATE_NOOP("editor::Lists", "Server addresses"), true, true, ABIF_CAT_SERVER, static_cast<int>(sizeof(CAbifServerAddressData)), 32,
+      {ListId::ServerAddress, QT_TRANSLATE_NOOP("editor::Lists", "Server addresses"), true, true, ABIF_CAT_SERVER, TRELLIS_KIND_SERVERADDRESS, static_cast<int>(sizeof(CAbifServerAddressData)), 32,
        {{{"number", QT_TRANSLATE_NOOP("editor::Fields", "Number"), FieldType::Number, PLAIN_FIELD(CAbifServerAddressData, wNumber)},
          {"name", QT_TRANSLATE_NOOP("editor::Fields", "Name"), FieldType::Text, TEXT_FIELD(CAbifServerAddressData, szName),
           UNITS(CAbifServerAddressData, szName), 32},
@@ -79,15 +128,15 @@ const std::array<ListSpec, kListCount>& Table() {
          {"detail4", QT_TRANSLATE_NOOP("editor::Fields", "Detail 4"), FieldType::Text, TEXT_FIELD(CAbifServerAddressData, szDetail4),
           UNITS(CAbifServerAddressData, szDetail4), 32, TextRule::Plain, false, false}}},
        9, 0, 0, 0, ListId::ServerAddress, LIST_FUNCTIONS(ServerAddress, CAbifServerAddressData)},
-      {ListId::EMailSubject, QT_TRANSLATE_NOOP("editor::Lists", "E-mail subject"), true, false, ABIF_CAT_SUBJECT, static_cast<int>(sizeof(CAbifEMailSubjectData)), 1,
+      {ListId::EMailSubject, QT_TRANSLATE_NOOP("editor::Lists", "E-mail subject"), true, false, ABIF_CAT_SUBJECT, TRELLIS_KIND_EMAILSUBJECT, static_cast<int>(sizeof(CAbifEMailSubjectData)), 1,
        {{{"subject", QT_TRANSLATE_NOOP("editor::Fields", "Subject"), FieldType::Text, TEXT_FIELD(CAbifEMailSubjectData, szSubject),
           UNITS(CAbifEMailSubjectData, szSubject), 50}}},
        1, 0, 0, 0, ListId::EMailSubject, LIST_FUNCTIONS(EMailSubject, CAbifEMailSubjectData)},
-      {ListId::EMailBody, QT_TRANSLATE_NOOP("editor::Lists", "E-mail body"), true, false, ABIF_CAT_BODY, static_cast<int>(sizeof(CAbifEMailBodyData)), 1,
+      {ListId::EMailBody, QT_TRANSLATE_NOOP("editor::Lists", "E-mail body"), true, false, ABIF_CAT_BODY, TRELLIS_KIND_EMAILBODY, static_cast<int>(sizeof(CAbifEMailBodyData)), 1,
        {{{"body", QT_TRANSLATE_NOOP("editor::Fields", "Body"), FieldType::Text, TEXT_FIELD(CAbifEMailBodyData, szBody), UNITS(CAbifEMailBodyData, szBody),
           200, TextRule::Multiline}}},
        1, 0, 0, 0, ListId::EMailBody, LIST_FUNCTIONS(EMailBody, CAbifEMailBodyData)},
-      {ListId::PcFax, QT_TRANSLATE_NOOP("editor::Lists", "PC fax entries"), false, true, ABIF_CAT_PCFAX, static_cast<int>(sizeof(CAbifMyFaxData)), 500,
+      {ListId::PcFax, QT_TRANSLATE_NOOP("editor::Lists", "PC fax entries"), false, true, ABIF_CAT_PCFAX, TRELLIS_KIND_MYFAX, static_cast<int>(sizeof(CAbifMyFaxData)), 500,
        {{{"number", QT_TRANSLATE_NOOP("editor::Fields", "Number"), FieldType::Number, PLAIN_FIELD(CAbifMyFaxData, wNumber)},
          {"name", QT_TRANSLATE_NOOP("editor::Fields", "Name"), FieldType::Text, TEXT_FIELD(CAbifMyFaxData, szName), UNITS(CAbifMyFaxData, szName), 0,
           TextRule::Plain, true},
@@ -104,7 +153,7 @@ const std::array<ListSpec, kListCount>& Table() {
          {"optional", QT_TRANSLATE_NOOP("editor::Fields", "Further text"), FieldType::Text, TEXT_FIELD(CAbifMyFaxData, szOptional),
           UNITS(CAbifMyFaxData, szOptional), 0, TextRule::Plain, false, false}}},
        8, 0, 0, 0, ListId::PcFax, LIST_FUNCTIONS(MyFax, CAbifMyFaxData)},
-      {ListId::PcFaxGroup, QT_TRANSLATE_NOOP("editor::Lists", "PC fax groups"), false, true, ABIF_CAT_PCFAX, static_cast<int>(sizeof(CAbifMyFaxGroupData)), 500,
+      {ListId::PcFaxGroup, QT_TRANSLATE_NOOP("editor::Lists", "PC fax groups"), false, true, ABIF_CAT_PCFAX, TRELLIS_KIND_MYFAXGROUP, static_cast<int>(sizeof(CAbifMyFaxGroupData)), 500,
        {{{"number", QT_TRANSLATE_NOOP("editor::Fields", "Number"), FieldType::Number, PLAIN_FIELD(CAbifMyFaxGroupData, wNumber)},
          {"name", QT_TRANSLATE_NOOP("editor::Fields", "Name"), FieldType::Text, TEXT_FIELD(CAbifMyFaxGroupData, szName),
           UNITS(CAbifMyFaxGroupData, szName), 0, TextRule::Plain, true},
@@ -113,7 +162,7 @@ const std::array<ListSpec, kListCount>& Table() {
           TextRule::Plain, false, false}}},
        4, 30, static_cast<int>(offsetof(CAbifMyFaxGroupData, wMemberCount)), static_cast<int>(offsetof(CAbifMyFaxGroupData, awMember)), ListId::PcFax,
        LIST_FUNCTIONS(MyFaxGroup, CAbifMyFaxGroupData)},
-  }};
+  }});
   return table;
 }
 

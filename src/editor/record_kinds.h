@@ -46,6 +46,9 @@ enum class TextRule {
   EMailAddress,  // A-Z a-z 0-9 @ . - _
 };
 
+// The limits, characters and required texts of the text fields come from
+// the library's one table of field rules (companion.h); the table here
+// says where each field is and how the editor shows it.
 struct FieldSpec {
   const char* key;    // stable name, used by tests and settings
   const char* label;  // for people, translated in the editor's context
@@ -59,6 +62,7 @@ struct FieldSpec {
   TextRule rule = TextRule::Plain;
   bool required = false;  // an empty text cannot be written
   bool inTable = true;    // shown as a column of the list's table
+  uint32_t libraryField = 0;  // TRELLIS_FIELD_* of a text field
 };
 
 struct ListSpec {
@@ -67,6 +71,7 @@ struct ListSpec {
   bool device;       // kept by the device (else the PC-fax file)
   bool hasNumber;    // subject and body have none
   uint32_t category;  // ABIF_CAT_ bit of the list
+  uint32_t libraryKind;  // TRELLIS_KIND_*
   int recordSize;
   int defaultLimit;  // the library's default limit of the list
   std::array<FieldSpec, 9> fields;
