@@ -468,10 +468,18 @@ for step in range(1, 11):
 xdo("mouseup", 1)
 check("a dropped fax entry is copied to the PC-fax list",
       eventually(lambda: rows(ed) == 1 and cell(ed, 0, 1) == "Ann Example"), rows(ed))
+# ... and with the Edit menu, by its keys.
+choose_list(ed, "Fax entries")
+click_row(ed, "Office 2")
+key("alt+e")
+time.sleep(0.3)
+key("c")
+check("Copy to PC Fax Entries copies the chosen entry",
+      eventually(lambda: rows(ed) == 2 and "Office 2" in column(ed, 1)), column(ed, 1))
 key("ctrl+shift+s")
 check("Save Address Book File writes the default file", eventually(lambda: os.path.exists(PCFAX)))
 out = trellis("file", "read", PCFAX)
-check("the file holds the copied entry", "Ann Example" in out and "0789" in out, out)
+check("the file holds the copied entries", "Ann Example" in out and "0789" in out and "Office 2" in out, out)
 
 # The PC-fax file changed by another program meanwhile.
 click_row(ed, "Ann Example")
@@ -529,7 +537,7 @@ check("without a driver the window says why and how to get one",
       banner.name if banner else "")
 shot("editor-no-device", ed.main())
 choose_list(ed, "PC fax entries")
-check("the PC-fax book is there meanwhile", eventually(lambda: rows(ed) == 1), rows(ed))
+check("the PC-fax book is there meanwhile", eventually(lambda: rows(ed) == 2), rows(ed))
 install_driver()
 choose_list(ed, "Fax entries")
 check("the device is read once it is there", eventually(lambda: rows(ed) == 3, 20), rows(ed))

@@ -336,6 +336,70 @@ TEST_F(MainWindowTest, DeletingAGroupMemberSaysWhichGroupsAndUndoBringsBoth) {
   EXPECT_EQ(w->DeviceCopy()->Book().List(ListId::Fax).size(), 3);
 }
 
+TEST_F(MainWindowTest, ReadingAgainWithUnwrittenChangesAsksFirst) {
+  auto w = Open();
+  ClickRow(*w, 0);
+  auto* name = qobject_cast<QLineEdit*>(w->Form()->Editor("name"));
+  Click(name);
+  QTest::keyClicks(name, "X");
+  m_folder.WriteState(QString::fromLatin1(kBook).replace("Lab", "Lab 2"));
+  const auto answer = [&](const char* button) {
+    return [this, button](QWidget* d) {
+      EXPECT_EQ(d->objectName(), "unsavedChanges");
+      Click(d->findChild<QAbstractButton*>(QLatin1String(button)));
+    };
+  };
+  WithDialogs({answer("cancel")}, [&] { Key(w.get(), Qt::Key_F5); });
+  EXPECT_EQ(GetText(w->DeviceCopy()->Book().List(ListId::Fax)[0], *Spec(ListId::Fax).Field("name")), "LabX");
+  EXPECT_TRUE(w->isWindowModified());
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  WithDialogs({answer("discard")}, [&] {
+    Key(w.get(), Qt::Key_F5);
+    WaitFor([&] { return !w->isWindowModified(); });
+  });
+  EXPECT_EQ(GetText(w->DeviceCopy()->Book().List(ListId::Fax)[0], *Spec(ListId::Fax).Field("name")), "Lab 2");
+}
+
+TEST_F(MainWindowTest, OpensAnAddressBookFileAndRefusesOneItCannotRead) {
+  auto w = Open();
+  const QString good = m_folder.Path() + "/team.gad";
+  RunTrellis({"file", "write", good, "--from-json", "-"},
+             R"({"pcfax": [{"number": 4, "name": "Team fax", "phone": "0444"}], "pcfax_groups": []})");
+  const QString bad = m_folder.Path() + "/notes.gad";
+  QFile f(bad);
+  f.open(QIODevice::WriteOnly);
+  f.write("not an address book");
+  f.close();
+  const auto choose = [](const QString& path) {
+    return [path](QWidget* d) {
+      EXPECT_EQ(d->objectName(), "openFile");
+      auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_TRUE(name);
+      QTest::keyClicks(name, path);
+      QTest::keyClick(name, Qt::Key_Return);
+    };
+  };
+  QString said;
+  WithDialogs({choose(bad), [&](QWidget* d) {
+                 said = static_cast<QMessageBox*>(d)->text();
+                 QMetaObject::invokeMethod(d, "accept");
+               }},
+              [&] { Key(w.get(), Qt::Key_O, Qt::ControlModifier); });
+  EXPECT_TRUE(said.contains("the file is no PC-fax address book")) << said.toStdString();
+  EXPECT_EQ(QFileInfo(w->PcFaxPath()).fileName(), "pcfax.gad");
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  WithDialogs({choose(good)}, [&] { Key(w.get(), Qt::Key_O, Qt::ControlModifier); });
+  EXPECT_EQ(w->PcFaxPath(), good);
+  EXPECT_EQ(w->Nav()->Current(), ListId::PcFax);
+  EXPECT_EQ(Cell(*w, 0, 1), "Team fax");
+  // The file opened is the one the next start opens.
+  QFile conf(m_folder.Path() + "/varno/roster-desk.conf");
+  ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(conf.readAll().contains("team.gad"));
+}
+
 TEST_F(MainWindowTest, ALockedDeviceAsksForItsPasswordWithTheLibrarysDialog) {
   m_folder.WriteState(QStringLiteral("scanfax_password=0042\n") + QString::fromLatin1(kBook));
   QString dialog;
