@@ -490,7 +490,7 @@ void CMainWindow::closeEvent(QCloseEvent* event) {
   if (!LeaveUnsaved(&m_device, tr("The device's address book has changes that are not written to the device."),
                     tr("&Quit without Writing")) ||
       !LeaveUnsaved(&m_pcfax, tr("The PC-fax address book has changes that are not saved."),
-                    tr("&Quit without Saving"))) {
+                    tr("&Quit without Saving"), [this] { return SaveAddressBookFile(); })) {
     event->ignore();
     return;
   }
@@ -542,7 +542,7 @@ void CMainWindow::OpenFiles(const QStringList& paths) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("gad")) {
       if (LeaveUnsaved(&m_pcfax, tr("The PC-fax address book has changes that are not saved."),
-                       tr("&Discard Changes"))) {
+                       tr("&Discard Changes"), [this] { return SaveAddressBookFile(); })) {
         OpenPcFaxFile(path);
       }
     } else {

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "device_link.h"
@@ -93,7 +94,10 @@ class CMainWindow : public QMainWindow {
   void OpenPcFaxFile(const QString& path);
   void OpenAddressBookFile();
   bool SaveAddressBookFile();
-  bool LeaveUnsaved(CWorkingCopy* copy, const QString& question, const QString& discardText);
+  // Whether the changes of `copy` may be left: asks, offering to discard
+  // them, or (with `save`) to save them first.
+  bool LeaveUnsaved(CWorkingCopy* copy, const QString& question, const QString& discardText,
+                    const std::function<bool()>& save = {});
 
   CWorkingCopy m_device;
   CWorkingCopy m_pcfax;

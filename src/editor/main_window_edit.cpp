@@ -119,9 +119,10 @@ bool CMainWindow::ShowFaults(CWorkingCopy* copy, const QString& what) {
     const Record& r = copy->Book().List(id)[row];
     const ListSpec& spec = Spec(id);
     for (const CFieldFault& f : RecordFaults(copy->Book(), id, row, copy->Capacities())) {
-      const QString entry = spec.hasNumber ? tr("%1 %2").arg(QCoreApplication::translate("editor::Lists", spec.name))
-                                                 .arg(NumberOf(r, spec))
-                                           : QCoreApplication::translate("editor::Lists", spec.name);
+      const QString list = QCoreApplication::translate("editor::Lists", spec.name);
+      const QString entry = spec.hasNumber ? tr("%1 %2 \"%3\"").arg(list).arg(NumberOf(r, spec)).arg(
+                                                 GetText(r, spec.NameField()))
+                                           : list;
       lines.append(tr("%1, %2: %3")
                        .arg(entry, f.field ? QCoreApplication::translate("editor::Fields", f.field->label) : QString(),
                             f.reason));

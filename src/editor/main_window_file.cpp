@@ -44,7 +44,7 @@ void CMainWindow::OpenPcFaxFile(const QString& path) {
 
 void CMainWindow::OpenAddressBookFile() {
   if (!LeaveUnsaved(&m_pcfax, tr("The PC-fax address book has changes that are not saved."),
-                    tr("&Discard Changes"))) {
+                    tr("&Discard Changes"), [this] { return SaveAddressBookFile(); })) {
     return;
   }
   QFileDialog dialog(this, tr("Open Address Book File"), QFileInfo(m_pcfaxPath).absolutePath(),
@@ -98,16 +98,23 @@ bool CMainWindow::SaveAddressBookFile() {
   return false;
 }
 
-bool CMainWindow::LeaveUnsaved(CWorkingCopy* copy, const QString& question, const QString& discardText) {
+bool CMainWindow::LeaveUnsaved(CWorkingCopy* copy, const QString& question, const QString& discardText,
+                               const std::function<bool()>& save) {
   if (!copy->IsModified()) return true;
   QMessageBox box(QMessageBox::Warning, tr("Roster Desk"), question, QMessageBox::NoButton, this);
   box.setObjectName(QStringLiteral("unsavedChanges"));
+  QPushButton* saveButton = nullptr;
+  if (save) {
+    saveButton = box.addButton(tr("&Save"), QMessageBox::AcceptRole);
+    saveButton->setObjectName(QStringLiteral("save"));
+  }
   QPushButton* discard = box.addButton(discardText, QMessageBox::DestructiveRole);
   discard->setObjectName(QStringLiteral("discard"));
   QPushButton* keep = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
   keep->setObjectName(QStringLiteral("cancel"));
-  box.setDefaultButton(keep);
+  box.setDefaultButton(saveButton ? saveButton : keep);
   box.exec();
+  if (saveButton && box.clickedButton() == saveButton) return save();
   return box.clickedButton() == discard;
 }
 

@@ -231,7 +231,7 @@ TEST_F(MainWindowTest, AFieldThatBreaksARuleSaysWhyAndCannotBeWritten) {
               }},
               [&] { Key(w.get(), Qt::Key_S, Qt::ControlModifier); }, &answered);
   EXPECT_EQ(answered, 1);
-  EXPECT_TRUE(said.contains("Fax entries 1, Fax number: \"+\"")) << said.toStdString();
+  EXPECT_TRUE(said.contains("Fax entries 1 \"Lab\", Fax number: \"+\"")) << said.toStdString();
   EXPECT_EQ(m_folder.ReadState(), before);
 }
 
@@ -398,6 +398,20 @@ TEST_F(MainWindowTest, OpensAnAddressBookFileAndRefusesOneItCannotRead) {
   QFile conf(m_folder.Path() + "/varno/roster-desk.conf");
   ASSERT_TRUE(conf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(conf.readAll().contains("team.gad"));
+}
+
+TEST_F(MainWindowTest, QuittingWithAnUnsavedPcFaxBookOffersToSaveIt) {
+  auto w = Open();
+  w->Nav()->Select(ListId::PcFax);
+  Key(w.get(), Qt::Key_N, Qt::ControlModifier);
+  QTest::keyClicks(w->Form()->Editor("name"), "Kept");
+  QTest::keyClicks(w->Form()->Editor("phone"), "0123");
+  WithDialogs({[&](QWidget* d) { Click(d->findChild<QAbstractButton*>(QStringLiteral("save"))); }},
+              [&] { Key(w.get(), Qt::Key_Q, Qt::ControlModifier); });
+  EXPECT_FALSE(w->isVisible());
+  CAddressBook saved;
+  ASSERT_EQ(CPcFaxFile::Read(CPcFaxFile::DefaultPath(), &saved), 0u);
+  EXPECT_EQ(GetText(saved.List(ListId::PcFax)[0], *Spec(ListId::PcFax).Field("name")), "Kept");
 }
 
 TEST_F(MainWindowTest, ALockedDeviceAsksForItsPasswordWithTheLibrarysDialog) {
