@@ -180,6 +180,13 @@ PY
   expect_in "nothing to write" "$out"
 done
 
+# A backup of a book without subject and body, restored, leaves the device
+# with none.
+sed -i 's/^subject=.*/subject=Scan/; s/^body=.*/body=Attached./' "$SKOLDRIN_STATE"
+"$trellis" backup "$work/none.pab" --from-json "$work/none.json" > /dev/null
+"$trellis" restore "$work/none.pab" --to-device --password 0042 > /dev/null
+grep -qx 'subject=' "$SKOLDRIN_STATE" && grep -qx 'body=' "$SKOLDRIN_STATE" || fail "restore kept the device's subject"
+
 # --force writes only the lists that conflict; a list the JSON leaves as it
 # was read stays as someone else changed it on the device.
 "$trellis" device read --password 0042 --json > "$work/read.json"
@@ -211,4 +218,69 @@ printf '{"fax": [' > "$work/broken.json"
 if out=$("$trellis" device write "$work/broken.json" --password 0042 2>&1); then fail "broken JSON was accepted"; fi
 expect_in "not valid JSON" "$out"
 [ "$before" = "$(cat "$SKOLDRIN_STATE")" ] || fail "refused input changed the device"
+# Without a backup nothing is written: a backups folder that cannot be made.
+before=$(cat "$SKOLDRIN_STATE")
+mkdir -p "$work/nostate" && : > "$work/nostate/varno"
+if out=$(XDG_STATE_HOME="$work/nostate" "$trellis" device write "$work/more.json" --password 0042 --force 2>&1); then
+  fail "a write went out without a backup"
+fi
+expect_in "backing the device's book up to $work/nostate/varno/backups before writing" "$out"
+expect_in "nothing was written" "$out"
+[ "$before" = "$(cat "$SKOLDRIN_STATE")" ] || fail "a write without a backup changed the device"
+
+# A device that stops answering somewhere in a write: the command says how
+# far the write came, and where it came halfway names the backup, which puts
+# the old book back.
+book_lines() { grep -E '^(fax|fax_group|email|email_group|server|subject|body)=' "$1" | LC_ALL=C sort; }
+cat > "$work/old.state" <<'STATE'
+fax=1|Lab|0123
+fax=2|Shop|0456
+email=3|Ann|ann@example.org
+server=2|1|Scans|ftp.example.com|21|user:secret|||
+subject=Scan
+body=Attached.
+STATE
+cp "$work/old.state" "$SKOLDRIN_STATE"
+"$trellis" device read --json > "$work/old.json"
+python3 - "$work/old.json" "$work/new.json" <<'PY'
+import json, sys
+book = json.load(open(sys.argv[1]))
+del book["base"]
+book["fax"] = [{"number": 5, "name": "Five", "phone": "5"}]
+book["email"][0]["name"] = "Anna"
+book["servers"][0]["name"] = "Archive"
+book["subject"] = "Scanned"
+book["body"] = "See attachment."
+json.dump(book, open(sys.argv[2], "w"))
+PY
+"$trellis" device write "$work/new.json" > /dev/null
+book_lines "$SKOLDRIN_STATE" > "$work/new.lines"
+book_lines "$work/old.state" > "$work/old.lines"
+halfway=0
+for n in $(seq 0 60); do
+  { cat "$work/old.state"; echo "fault.after=$n"; echo "fault.silence=1"; } > "$SKOLDRIN_STATE"
+  status=0
+  out=$("$trellis" device write "$work/new.json" 2>&1) || status=$?
+  book_lines "$SKOLDRIN_STATE" > "$work/now.lines"
+  if [ "$status" = 0 ]; then
+    cmp -s "$work/now.lines" "$work/new.lines" || fail "fault after $n: written, but the device holds: $(cat "$work/now.lines")"
+  elif ! grep -qF "writing the device" <<<"$out"; then
+    # Failed while it read the device, before the write.
+    cmp -s "$work/now.lines" "$work/old.lines" || fail "fault after $n: $out"
+  elif grep -qF "nothing was written" <<<"$out"; then
+    cmp -s "$work/now.lines" "$work/old.lines" || fail "fault after $n: 'nothing was written', but: $out"
+  elif grep -qF "holds the new book all the same" <<<"$out"; then
+    cmp -s "$work/now.lines" "$work/new.lines" || fail "fault after $n: $out"
+  else
+    expect_in "holds part of the new book" "$out"
+    backup=$(sed -n "s/.*'trellis restore \(.*\) --to-device' puts it back.*/\1/p" <<<"$out" | head -1)
+    [ -f "$backup" ] || fail "fault after $n: no backup named: $out"
+    halfway=$((halfway + 1))
+    sed -i '/^fault\./d' "$SKOLDRIN_STATE"
+    "$trellis" restore "$backup" --to-device > /dev/null
+    book_lines "$SKOLDRIN_STATE" | cmp -s - "$work/old.lines" || fail "fault after $n: the backup did not put the old book back"
+  fi
+done
+[ "$halfway" -gt 0 ] || fail "no fault came in the middle of a write"
+echo "faults in the middle of a write: $halfway of 61, each undone by its backup"
 echo "device command: all checks passed"

@@ -1,10 +1,11 @@
 // Writes to the device stopped at random moments: the trellis command,
 // writing a JSON book or restoring a backup to the simulated device, is sent
 // SIGINT, SIGTERM, SIGHUP or SIGKILL somewhere between its start and its
-// end. After every run the device holds exactly the old book or the new one;
-// only SIGKILL, which no program can hold off, may leave it with part of
-// the new one, and then the next command names the backup that puts the old
-// book back, and that backup does so exactly.
+// end, somewhere in its write, or just after the device took the write's
+// first packet. After every run the device holds exactly the old book or the
+// new one; only SIGKILL, which no program can hold off, may leave it with
+// part of the new one, and then the next command names the backup that puts
+// the old book back, and that backup does so exactly.
 //
 // DEVICE_KILL_RUNS sets how many runs (a few dozen by default).
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <thread>
@@ -63,6 +65,29 @@ const char* SignalName(int sig) {
     default: return "SIGKILL";
   }
 }
+
+// When in a run the signal is sent.
+enum class Moment {
+  anyTime,      // from the start of the command to a little after its end
+  inTheWrite,   // once the write is noted, up to the end of the command
+  firstPacket,  // as soon as the device has taken the first packet
+};
+
+const char* MomentName(Moment m) {
+  switch (m) {
+    case Moment::anyTime: return "at any time";
+    case Moment::inTheWrite: return "in the write";
+    default: return "after the first packet";
+  }
+}
+
+// What a command did as it ran, seen from outside: when the write was noted
+// and when the device first changed.
+struct Watched {
+  Clock::duration noted = Clock::duration::max();
+  Clock::duration changed = Clock::duration::max();
+  Clock::duration ended = Clock::duration::max();
+};
 
 struct Outcome {
   int status = 0;  // wait status
@@ -114,6 +139,37 @@ class DeviceWriteKillTest : public ::testing::Test {
                       : std::vector<std::string>{"device", "write", Json(to)};
   }
 
+  bool WriteNoted() const {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(m_folder.File("varno/backups"), ec)) {
+      const std::string name = e.path().filename().string();
+      if (name.size() > 8 && name.compare(name.size() - 8, 8, ".writing") == 0) return true;
+    }
+    return false;
+  }
+  // The device saves its state by putting a new file in place.
+  ino_t StateFile() const {
+    struct stat st {};
+    return stat(m_state.c_str(), &st) == 0 ? st.st_ino : 0;
+  }
+
+  // Watches `p` from `start` until `stop` says so or it ends.
+  template <typename Stop>
+  Watched Watch(peers::CProgram& p, Clock::time_point start, Stop stop) const {
+    Watched w;
+    const ino_t before = StateFile();
+    while (!p.Ended()) {
+      const auto now = Clock::now() - start;
+      if (w.noted == Clock::duration::max() && WriteNoted()) w.noted = now;
+      if (w.changed == Clock::duration::max() && StateFile() != before) w.changed = now;
+      if (stop(w)) return w;
+      if (now > std::chrono::seconds(60)) break;
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    w.ended = Clock::now() - start;
+    return w;
+  }
+
   // The backup a notice of a write that never finished names.
   static std::string NamedBackup(const std::string& notice) {
     const std::string start = "'trellis restore ", end = " --to-device'";
@@ -132,40 +188,52 @@ TEST_F(DeviceWriteKillTest, TheDeviceHoldsTheOldOrTheNewBookOrTheNextCommandName
   const std::string bookA = DeviceContent(kBookA), bookB = DeviceContent(kBookB);
   ASSERT_NE(bookA, bookB);
 
-  // How long a whole write takes here, so that the kills fall all over it.
+  // How long a whole command and its write take here, so that the kills
+  // fall all over them.
   SetDevice(kBookA);
-  auto whole = Clock::duration::zero();
+  auto whole = Clock::duration::zero(), write = Clock::duration::zero();
   for (const bool fromBackup : {false, true}) {
     for (const std::string to : {"b", "a"}) {
       const auto start = Clock::now();
-      ASSERT_EQ(Status(Run(WriteTo(to, fromBackup))), 0) << m_lastErr;
-      whole = std::max(whole, Clock::now() - start);
+      peers::CProgram p(Command(WriteTo(to, fromBackup)), m_folder.File("w.out"), m_folder.File("w.err"));
+      const Watched w = Watch(p, start, [](const Watched&) { return false; });
+      ASSERT_EQ(Status(p.Wait()), 0) << trellis::testing::ReadFile(m_folder.File("w.err"));
+      ASSERT_NE(w.noted, Clock::duration::max()) << "the write was never seen noted";
+      whole = std::max(whole, w.ended);
+      write = std::max(write, w.ended - w.noted);
       ASSERT_EQ(Device(), to == "a" ? bookA : bookB);
     }
   }
 
   const char* runsSetting = std::getenv("DEVICE_KILL_RUNS");
-  const int runs = std::max(4, runsSetting != nullptr ? std::atoi(runsSetting) : 32);
+  const int runs = std::max(4, runsSetting != nullptr ? std::atoi(runsSetting) : 36);
   const int signals[] = {SIGINT, SIGTERM, SIGHUP, SIGKILL};
   std::mt19937 random(20240501);
   std::uniform_real_distribution<double> jitter(0.0, 1.0);
   int halfWritten = 0, heldToTheEnd = 0, killedEarly = 0;
   std::string device = bookA;
   for (int run = 0; run < runs; ++run) {
+    // Every signal in turn; each kind of write; each kind of moment.
     const int sig = signals[run % 4];
     const bool fromBackup = (run / 4) % 2 == 1;
+    const Moment moment = static_cast<Moment>((run / 8) % 3);
     const std::string from = device, to = device == bookA ? "b" : "a";
     const std::string expected = to == "a" ? bookA : bookB;
-    // The runs of each signal spread their kills evenly over the time of a
-    // write and a little beyond, each at a random place in its stretch.
-    const int perSignal = (runs + 3) / 4;
-    const double stretch = (run / 4 + jitter(random)) / perSignal;
-    const auto delay = std::chrono::duration_cast<std::chrono::microseconds>(whole * 1.2 * stretch);
-    SCOPED_TRACE(std::string("run ") + std::to_string(run) + ": " + SignalName(sig) + " after " +
-                 std::to_string(delay.count()) + " us of " + (fromBackup ? "restore --to-device" : "device write"));
+    const auto delay = std::chrono::duration_cast<std::chrono::microseconds>(
+        moment == Moment::anyTime ? whole * 1.2 * jitter(random)
+        : moment == Moment::inTheWrite ? write * jitter(random)
+                                       : Clock::duration::zero());
+    SCOPED_TRACE(std::string("run ") + std::to_string(run) + ": " + SignalName(sig) + " " + MomentName(moment) +
+                 " after " + std::to_string(delay.count()) + " us, " +
+                 (fromBackup ? "restore --to-device" : "device write"));
 
+    const auto start = Clock::now();
     peers::CProgram writer(Command(WriteTo(to, fromBackup)), m_folder.File("w.out"), m_folder.File("w.err"));
     ASSERT_TRUE(writer.Started());
+    const Watched seen = Watch(writer, start, [&](const Watched& w) {
+      return moment == Moment::anyTime || (moment == Moment::inTheWrite && w.noted != Clock::duration::max()) ||
+             (moment == Moment::firstPacket && w.changed != Clock::duration::max());
+    });
     std::this_thread::sleep_for(delay);
     writer.Signal(sig);
     const int wait = writer.Wait();
@@ -186,6 +254,11 @@ TEST_F(DeviceWriteKillTest, TheDeviceHoldsTheOldOrTheNewBookOrTheNextCommandName
         EXPECT_EQ(now, expected);
         EXPECT_TRUE(WIFSIGNALED(wait) && WTERMSIG(wait) == sig) << "ends by the signal once the write is done";
       }
+      if (moment == Moment::firstPacket && seen.ended == Clock::duration::max()) {
+        EXPECT_EQ(now, expected) << "a signal in the middle of the write is held to its end: " << said;
+      }
+    } else if (moment == Moment::firstPacket && seen.ended == Clock::duration::max() && now == expected) {
+      ADD_FAILURE() << "the whole write went out before the kill: the test did not kill it halfway";
     } else if (now != from && now != expected) {
       ++halfWritten;
       EXPECT_TRUE(notice) << "a half-written device and no word of it: " << next.err;
@@ -208,13 +281,41 @@ TEST_F(DeviceWriteKillTest, TheDeviceHoldsTheOldOrTheNewBookOrTheNextCommandName
     device = Device();
     ASSERT_TRUE(device == bookA || device == bookB) << device;
   }
-  std::printf("%d runs: %d half-written by SIGKILL and restored, %d signals held to the end of the write, %d kills "
-              "before anything was sent\n", runs, halfWritten, heldToTheEnd, killedEarly);
+  std::printf(
+      "%d runs: %d half-written by SIGKILL and restored, %d signals held to the end of the write, %d kills "
+      "before anything was sent\n",
+      runs, halfWritten, heldToTheEnd, killedEarly);
   // The kills did fall where they matter.
-  if (runs >= 16) {
+  if (runs >= 24) {
     EXPECT_GT(halfWritten, 0);
     EXPECT_GT(heldToTheEnd, 0);
   }
+}
+
+// Two commands at once: the one that comes while another writes does not
+// take that write for one that never finished, is refused the device while
+// it is reserved, and leaves the other's write and note alone.
+TEST_F(DeviceWriteKillTest, AWriteInProgressIsNoUnfinishedOne) {
+  // A slow device: the write stays in progress while the others run.
+  trellis::testing::WriteFile(m_state, std::string("write_delay_ms=60\n") + kBookA);
+  const auto start = Clock::now();
+  peers::CProgram writer(Command(WriteTo("b", false)), m_folder.File("w.out"), m_folder.File("w.err"));
+  const Watched seen = Watch(writer, start, [](const Watched& w) { return w.noted != Clock::duration::max(); });
+  ASSERT_EQ(seen.ended, Clock::duration::max()) << "the write ended before it was seen noted";
+
+  const Outcome status = RunFull({"device", "status"});
+  EXPECT_EQ(status.err.find("never finished"), std::string::npos) << status.err;
+  const Outcome second = RunFull(WriteTo("a", true));
+  EXPECT_EQ(Status(second.status), 1) << "a second write while the device is reserved";
+  EXPECT_NE(second.err.find("in use by another program"), std::string::npos) << second.err;
+  EXPECT_EQ(second.err.find("never finished"), std::string::npos) << second.err;
+  EXPECT_FALSE(writer.Ended()) << "the test came too late to meet the write in progress";
+
+  EXPECT_EQ(Status(writer.Wait()), 0) << trellis::testing::ReadFile(m_folder.File("w.err"));
+  EXPECT_EQ(Device(), DeviceContent(kBookB));
+  EXPECT_FALSE(WriteNoted()) << "the note outlived its write";
+  const Outcome after = RunFull({"device", "status"});
+  EXPECT_EQ(after.err.find("never finished"), std::string::npos) << after.err;
 }
 
 }  // namespace

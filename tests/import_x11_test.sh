@@ -28,6 +28,8 @@ export DISPLAY=:$(head -1 "$work/display") QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_A
 unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY LANGUAGE
 
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+# The title a window manager and a task bar show for a window.
+title_of() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 # Clicks at a point of a window, in the window's own coordinates (the
 # dialogs are laid out in dialog units, the same on every run).
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
@@ -41,6 +43,18 @@ run_wizard() {
   within 20 window "Import Wizard" || { echo "no wizard"; kill "$pid"; return 1; }
   w=$(window "Import Wizard")
   xdotool windowfocus --sync "$w"
+  if [ -n "${BOX_FIRST:-}" ]; then
+    # The file is gone when Next is first pressed: the page says so in a
+    # message box, and the file is back for the second Next.
+    mv "$work/in.csv" "$work/in.csv.away"
+    xdotool key Return
+    within 10 window Warning || { echo "no message box"; kill "$pid"; return 1; }
+    BOX_TITLE=$(title_of "$(window Warning)")
+    xdotool key Return
+    mv "$work/in.csv.away" "$work/in.csv"
+    within 10 bash -c "! xdotool search --onlyvisible --name '^Warning\$'"
+    xdotool windowfocus --sync "$w"
+  fi
   xdotool key Return  # the file page: Next
   sleep 1.5
   xdotool key Return  # the destination page (PC fax chosen): Next
@@ -57,6 +71,7 @@ run_wizard() {
     return 1
   }
   d=$(window "Select Data to Import")
+  DIALOG_TITLE=$(title_of "$d")
   sleep 1
   click "$d" 87 59    # into the list of rows
   for key in ctrl+a alt+a Return; do  # all rows, Add, OK
@@ -107,6 +122,16 @@ import json, sys
 o = json.load(open(sys.argv[1]))
 assert o == {"file": sys.argv[2], "action": "add", "pcfax": 2, "pcfax_groups": 0}, o
 PY
+
+# Window titles are the dialogs' captions exactly, also after a message box
+# (the toolkit adds an application title to every later window's title
+# once one has been set).
+BOX_FIRST=1 run_wizard --json
+rc=$?
+check "after a message box the import still ends well ($(cat "$work/err.txt"))" test $rc -eq 0
+check "the message box's title is its caption (${BOX_TITLE:-})" test "${BOX_TITLE:-}" = "Warning"
+check "a window shown after the box has its caption as title (${DIALOG_TITLE:-})" \
+  test "${DIALOG_TITLE:-}" = "Select Data to Import"
 
 echo "$PASSED passed, $FAILED failed"
 [ "$FAILED" -eq 0 ]

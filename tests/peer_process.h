@@ -107,22 +107,32 @@ class CProgram {
   CProgram(const CProgram&) = delete;
   CProgram& operator=(const CProgram&) = delete;
 
-  bool Started() const { return m_pid > 0; }
+  bool Started() const { return m_pid > 0 || m_ended; }
   void Signal(int sig) const {
     if (m_pid > 0) ::kill(m_pid, sig);
   }
+  // Whether it has ended, without waiting.
+  bool Ended() {
+    if (m_pid > 0 && ::waitpid(m_pid, &m_status, WNOHANG) == m_pid) {
+      m_pid = -1;
+      m_ended = true;
+    }
+    return m_ended;
+  }
   // Waits for the end: the raw wait status (WIFEXITED, WTERMSIG ...).
   int Wait() {
-    int status = 0;
     if (m_pid > 0) {
-      ::waitpid(m_pid, &status, 0);
+      ::waitpid(m_pid, &m_status, 0);
       m_pid = -1;
+      m_ended = true;
     }
-    return status;
+    return m_status;
   }
 
  private:
   pid_t m_pid = -1;
+  bool m_ended = false;
+  int m_status = 0;
 };
 
 }  // namespace peers

@@ -9,7 +9,8 @@ namespace peers {
 // One sorted line a record, whether the device or the test wrote the file:
 // what two states have in common when their books are the same.
 inline std::string DeviceContent(const std::string& state) {
-  static const char* const kBookKeys[] = {"email=", "email_group=", "fax=", "fax_group=", "server=", "subject=", "body="};
+  static const char* const kBookKeys[] = {
+      "email=", "email_group=", "fax=", "fax_group=", "server=", "subject=", "body="};
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < state.size()) {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <tuple>
 
+#include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/path_info.h"
 #include "platform/user_dirs.h"
@@ -51,14 +52,6 @@ bool BackupOrder(const std::string& name, std::string* stamp, unsigned long* seq
   return *sequence >= 2;
 }
 
-std::string Stamp(std::time_t when) {
-  std::tm utc {};
-  ::gmtime_r(&when, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-  return text;
-}
-
 }  // namespace
 
 std::string DeviceBackupFolder() {
@@ -70,7 +63,7 @@ uint32_t ClaimDeviceBackupName(std::time_t when, std::string* path) {
   const std::string folder = DeviceBackupFolder();
   if (folder.empty()) return kErrorPathNotFound;
   if (const int err = MakePrivateFolders(folder)) return WinErrorFromErrno(err);
-  const std::string base = folder + "/" + kPrefix + Stamp(when);
+  const std::string base = folder + "/" + kPrefix + FormatUtc(when, "%Y%m%d-%H%M%S");
   for (int sequence = 1; sequence <= 9999; ++sequence) {
     const std::string candidate = base + (sequence == 1 ? "" : "-" + std::to_string(sequence)) + kSuffix;
     const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);

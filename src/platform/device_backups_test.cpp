@@ -43,8 +43,9 @@ TEST_F(DeviceBackupsTest, NamesTellTheTimeInUtcAndNeverRepeat) {
     ASSERT_EQ(ClaimDeviceBackupName(kWhen, &path), 0u);
     claimed.push_back(path);
   }
-  EXPECT_EQ(claimed, (std::vector<std::string>{Named("device-20231114-221320.pab"), Named("device-20231114-221320-2.pab"),
-                                               Named("device-20231114-221320-3.pab")}));
+  EXPECT_EQ(claimed,
+            (std::vector<std::string>{Named("device-20231114-221320.pab"), Named("device-20231114-221320-2.pab"),
+                                      Named("device-20231114-221320-3.pab")}));
   for (const std::string& path : claimed) {
     struct stat st {};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
@@ -72,12 +73,12 @@ TEST_F(DeviceBackupsTest, ClaimReportsAFolderThatCannotBeMade) {
 }
 
 TEST_F(DeviceBackupsTest, ListedOldestFirstAndOnlyBackupsOfOurNaming) {
-  for (const char* name : {"device-20231114-221320-10.pab", "device-20231114-221320-2.pab", "device-20231114-221320.pab",
-                           "device-20231114-221319.pab", "device-20240101-000000.pab",
-                           // Not ours: the user's own files and names much like ours.
-                           "notes.txt", "device-2023.pab", "device-20231114-221320-0.pab",
-                           "device-20231114-221320-1.pab", "device-20231114-221320.pab.writing",
-                           ".device-20231114-221320.pab.Zq3x9A", "Device-20231114-221320.pab"}) {
+  for (const char* name :
+       {"device-20231114-221320-10.pab", "device-20231114-221320-2.pab", "device-20231114-221320.pab",
+        "device-20231114-221319.pab", "device-20240101-000000.pab",
+        // Not ours: the user's own files and names much like ours.
+        "notes.txt", "device-2023.pab", "device-20231114-221320-0.pab", "device-20231114-221320-1.pab",
+        "device-20231114-221320.pab.writing", ".device-20231114-221320.pab.Zq3x9A", "Device-20231114-221320.pab"}) {
     Make(name);
   }
   fs::create_directory(Named("device-20231114-221321.pab"));
@@ -100,7 +101,8 @@ TEST_F(DeviceBackupsTest, PruningKeepsTheNewestAndWhatIsSpared) {
   const std::set<std::string> spared = {Named("device-20231114-221310.pab"), Named("device-20231114-221312.pab")};
   PruneDeviceBackups(spared);
   std::set<std::string> expected = {"notes.txt", "device-20231114-221310.pab", "device-20231114-221312.pab"};
-  for (int second = 15; second < 35; ++second) expected.insert("device-20231114-2213" + std::to_string(second) + ".pab");
+  for (int second = 15; second < 35; ++second)
+    expected.insert("device-20231114-2213" + std::to_string(second) + ".pab");
   EXPECT_EQ(Names(), expected);
   PruneDeviceBackups({}, 2);
   EXPECT_EQ(Names(), (std::set<std::string>{"notes.txt", "device-20231114-221333.pab", "device-20231114-221334.pab"}));

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/clock.h"
 #include "platform/device_backups.h"
 #include "platform/errors.h"
 
@@ -75,24 +76,18 @@ std::string ReadAll(int fd) {
   return text;
 }
 
-std::string Field(const std::string& text, const std::string& key) {
+std::string Field(std::string_view text, const std::string& key) {
   const std::string start = key + "=";
   size_t at = 0;
   while (at < text.size()) {
     size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    if (text.compare(at, start.size(), start) == 0) return text.substr(at + start.size(), end - at - start.size());
+    if (end == std::string_view::npos) end = text.size();
+    if (text.compare(at, start.size(), start) == 0) {
+      return std::string(text.substr(at + start.size(), end - at - start.size()));
+    }
     at = end + 1;
   }
   return {};
-}
-
-std::string UtcText(std::time_t when) {
-  std::tm utc {};
-  ::gmtime_r(&when, &utc);
-  char text[40];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &utc);
-  return text;
 }
 
 // Texts stay on one line of the note.
@@ -139,6 +134,16 @@ void ForEachEntry(Visit visit) {
 
 }  // namespace
 
+CNotedWrite ParseWriteNote(const std::string& notePath, std::string_view text) {
+  CNotedWrite w;
+  w.notePath = notePath;
+  w.backupPath = EndsWith(notePath, kNoteSuffix) ? notePath.substr(0, notePath.size() - (sizeof kNoteSuffix - 1))
+                                                 : notePath;
+  w.begun = OneLine(Field(text, "begun"));
+  w.what = OneLine(Field(text, "what"));
+  return w;
+}
+
 CDeviceWriteNote::~CDeviceWriteNote() { End(); }
 
 uint32_t CDeviceWriteNote::Begin(const std::string& backupPath, const std::string& what, std::time_t when) {
@@ -166,7 +171,7 @@ uint32_t CDeviceWriteNote::Begin(const std::string& backupPath, const std::strin
       if (attempt >= 10) return kErrorSharingViolation;
     }
   }
-  const std::string text = "backup=" + OneLine(backupPath) + "\nbegun=" + UtcText(when) + "\nwhat=" + OneLine(what) +
+  const std::string text = "backup=" + OneLine(backupPath) + "\nbegun=" + FormatUtc(when, "%Y-%m-%d %H:%M:%S UTC") + "\nwhat=" + OneLine(what) +
                            "\npid=" + std::to_string(::getpid()) + "\n";
   errno = 0;
   if (err == 0 && !WriteAll(fd, text)) err = errno != 0 ? errno : EIO;
@@ -207,14 +212,10 @@ std::vector<CNotedWrite> FindUnfinishedWrites() {
     if (entry[0] == '.' || !EndsWith(entry, kNoteSuffix)) return;
     std::string text;
     if (Probe(path, &text) != NoteState::unfinished) return;
-    CNotedWrite w;
-    w.notePath = path;
-    w.backupPath = path.substr(0, path.size() - (sizeof kNoteSuffix - 1));
-    w.begun = Field(text, "begun");
-    w.what = Field(text, "what");
-    found.push_back(std::move(w));
+    found.push_back(ParseWriteNote(path, text));
   });
-  std::sort(found.begin(), found.end(), [](const CNotedWrite& a, const CNotedWrite& b) { return a.notePath < b.notePath; });
+  std::sort(found.begin(), found.end(),
+            [](const CNotedWrite& a, const CNotedWrite& b) { return a.notePath < b.notePath; });
   return found;
 }
 

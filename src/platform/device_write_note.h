@@ -14,6 +14,7 @@
 #include <ctime>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -44,6 +45,11 @@ class CDeviceWriteNote {
   int m_fd = -1;
   std::string m_path;
 };
+
+// What the note at `notePath` says, given its text: anyone may have
+// edited it, so whatever it holds gives a note (texts of one line each; the
+// backup is the one beside the note, whatever the text names).
+CNotedWrite ParseWriteNote(const std::string& notePath, std::string_view text);
 
 // The notes of writes that never finished: their writers are gone.
 std::vector<CNotedWrite> FindUnfinishedWrites();

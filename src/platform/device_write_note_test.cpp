@@ -64,7 +64,8 @@ TEST_F(DeviceWriteNoteTest, AWriteThatEndsLeavesNoNote) {
     ASSERT_EQ(note.Begin(m_backup, "trellis device write", kNotedAt), 0u);
     EXPECT_EQ(trellis::testing::ReadFile(NotePath()), "backup=" + m_backup +
                                                           "\nbegun=2023-11-14 22:13:20 UTC\nwhat=trellis device "
-                                                          "write\npid=" + std::to_string(getpid()) + "\n");
+                                                          "write\npid=" +
+                                                          std::to_string(getpid()) + "\n");
     struct stat st {};
     ASSERT_EQ(stat(NotePath().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
@@ -114,7 +115,8 @@ TEST_F(DeviceWriteNoteTest, AWriteInProgressElsewhereIsNoUnfinishedOne) {
 // A writer killed while it made its note had sent nothing yet: the piece it
 // left is removed, and nothing is reported.
 TEST_F(DeviceWriteNoteTest, APieceOfANoteIsNoUnfinishedWrite) {
-  const std::string piece = fs::path(m_backup).parent_path() / ("." + fs::path(NotePath()).filename().string() + ".a1B2c3");
+  const std::string piece =
+      fs::path(m_backup).parent_path() / ("." + fs::path(NotePath()).filename().string() + ".a1B2c3");
   trellis::testing::WriteFile(piece, "backup=");
   EXPECT_TRUE(FindUnfinishedWrites().empty());
   EXPECT_FALSE(fs::exists(piece));

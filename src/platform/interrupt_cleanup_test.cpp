@@ -49,6 +49,15 @@ TEST(InterruptCleanup, RemovesRememberedFilesAndEndsByTheSignal) {
   }
 }
 
+// ThreadSanitizer hands a signal to the program's handler only once the
+// thread it reached calls into the C library again, so there the moment a
+// signal is seen is not the test's to check; what becomes of it is.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kSignalsArriveAtOnce = false;
+#else
+constexpr bool kSignalsArriveAtOnce = true;
+#endif
+
 // A hold lets the work it guards finish whichever thread the signal
 // reaches (one started before the hold, which the mask does not cover, or
 // the holder's own) and then ends the program by the first signal, with
@@ -87,7 +96,7 @@ TEST(InterruptCleanup, HeldSignalsWaitForTheWorkAndThenEndTheProgram) {
         // The parent signals, then lets us go on: the work has seen the
         // signal come and still runs.
         if (read(go[0], &c, 1) != 1) _exit(4);
-        if (held.Pending() != sig) _exit(5);
+        if (kSignalsArriveAtOnce && held.Pending() != sig) _exit(5);
         if (write(done[1], "d", 1) != 1) _exit(6);
         if (write(release[1], "x", 1) != 1) _exit(7);  // lets the older thread end
         if (older.joinable()) older.join();

@@ -157,8 +157,8 @@ int RunRestore(const cli::Parsed& args) {
     if (rc != 0) return device.Fail("reading the device", rc);
     // A backup without a subject or body is one of a device that held none.
     cli::NoneAsEmpty(book.get(), {"subject", "body"});
-    if (int status = device.Update(current.get(), book.get(), result.get(), "trellis restore " + source + " --to-device",
-                                   &nothingToWrite)) {
+    if (int status = device.Update(current.get(), book.get(), result.get(),
+                                   "trellis restore " + source + " --to-device", &nothingToWrite)) {
       return status;
     }
   }
@@ -166,7 +166,9 @@ int RunRestore(const cli::Parsed& args) {
   std::string error;
   if (!staged.Commit(&error)) {
     cli::ErrorF("trellis restore: %s%s\n", error.c_str(),
-                 !toDevice ? "" : nothingToWrite ? " (the device held the backup's book already)" : " (the device was written)");
+                !toDevice        ? ""
+                : nothingToWrite ? " (the device held the backup's book already)"
+                                 : " (the device was written)");
     return 1;
   }
   for (const std::string& csv : written) std::fprintf(report, "wrote %s\n", csv.c_str());
@@ -203,7 +205,9 @@ std::vector<cli::Option> BackupOptions() {
 
 std::vector<cli::Option> RestoreOptions() {
   std::vector<cli::Option> options = cli::DeviceOptions();
-  options.push_back({"--to-device", "", "write the backup's book to the device"});
+  options.push_back({"--to-device", "",
+                     "write the backup's book to the device (what it held is backed up to "
+                     "$XDG_STATE_HOME/varno/backups first)"});
   options.push_back({"--json", "", "print JSON instead of a table"});
   options.push_back({"--export-fax", "CSV", "write the fax entries to a CSV file"});
   options.push_back({"--export-email", "CSV", "write the e-mail entries to a CSV file"});

@@ -129,8 +129,8 @@ int Info(DeviceSession& s, bool json) {
   const uint32_t status = info.status & 0xFFFFFFu;
   // Either lock's password opens the lists; name the ones that are set.
   const std::string needed = info.panelLockSet && info.scanFaxLockSet ? "the panel lock's or the scan/fax lock's"
-                             : info.panelLockSet                       ? "the panel lock's"
-                                                                       : "the scan/fax lock's";
+                             : info.panelLockSet                      ? "the panel lock's"
+                                                                      : "the scan/fax lock's";
   if (json) {
     QJsonObject lists;
     for (const Row& r : rows) lists[r.key] = QJsonObject{{"held", r.held}, {"capacity", r.capacity}};
@@ -251,32 +251,39 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
   }
   const std::string readFrom = baseFile.empty() ? file : baseFile;
   if (!conflicts.empty() && !force) {
-    cli::ErrorF("trellis device: the device changed since %s was read, in %s, which the JSON changes as well; "
-                "nothing was written. --force writes the JSON's %s all the same, undoing what changed on the "
-                "device in them\n",
-                cli::Printable(readFrom).c_str(), Joined(conflicts).c_str(), Joined(conflicts).c_str());
+    cli::ErrorF(
+        "trellis device: the device changed since %s was read, in %s, which the JSON changes as well; "
+        "nothing was written. --force writes the JSON's %s all the same, undoing what changed on the "
+        "device in them\n",
+        cli::Printable(readFrom).c_str(), Joined(conflicts).c_str(), Joined(conflicts).c_str());
     return 1;
   }
   for (const std::string& name : conflicts) {
-    cli::WarningF("trellis device: writing the JSON's %s over what changed on the device since %s was read "
-                  "(--force)\n", CategoryText(name), cli::Printable(readFrom).c_str());
+    cli::WarningF(
+        "trellis device: writing the JSON's %s over what changed on the device since %s was read "
+        "(--force)\n",
+        CategoryText(name), cli::Printable(readFrom).c_str());
   }
   for (const std::string& name : kept) {
-    cli::WarningF("trellis device: kept the device's %s: changed on the device since %s was read, "
-                         "not in the JSON\n", CategoryText(name), cli::Printable(readFrom).c_str());
+    cli::WarningF(
+        "trellis device: kept the device's %s: changed on the device since %s was read, "
+        "not in the JSON\n",
+        CategoryText(name), cli::Printable(readFrom).c_str());
   }
 
   bool nothingToWrite = false;
-  if (int status = s.Update(current.get(), merged.get(), result.get(), "trellis device write " + file,
-                            &nothingToWrite)) {
+  if (int status =
+          s.Update(current.get(), merged.get(), result.get(), "trellis device write " + file, &nothingToWrite)) {
     return status;
   }
   if (nothingToWrite) {
+    // What the device changed since is newer than the JSON, not equal to it.
+    const std::string what = "nothing to write: the device holds what " + cli::Printable(file) + " holds already" +
+                             (kept.empty() ? "" : ", but for what changed on the device since");
     if (json) {
-      cli::WarningF("trellis device: nothing to write: the device holds what %s holds already\n",
-                    cli::Printable(file).c_str());
+      cli::WarningF("trellis device: %s\n", what.c_str());
     } else {
-      std::printf("nothing to write: the device holds what %s holds already:\n", cli::Printable(file).c_str());
+      std::printf("%s:\n", what.c_str());
     }
     Show(json, current.get());
     return 0;
@@ -337,7 +344,9 @@ std::vector<cli::Option> Options() {
   std::vector<cli::Option> options = cli::DeviceOptions();
   options.push_back({"--json", "", "print JSON instead of a table"});
   options.push_back({"--base", "JSON", "write: the book the JSON was edited from (default: what the JSON records)"});
-  options.push_back({"--force", "", "write: the JSON's lists as they are, whatever changed on the device"});
+  options.push_back({"--force", "",
+                     "write: the JSON's edits of lists that changed on the device as well, undoing "
+                     "those changes (lists the JSON left as read stay the device's)"});
   return options;
 }
 
@@ -345,8 +354,9 @@ const bool registered = cli::RegisterCommand(
     {"device",
      "status|info|read|write FILE|password [--device NAME] [--password PIN] [--lock panel|scanfax] [--base FILE] "
      "[--force] [--json]",
-     "the device's status, what it holds and can hold and which locks are set (info), its lock passwords and "
-     "address book (read as a table or JSON, write from JSON)",
+     "the device's status, what it holds and can hold and which locks are set (info; the lists of a locked device "
+     "need its password), its lock passwords and address book (read as a table or JSON, write from JSON; the "
+     "device's book is backed up to $XDG_STATE_HOME/varno/backups before every write)",
      Options(),
      RunDevice});
 

@@ -37,8 +37,9 @@ const char* SignalName(int sig) {
 
 // A path as the user can paste it into a shell.
 std::string ShellWord(const std::string& path) {
-  const bool plain = !path.empty() && path.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                                                             "0123456789_./-+:@%,=") == std::string::npos;
+  const bool plain = !path.empty() && path.find_first_not_of(
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                          "0123456789_./-+:@%,=") == std::string::npos;
   if (plain) return Printable(path);
   std::string quoted = "'";
   for (char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -76,11 +77,19 @@ std::string BackUp(const DeviceSession& s, void* current) {
       std::filesystem::remove(backup, ignored);  // the empty file that claimed the name
     }
   }
-  if (rc != 0) {
+  if (rc != 0 && rc < 0x20000000u) {
+    // The file system's answer: the folder or the disk.
     const std::string where = backup.empty() ? platform::DeviceBackupFolder() : backup;
     ErrorF("trellis %s: backing the device's book up to %s before writing: %s; nothing was written\n",
            s.command.c_str(), Printable(where.empty() ? "the backups folder (no home folder is known)" : where).c_str(),
            DescribeResult(rc).c_str());
+    return {};
+  }
+  if (rc != 0) {
+    // The book itself: a backup file cannot hold what the device holds.
+    ErrorF("trellis %s: the device's book cannot be backed up (%s), and without a backup a write that went wrong "
+           "could not be undone; nothing was written\n",
+           s.command.c_str(), DescribeResult(rc).c_str());
     return {};
   }
   // The backups of writes that are noted stay, whatever their age, and so
@@ -137,15 +146,23 @@ int DeviceSession::Update(void* current, void* book, void* result, const std::st
   if (rc == 0) {
     settle();
   } else if (rc == ABIF_E_CANCELED) {
-    ErrorF("trellis %s: the device changed while it was being written; nothing was written (run the command "
-           "again)\n", command.c_str());
+    ErrorF(
+        "trellis %s: the device changed while it was being written; nothing was written (run the command "
+        "again)\n",
+        command.c_str());
     status = 1;
+  } else if (rc == ABIF_E_PORT_BUSY || rc == ABIF_E_DEVICE_BUSY) {
+    // Once the first packet is out a busy device is waited for, so these
+    // come only before it.
+    status = Fail("writing the device", rc);
+    ErrorF("trellis %s: nothing was written\n", command.c_str());
   } else {
     status = Fail("writing the device", rc);
     // What the device holds now tells how far the write came.
     Book after = NewBook();
     const bool read = after && AbifDevice_ReadData(name, after.get(), Options(), password.c_str()) == 0;
-    const std::vector<std::string> written = read ? DifferingCategories(current, after.get()) : std::vector<std::string>{};
+    const std::vector<std::string> written =
+        read ? DifferingCategories(current, after.get()) : std::vector<std::string>{};
     if (read && written.empty()) {
       ErrorF("trellis %s: nothing was written; the device holds its book as before\n", command.c_str());
     } else if (read && DifferingCategories(book, after.get()).empty()) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTreeWidget>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,17 @@ inline QStringList Names(QTreeWidget* list, int column = 0) {
   QStringList names;
   for (int i = 0; i < list->topLevelItemCount(); ++i) names << list->topLevelItem(i)->text(column);
   return names;
+}
+
+// Clicks the headers of `columns` of list `id` in turn, as a person does,
+// and gives the rows' first cells after each click (an empty list where a
+// header could not be clicked).
+inline std::vector<QStringList> NamesAfterHeaderClicks(QWidget* dialog, int id, std::initializer_list<int> columns) {
+  std::vector<QStringList> out;
+  for (const int column : columns) {
+    out.push_back(ClickHeader(dialog, id, column) ? Names(List(dialog, id)) : QStringList());
+  }
+  return out;
 }
 
 // Selects rows of a report list by their first cell (only those).
