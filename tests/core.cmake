@@ -6,6 +6,15 @@ target_link_libraries(api_test PRIVATE GTest::gtest_main ${CMAKE_DL_LIBS})
 add_dependencies(api_test trellis)
 gtest_discover_tests(api_test DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
+# The companion interface as another program meets it.
+add_executable(companion_api_test ${CMAKE_CURRENT_LIST_DIR}/companion_api_test.cpp
+                                  ${CMAKE_CURRENT_LIST_DIR}/library_loader.cpp)
+target_include_directories(companion_api_test PRIVATE ${PROJECT_SOURCE_DIR}/include ${CMAKE_CURRENT_LIST_DIR})
+target_compile_definitions(companion_api_test PRIVATE TRELLIS_LIBRARY_PATH="$<TARGET_FILE:trellis>")
+target_link_libraries(companion_api_test PRIVATE GTest::gtest_main ${CMAKE_DL_LIBS})
+add_dependencies(companion_api_test trellis)
+gtest_discover_tests(companion_api_test DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
 # The library exports exactly the functions its two headers declare.
 add_test(NAME exported_symbols
          COMMAND ${CMAKE_COMMAND} -E env CC=${CMAKE_C_COMPILER}
