@@ -114,10 +114,13 @@ constexpr const CFieldRule* FindFieldRule(Kind kind, uint32_t field) {
 
 // For the constants of code that works on one known field: fails to
 // compile when the field does not exist.
+// (No pointer is compared: GCC's undefined-behaviour sanitizer makes such a
+// comparison no constant expression.)
 consteval const CFieldRule& FieldRule(Kind kind, uint32_t field) {
-  const CFieldRule* rule = FindFieldRule(kind, field);
-  if (rule == nullptr) throw "no such field";
-  return *rule;
+  for (const CFieldRule& r : FieldRules()) {
+    if (r.kind == kind && r.field == field) return r;
+  }
+  throw "no such field";
 }
 
 // What a check found: the reason (TRELLIS_REASON_NONE when the text
