@@ -416,7 +416,10 @@ void CMainWindow::UpdateCounts() {
       m_pNav->SetCount(id, spec.device ? tr("not read") : tr("not readable"), false, QString());
       continue;
     }
-    const int held = static_cast<int>(copy->Book().List(id).size());
+    int held = static_cast<int>(copy->Book().List(id).size());
+    // The device always answers with its one subject and body: an empty
+    // text is none held.
+    if (!spec.hasNumber && held == 1 && GetText(copy->Book().List(id)[0], spec.NameField()).isEmpty()) held = 0;
     const int can = copy->Capacities().Of(id);
     const bool warn = held > can || (can > 1 && can - held <= std::max(1, can / 10));
     m_pNav->SetCount(id, tr("%1 of %2").arg(held).arg(can), warn,
