@@ -256,8 +256,11 @@ typedef void (*TrellisSkipCallback)(void* context, const TrellisSkippedEntry* en
 
 typedef struct TrellisImportReport {
     uint32_t cbSize;                 /* in: sizeof(TrellisImportReport) */
-    TrellisSkipCallback onSkipped;   /* in, may be null: called once per entry left out, in the
-                                        source's order, after the import, when the result is 0 */
+    TrellisSkipCallback onSkipped;   /* in, may be null: called once per entry left out, after
+                                        the import and only when its result is 0, in the order
+                                        the import met them; those the book's list had no room
+                                        for come last. A C++ callback that throws ends the
+                                        calls, not the import */
     void* context;                   /* in: handed to onSkipped */
     int32_t entries;                 /* out: rows (without a title row and blank lines) or
                                         contacts read */
@@ -343,8 +346,10 @@ TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t
 
 /* Whether an import source can be used now. */
 #define TRELLIS_SOURCE_STATE_IN_WIZARD  0x1u  /* the wizard's file type page offers it */
-#define TRELLIS_SOURCE_STATE_READABLE   0x2u  /* Trellis_ImportContacts (or _ImportCsv) can read it
-                                                 without a path */
+#define TRELLIS_SOURCE_STATE_READABLE   0x2u  /* the import without the wizard can read it now: CSV
+                                                 and vCard files always, Thunderbird's book when
+                                                 the default profile has one and its reader is
+                                                 there */
 /* `source`: IMPORT_SRC_CSV, TRELLIS_SOURCE_VCARD or TRELLIS_SOURCE_THUNDERBIRD.
  * CSV and vCard files are always offered; Thunderbird's book is offered by
  * the wizard only when the mail settings ([Mail] MAPIX=1 in

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -104,23 +105,30 @@ inline constexpr CFieldRule kRules[] = {
 // Every rule, in kind order and within a kind in the record's order.
 constexpr std::span<const CFieldRule> FieldRules() { return field_rules_detail::kRules; }
 
-// The rule of a field of a kind, or null when the kind has no such field.
-constexpr const CFieldRule* FindFieldRule(Kind kind, uint32_t field) {
-  for (const CFieldRule& r : FieldRules()) {
-    if (r.kind == kind && r.field == field) return &r;
+// Where the rule of a field of a kind stands in the table, or kNoFieldRule
+// when the kind has no such field. (An index rather than a pointer: the
+// compilers' checks of null pointers in sanitizer builds would keep the
+// search from running at compile time.)
+constexpr size_t kNoFieldRule = static_cast<size_t>(-1);
+constexpr size_t FindFieldRuleIndex(Kind kind, uint32_t field) {
+  for (size_t i = 0; i < std::size(field_rules_detail::kRules); ++i) {
+    if (field_rules_detail::kRules[i].kind == kind && field_rules_detail::kRules[i].field == field) return i;
   }
-  return nullptr;
+  return kNoFieldRule;
+}
+
+// The rule of a field of a kind, or null when the kind has no such field.
+inline const CFieldRule* FindFieldRule(Kind kind, uint32_t field) {
+  const size_t i = FindFieldRuleIndex(kind, field);
+  return i == kNoFieldRule ? nullptr : &field_rules_detail::kRules[i];
 }
 
 // For the constants of code that works on one known field: fails to
 // compile when the field does not exist.
-// (No pointer is compared: GCC's undefined-behaviour sanitizer makes such a
-// comparison no constant expression.)
 consteval const CFieldRule& FieldRule(Kind kind, uint32_t field) {
-  for (const CFieldRule& r : FieldRules()) {
-    if (r.kind == kind && r.field == field) return r;
-  }
-  throw "no such field";
+  const size_t i = FindFieldRuleIndex(kind, field);
+  if (i == kNoFieldRule) throw "no such field";
+  return field_rules_detail::kRules[i];
 }
 
 // What a check found: the reason (TRELLIS_REASON_NONE when the text

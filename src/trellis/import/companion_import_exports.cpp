@@ -134,16 +134,17 @@ TRELLIS_API uint32_t Trellis_ImportCsv(const char16_t* path, const TrellisCsvOpt
       [&](trellis::CAbifData& b) -> uint32_t {
         if (path == nullptr || options == nullptr) return ABIF_E_NULL;
         if (!trellis::IsSingleDestination(destination) || !KnownReport(report)) return TRELLIS_E_OPTION;
-        trellis::CCsvImportOptions engine;
-        if (const uint32_t rc = CsvOptionsOf(*options, destination, engine)) return rc;
-        trellis::g_DumpLog.Info(trellis::LOG_IMP, "Trellis_ImportCsv: Start\n");
-        const uint32_t rc = trellis::GuardedCall([&] {
+        return trellis::GuardedCall([&]() -> uint32_t {
+          trellis::CCsvImportOptions engine;
+          if (const uint32_t rc = CsvOptionsOf(*options, destination, engine)) return rc;
+          trellis::g_DumpLog.Info(trellis::LOG_IMP, "Trellis_ImportCsv: Start\n");
           CImportOutcome outcome;
           const std::u16string_view file(path, platform::Utf16Length(path));
-          return Finish(trellis::ImportCsvFile(file, destination, engine, outcome), outcome, destination, b, report);
+          const uint32_t rc =
+              Finish(trellis::ImportCsvFile(file, destination, engine, outcome), outcome, destination, b, report);
+          trellis::g_DumpLog.Result(rc == 0, trellis::LOG_IMP, "Trellis_ImportCsv: End(0x%x)\n", rc);
+          return rc;
         });
-        trellis::g_DumpLog.Result(rc == 0, trellis::LOG_IMP, "Trellis_ImportCsv: End(0x%x)\n", rc);
-        return rc;
       },
       book);
 }
@@ -154,21 +155,21 @@ TRELLIS_API uint32_t Trellis_ImportContacts(uint32_t source, const char16_t* pat
       [&](trellis::CAbifData& b) -> uint32_t {
         if (source != TRELLIS_SOURCE_VCARD && source != TRELLIS_SOURCE_THUNDERBIRD) return TRELLIS_E_OPTION;
         if (!trellis::IsSingleDestination(destination) || !KnownReport(report)) return TRELLIS_E_OPTION;
-        std::vector<std::u16string> names;
-        bool all = true;
-        if (const uint32_t rc = NamesOf(options, names, all)) return rc;
-        trellis::g_DumpLog.Info(trellis::LOG_IMP, "Trellis_ImportContacts: Start\n");
-        const uint32_t rc = trellis::GuardedCall([&] {
+        return trellis::GuardedCall([&]() -> uint32_t {
+          std::vector<std::u16string> names;
+          bool all = true;
+          if (const uint32_t rc = NamesOf(options, names, all)) return rc;
+          trellis::g_DumpLog.Info(trellis::LOG_IMP, "Trellis_ImportContacts: Start\n");
           CImportOutcome outcome;
           const std::string file = path != nullptr ? platform::Utf16ToUtf8(path) : std::string();
           const std::vector<std::u16string>* chosen = all ? nullptr : &names;
           const uint32_t read = source == TRELLIS_SOURCE_VCARD
                                     ? trellis::ImportVCardFile(file, chosen, destination, outcome)
                                     : trellis::ImportThunderbirdFile(file, chosen, destination, outcome);
-          return Finish(read, outcome, destination, b, report);
+          const uint32_t rc = Finish(read, outcome, destination, b, report);
+          trellis::g_DumpLog.Result(rc == 0, trellis::LOG_IMP, "Trellis_ImportContacts: End(0x%x)\n", rc);
+          return rc;
         });
-        trellis::g_DumpLog.Result(rc == 0, trellis::LOG_IMP, "Trellis_ImportContacts: End(0x%x)\n", rc);
-        return rc;
       },
       book);
 }

@@ -11,7 +11,8 @@ constexpr CImportSlot kUnused{ImportField::none, 0, false, false};
 // A slot filling `field` of records of `kind`: longer texts are cut to the
 // field's width in the record (the field table's).
 constexpr CImportSlot Slot(Kind kind, uint32_t field, ImportField fills, bool required, bool offered = true) {
-  return CImportSlot{fills, static_cast<int32_t>(FindFieldRule(kind, field)->maxUnits), required, offered};
+  return CImportSlot{fills, static_cast<int32_t>(field_rules_detail::kRules[FindFieldRuleIndex(kind, field)].maxUnits),
+                     required, offered};
 }
 
 constexpr CImportSlot kFaxSlots[] = {Slot(Kind::Fax, TRELLIS_FIELD_NAME, ImportField::name, true),
