@@ -20,17 +20,19 @@
 //   cold_heap: freed memory goes back to the kernel before every call (a
 //              program's first read), which costs both sides page faults.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <malloc.h>
-#include <stdlib.h>
+#include <memory>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "paired_runs.h"
@@ -97,6 +99,13 @@ std::function<void()> Preparation(const benchmark::State& state) {
 
 std::u16string Wide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
+// Which library the figures are of: the one the run loaded.
+std::string LibraryFile() {
+  Dl_info info{};
+  if (::dladdr(reinterpret_cast<void*>(&AbifGADFile_Read), &info) == 0 || info.dli_fname == nullptr) return "?";
+  return info.dli_fname;
+}
+
 std::vector<char> Bytes(const std::string& path) {
   std::vector<char> bytes(fs::file_size(path));
   FILE* f = std::fopen(path.c_str(), "rb");
@@ -110,17 +119,23 @@ bool PlainRead(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
-  if (::fstat(fd, &st) != 0) return false;
-  std::vector<char> buffer(static_cast<size_t>(st.st_size));
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return false;
+  }
+  // A buffer as it comes from the allocator: clearing it is no part of
+  // reading.
+  const size_t size = static_cast<size_t>(st.st_size);
+  const std::unique_ptr<char[]> buffer(new char[size]);
   size_t done = 0;
-  while (done < buffer.size()) {
-    const ssize_t n = ::read(fd, buffer.data() + done, buffer.size() - done);
+  while (done < size) {
+    const ssize_t n = ::read(fd, buffer.get() + done, size - done);
     if (n <= 0) break;
     done += static_cast<size_t>(n);
   }
-  benchmark::DoNotOptimize(buffer.data());
+  benchmark::DoNotOptimize(buffer.get());
   ::close(fd);
-  return done == buffer.size();
+  return done == size;
 }
 
 // The least a writer does that never leaves a half-written file: a new file
@@ -170,6 +185,7 @@ void BM_ReadFullBook(benchmark::State& state) {
       Preparation(state));
   ABIFData_Delete(book);
   state.counters["bytes"] = static_cast<double>(fs::file_size(path));
+  state.SetLabel(LibraryFile());
 }
 BENCHMARK(BM_ReadFullBook)
     ->ArgName("cold_heap")
@@ -199,6 +215,7 @@ void WriteBeside(benchmark::State& state, bool syncFolder) {
   ABIFData_Delete(book);
   if (Bytes(path) != bytes) state.SkipWithError("the file changed between writes");
   state.counters["bytes"] = static_cast<double>(bytes.size());
+  state.SetLabel(LibraryFile());
 }
 
 void BM_WriteFullBook(benchmark::State& state) { WriteBeside(state, false); }
@@ -207,7 +224,7 @@ BENCHMARK(BM_WriteFullBook)
     ->Arg(kWarmHeap)
     ->Arg(kColdHeap)
     ->UseManualTime()
-    ->Iterations(200)
+    ->Iterations(400)
     ->Unit(benchmark::kMillisecond);
 
 void BM_WriteFullBookDurable(benchmark::State& state) { WriteBeside(state, true); }
@@ -216,7 +233,7 @@ BENCHMARK(BM_WriteFullBookDurable)
     ->Arg(kWarmHeap)
     ->Arg(kColdHeap)
     ->UseManualTime()
-    ->Iterations(200)
+    ->Iterations(400)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,10 +22,6 @@ constexpr size_t kSmallestUsualBlock = 64 * 1024;
 
 constexpr bool kHostIsLittleEndian = std::endian::native == std::endian::little;
 
-void SwapUnits(char16_t* units, size_t count) {
-  for (size_t i = 0; i < count; ++i) units[i] = static_cast<char16_t>((units[i] >> 8) | (units[i] << 8));
-}
-
 }  // namespace
 
 CUnicodeFile::CUnicodeFile() : m_blockBytes(kDefaultBlockBytes) {}
@@ -101,7 +97,11 @@ bool CUnicodeFile::ReadBlock() {
   const size_t newEnd = totalBytes / 2;
   // The file is little-endian; the units are turned into host order once,
   // here, as they arrive.
-  if constexpr (!kHostIsLittleEndian) SwapUnits(m_units.get() + keptUnits, newEnd - keptUnits);
+  if constexpr (!kHostIsLittleEndian) {
+    for (size_t i = keptUnits; i < newEnd; ++i) {
+      m_units[i] = static_cast<char16_t>((m_units[i] >> 8) | (m_units[i] << 8));
+    }
+  }
   m_unitEnd = newEnd;
   m_oddByte = (totalBytes % 2) != 0;
   return got != 0;
