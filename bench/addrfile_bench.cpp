@@ -20,19 +20,19 @@
 //   cold_heap: freed memory goes back to the kernel before every call (a
 //              program's first read), which costs both sides page faults.
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <malloc.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <malloc.h>
 #include <memory>
+#include <stdlib.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "paired_runs.h"
@@ -91,6 +91,11 @@ class CScratchFolder {
 };
 
 enum HeapState { kWarmHeap = 0, kColdHeap = 1 };
+
+// Each benchmark runs once per heap state (its argument), timed by hand.
+void InBothHeapStates(benchmark::internal::Benchmark* b) {
+  b->ArgName("cold_heap")->Arg(kWarmHeap)->Arg(kColdHeap)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
 
 std::function<void()> Preparation(const benchmark::State& state) {
   if (state.range(0) == kColdHeap) return [] { ::malloc_trim(0); };
@@ -187,13 +192,7 @@ void BM_ReadFullBook(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(fs::file_size(path));
   state.SetLabel(LibraryFile());
 }
-BENCHMARK(BM_ReadFullBook)
-    ->ArgName("cold_heap")
-    ->Arg(kWarmHeap)
-    ->Arg(kColdHeap)
-    ->UseManualTime()
-    ->Iterations(1000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFullBook)->Apply(InBothHeapStates)->Iterations(1000);
 
 void WriteBeside(benchmark::State& state, bool syncFolder) {
   const CScratchFolder folder;
@@ -219,22 +218,10 @@ void WriteBeside(benchmark::State& state, bool syncFolder) {
 }
 
 void BM_WriteFullBook(benchmark::State& state) { WriteBeside(state, false); }
-BENCHMARK(BM_WriteFullBook)
-    ->ArgName("cold_heap")
-    ->Arg(kWarmHeap)
-    ->Arg(kColdHeap)
-    ->UseManualTime()
-    ->Iterations(400)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFullBook)->Apply(InBothHeapStates)->Iterations(400);
 
 void BM_WriteFullBookDurable(benchmark::State& state) { WriteBeside(state, true); }
-BENCHMARK(BM_WriteFullBookDurable)
-    ->ArgName("cold_heap")
-    ->Arg(kWarmHeap)
-    ->Arg(kColdHeap)
-    ->UseManualTime()
-    ->Iterations(400)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteFullBookDurable)->Apply(InBothHeapStates)->Iterations(400);
 
 }  // namespace
 
