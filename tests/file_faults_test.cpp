@@ -197,6 +197,21 @@ TEST_F(FileFaultsTest, AddressBookWrite) {
                  [&](const std::string& p) { return AbifGADFile_Write(Wide(p).c_str(), m_b, 0); }});
 }
 
+// A book written to a new file: a failure leaves no file at all, not the
+// empty one that the writer's open made (no reader takes that for a book).
+TEST_F(FileFaultsTest, AddressBookToANewFile) {
+  RunEveryFault({"write to a new file", "new.gad", nullptr,
+                 [&](const std::string& p) { return AbifGADFile_Write(Wide(p).c_str(), m_b, 0); }});
+  RunEveryFault({"add to a new file", "new.gad", nullptr,
+                 [&](const std::string& p) { return AbifGADFile_Add(Wide(p).c_str(), m_b, 0); }});
+  // An update of a new file has no base to compare with, and says so with
+  // 0x20000008 once the book is written.
+  RunEveryFault({"update of a new file", "new.gad", nullptr, [&](const std::string& p) {
+                   const uint32_t rc = AbifGADFile_Update(Wide(p).c_str(), m_a, m_b, m_result, 0);
+                   return rc == ABIF_E_FORMAT ? 0u : rc;
+                 }});
+}
+
 TEST_F(FileFaultsTest, AddressBookUpdate) {
   RunEveryFault({"update of an unchanged book", "book.gad",
                  [&](const std::string& p) { return AbifGADFile_Write(Wide(p).c_str(), m_a, 0); },

@@ -2,7 +2,7 @@
 # trellis import as a person runs it: the wizard on a real X server (Xvfb),
 # driven by xdotool through the file, field assignment and record pages;
 # the chosen rows come out as JSON, or are added to an address book file
-# with a JSON report.
+# with a JSON report; the CSV file may come from standard input.
 #
 #   trellis_test_env import_x11_test.sh TRELLIS
 set -uo pipefail
@@ -28,6 +28,8 @@ export DISPLAY=:$(head -1 "$work/display") QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_A
 unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY LANGUAGE
 
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
+# The title a window manager and a task bar show for a window.
+title_of() { xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 # Clicks at a point of a window, in the window's own coordinates (the
 # dialogs are laid out in dialog units, the same on every run).
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
@@ -36,11 +38,23 @@ click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
 # Fax -> phone number, first row as titles), every row chosen, Finish.
 # Whatever trellis prints lands in out.txt, its errors in err.txt.
 run_wizard() {
-  "$trellis" import "$work/in.csv" --to pcfax "$@" >"$work/out.txt" 2>"$work/err.txt" &
+  "$trellis" import "${SOURCE:-$work/in.csv}" --to pcfax "$@" <"$work/in.csv" >"$work/out.txt" 2>"$work/err.txt" &
   local pid=$! w d
   within 20 window "Import Wizard" || { echo "no wizard"; kill "$pid"; return 1; }
   w=$(window "Import Wizard")
   xdotool windowfocus --sync "$w"
+  if [ -n "${BOX_FIRST:-}" ]; then
+    # The file is gone when Next is first pressed: the page says so in a
+    # message box, and the file is back for the second Next.
+    mv "$work/in.csv" "$work/in.csv.away"
+    xdotool key Return
+    within 10 window Warning || { echo "no message box"; kill "$pid"; return 1; }
+    BOX_TITLE=$(title_of "$(window Warning)")
+    xdotool key Return
+    mv "$work/in.csv.away" "$work/in.csv"
+    within 10 bash -c "! xdotool search --onlyvisible --name '^Warning\$'"
+    xdotool windowfocus --sync "$w"
+  fi
   xdotool key Return  # the file page: Next
   sleep 1.5
   xdotool key Return  # the destination page (PC fax chosen): Next
@@ -57,6 +71,7 @@ run_wizard() {
     return 1
   }
   d=$(window "Select Data to Import")
+  DIALOG_TITLE=$(title_of "$d")
   sleep 1
   click "$d" 87 59    # into the list of rows
   for key in ctrl+a alt+a Return; do  # all rows, Add, OK
@@ -89,6 +104,17 @@ assert o["warnings"] == [
     "skipped 1 row: the name or number column is empty or missing (first: row 5: Dee, )"], o
 PY
 
+# The same rows from standard input.
+cp "$work/out.txt" "$work/from-file.txt"
+SOURCE=- run_wizard --json
+rc=$?
+check "an import from standard input ends well ($(cat "$work/err.txt"))" test $rc -eq 0
+check "with the same rows ($(cat "$work/out.txt"))" python3 - "$work/from-file.txt" "$work/out.txt" <<'PY'
+import json, sys
+rows = [[(e["name"], e["phone"]) for e in json.load(open(p))["pcfax"]] for p in sys.argv[1:]]
+assert rows[0] == rows[1] == [("Ann", "123"), ("Bob", "456")], rows
+PY
+
 run_wizard --gad "$work/book.gad"
 rc=$?
 check "the import into a file ends well ($(cat "$work/err.txt"))" test $rc -eq 0
@@ -107,6 +133,16 @@ import json, sys
 o = json.load(open(sys.argv[1]))
 assert o == {"file": sys.argv[2], "action": "add", "pcfax": 2, "pcfax_groups": 0}, o
 PY
+
+# Window titles are the dialogs' captions exactly, also after a message box
+# (the toolkit adds an application title to every later window's title
+# once one has been set).
+BOX_FIRST=1 run_wizard --json
+rc=$?
+check "after a message box the import still ends well ($(cat "$work/err.txt"))" test $rc -eq 0
+check "the message box's title is its caption (${BOX_TITLE:-})" test "${BOX_TITLE:-}" = "Warning"
+check "a window shown after the box has its caption as title (${DIALOG_TITLE:-})" \
+  test "${DIALOG_TITLE:-}" = "Select Data to Import"
 
 echo "$PASSED passed, $FAILED failed"
 [ "$FAILED" -eq 0 ]

@@ -7,142 +7,11 @@
 #   launcher_x11_test.sh <launcher> <companion probe> <shots folder>
 set -uo pipefail
 
-LAUNCHER=$1
-PROBE=$2
-SHOTS=$3
-mkdir -p "$SHOTS"
-
-for tool in Xvfb trayer xdotool xwininfo import; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/lib/setup.sh installs it)"; exit 1; }
-done
-
-WORK=$(mktemp -d)
-chmod 700 "$WORK"
-PIDS=()
-cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${PIDS[@]}"; do wait "$pid" 2>/dev/null; done
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# Everything the launcher reads and writes stays in the test's folder.
-export HOME=$WORK XDG_CONFIG_HOME=$WORK XDG_DATA_HOME=$WORK XDG_STATE_HOME=$WORK XDG_CACHE_HOME=$WORK
-export XDG_RUNTIME_DIR=$WORK VARNO_REGISTRY_DIR=$WORK LAUNCHER_PROBE_OUT=$WORK/started
-export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
 # No session bus: the tray is the X11 notification area that trayer offers.
-unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY LANGUAGE
-
-# shellcheck source=lib/checks.sh
-source "$(dirname "${BASH_SOURCE[0]}")/lib/checks.sh"
-# Waits up to 10 s for a command to succeed.
-eventually() { within 10 "$@"; }
-
-# ---- an X server on a free display, and a notification area --------------
-# -noreset: by default the server resets when its last client leaves, and a
-# client that connects during that reset (the launcher starting while xdotool
-# polls for a window) is dropped with "could not connect to display".
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
-PIDS+=($!)
-eventually test -s "$WORK/display" || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -1 "$WORK/display")
-
-start_tray() {
-  trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true >>"$WORK/trayer.log" 2>&1 &
-  TRAYER=$!
-  PIDS+=("$TRAYER")
-  eventually xdotool search --classname trayer
-}
-# Under a loaded machine the first client may come before the server takes
-# connections on every transport: a tray that could not connect is started
-# again.
-tray_up=0
-for _ in 1 2 3; do
-  if start_tray; then tray_up=1; break; fi
-  kill "$TRAYER" 2>/dev/null || true
-  sleep 1
-done
-[ "$tray_up" = 1 ] || { echo "trayer did not start"; cat "$WORK/trayer.log" "$WORK/xvfb.log"; exit 1; }
-
-CLASS=QUORIN_2950MFP_LAUNCHER
-USER_HIVE=$WORK/HKEY_CURRENT_USER.reg
-export CLASS
-
-# The companions, installed in folders with spaces in their names.
-mkdir -p "$WORK/Roster Desk" "$WORK/Rapid Capture Hub"
-cp "$PROBE" "$WORK/Roster Desk/roster desk"
-cp "$PROBE" "$WORK/Rapid Capture Hub/capture hub"
-install_companions() {  # install_companions [language]
-  {
-    printf 'REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n'
-    [ $# -gt 0 ] && printf '"RDKLANG"="%s"\n' "$1"
-    printf '\n[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk\\QMVTZD]\n'
-    printf '"RDKNAME"="%s"\n"SCHNAME"="%s"\n' "$WORK/Roster Desk/roster desk" "$WORK/Rapid Capture Hub/capture hub"
-  } >"$WORK/HKEY_LOCAL_MACHINE.reg"
-}
-install_companions
-started_count_is() { test "$(ls "$WORK" | grep -c '^started\.[0-9]*$')" -eq "$1"; }
-
-start_launcher() {
-  "$LAUNCHER" "$@" >>"$WORK/launcher.log" 2>&1 &
-  LAUNCHER_PID=$!
-  PIDS+=("$LAUNCHER_PID")
-}
-main_window() { xdotool search --onlyvisible --name '^Quorin 2950MFP$' 2>/dev/null | head -1; }
-window_shown() { [ -n "$(main_window)" ]; }
-window_hidden() { [ -z "$(main_window)" ]; }
-# The tray icon: the launcher's small window embedded in the notification area.
-tray_icon() {
-  local w WIDTH HEIGHT X Y SCREEN WINDOW
-  for w in $(xdotool search --onlyvisible --class "$CLASS" 2>/dev/null); do
-    # A tooltip or menu may be gone between the search and this question.
-    WIDTH=9999 HEIGHT=9999
-    eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null)"
-    if [ "$WIDTH" -le 32 ] && [ "$HEIGHT" -le 32 ]; then echo "$w"; return 0; fi
-  done
-  return 1
-}
-export -f tray_icon
-# The tray menu: an unnamed launcher window that is neither the main window nor the icon.
-tray_menu() {
-  local w main icon
-  main=$(main_window)
-  icon=$(tray_icon)
-  for w in $(xdotool search --onlyvisible --class "$CLASS" 2>/dev/null); do
-    if [ "$w" != "$main" ] && [ "$w" != "$icon" ]; then echo "$w"; return 0; fi
-  done
-  return 1
-}
-geometry() {  # prints "x y w h" of a window (zeros when it is gone)
-  local X=0 Y=0 WIDTH=0 HEIGHT=0 SCREEN WINDOW
-  [ -n "$1" ] && eval "$(xdotool getwindowgeometry --shell "$1" 2>/dev/null)"
-  echo "$X $Y $WIDTH $HEIGHT"
-}
-shot() {  # shot <name> [window]: a picture of the screen, or of one window's area
-  if [ $# -gt 1 ]; then
-    read -r x y w h < <(geometry "$2")
-    import -window root -crop "${w}x${h}+${x}+${y}" "$SHOTS/$1.png"
-  else
-    import -window root "$SHOTS/$1.png"
-  fi
-}
-# On a loaded machine a click can be lost before the icon's window takes
-# input; a person would click again, and so does the test.
-open_tray_menu() {
-  local icon attempt
-  for attempt in 1 2 3; do
-    [ "$attempt" -gt 1 ] && echo "note: right click number $attempt on the tray icon"
-    if icon=$(tray_icon); then
-      xdotool mousemove --window "$icon" 8 8 click 3
-      within 5 tray_menu && return 0
-    else
-      sleep 1
-    fi
-  done
-  return 1
-}
-settle() { sleep 0.3; }
+unset DBUS_SESSION_BUS_ADDRESS
+# shellcheck source=lib/launcher_x11.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/launcher_x11.sh" "$@"
+start_tray || exit 1
 
 # ---- first start: the window and the tray icon ---------------------------
 start_launcher
@@ -224,8 +93,7 @@ eventually window_hidden
 check "a second start shows the hidden window" eventually window_shown
 
 # ---- the notification area restarts: the icon comes back ------------------
-kill "$TRAYER"
-wait "$TRAYER" 2>/dev/null
+stop_tray
 check "without a tray there is no icon" eventually bash -c '! tray_icon'
 start_tray
 check "the tray icon comes back with the tray" eventually tray_icon

@@ -33,14 +33,15 @@ struct ButtonSetUp {
   QRect rect;  // client coordinates
   int resting, normal, selected, focus, disabled;
   uint32_t tooltip;
+  uint32_t caption;  // drawn under the button; its name for a screen reader
   bool acceptsFiles;
 };
 
 const ButtonSetUp kButtons[] = {
     {IDC_RDK_BUTTON, QRect(15, 11, 70, 48), IDB_RDK_RESTING, IDB_RDK_NORMAL, IDB_RDK_SELECTED, IDB_RDK_NORMAL,
-     IDB_RDK_RESTING, IDS_RDK_TOOLTIP, true},
+     IDB_RDK_RESTING, IDS_RDK_TOOLTIP, IDS_RDK_CAPTION, true},
     {IDC_SCH_BUTTON, QRect(115, 11, 70, 48), IDB_SCH_RESTING, IDB_SCH_NORMAL, IDB_SCH_SELECTED, IDB_SCH_NORMAL,
-     IDB_SCH_RESTING, IDS_SCH_TOOLTIP, false},
+     IDB_SCH_RESTING, IDS_SCH_TOOLTIP, IDS_SCH_CAPTION, false},
 };
 
 // A screen's work area as a rectangle whose right and bottom lie one past
@@ -53,7 +54,11 @@ CWindowRect WorkArea(const QScreen* screen) {
 }  // namespace
 
 CLauncherDlg::CLauncherDlg(const CLauncherResources& resources, int captionPointSize, QWidget* parent)
-    : QDialog(parent), m_resources(resources), m_settings(resources), m_nCaptionPointSize(captionPointSize) {
+    : QDialog(parent),
+      m_resources(resources),
+      m_settings(resources),
+      m_nCaptionPointSize(captionPointSize),
+      m_trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable) {
   setObjectName(QString::number(IDD_LAUNCHER_DIALOG));
   // A window of its own in the task bar, with a close box but no minimise,
   // maximise or sizing.
@@ -99,6 +104,9 @@ void CLauncherDlg::OnInitDialog() {
     button->SetUp(m_resources.Bitmap(b.resting), m_resources.Bitmap(b.normal), m_resources.Bitmap(b.selected),
                   m_resources.Bitmap(b.focus), m_resources.Bitmap(b.disabled));
     button->setToolTip(m_resources.String(b.tooltip));
+    // The picture says nothing to a screen reader: the caption under it,
+    // on one line, is the button's name.
+    button->setAccessibleName(m_resources.String(b.caption).simplified());
     if (b.acceptsFiles) {
       button->SetAcceptFiles(true);
       // Read once: dropped files go to the editor found when the window was made.
@@ -174,17 +182,23 @@ void CLauncherDlg::CentreWindow() {
 
 void CLauncherDlg::ShowHideToggle() {
   const CWindowRect before = WindowRect();
-  if (m_nVisible == 1) {
-    m_nVisible = 0;
-    hide();
+  if (VisibleFlag() == 1) {
+    HideToTray();
   } else {
     m_nVisible = 1;
-    show();
+    // A window the window manager minimised comes back as it was; one
+    // hidden while minimised shows normally.
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
     raise();
     activateWindow();
     if (!IsPositionValid(before)) CentreWindow();
   }
+}
+
+void CLauncherDlg::HideToTray() {
+  m_nVisible = 0;
+  hide();
 }
 
 void CLauncherDlg::ExitOperation() {
@@ -198,7 +212,7 @@ void CLauncherDlg::ExitOperation() {
 }
 
 void CLauncherDlg::BringForward() {
-  if (m_nVisible != 1) return;
+  if (VisibleFlag() != 1) return;
   raise();
   activateWindow();
 }
@@ -283,7 +297,7 @@ void CLauncherDlg::ShowTrayMenu() {
   const QPoint at = QCursor::pos();
   m_trayMenu.reset();
   m_trayMenu = BuildTrayMenu();
-  if (m_nVisible == 1) {
+  if (VisibleFlag() == 1) {
     for (QAction* action : m_trayMenu->actions()) {
       if (action->objectName() == QString::number(ID_OPEN_LAUNCHER)) m_trayMenu->removeAction(action);
     }
@@ -371,9 +385,29 @@ void CLauncherDlg::contextMenuEvent(QContextMenuEvent* event) {
 
 void CLauncherDlg::closeEvent(QCloseEvent* event) {
   event->ignore();
+  CloseRequested(false);
+}
+
+void CLauncherDlg::CloseRequested(bool fromKeyboard) {
+  // Hiding needs a tray to come back from; a desktop without one (a stock
+  // GNOME session) gets what "ShowSysTray" off gives.
+  if (!TrayAvailable()) {
+    ExitOperation();
+    return;
+  }
+  if (fromKeyboard) {
+    if (VisibleFlag() == 1) ShowHideToggle();
+    return;
+  }
   CLauncherSettingData settings(m_resources);
-  if (settings.GetShowSysTray() != 0) ShowHideToggle();
-  else ExitOperation();
+  if (settings.GetShowSysTray() == 0) {
+    ExitOperation();
+    return;
+  }
+  // The close box of a minimised window (the task bar offers one) puts it
+  // in the tray as well, rather than bringing it back.
+  if (m_nVisible == 1 && isMinimized()) HideToTray();
+  else ShowHideToggle();
 }
 
 void CLauncherDlg::keyPressEvent(QKeyEvent* event) {
@@ -386,8 +420,10 @@ void CLauncherDlg::keyPressEvent(QKeyEvent* event) {
       return;
     case Qt::Key_F4:
       if (event->modifiers() & Qt::AltModifier) {
-        // Alt+F4 only ever hides the window, whatever "ShowSysTray" says.
-        if (m_nVisible == 1) ShowHideToggle();
+        // Alt+F4 only ever hides the window, whatever "ShowSysTray" says,
+        // as long as there is a tray to bring it back from. (Under a window
+        // manager the key is the manager's and arrives as a close.)
+        CloseRequested(true);
         event->accept();
         return;
       }

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "launcher/clauncher_setting_data.h"
@@ -52,7 +53,15 @@ class CLauncherDlg : public QDialog {
   static bool IsPositionValid(const CWindowRect& rect);
   CWindowRect WindowRect() const;
 
-  int VisibleFlag() const { return m_nVisible; }
+  // 1 while the window is shown, 0 while it is hidden to the tray or
+  // minimised by the window manager: either way the user no longer sees it,
+  // and the tray and a second start offer to bring it back.
+  int VisibleFlag() const { return m_nVisible == 1 && !isMinimized() ? 1 : 0; }
+  // Whether the desktop has a notification area now. Without one a window
+  // hidden to the tray could not be brought back, so closing ends the
+  // launcher instead (tests put in a desktop of their own).
+  void SetTrayProbe(std::function<bool()> probe) { m_trayAvailable = std::move(probe); }
+  bool TrayAvailable() const { return m_trayAvailable(); }
   int CaptionPointSize() const { return m_nCaptionPointSize; }
   CPictureButton* EditorButton() { return m_btnRDK; }
   CPictureButton* ScannerButton() { return m_btnSCH; }
@@ -80,6 +89,11 @@ class CLauncherDlg : public QDialog {
 
  private:
   void AddTrayIcon();
+  void HideToTray();
+  // The close box, or Alt+F4 from the keyboard where no window manager
+  // takes it: to the tray as "ShowSysTray" says (Alt+F4 whatever it says),
+  // else, and always without a tray, the Exit operation.
+  void CloseRequested(bool fromKeyboard);
   void CentreWindow();
   void ReportFirstPaint();
   void StartCompanionOf(int command);
@@ -100,6 +114,7 @@ class CLauncherDlg : public QDialog {
   int m_nResult = -1;
   bool m_bCentreOnShow = false;
   bool m_bPainted = false;
+  std::function<bool()> m_trayAvailable;
 };
 
 }  // namespace launcher

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -39,8 +40,10 @@ std::string PositionValue(const CWindowRect& r) {
 
 class LauncherDlgTest : public ::testing::Test {
  protected:
-  std::unique_ptr<CLauncherDlg> Open(int pointSize = 9) {
+  // The window on a desktop with a notification area, unless `tray` is false.
+  std::unique_ptr<CLauncherDlg> Open(int pointSize = 9, bool tray = true) {
     auto dlg = std::make_unique<CLauncherDlg>(m_resources, pointSize);
+    dlg->SetTrayProbe([tray] { return tray; });
     dlg->OnInitDialog();
     dlg->show();
     return dlg;
@@ -103,6 +106,44 @@ TEST_F(LauncherDlgTest, ButtonsRestHoverAndPressWithTheirPictures) {
     EXPECT_FALSE(c.button->IsHovered());
     EXPECT_TRUE(same(c.resting));
   }
+}
+
+// A screen reader names each picture button by the caption under it; a
+// button that the keyboard focused shows it (a picture of it goes to the
+// shots folder).
+TEST_F(LauncherDlgTest, ButtonsAreNamedByTheirCaptionsAndShowTheKeyboardFocus) {
+  auto dlg = Open();
+  const struct {
+    CPictureButton* button;
+    const char* name;
+  } cases[] = {{dlg->EditorButton(), "Roster Desk"}, {dlg->ScannerButton(), "Rapid Capture Hub"}};
+  for (const auto& c : cases) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.button);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->text(QAccessible::Name), QString::fromLatin1(c.name));
+    EXPECT_TRUE(a->state().focusable) << c.name;
+  }
+
+  dlg->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+  const QImage before = dlg->grab().toImage();
+  // The window's activation focuses the first button, without a mark: only
+  // the keyboard shows where the focus is.
+  EXPECT_FALSE(dlg->EditorButton()->ShowsFocus());
+  QTest::keyClick(dlg.get(), Qt::Key_Tab);
+  CPictureButton* focused = dlg->EditorButton()->hasFocus() ? dlg->EditorButton() : dlg->ScannerButton();
+  ASSERT_TRUE(focused->hasFocus());
+  EXPECT_TRUE(focused->ShowsFocus());
+  const QImage after = dlg->grab().toImage();
+  after.save(QStringLiteral(LAUNCHER_SHOT_DIR "/eng-window-focus.png"));
+  const QRect area = focused->geometry();
+  EXPECT_NE(before.copy(area), after.copy(area)) << "the focused button looks as it did";
+  CPictureButton* other = focused == dlg->EditorButton() ? dlg->ScannerButton() : dlg->EditorButton();
+  EXPECT_EQ(before.copy(other->geometry()), after.copy(other->geometry()));
+  QTest::keyClick(dlg.get(), Qt::Key_Tab);
+  EXPECT_TRUE(other->ShowsFocus()) << "the mark follows the focus";
+  EXPECT_FALSE(focused->ShowsFocus());
 }
 
 TEST_F(LauncherDlgTest, PositionIsKeptWhenItTouchesAScreenElseCentred) {
@@ -194,6 +235,55 @@ TEST_F(LauncherDlgTest, CloseHidesToTheTrayOrEndsAsTheSettingSays) {
   EXPECT_EQ(r.right - r.left, dlg->frameGeometry().width());
   EXPECT_NE(trellis::testing::ReadFile(m_dir.UserHive()).find(PositionValue(r)), std::string::npos)
       << trellis::testing::ReadFile(m_dir.UserHive());
+}
+
+// Without a notification area nothing could bring a hidden window back:
+// the close box and Alt+F4 end the launcher as "ShowSysTray" off does,
+// keeping the position.
+TEST_F(LauncherDlgTest, WithoutATrayClosingEndsTheLauncher) {
+  enum class How { closeBox, altF4 };
+  for (const How how : {How::closeBox, How::altF4}) {
+    m_dir.WriteUserHive(std::string(kUserSettings) + "\"ShowSysTray\"=hex:01,00,00,00\n");
+    auto dlg = Open(9, false);
+    dlg->move(WorkArea().left() + 21, WorkArea().top() + 12);
+    QSignalSpy ended(dlg.get(), &CLauncherDlg::Ended);
+    if (how == How::closeBox) dlg->close();
+    else QTest::keyClick(dlg.get(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(ended.count(), 1) << static_cast<int>(how);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_NE(trellis::testing::ReadFile(m_dir.UserHive()).find(PositionValue(dlg->WindowRect())), std::string::npos)
+        << trellis::testing::ReadFile(m_dir.UserHive());
+  }
+}
+
+// A window the window manager minimised is not seen: it counts as hidden,
+// so the tray menu offers to open it, a toggle brings it back, a second
+// start is told it is hidden, and its close box puts it in the tray.
+TEST_F(LauncherDlgTest, AMinimisedWindowCountsAsHidden) {
+  auto dlg = Open();
+  dlg->setWindowState(Qt::WindowMinimized);
+  ASSERT_TRUE(dlg->isMinimized());
+  EXPECT_EQ(dlg->VisibleFlag(), 0);
+  dlg->ShowTrayMenu();
+  ASSERT_NE(dlg->TrayMenu(), nullptr);
+  ASSERT_FALSE(dlg->TrayMenu()->actions().isEmpty());
+  EXPECT_EQ(dlg->TrayMenu()->actions().front()->objectName(), QStringLiteral("32771"));
+  dlg->TrayMenu()->hide();
+  dlg->ShowHideToggle();
+  EXPECT_FALSE(dlg->isMinimized());
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_EQ(dlg->VisibleFlag(), 1);
+
+  dlg->setWindowState(Qt::WindowMinimized);
+  QSignalSpy ended(dlg.get(), &CLauncherDlg::Ended);
+  dlg->close();
+  EXPECT_EQ(ended.count(), 0);
+  EXPECT_FALSE(dlg->isVisible());
+  EXPECT_EQ(dlg->VisibleFlag(), 0);
+  dlg->OnMessage(WM_SHOW_REQUEST);
+  EXPECT_TRUE(dlg->isVisible());
+  EXPECT_FALSE(dlg->isMinimized()) << "shown again, it is no longer minimised";
+  EXPECT_EQ(dlg->VisibleFlag(), 1);
 }
 
 TEST_F(LauncherDlgTest, DraggingTheBackgroundMovesTheWindow) {

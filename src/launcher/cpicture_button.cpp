@@ -2,6 +2,8 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,7 +39,7 @@ QSize CPictureButton::sizeHint() const {
 }
 
 const QPixmap& CPictureButton::CurrentPicture() const {
-  if (!m_bHover && !m_resting.isNull()) return m_resting;
+  if (!m_bHover && !ShowsFocus() && !m_resting.isNull()) return m_resting;
   if (isDown()) return m_selected;
   if (hasFocus()) return m_focus;
   if (!isEnabled()) return m_disabled;
@@ -48,6 +50,46 @@ void CPictureButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPixmap& picture = CurrentPicture();
   if (!picture.isNull()) painter.drawPixmap(0, 0, picture);
+  if (ShowsFocus()) {
+    // White and dotted, as the captions are white: seen on the artwork's
+    // dark background whatever the desktop's colours.
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+  }
+}
+
+void CPictureButton::focusInEvent(QFocusEvent* event) {
+  switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+      m_bFocusMark = true;
+      break;
+    case Qt::MouseFocusReason:
+    case Qt::OtherFocusReason:
+    case Qt::NoFocusReason:
+      m_bFocusMark = false;
+      break;
+    default:
+      // The window coming back, or a menu closing: as it was.
+      break;
+  }
+  update();
+  QAbstractButton::focusInEvent(event);
+}
+
+void CPictureButton::focusOutEvent(QFocusEvent* event) {
+  update();
+  QAbstractButton::focusOutEvent(event);
+}
+
+void CPictureButton::keyPressEvent(QKeyEvent* event) {
+  if (!m_bFocusMark) {
+    m_bFocusMark = true;
+    update();
+  }
+  QAbstractButton::keyPressEvent(event);
 }
 
 void CPictureButton::mouseMoveEvent(QMouseEvent* event) {

@@ -1,7 +1,9 @@
 // A picture button: a resting picture, and the bitmap button's pictures
 // under the mouse (normal), while pressed (selected), with the focus and
 // when disabled. The editor's button also takes files dropped on it and
-// hands them to the editor.
+// hands them to the editor. A button that has the keyboard focus shows its
+// focus picture inside a dotted frame, so that a person using the keyboard
+// sees which button Space presses.
 #pragma once
 #include <QAbstractButton>
 #include <QPixmap>
@@ -30,6 +32,9 @@ class CPictureButton : public QAbstractButton {
 
   // The picture the button shows now.
   const QPixmap& CurrentPicture() const;
+  // Whether the button shows that it has the keyboard focus: once the
+  // focus came to it from the keyboard, or a key was pressed on it.
+  bool ShowsFocus() const { return hasFocus() && m_bFocusMark; }
 
   QSize sizeHint() const override;
 
@@ -41,6 +46,9 @@ class CPictureButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -51,6 +59,7 @@ class CPictureButton : public QAbstractButton {
   QPixmap m_focus;
   QPixmap m_disabled;
   bool m_bHover = false;
+  bool m_bFocusMark = false;
   QString m_strAppPath;
 };
 

@@ -86,6 +86,7 @@ TEST(SettingDlgTest, UntickingHideOnCloseMakesTheNextCloseEndTheLauncher) {
   CLauncherTestDir dir;
   const CLauncherResources resources;
   CLauncherDlg window(resources, 9);
+  window.SetTrayProbe([] { return true; });  // without a tray every close ends it
   window.OnInitDialog();
   window.show();
   AnswerSettings({true, false, false}, IDOK);
@@ -245,6 +246,35 @@ TEST(LauncherLanguagesTest, EveryResourceFileCarriesTheWholeSet) {
     EXPECT_TRUE(resources.Bitmap(IDI_ABOUT).isNull());
     EXPECT_FALSE(resources.OwnIcon(IDI_ABOUT).isNull());
   }
+}
+
+// The settings name what a user has here: a log-in, not Windows starting,
+// and the system tray, in every language and in the program's own set.
+TEST(LauncherLanguagesTest, SettingsNameWhatThisPlatformHas) {
+  const auto textOf = [](const CLauncherResources& resources, int id) {
+    const trellis::DialogTexts* texts = resources.DialogTexts(IDD_SETTING_DIALOG);
+    if (texts == nullptr) return QString();
+    for (const trellis::ControlText& c : texts->controls) {
+      if (c.id == id) return QString::fromUtf16(c.text);
+    }
+    return QString();
+  };
+  const CLauncherResources own;
+  EXPECT_EQ(textOf(own, 1017), QStringLiteral("&Start Launcher when you log in"));
+  EXPECT_EQ(textOf(own, 1024), QStringLiteral("&Hide in the system tray when you close the window"));
+  for (const CLanguageRow& row : LanguageTable()) {
+    CLauncherResources resources;
+    ASSERT_TRUE(resources.LoadFile(QStringLiteral(LAUNCHER_BIN_DIR "/") + ResourceFileName(row))) << row.code;
+    for (const int id : {1017, 1023, 1024}) {
+      const QString text = textOf(resources, id);
+      EXPECT_FALSE(text.isEmpty()) << row.code << " " << id;
+      EXPECT_FALSE(text.contains(QStringLiteral("Windows"))) << row.code << " " << id << ": " << text.toStdString();
+    }
+  }
+  CLauncherResources english;
+  ASSERT_TRUE(english.LoadFile(QStringLiteral(LAUNCHER_BIN_DIR "/LauncherRes_eng.rcc")));
+  EXPECT_EQ(textOf(english, 1017), textOf(own, 1017));
+  EXPECT_EQ(textOf(english, 1024), textOf(own, 1024));
 }
 
 TEST(LauncherLanguagesTest, ALoadedFileIsTheOnlySourceOfTheSet) {

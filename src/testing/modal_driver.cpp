@@ -5,14 +5,17 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 #include <cstdlib>
 
 #include "trellis/l10n/message_box.h"
@@ -103,6 +106,23 @@ bool PressButton(QWidget* dialog, int id) {
   auto* button = qobject_cast<QAbstractButton*>(FindControl(dialog, id));
   if (!button || !button->isEnabled() || !button->isVisibleTo(dialog)) return false;
   button->click();
+  return true;
+}
+
+bool ClickHeader(QWidget* dialog, int id, int column) {
+  auto* view = qobject_cast<QTreeWidget*>(FindControl(dialog, id));
+  if (!view || !view->isVisible()) return false;
+  QHeaderView* header = view->header();
+  if (!header || !header->isVisible() || column < 0 || column >= header->count()) return false;
+  const int left = header->sectionViewportPosition(column);
+  const int width = header->sectionSize(column);
+  QWidget* viewport = header->viewport();
+  if (left < 0 || left + width / 2 >= viewport->width()) return false;
+  QWidget* top = viewport->window();
+  QWindow* window = top->windowHandle();
+  if (!window) return false;
+  const QPoint at = viewport->mapTo(top, QPoint(left + width / 2, viewport->height() / 2));
+  QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
   return true;
 }
 

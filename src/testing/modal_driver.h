@@ -38,6 +38,11 @@ bool SetChecked(QWidget* dialog, int id, bool checked);
 bool SelectRow(QWidget* dialog, int id, int row);
 // Clicks button `id`; false when it is missing, hidden or disabled.
 bool PressButton(QWidget* dialog, int id);
+// Clicks the middle of column `column`'s header in list view `id` with the
+// left button, as a person does: a press and a release at that point of the
+// window, which go to whatever widget lies under it. False when the list or
+// its header is missing or hidden, or the column is off the header.
+bool ClickHeader(QWidget* dialog, int id, int column);
 
 // Steps run against the modal dialogs that open during a call, in order.
 class CModalScript {

@@ -110,6 +110,9 @@ TEST_F(SelLineDlgTest, AddStopsAtTheLimitAndOkKeepsTheDisplayOrder) {
   EXPECT_EQ(dlg.Selection()[1], 1);
 }
 
+// Both lists sort on a person's clicks on their headers: the name column,
+// sorted ascending on filling, goes the other way on its first click and
+// back on the next; another column starts ascending.
 TEST_F(SelLineDlgTest, HeaderClicksSortWithoutRegardToAsciiCaseAndFlipEachTime) {
   CAbifData book;
   book.m_EMail.m_nLimit = kNoLimit;
@@ -117,30 +120,37 @@ TEST_F(SelLineDlgTest, HeaderClicksSortWithoutRegardToAsciiCaseAndFlipEachTime) 
       {u"bob", u"z@x.org"}, {u"Alice", u"b@x.org"}, {u"alan", u"C@x.org"}, {u"Carl", u"a@x.org"}};
   uint16_t n = 1;
   for (const auto& [name, address] : rows) book.m_EMail.Add(EMail(n++, name, address));
-  CImportSelLineDlg dlg(IMPORT_DEST_EMAIL, &book, 0, 100, {});
-  QStringList onOpen, nameDown, addressUp, addressDown;
-  int markColumn = -2, markImage = -2;
-  CModalScript script;
-  script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
-    QTreeWidget* left = List(d, IDC_AVAILABLE_LIST);
-    onOpen = Names(left);
-    left->header()->sectionClicked(0);  // as a click on the header does
-    nameDown = Names(left);
-    left->header()->sectionClicked(1);
-    addressUp = Names(left, 1);
-    left->header()->sectionClicked(1);
-    addressDown = Names(left, 1);
-    markColumn = dlg.LeftList()->Header()->MarkColumn();
-    markImage = dlg.LeftList()->Header()->MarkImage();
-    PressButton(d, IDCANCEL);
-  });
-  script.Run([&] { return dlg.DoModal(); });
-  EXPECT_EQ(onOpen, (QStringList{"alan", "Alice", "bob", "Carl"}));
-  EXPECT_EQ(nameDown, (QStringList{"Carl", "bob", "Alice", "alan"}));
-  EXPECT_EQ(addressUp, (QStringList{"a@x.org", "b@x.org", "C@x.org", "z@x.org"}));
-  EXPECT_EQ(addressDown, (QStringList{"z@x.org", "C@x.org", "b@x.org", "a@x.org"}));
-  EXPECT_EQ(markColumn, 1);
-  EXPECT_EQ(markImage, 1);
+  const QStringList byNameUp{"alan", "Alice", "bob", "Carl"};
+  const std::vector<QStringList> expected{
+      {"Carl", "bob", "Alice", "alan"},  // Name: descending
+      byNameUp,                          // Name again: ascending
+      {"Carl", "Alice", "alan", "bob"},  // E-Mail Address: ascending (a@, b@, C@, z@)
+      {"bob", "alan", "Alice", "Carl"},  // and descending
+  };
+  // All records start on one side: the left list, then the right list.
+  for (const std::vector<int32_t>& selection : {std::vector<int32_t>{}, std::vector<int32_t>{1, 1, 1, 1}}) {
+    const int listId = selection.empty() ? IDC_AVAILABLE_LIST : IDC_CHOSEN_LIST;
+    SCOPED_TRACE(listId);
+    CImportSelLineDlg dlg(IMPORT_DEST_EMAIL, &book, 0, 100, selection);
+    QStringList onOpen;
+    std::vector<QStringList> sorted;
+    int markColumn = -2, markImage = -2;
+    CModalScript script;
+    script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
+      onOpen = Names(List(d, listId));
+      sorted = NamesAfterHeaderClicks(d, listId, {0, 0, 1, 1});
+      CRecordListView* view = selection.empty() ? dlg.LeftList() : dlg.RightList();
+      markColumn = view->Header()->MarkColumn();
+      markImage = view->Header()->MarkImage();
+      PressButton(d, IDCANCEL);
+    });
+    script.Run([&] { return dlg.DoModal(); });
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(onOpen, byNameUp);
+    EXPECT_EQ(sorted, expected);
+    EXPECT_EQ(markColumn, 1);
+    EXPECT_EQ(markImage, 1);
+  }
 }
 
 TEST(CompareNoCaseAsciiTest, OnlyAsciiLettersFold) {

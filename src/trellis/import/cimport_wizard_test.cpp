@@ -156,6 +156,32 @@ TEST_F(ImportWizardTest, EveryDestinationRunsToTheCallersBook) {
   }
 }
 
+// The confirmation page's list sorts on a person's clicks on its header:
+// filled sorted by name ascending, the first click on Name sorts it
+// descending, the next ascending again; Phone Number starts ascending.
+TEST_F(ImportWizardTest, HeaderClicksSortTheConfirmationList) {
+  CAbifData book;
+  QStringList filled, phones;
+  std::vector<QStringList> sorted;
+  CModalScript script;
+  script.Then(kSheet, [&](QWidget* sheet) { ToConfirmation(sheet, 0, 0, 1); })
+      .Then(IDD_SELECT_RECORDS, AddAllAndOk)
+      .Then(kSheet, [&](QWidget* sheet) {
+        QWidget* page = ActivePage(sheet);
+        filled = Names(List(page, IDC_RECORD_LIST));
+        sorted = NamesAfterHeaderClicks(page, IDC_RECORD_LIST, {0, 0, 1});
+        phones = Names(List(page, IDC_RECORD_LIST), 1);
+        PressButton(sheet, ID_WIZFINISH);
+      });
+  EXPECT_EQ(script.Run([&] { return RunImportWizard(IMPORT_SRC_CSV, Path(), IMPORT_DEST_FAX_ONLY, book, 0); }), 0u);
+  EXPECT_TRUE(script.Finished()) << script.Unexpected().join(",").toStdString();
+  EXPECT_EQ(filled, (QStringList{"Ann Gamma", "carl Delta", "Zoe Alpha"}));
+  EXPECT_EQ(sorted, (std::vector<QStringList>{{"Zoe Alpha", "carl Delta", "Ann Gamma"},
+                                              {"Ann Gamma", "carl Delta", "Zoe Alpha"},
+                                              {"Zoe Alpha", "Ann Gamma", "carl Delta"}}));
+  EXPECT_EQ(phones, (QStringList{"111", "333", "444"}));
+}
+
 TEST_F(ImportWizardTest, BackAndNextKeepTheChoiceAndATitleFlagChangeReadsTheFileAgain) {
   CLogCapture log(m_folder.Path());
   CAbifData book;
@@ -466,7 +492,7 @@ TEST_F(ImportWizardTest, TheFileTypePageEmptiesTheFieldOnAnotherTypeAndTakesADro
   EXPECT_EQ(script.Run([&] { return RunImportWizard(IMPORT_SRC_MAPI, Path(), 14, book, 0); }), ABIF_E_CANCELED);
   EXPECT_TRUE(script.Finished());
   // MAPI is not offered here, so the first type shows, with the caller's path.
-  EXPECT_EQ(types, (QStringList{"CSV File", "WAB File"}));
+  EXPECT_EQ(types, (QStringList{"CSV File", "vCard File"}));
   EXPECT_FALSE(defaultWabEnabledForCsv);
   EXPECT_FALSE(fieldEnabledWithDefaultWab);
   EXPECT_EQ(seen, (QStringList{QString::fromStdU16String(Path()), "", QString::fromStdString(m_folder.File("b.csv")), ""}));
@@ -478,41 +504,62 @@ TEST(FileDialogFiltersTest, WindowsFiltersBecomeTheToolkitsForm) {
     QStringList toolkit;
   } kCases[] = {
       {"CSV File (*.csv)|*.csv|All Files (*.*)|*.*||", {"CSV File (*.csv)", "All Files (*)"}},
-      {"WAB File (*.wab)|*.wab|All Files (*.*)|*.*||", {"WAB File (*.wab)", "All Files (*)"}},
+      {"vCard File (*.vcf)|*.vcf|All Files (*.*)|*.*||", {"vCard File (*.vcf)", "All Files (*)"}},
       {"Texte|*.txt;*.csv||", {"Texte (*.txt *.csv)"}},
       {"", {}},
   };
   for (const auto& c : kCases) EXPECT_EQ(FileDialogFilters(QString::fromUtf8(c.windows)), c.toolkit) << c.windows;
 }
 
+// Browse offers the files of the chosen type first, and every file: CSV
+// files, or the vCard files that are the address books here.
 TEST_F(ImportWizardTest, BrowsePutsTheChosenFileInTheField) {
-  CAbifData book;
-  QString chosen, filter, name;
-  CModalScript script;
-  script.Then(kSheet, [&](QWidget* sheet) {
-    // The file dialog waits in its own loop; it is answered from there.
-    QTimer::singleShot(50, [&] {
-      for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* files = qobject_cast<QFileDialog*>(w);
-        if (!files || !files->isVisible()) continue;
-        name = files->objectName();
-        filter = files->selectedNameFilter();
-        // Typed into the name field and confirmed with Enter, as a person does.
-        auto* nameEdit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(nameEdit, nullptr);
-        nameEdit->setText(QString::fromStdString(m_folder.File("contacts.csv")));
-        QTest::keyClick(nameEdit, Qt::Key_Return);
-      }
+  m_folder.Write("people.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nEND:VCARD\r\n");
+  const struct {
+    int typeRow;
+    const char* file;
+    QStringList filters;
+    QString suffix;
+  } kCases[] = {
+      {0, "contacts.csv", {"CSV File (*.csv)", "All Files (*)"}, "csv"},
+      {1, "people.vcf", {"vCard File (*.vcf)", "All Files (*)"}, "vcf"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.file);
+    CAbifData book;
+    QString chosen, filter, name, suffix;
+    QStringList filters;
+    CModalScript script;
+    script.Then(kSheet, [&](QWidget* sheet) {
+      ASSERT_TRUE(SelectRow(ActivePage(sheet), IDC_FILE_TYPE_LIST, c.typeRow));
+      // The file dialog waits in its own loop; it is answered from there.
+      QTimer::singleShot(50, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+          auto* files = qobject_cast<QFileDialog*>(w);
+          if (!files || !files->isVisible()) continue;
+          name = files->objectName();
+          filter = files->selectedNameFilter();
+          filters = files->nameFilters();
+          suffix = files->defaultSuffix();
+          // Typed into the name field and confirmed with Enter, as a person does.
+          auto* nameEdit = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+          ASSERT_NE(nameEdit, nullptr);
+          nameEdit->setText(QString::fromStdString(m_folder.File(c.file)));
+          QTest::keyClick(nameEdit, Qt::Key_Return);
+        }
+      });
+      PressButton(ActivePage(sheet), IDC_BROWSE);
+      chosen = ControlText(ActivePage(sheet), IDC_FILE_PATH);
+      PressButton(sheet, IDCANCEL);
     });
-    PressButton(ActivePage(sheet), IDC_BROWSE);
-    chosen = ControlText(ActivePage(sheet), IDC_FILE_PATH);
-    PressButton(sheet, IDCANCEL);
-  });
-  EXPECT_EQ(script.Run([&] { return RunImportWizard(IMPORT_SRC_CSV, u"", 14, book, 0); }), ABIF_E_CANCELED);
-  EXPECT_TRUE(script.Finished());
-  EXPECT_EQ(name, CImportFileTypeWizPage::kFileDialogName);
-  EXPECT_EQ(filter, "CSV File (*.csv)");
-  EXPECT_EQ(chosen, QString::fromStdString(m_folder.File("contacts.csv")));
+    EXPECT_EQ(script.Run([&] { return RunImportWizard(IMPORT_SRC_CSV, u"", 14, book, 0); }), ABIF_E_CANCELED);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(name, CImportFileTypeWizPage::kFileDialogName);
+    EXPECT_EQ(filter, c.filters.front());
+    EXPECT_EQ(filters, c.filters);
+    EXPECT_EQ(suffix, c.suffix);
+    EXPECT_EQ(chosen, QString::fromStdString(m_folder.File(c.file)));
+  }
 }
 
 TEST_F(ImportWizardTest, HelpShowsTheTopicOfEachPageAndOfTheSelection) {
@@ -783,7 +830,7 @@ TEST_F(ImportWizardTest, MapiIsOfferedOnlyWhenItsSourceIsAvailable) {
     PressButton(sheet, IDCANCEL);
   });
   script.Run([&] { return RunImportWizard(IMPORT_SRC_MAPI, u"", 14, book, 0); });
-  EXPECT_EQ(types, (QStringList{"CSV File", "WAB File", "Use MAPI"}));
+  EXPECT_EQ(types, (QStringList{"CSV File", "vCard File", "Thunderbird Address Book"}));
   EXPECT_FALSE(fileEnabled);
 }
 

@@ -182,10 +182,15 @@ void CSortHeader::paintSection(QPainter* painter, const QRect& rect, int logical
 
 CRecordListView::CRecordListView(QTreeWidget* view, int uniformWidth)
     : m_pView(view), m_pHeader(new CSortHeader(view)), m_nUniformWidth(uniformWidth) {
+  // The list sorts itself on header clicks, never by the view's own
+  // sorting: that would sort again on every insertion, where moved rows must
+  // stay at the end. Turning the view's sorting off also turns its header's
+  // clicks off, so the header is made clickable after it, not before.
+  view->setSortingEnabled(false);
   view->setHeader(m_pHeader);
+  m_pHeader->setSectionsClickable(true);
   view->setIconSize(QSize(kImageSize, kImageSize));
   view->setUniformRowHeights(true);
-  view->setSortingEnabled(false);
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_pHeader->SetImages(SmallIcon(IDI_SORT_ASCENDING), SmallIcon(IDI_SORT_DESCENDING));
   connect(m_pHeader, &QHeaderView::sectionClicked, this, &CRecordListView::HeaderClicked);

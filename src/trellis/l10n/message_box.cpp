@@ -19,17 +19,30 @@ constexpr uint32_t kIconMask = 0xF0;
 // The caption comes from the application's title, as the platform's message
 // box takes it: the box's caption is put in its place for the duration of
 // the box and the old title is restored on every way out.
+//
+// The toolkit appends an application title, once one is set, to the title
+// of every window shown after it, and offers no way to unset it again. So
+// the box sets no title of its own where the host has none (the host's
+// title is then its name): its caption is its own window title, and the
+// windows shown after it keep their captions exactly. Where the host has a
+// title, the box takes its place, so that the toolkit adds nothing to the
+// caption, and gives it back afterwards.
 class CAppTitleSwap {
  public:
-  explicit CAppTitleSwap(const QString& title) : m_strOld(QGuiApplication::applicationDisplayName()) {
-    QGuiApplication::setApplicationDisplayName(title);
+  explicit CAppTitleSwap(const QString& title)
+      : m_strOld(QGuiApplication::applicationDisplayName()),
+        m_bSwapped(m_strOld != QCoreApplication::applicationName()) {
+    if (m_bSwapped) QGuiApplication::setApplicationDisplayName(title);
   }
-  ~CAppTitleSwap() { QGuiApplication::setApplicationDisplayName(m_strOld); }
+  ~CAppTitleSwap() {
+    if (m_bSwapped) QGuiApplication::setApplicationDisplayName(m_strOld);
+  }
   CAppTitleSwap(const CAppTitleSwap&) = delete;
   CAppTitleSwap& operator=(const CAppTitleSwap&) = delete;
 
  private:
   QString m_strOld;
+  bool m_bSwapped;
 };
 
 int AnswerWithoutPerson(uint32_t style) { return (style & kButtonMask) == MB_OKCANCEL ? IDCANCEL : IDOK; }

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdlib>
 
 #include "trellis/l10n/clang_id.h"
 #include "testing/modal_driver.h"
@@ -99,6 +100,30 @@ TEST_F(MessageBoxTest, CaptionReplacesTheApplicationTitleOnlyWhileTheBoxIsShown)
   EXPECT_EQ(seen.appTitleDuringBox, QStringLiteral("Предупреждение"));
   EXPECT_EQ(seen.ok, QStringLiteral("ОК"));
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Roster Desk"));
+}
+
+// Run in a process of its own, whose host never set an application title:
+// after a box it still has none, so the toolkit adds nothing to the titles
+// of the windows shown later (an application title, once set, is added to
+// every later window's title, and the name follows the application's name
+// only while none is set).
+int HostWithoutTitleChild() {
+  testing::TestApplication();
+  CLangId::Set(1031);
+  Seen seen;
+  CModalScript script;
+  script.ThenMessageBox(Observe(&seen, IDOK));
+  script.Run([] { return L10nMessageBox(IDS_UNABLE_TO_IMPORT, MB_OK); });
+  if (!script.Finished()) return 10;
+  if (seen.title != QStringLiteral("Warnung")) return 11;
+  QCoreApplication::setApplicationName(QStringLiteral("renamed-host"));
+  if (QGuiApplication::applicationDisplayName() != QStringLiteral("renamed-host")) return 12;
+  return 0;
+}
+
+TEST(MessageBoxDeathTest, AHostWithoutATitleHasNoneAfterABox) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(HostWithoutTitleChild()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MessageBoxTest, FormattingFormFillsTheArguments) {

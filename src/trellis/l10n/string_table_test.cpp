@@ -4,9 +4,13 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/l10n_format.h"
+#include "trellis/l10n/resource_catalog.h"
 #include "trellis/l10n/resource_ids.h"
 #include "testing/qt_test_support.h"
 
@@ -52,12 +56,13 @@ TEST(StringTableTest, TranslationsKeepTheFileDialogFiltersAndExtensions) {
   const CResourceCatalog& catalog = CResourceCatalog::Library();
   for (const LanguageResources* lang : catalog.Languages()) {
     const std::u16string csv = LoadL10nString(catalog, 56, lang->langId);
-    const std::u16string wab = LoadL10nString(catalog, 57, lang->langId);
+    const std::u16string vcard = LoadL10nString(catalog, 57, lang->langId);
     EXPECT_NE(csv.find(u"|*.csv|"), std::u16string::npos) << lang->langId;
-    EXPECT_NE(wab.find(u"|*.wab|"), std::u16string::npos) << lang->langId;
-    EXPECT_NE(csv.find(u"|*.*||"), std::u16string::npos) << lang->langId;
+    EXPECT_NE(vcard.find(u" (*.vcf)|*.vcf|"), std::u16string::npos) << lang->langId;
+    EXPECT_TRUE(csv.ends_with(u"(*.*)|*.*||")) << lang->langId;
+    EXPECT_TRUE(vcard.ends_with(u"(*.*)|*.*||")) << lang->langId;
     EXPECT_EQ(LoadL10nString(catalog, 58, lang->langId), u"csv");
-    EXPECT_EQ(LoadL10nString(catalog, 59, lang->langId), u"wab");
+    EXPECT_EQ(LoadL10nString(catalog, 59, lang->langId), u"vcf");
     // String 68 is followed by the list of fields: it ends with two breaks.
     EXPECT_TRUE(LoadL10nString(catalog, 68, lang->langId).ends_with(u"\n\n")) << lang->langId;
     EXPECT_EQ(LoadL10nString(catalog, 69, lang->langId), u"%s\n");
@@ -83,7 +88,11 @@ TEST(StringTableTest, EnglishTextsAreTheProductsOwn) {
       {48, u"Import to Address Book"},
       {49, u"Address to Import"},
       {52, u"Enter a 4-digit number."},
+      {54, u"vCard File"},
+      {55, u"Thunderbird Address Book"},
       {56, u"CSV File (*.csv)|*.csv|All Files (*.*)|*.*||"},
+      {57, u"vCard File (*.vcf)|*.vcf|All Files (*.*)|*.*||"},
+      {59, u"vcf"},
       {62, u"The maximum number of items you can import is %d. Those items that exceeded the limit have been "
            u"canceled."},
       {65, u"Assign Items (PC Fax Address Book)"},
@@ -92,6 +101,43 @@ TEST(StringTableTest, EnglishTextsAreTheProductsOwn) {
   };
   for (const auto& [id, text] : english) {
     EXPECT_EQ(LoadL10nString(CResourceCatalog::Library(), id, 1033), text) << "string " << id;
+  }
+}
+
+// The sources here are vCard files and the Thunderbird address book: no
+// text of any language names the Windows Address Book, MAPI or Windows.
+// The destination page tells which destinations need the device by the
+// labels of their options.
+TEST(StringTableTest, TextsNameWhatThisPlatformHas) {
+  const CResourceCatalog& catalog = CResourceCatalog::Library();
+  const auto withoutAccessKey = [](std::u16string text) {
+    std::erase(text, u'&');
+    return text;
+  };
+  for (const LanguageResources* lang : catalog.Languages()) {
+    std::vector<std::pair<std::string, std::u16string>> texts;
+    for (const StringEntry& e : lang->strings) texts.emplace_back("string " + std::to_string(e.id), e.text);
+    for (const DialogTexts& d : lang->dialogs) {
+      texts.emplace_back("dialog " + std::to_string(d.templateId), d.caption);
+      for (const ControlText& c : d.controls) {
+        texts.emplace_back("dialog " + std::to_string(d.templateId) + " control " + std::to_string(c.id), c.text);
+      }
+    }
+    for (const auto& [where, text] : texts) {
+      for (const std::u16string_view word : {u"WAB", u"wab", u"MAPI", u"Windows"}) {
+        EXPECT_EQ(text.find(word), std::u16string::npos)
+            << "language " << lang->langId << " " << where << ": " << QString::fromStdU16String(text).toStdString();
+      }
+    }
+    const DialogTexts* page = catalog.FindTexts(*lang, IDD_IMPORT_DESTINATION);
+    ASSERT_NE(page, nullptr);
+    std::map<int, std::u16string> control;
+    for (const ControlText& c : page->controls) control[c.id] = c.text;
+    const std::u16string& description = control[IDC_PAGE_SUBTITLE];
+    for (const int option : {IDC_DESTINATION_FAX, IDC_DESTINATION_EMAIL}) {
+      EXPECT_NE(description.find(withoutAccessKey(control[option])), std::u16string::npos)
+          << "language " << lang->langId << ": " << QString::fromStdU16String(description).toStdString();
+    }
   }
 }
 
