@@ -55,8 +55,9 @@ class CUnicodeFile : public virtual platform::CFile {
 
  protected:
   // The units from the present position on: at least `wanted` of them
-  // unless the file ends first, then all that are left; a byte that does not complete a unit is never part of them. The
-  // view stays valid until the next read, seek or replacement.
+  // unless the file ends first, then all that are left; a last byte that
+  // does not make a whole unit is never one of them. The view stays valid
+  // until the next read, seek or replacement.
   std::u16string_view PeekUnits(size_t wanted);
   // Moves past `count` units of the last PeekUnits.
   void SkipUnits(size_t count) { m_unitPos += count; }
