@@ -122,8 +122,13 @@ class CArray2 {
     if constexpr (kIsGroup<Record>) {
       for (Record& r : m_records) SortMembers(r);
     }
-    std::sort(m_records.begin(), m_records.end(),
-              [](const Record& a, const Record& b) { return Traits::Compare(a, b) < 0; });
+    const auto before = [](const Record& a, const Record& b) { return Traits::Compare(a, b) < 0; };
+    // Lists often come in order already (a file this library wrote, a
+    // device's reply): one look costs far less than the moves of whole
+    // records that sorting an ordered list still makes.
+    if (!std::is_sorted(m_records.begin(), m_records.end(), before)) {
+      std::sort(m_records.begin(), m_records.end(), before);
+    }
     m_bSorted = true;
   }
 
