@@ -64,6 +64,10 @@ struct CDeviceInfo {
   CAbifData book;   // what the device holds, without the limits of a caller's book
 };
 
+// The job carries no lock: it belongs to one thread at a time. The export
+// fills it and hands it to the worker when the worker starts; the export's
+// thread touches it again only after the worker was joined, and the worker
+// talks to the dialog through CJobProgress alone.
 struct CDeviceJob {
   using DeviceFactory = std::function<std::unique_ptr<CDevCtrl>()>;
 
