@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/paint_watch.h"
 #include "bench/run_summary.h"
 #include "testing/modal_driver.h"
 #include "trellis/import/cimport_wizard.h"
@@ -80,56 +81,6 @@ double PeakRssMB() {
   return static_cast<double>(ru.ru_maxrss) / 1024.0;
 }
 
-// Notes when the list with a given identifier paints its rows: the first
-// paint of its viewport, after Arm(), while its model holds `rows` rows.
-class CPaintWatch : public QObject {
- public:
-  CPaintWatch() { qApp->installEventFilter(this); }
-  ~CPaintWatch() override { qApp->removeEventFilter(this); }
-
-  // Pending work (paints, layouts) is done first, so that it is not
-  // counted in what comes next.
-  void Arm(int listId, int rows) {
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
-    m_name = QString::number(listId);
-    m_nRows = rows;
-    m_bPainted = false;
-    m_clock.start();
-  }
-  // Processes events until the list has painted; the seconds since Arm(),
-  // or -1 when it did not paint within a minute.
-  double Wait() {
-    QElapsedTimer limit;
-    limit.start();
-    while (!m_bPainted && limit.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return m_bPainted ? m_nPaintedNs / 1e9 : -1;
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint || m_bPainted || m_bInside || m_name.isEmpty()) return false;
-    auto* view = qobject_cast<QAbstractItemView*>(watched->parent());
-    if (!view || view->viewport() != watched || view->objectName() != m_name) return false;
-    if (!view->model() || view->model()->rowCount() != m_nRows) return false;
-    // The frame is drawn when this paint is done: it is delivered here, in
-    // the same painting, and timed after.
-    m_bInside = true;
-    QCoreApplication::sendEvent(watched, event);
-    m_bInside = false;
-    m_bPainted = true;
-    m_nPaintedNs = m_clock.nsecsElapsed();
-    return true;
-  }
-
- private:
-  QString m_name;
-  int m_nRows = 0;
-  bool m_bInside = false;
-  bool m_bPainted = false;
-  qint64 m_nPaintedNs = 0;
-  QElapsedTimer m_clock;
-};
-
 // A left click in the middle of a widget, through its window.
 void Click(QWidget* w) {
   QWidget* top = w->window();
@@ -149,7 +100,7 @@ Phases RunOnce(const SampleFile& sample) {
   CAbifData book;
   book.m_MyFax.m_nLimit = kNoLimit;
   const double before = RssMB();
-  CPaintWatch watch;
+  bench::CPaintWatch watch;
   QElapsedTimer finishClock;
   CModalScript script;
   script.SetTimeoutMs(120000);

@@ -74,10 +74,18 @@ QWidget* CreateControl(QWidget* parent, const ControlTemplate& c, const QString&
       w = list;
       break;
     }
-    case ControlKind::ListView: {
-      // A report view starts without columns; its owner adds them.
-      auto* view = new QTreeWidget(parent);
-      view->setColumnCount(0);
+    case ControlKind::ListView:
+    case ControlKind::RecordView: {
+      // A report view starts without columns; its owner adds them, or
+      // gives it a model with them.
+      QTreeView* view = nullptr;
+      if (c.kind == ControlKind::ListView) {
+        auto* items = new QTreeWidget(parent);
+        items->setColumnCount(0);
+        view = items;
+      } else {
+        view = new QTreeView(parent);
+      }
       view->setRootIsDecorated(false);
       view->setItemsExpandable(false);
       view->setUniformRowHeights(true);

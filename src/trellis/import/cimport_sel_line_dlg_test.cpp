@@ -10,7 +10,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWindow>
 
 #include "testing/modal_driver.h"
@@ -59,10 +59,10 @@ TEST_F(SelLineDlgTest, TheListsStartFromTheSelectionSortedByName) {
     script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
       EXPECT_EQ(Names(List(d, IDC_AVAILABLE_LIST)), c.left);
       EXPECT_EQ(Names(List(d, IDC_CHOSEN_LIST)), c.right);
-      EXPECT_EQ(List(d, IDC_AVAILABLE_LIST)->selectedItems().size(), c.leftSelected);
+      EXPECT_EQ(SelectedCount(List(d, IDC_AVAILABLE_LIST)), c.leftSelected);
       EXPECT_EQ(FindControl(d, IDC_ADD_RECORDS)->isEnabled(), c.add);
       EXPECT_EQ(FindControl(d, IDC_DELETE_RECORDS)->isEnabled(), c.del);
-      EXPECT_EQ(List(d, IDC_AVAILABLE_LIST)->headerItem()->text(1), "Phone Number");
+      EXPECT_EQ(HeaderTitle(List(d, IDC_AVAILABLE_LIST), 1), "Phone Number");
       PressButton(d, IDCANCEL);
     });
     EXPECT_EQ(script.Run([&] { return dlg.DoModal(); }), IDCANCEL);
@@ -83,10 +83,10 @@ TEST_F(SelLineDlgTest, AddStopsAtTheLimitAndOkKeepsTheDisplayOrder) {
   script
       .Then(IDD_SELECT_RECORDS,
             [&](QWidget* d) {
-              QTreeWidget* left = List(d, IDC_AVAILABLE_LIST);
+              QTreeView* left = List(d, IDC_AVAILABLE_LIST);
               left->selectAll();
               PressButton(d, IDC_ADD_RECORDS);  // 201 > 200: the box answers
-              rightAfterRefusal = List(d, IDC_CHOSEN_LIST)->topLevelItemCount();
+              rightAfterRefusal = RowCount(List(d, IDC_CHOSEN_LIST));
               SelectNames(left, {"N1001"});
               PressButton(d, IDC_ADD_RECORDS);
               leftAfterAdd = Names(left);
@@ -174,11 +174,11 @@ TEST(CompareNoCaseAsciiTest, OnlyAsciiLettersFold) {
 // ---- dragging, with the mouse events a person makes -----------------------------------
 
 // The centre of row `row` of `list`, in the dialog window's coordinates.
-QPoint RowPoint(QWidget* dialog, QTreeWidget* list, int row) {
-  const QRect r = list->visualItemRect(list->topLevelItem(row));
+QPoint RowPoint(QWidget* dialog, QTreeView* list, int row) {
+  const QRect r = list->visualRect(list->model()->index(row, 0));
   return list->viewport()->mapTo(dialog, r.center());
 }
-QPoint ListPoint(QWidget* dialog, QTreeWidget* list) {
+QPoint ListPoint(QWidget* dialog, QTreeView* list) {
   return list->viewport()->mapTo(dialog, list->viewport()->rect().center() + QPoint(0, 40));
 }
 
@@ -198,8 +198,8 @@ DragOutcome Drag(const CAbifData& book, DropOn where, const QStringList& selecte
   CModalScript script;
   script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
     QWindow* window = d->windowHandle();
-    QTreeWidget* left = List(d, IDC_AVAILABLE_LIST);
-    QTreeWidget* right = List(d, IDC_CHOSEN_LIST);
+    QTreeView* left = List(d, IDC_AVAILABLE_LIST);
+    QTreeView* right = List(d, IDC_CHOSEN_LIST);
     SelectNames(left, selected);
     // Press on a selected row, move beyond the drag distance, then on.
     const QPoint start = RowPoint(d, left, 1);
@@ -276,13 +276,13 @@ TEST_F(SelLineDlgTest, DraggingBackDeletesAndDoubleClicksMoveTheRowUnderTheCurso
   CModalScript script;
   script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
     QWindow* window = d->windowHandle();
-    QTreeWidget* left = List(d, IDC_AVAILABLE_LIST);
-    QTreeWidget* right = List(d, IDC_CHOSEN_LIST);
+    QTreeView* left = List(d, IDC_AVAILABLE_LIST);
+    QTreeView* right = List(d, IDC_CHOSEN_LIST);
     QTest::mouseDClick(window, Qt::LeftButton, {}, RowPoint(d, left, 0));
     QCoreApplication::processEvents();
     afterDoubleClick = Names(right);
     SelectNames(right, {"Cleo"});
-    const QPoint start = RowPoint(d, right, right->indexOfTopLevelItem(right->findItems("Cleo", Qt::MatchExactly)[0]));
+    const QPoint start = RowPoint(d, right, RowOf(right, "Cleo"));
     QTest::mousePress(window, Qt::LeftButton, {}, start);
     QTest::mouseMove(window, start + QPoint(-3, 0));
     QTest::mouseMove(window, start + QPoint(-QApplication::startDragDistance() - 8, 0));

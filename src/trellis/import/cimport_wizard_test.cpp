@@ -130,10 +130,11 @@ TEST_F(ImportWizardTest, EveryDestinationRunsToTheCallersBook) {
               })
         .Then(IDD_SELECT_RECORDS, AddAllAndOk)
         .Then(kSheet, [&](QWidget* sheet) {
-          QTreeWidget* list = List(ActivePage(sheet), IDC_RECORD_LIST);
+          QTreeView* list = List(ActivePage(sheet), IDC_RECORD_LIST);
           shown = Names(list);
-          if (list->columnCount() == 4) notes = Names(list, 3);
-          for (int i = 0; i < list->columnCount(); ++i) headers << list->headerItem()->text(i);
+          const int columns = list->model()->columnCount();
+          if (columns == 4) notes = Names(list, 3);
+          for (int i = 0; i < columns; ++i) headers << HeaderTitle(list, i);
           count = ControlText(ActivePage(sheet), IDC_RECORD_COUNT);
           PressButton(sheet, ID_WIZFINISH);
         });
@@ -777,9 +778,9 @@ class RealSourcesTest : public ImportWizardTest {
                 PressButton(sheet, ID_WIZFINISH);
               })
         .Then(QStringLiteral("111"), [&](QWidget* dialog) {
-          QTreeWidget* entries = List(dialog, IDC_ADDRESS_ENTRIES);
-          for (int i = 0; i < entries->topLevelItemCount(); ++i) {
-            *offered << entries->topLevelItem(i)->text(0);
+          QTreeView* entries = List(dialog, IDC_ADDRESS_ENTRIES);
+          for (int i = 0; i < RowCount(entries); ++i) {
+            *offered << Cell(entries, i);
             SelectRow(dialog, IDC_ADDRESS_ENTRIES, i);
             PressButton(dialog, IDC_ADDRESS_SELECT);
           }

@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -52,12 +52,30 @@ inline void Assign(QWidget* sheet, int row, int column) {
   PressButton(page, IDC_ASSIGN_FIRST + row);
 }
 
-inline QTreeWidget* List(QWidget* dialog, int id) { return qobject_cast<QTreeWidget*>(FindControl(dialog, id)); }
+// A report list of a dialog or page (a list view on a model, or one with
+// items).
+inline QTreeView* List(QWidget* dialog, int id) { return qobject_cast<QTreeView*>(FindControl(dialog, id)); }
 
-// The first cells of a list's rows, top to bottom.
-inline QStringList Names(QTreeWidget* list, int column = 0) {
+inline int RowCount(QTreeView* list) { return list->model()->rowCount(); }
+inline QString Cell(QTreeView* list, int row, int column = 0) {
+  return list->model()->index(row, column).data().toString();
+}
+inline QString HeaderTitle(QTreeView* list, int column) {
+  return list->model()->headerData(column, Qt::Horizontal).toString();
+}
+inline int SelectedCount(QTreeView* list) { return static_cast<int>(list->selectionModel()->selectedRows().size()); }
+// The row whose first cell is `name`, -1 for none.
+inline int RowOf(QTreeView* list, const QString& name) {
+  for (int i = 0; i < RowCount(list); ++i) {
+    if (Cell(list, i) == name) return i;
+  }
+  return -1;
+}
+
+// The cells of a list's rows in one column, top to bottom.
+inline QStringList Names(QTreeView* list, int column = 0) {
   QStringList names;
-  for (int i = 0; i < list->topLevelItemCount(); ++i) names << list->topLevelItem(i)->text(column);
+  for (int i = 0; i < RowCount(list); ++i) names << Cell(list, i, column);
   return names;
 }
 
@@ -73,10 +91,12 @@ inline std::vector<QStringList> NamesAfterHeaderClicks(QWidget* dialog, int id, 
 }
 
 // Selects rows of a report list by their first cell (only those).
-inline void SelectNames(QTreeWidget* list, const QStringList& names) {
+inline void SelectNames(QTreeView* list, const QStringList& names) {
   list->clearSelection();
-  for (int i = 0; i < list->topLevelItemCount(); ++i) {
-    if (names.contains(list->topLevelItem(i)->text(0))) list->topLevelItem(i)->setSelected(true);
+  for (int i = 0; i < RowCount(list); ++i) {
+    if (names.contains(Cell(list, i))) {
+      list->selectionModel()->select(list->model()->index(i, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
   }
 }
 
