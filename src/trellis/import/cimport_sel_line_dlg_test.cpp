@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTreeView>
 #include <QWindow>
+#include <ostream>
 
 #include "testing/modal_driver.h"
 #include "testing/test_records.h"
@@ -295,6 +296,185 @@ TEST_F(SelLineDlgTest, DraggingBackDeletesAndDoubleClicksMoveTheRowUnderTheCurso
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(afterDoubleClick, (QStringList{"Ben", "Cleo", "Ann"}));
   EXPECT_EQ(afterDragBack, QStringList{"Cleo"});
+}
+
+// ---- selecting and moving with the mouse and the keys ---------------------------------
+
+void ClickRow(QWidget* dialog, QTreeView* list, int row, Qt::KeyboardModifiers keys = {}) {
+  QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, keys, RowPoint(dialog, list, row));
+}
+void ClickButton(QWidget* dialog, int id) {
+  QWidget* button = FindControl(dialog, id);
+  QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, button->mapTo(dialog, button->rect().center()));
+}
+// A key pressed and released on the control that has the focus; shortcuts
+// (the buttons' mnemonics) see it first, as they do for a person.
+void Key(QWidget* dialog, Qt::Key key, Qt::KeyboardModifiers keys = {}) {
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus && focus->window() == dialog ? focus : dialog, key, keys);
+  QCoreApplication::processEvents();
+}
+QStringList SelectedNamesOf(QTreeView* list) {
+  QStringList out;
+  for (int r = 0; r < RowCount(list); ++r) {
+    if (list->selectionModel()->isRowSelected(r)) out << Cell(list, r);
+  }
+  return out;
+}
+QString CurrentName(QTreeView* list) { return list->currentIndex().siblingAtColumn(0).data().toString(); }
+
+// What the dialog shows after each step of a person's work.
+struct Shown {
+  QStringList left, right, leftSelected, rightSelected;
+  QString leftCurrent, rightCurrent;
+  bool add = false, del = false;
+  bool operator==(const Shown&) const = default;
+};
+void PrintTo(const Shown& s, std::ostream* os) {
+  *os << "left " << s.left.join(",").toStdString() << " [" << s.leftSelected.join(",").toStdString() << "] at "
+      << s.leftCurrent.toStdString() << "; right " << s.right.join(",").toStdString() << " ["
+      << s.rightSelected.join(",").toStdString() << "] at " << s.rightCurrent.toStdString() << "; add " << s.add
+      << " delete " << s.del;
+}
+Shown ShownIn(QWidget* d) {
+  QTreeView* left = List(d, IDC_AVAILABLE_LIST);
+  QTreeView* right = List(d, IDC_CHOSEN_LIST);
+  return {Names(left),        Names(right),       SelectedNamesOf(left),
+          SelectedNamesOf(right), CurrentName(left), CurrentName(right),
+          FindControl(d, IDC_ADD_RECORDS)->isEnabled(), FindControl(d, IDC_DELETE_RECORDS)->isEnabled()};
+}
+
+// Clicks, Ctrl+clicks, the buttons by mouse and by Tab and Space, Shift with
+// the arrow keys, End and Ctrl+A: the rows move in the order they were shown, land at
+// the end of the other list selected (the last one focused), and the row
+// that took the place of the first one moved is the next to go.
+TEST_F(SelLineDlgTest, PeopleSelectAndMoveRowsWithTheMouseAndTheKeys) {
+  const CAbifData book = FaxBook({u"Hal", u"Gus", u"Fay", u"Eve", u"Dan", u"Cy", u"Bo", u"Al"});
+  CImportSelLineDlg dlg(IMPORT_DEST_FAX, &book, 0, 200, {});
+  std::vector<Shown> steps;
+  CModalScript script;
+  script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
+    QTreeView* left = List(d, IDC_AVAILABLE_LIST);
+    QTreeView* right = List(d, IDC_CHOSEN_LIST);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    steps.push_back(ShownIn(d));  // 0: nothing selected, the first row focused
+    ClickRow(d, left, 1);
+    ClickRow(d, left, 3, Qt::ControlModifier);
+    ClickRow(d, left, 5, Qt::ControlModifier);
+    ClickRow(d, left, 6, Qt::ControlModifier);
+    steps.push_back(ShownIn(d));  // 1: four rows apart
+    ClickButton(d, IDC_ADD_RECORDS);
+    steps.push_back(ShownIn(d));  // 2: moved
+    ClickRow(d, left, 0);
+    Key(d, Qt::Key_Down, Qt::ShiftModifier);
+    Key(d, Qt::Key_Tab);  // to "&Add >>"
+    Key(d, Qt::Key_Space);
+    steps.push_back(ShownIn(d));  // 3: two more by the keys
+    ClickRow(d, right, 0);
+    Key(d, Qt::Key_A, Qt::ControlModifier);
+    Key(d, Qt::Key_Tab, Qt::ShiftModifier);  // back to "<< &Delete"
+    Key(d, Qt::Key_Space);
+    steps.push_back(ShownIn(d));  // 4: all back
+    ClickRow(d, left, 0);
+    Key(d, Qt::Key_End);
+    ClickButton(d, IDC_ADD_RECORDS);
+    steps.push_back(ShownIn(d));  // 5: the last row alone
+    Key(d, Qt::Key_Return);       // OK
+  });
+  EXPECT_EQ(script.Run([&] { return dlg.DoModal(); }), IDOK);
+  EXPECT_TRUE(script.Finished());
+  const std::vector<Shown> expected{
+      {{"Al", "Bo", "Cy", "Dan", "Eve", "Fay", "Gus", "Hal"}, {}, {}, {}, "Al", "", false, false},
+      {{"Al", "Bo", "Cy", "Dan", "Eve", "Fay", "Gus", "Hal"}, {}, {"Bo", "Dan", "Fay", "Gus"}, {}, "Gus", "", true,
+       false},
+      {{"Al", "Cy", "Eve", "Hal"}, {"Bo", "Dan", "Fay", "Gus"}, {"Cy"}, {"Bo", "Dan", "Fay", "Gus"}, "Cy", "Gus",
+       true, true},
+      {{"Eve", "Hal"}, {"Bo", "Dan", "Fay", "Gus", "Al", "Cy"}, {"Eve"}, {"Al", "Cy"}, "Eve", "Cy", true, true},
+      {{"Eve", "Hal", "Bo", "Dan", "Fay", "Gus", "Al", "Cy"},
+       {},
+       {"Bo", "Dan", "Fay", "Gus", "Al", "Cy"},
+       {},
+       "Cy",
+       "",
+       true,
+       false},
+      {{"Eve", "Hal", "Bo", "Dan", "Fay", "Gus", "Al"}, {"Cy"}, {"Al"}, {"Cy"}, "Al", "Cy", true, true},
+  };
+  ASSERT_EQ(steps.size(), expected.size());
+  for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i], expected[i]) << "step " << i;
+  EXPECT_EQ(dlg.ChosenRows(), (std::vector<int32_t>{5}));  // Cy
+}
+
+// Moved rows wait at the end of the list until a person sorts it; a sort
+// keeps the selected rows selected.
+TEST_F(SelLineDlgTest, HeaderClicksSortMovedRowsAndKeepTheirSelection) {
+  const CAbifData book = FaxBook({u"Dan", u"Al", u"Cy", u"Bo"});  // numbers 19, 18, 17, 16
+  CImportSelLineDlg dlg(IMPORT_DEST_FAX, &book, 0, 200, {0, 0, 1, 0});
+  QStringList afterMove, selectedAfterMove;
+  std::vector<QStringList> sorted;
+  QStringList selectedAfterSort;
+  CModalScript script;
+  script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
+    QTreeView* left = List(d, IDC_AVAILABLE_LIST);
+    QTreeView* right = List(d, IDC_CHOSEN_LIST);
+    ClickRow(d, left, 0);                              // Al
+    ClickRow(d, left, 2, Qt::ControlModifier);         // Dan
+    QTest::mouseDClick(d->windowHandle(), Qt::LeftButton, Qt::ControlModifier, RowPoint(d, left, 1));  // Bo too
+    QCoreApplication::processEvents();
+    afterMove = Names(right);
+    selectedAfterMove = SelectedNamesOf(right);
+    sorted = NamesAfterHeaderClicks(d, IDC_CHOSEN_LIST, {0, 0, 1});
+    selectedAfterSort = SelectedNamesOf(right);
+    PressButton(d, IDCANCEL);
+  });
+  script.Run([&] { return dlg.DoModal(); });
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(afterMove, (QStringList{"Cy", "Al", "Bo", "Dan"}));
+  EXPECT_EQ(selectedAfterMove, (QStringList{"Al", "Bo", "Dan"}));
+  EXPECT_EQ(sorted, (std::vector<QStringList>{{"Dan", "Cy", "Bo", "Al"},    // Name: descending first
+                                              {"Al", "Bo", "Cy", "Dan"},    // then ascending
+                                              {"Bo", "Cy", "Al", "Dan"}}));  // Phone Number: 16, 17, 18, 19
+  EXPECT_EQ(selectedAfterSort, (QStringList{"Bo", "Al", "Dan"}));
+}
+
+// A long list: every row but two selected with Ctrl+A and Ctrl+clicks, then
+// dragged by one of them; the rows between the two gaps all move, in order.
+TEST_F(SelLineDlgTest, DraggingALongScatteredSelectionMovesItInOrder) {
+  std::vector<std::u16string> names;
+  for (int i = 0; i < 3000; ++i) names.push_back(u"N" + QString::number(10000 + i).toStdU16String());
+  const CAbifData book = FaxBook(names);
+  CImportSelLineDlg dlg(IMPORT_DEST_FAX, &book, 0, kNoLimit, {});
+  QStringList left, rightHead, rightTail;
+  int rightCount = 0;
+  CModalScript script;
+  script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
+    QWindow* window = d->windowHandle();
+    QTreeView* leftList = List(d, IDC_AVAILABLE_LIST);
+    QTreeView* rightList = List(d, IDC_CHOSEN_LIST);
+    ClickRow(d, leftList, 0);
+    Key(d, Qt::Key_A, Qt::ControlModifier);
+    ClickRow(d, leftList, 2, Qt::ControlModifier);  // N10002 out
+    ClickRow(d, leftList, 5, Qt::ControlModifier);  // N10005 out
+    const QPoint start = RowPoint(d, leftList, 3);
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    QTest::mouseMove(window, start + QPoint(3, 0));
+    QTest::mouseMove(window, start + QPoint(QApplication::startDragDistance() + 8, 2));
+    QTest::mouseMove(window, ListPoint(d, rightList));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, ListPoint(d, rightList));
+    left = Names(leftList);
+    const QStringList right = Names(rightList);
+    rightCount = static_cast<int>(right.size());
+    rightHead = right.mid(0, 4);
+    rightTail = right.mid(right.size() - 2);
+    PressButton(d, IDCANCEL);
+  });
+  script.Run([&] { return dlg.DoModal(); });
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(left, (QStringList{"N10002", "N10005"}));
+  EXPECT_EQ(rightCount, 2998);
+  EXPECT_EQ(rightHead, (QStringList{"N10000", "N10001", "N10003", "N10004"}));
+  EXPECT_EQ(rightTail, (QStringList{"N12998", "N12999"}));
 }
 
 }  // namespace
