@@ -103,10 +103,10 @@ void CLegacyRecordList::SortBy(int column) {
   m_bSortAscending = !m_bSortAscending;
 }
 
-void LegacyMoveSelectedRows(CLegacyRecordList& from, CLegacyRecordList& to) {
-  std::vector<CLegacyRecordItem*> moving = from.SelectedRows();
+void CLegacyRecordList::MoveSelectedTo(CLegacyRecordList& to) {
+  std::vector<CLegacyRecordItem*> moving = SelectedRows();
   if (moving.empty()) return;
-  QTreeWidget* source = from.View();
+  QTreeWidget* source = m_pView;
   QTreeWidget* target = to.View();
   target->clearSelection();
 

@@ -37,6 +37,8 @@ class CLegacyRecordList : public QObject {
   void AddRows(std::span<const int32_t> indexes);
   std::vector<CLegacyRecordItem*> SelectedRows() const;
   void SortBy(int column);
+  // Moves the selected rows to the end of `to`, as the selection dialog did.
+  void MoveSelectedTo(CLegacyRecordList& to);
 
  private:
   QTreeWidget* m_pView;
@@ -46,9 +48,5 @@ class CLegacyRecordList : public QObject {
   int m_nSortColumn = -1;
   bool m_bSortAscending = true;
 };
-
-// Moves the selected rows of `from` to the end of `to`, as the selection
-// dialog did.
-void LegacyMoveSelectedRows(CLegacyRecordList& from, CLegacyRecordList& to);
 
 }  // namespace bench

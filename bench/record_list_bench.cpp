@@ -25,6 +25,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "bench/legacy_record_list.h"
@@ -93,19 +94,25 @@ struct CTimes {
   std::vector<double> heapMB;
 };
 
-// The lists as they are built now.
-class CModelWay {
+// One way of building the lists: the view class, the class that drives it,
+// and the identifiers the paint watch knows its lists by.
+template <typename View, typename List, int LeftId, int RightId>
+class CWay {
  public:
-  static constexpr int kLeft = 1026, kRight = 1025;
-  explicit CModelWay(const CRecordSource* source)
+  static constexpr int kLeft = LeftId, kRight = RightId;
+  explicit CWay(const CRecordSource* source)
       : m_source(source), m_lists(kLeft, kRight), m_left(m_lists.left, kColumnWidth), m_right(m_lists.right, kColumnWidth) {
-    // As the dialog does: a header click sorts its list.
-    for (CRecordListView* list : {&m_left, &m_right}) {
-      QObject::connect(list, &CRecordListView::HeaderClicked, list, &CRecordListView::SortBy);
+    if constexpr (std::is_same_v<List, CRecordListView>) {
+      // As the dialog does: a header click sorts its list.
+      for (CRecordListView* list : {&m_left, &m_right}) {
+        QObject::connect(list, &CRecordListView::HeaderClicked, list, &CRecordListView::SortBy);
+      }
     }
     m_lists.window.show();
   }
   QWidget* Window() { return &m_lists.window; }
+  // As the dialog opens: both lists reset, every record on the left, both
+  // sorted by name.
   void Fill() {
     std::vector<int32_t> all(kRows);
     std::iota(all.begin(), all.end(), 0);
@@ -125,41 +132,13 @@ class CModelWay {
 
  private:
   const CRecordSource* m_source;
-  CTwoLists<QTreeView> m_lists;
-  CRecordListView m_left, m_right;
+  CTwoLists<View> m_lists;
+  List m_left, m_right;
 };
 
-// The lists as they were built before.
-class CItemWay {
- public:
-  static constexpr int kLeft = 2026, kRight = 2025;
-  explicit CItemWay(const CRecordSource* source)
-      : m_source(source), m_lists(kLeft, kRight), m_left(m_lists.left, kColumnWidth), m_right(m_lists.right, kColumnWidth) {
-    m_lists.window.show();
-  }
-  QWidget* Window() { return &m_lists.window; }
-  void Fill() {
-    std::vector<int32_t> all(kRows);
-    std::iota(all.begin(), all.end(), 0);
-    m_left.Reset(m_source);
-    m_right.Reset(m_source);
-    m_left.AddRows(all);
-    m_left.SortBy(0);
-    m_right.SortBy(0);
-  }
-  void SelectAll() { m_lists.left->selectAll(); }
-  void MoveAll() { bench::LegacyMoveSelectedRows(m_left, m_right); }
-  QString LeftTop() const { return m_lists.left->model()->index(0, 0).data().toString(); }
-  void Clear() {
-    m_left.Reset(m_source);
-    m_right.Reset(m_source);
-  }
-
- private:
-  const CRecordSource* m_source;
-  CTwoLists<QTreeWidget> m_lists;
-  bench::CLegacyRecordList m_left, m_right;
-};
+// The lists as they are built now, and as they were built before.
+using CModelWay = CWay<QTreeView, CRecordListView, 1026, 1025>;
+using CItemWay = CWay<QTreeWidget, bench::CLegacyRecordList, 2026, 2025>;
 
 // The name a descending sort puts first.
 QString LargestName(const CRecordSource& source) {

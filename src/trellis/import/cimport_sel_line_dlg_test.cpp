@@ -24,16 +24,6 @@ namespace {
 
 using namespace trellis::testing;
 
-// Fax entries named as given, numbered 1, 2, 3 ... with numbers 100, 101 ...
-CAbifData FaxBook(const std::vector<std::u16string>& names) {
-  CAbifData book;
-  book.m_Fax.m_nLimit = kNoLimit;
-  for (size_t i = 0; i < names.size(); ++i) {
-    book.m_Fax.Add(Fax(static_cast<uint16_t>(i + 1), names[i], u"1" + std::u16string(1, static_cast<char16_t>(u'0' + (9 - i % 10)))));
-  }
-  return book;
-}
-
 class SelLineDlgTest : public ::testing::Test {
  protected:
   void SetUp() override { CLangId::Set(1033); }

@@ -259,7 +259,11 @@ void CRecordListView::SortBy(int column) {
     m_nSortColumn = column;
   }
   m_pHeader->SetMark(column, m_bSortAscending ? 0 : 1);
-  m_pModel->sort(column, m_bSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+  const Qt::SortOrder order = m_bSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder;
+  // The header's own indicator stays hidden (the mark is drawn instead), but
+  // says how the list is sorted to whoever asks the header.
+  m_pHeader->setSortIndicator(column, order);
+  m_pModel->sort(column, order);
   m_bSortAscending = !m_bSortAscending;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "trellis/import/folded_sort_keys.h"
 #include "trellis/import/record_list.h"
 #include "trellis/l10n/string_table.h"
 
@@ -71,15 +72,15 @@ int32_t CRecordListModel::RecordAt(int row) const {
 
 void CRecordListModel::sort(int column, Qt::SortOrder order) {
   if (!m_pSource || column < 0 || column >= columnCount() || m_rows.size() < 2) return;
-  // The cells of the column once, not once per comparison.
-  std::vector<TextField> keys;
-  keys.reserve(m_rows.size());
-  for (const int32_t record : m_rows) keys.push_back(m_pSource->Cell(record, column));
+  // The cells of the column folded once, not once per comparison.
+  CFoldedSortKeys keys;
+  keys.Reserve(m_rows.size());
+  for (const int32_t record : m_rows) keys.Add(m_pSource->Cell(record, column));
   std::vector<int32_t> positions(m_rows.size());
   std::iota(positions.begin(), positions.end(), 0);
   const bool ascending = order == Qt::AscendingOrder;
   std::stable_sort(positions.begin(), positions.end(), [&](int32_t a, int32_t b) {
-    const int c = CompareNoCaseAscii(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)]);
+    const int c = keys.Compare(static_cast<size_t>(a), static_cast<size_t>(b));
     return ascending ? c < 0 : c > 0;
   });
   Rearrange(positions, QAbstractItemModel::VerticalSortHint);

@@ -12,21 +12,13 @@
 #include "testing/qt_test_support.h"
 #include "testing/test_records.h"
 #include "trellis/import/record_list.h"
+#include "trellis/import/wizard_test_support.h"
 #include "trellis/l10n/clang_id.h"
 
 namespace trellis {
 namespace {
 
 using namespace trellis::testing;
-
-CAbifData NumberedFaxes(const std::vector<std::u16string>& names) {
-  CAbifData book;
-  book.m_Fax.m_nLimit = kNoLimit;
-  for (size_t i = 0; i < names.size(); ++i) {
-    book.m_Fax.Add(Fax(static_cast<uint16_t>(i + 1), names[i], u"10" + std::u16string(1, static_cast<char16_t>(u'0' + i))));
-  }
-  return book;
-}
 
 QStringList ColumnTexts(const CRecordListModel& model, int column = 0) {
   QStringList out;
@@ -87,7 +79,7 @@ TEST_F(RecordListModelTest, CellsAreTheRecordsFieldsAsShown) {
   EXPECT_FALSE(flags.testFlag(Qt::ItemIsEditable));
 
   // The fax-only destination has no row image.
-  const CAbifData fax = NumberedFaxes({u"Cy"});
+  const CAbifData fax = FaxBook({u"Cy"});
   const CRecordSource faxOnly(IMPORT_DEST_FAX_ONLY, &fax);
   model.Reset(&faxOnly, {0});
   EXPECT_FALSE(model.index(0, 0).data(Qt::DecorationRole).isValid());
@@ -96,7 +88,7 @@ TEST_F(RecordListModelTest, CellsAreTheRecordsFieldsAsShown) {
 
 TEST_F(RecordListModelTest, SortingKeepsEqualRowsInOrderAndTheSelectionOnItsRows) {
   // Names equal without regard to ASCII case: "b"/"B" and "A"/"a".
-  const CAbifData book = NumberedFaxes({u"b", u"A", u"c", u"B", u"a"});
+  const CAbifData book = FaxBook({u"b", u"A", u"c", u"B", u"a"});
   const CRecordSource source(IMPORT_DEST_FAX, &book);
   const struct {
     const char* what;
@@ -108,8 +100,9 @@ TEST_F(RecordListModelTest, SortingKeepsEqualRowsInOrderAndTheSelectionOnItsRows
       {"by name, ascending", {0, 1, 2, 3, 4}, 0, Qt::AscendingOrder, {"A", "a", "b", "B", "c"}},
       {"by name, descending", {0, 1, 2, 3, 4}, 0, Qt::DescendingOrder, {"c", "b", "B", "A", "a"}},
       {"equal rows keep the order they had", {4, 3, 2, 1, 0}, 0, Qt::AscendingOrder, {"a", "A", "B", "b", "c"}},
-      {"by number", {2, 0, 4, 1, 3}, 1, Qt::AscendingOrder, {"b", "A", "c", "B", "a"}},
-      {"by number, descending", {2, 0, 4, 1, 3}, 1, Qt::DescendingOrder, {"a", "B", "c", "A", "b"}},
+      // The numbers are 19, 18, 17, 16, 15 in record order.
+      {"by number", {2, 0, 4, 1, 3}, 1, Qt::AscendingOrder, {"a", "B", "c", "A", "b"}},
+      {"by number, descending", {2, 0, 4, 1, 3}, 1, Qt::DescendingOrder, {"b", "A", "c", "B", "a"}},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -162,7 +155,7 @@ TEST_F(RecordListModelTest, ManyEqualRowsKeepTheirOrderBothWays) {
 }
 
 TEST_F(RecordListModelTest, TakingRowsReturnsThemInOrderAndKeepsTheRest) {
-  const CAbifData book = NumberedFaxes({u"r0", u"r1", u"r2", u"r3", u"r4", u"r5"});
+  const CAbifData book = FaxBook({u"r0", u"r1", u"r2", u"r3", u"r4", u"r5"});
   const CRecordSource source(IMPORT_DEST_FAX, &book);
   const struct {
     const char* what;

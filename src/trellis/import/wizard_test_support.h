@@ -12,6 +12,7 @@
 
 #include "testing/modal_driver.h"
 #include "testing/qt_test_support.h"
+#include "testing/test_records.h"
 #include "trellis/core/cabif_data.h"
 #include "trellis/import/cimport_sel_line_dlg.h"
 #include "trellis/import/cimport_wizard.h"
@@ -27,6 +28,17 @@ inline constexpr char kContactsCsv[] =
     "bob beta,+49 222,,,bob@example.com\r\n"
     "Ann Gamma,333,Corp,n3,ann@example.com\r\n"
     "carl Delta,444,,,carl@example.com\r\n";
+
+// Fax entries named as given, numbered 1, 2, 3 ... with the phone numbers
+// 19, 18, 17 ... (sorting by number turns the book's order round).
+inline CAbifData FaxBook(const std::vector<std::u16string>& names) {
+  CAbifData book;
+  book.m_Fax.m_nLimit = kNoLimit;
+  for (size_t i = 0; i < names.size(); ++i) {
+    book.m_Fax.Add(Fax(static_cast<uint16_t>(i + 1), names[i], u"1" + std::u16string(1, static_cast<char16_t>(u'0' + (9 - i % 10)))));
+  }
+  return book;
+}
 
 inline CL10NPropSheet* Sheet(QWidget* w) { return static_cast<CL10NPropSheet*>(w); }
 inline int ActiveTemplate(QWidget* sheet) {
