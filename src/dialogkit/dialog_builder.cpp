@@ -175,6 +175,11 @@ std::vector<QWidget*> BuildDialogControls(QWidget* parent, const DialogTemplate&
     for (size_t j = i + 1; j < widgets.size(); ++j) {
       if (TakesMnemonicFocus(tmpl.controls[j])) {
         label->setBuddy(widgets[j]);
+        // Screen readers name most controls after their buddy label, but
+        // lists only by their own accessible name.
+        if (qobject_cast<QAbstractItemView*>(widgets[j]) && widgets[j]->accessibleName().isEmpty()) {
+          widgets[j]->setAccessibleName(StripMnemonic(label->text()));
+        }
         break;
       }
     }

@@ -10,9 +10,7 @@
 #include "trellis/import/address_source.h"
 #include "trellis/import/cimport_sel_line_dlg.h"
 #include "trellis/import/cimport_wizard.h"
-#include "trellis/import/destination_list.h"
 #include "trellis/import/import_slots.h"
-#include "trellis/import/record_list_model.h"
 #include "trellis/l10n/l10n_format.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
@@ -88,8 +86,11 @@ void CImportResultWizPage::OnCommand(int id) {
 
 void CImportResultWizPage::FillList() {
   CImportWizard& wizard = Wizard();
-  Item<QLabel>(IDC_RECORD_COUNT)
-      ->setText(QString::fromStdU16String(FormatL10n(LoadL10nString(IDS_ITEMS_TO_IMPORT), {wizard.m_nSelectedCount})));
+  const QString count =
+      QString::fromStdU16String(FormatL10n(LoadL10nString(IDS_ITEMS_TO_IMPORT), {wizard.m_nSelectedCount}));
+  Item<QLabel>(IDC_RECORD_COUNT)->setText(count);
+  // The count line is the list's label; a screen reader names the list by it.
+  m_pView->setAccessibleName(count);
   QWidget* reselect = GetDlgItem(IDC_RESELECT);
   reselect->setVisible(true);
   reselect->setEnabled(true);

@@ -16,7 +16,6 @@
 #include "trellis/import/destination_list.h"
 #include "trellis/import/import_slots.h"
 #include "trellis/import/import_wiz_page.h"
-#include "trellis/import/record_list_model.h"
 #include "dialogkit/dialog_builder.h"
 #include "trellis/l10n/message_box.h"
 

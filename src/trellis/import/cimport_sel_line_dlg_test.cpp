@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -59,6 +60,44 @@ TEST_F(SelLineDlgTest, TheListsStartFromTheSelectionSortedByName) {
     EXPECT_EQ(script.Run([&] { return dlg.DoModal(); }), IDCANCEL);
     EXPECT_TRUE(script.Finished());
   }
+}
+
+// A screen reader meets the lists by their labels, and their rows and
+// cells through the accessibility interface of a table.
+TEST_F(SelLineDlgTest, ScreenReadersReachTheListsByNameAndTheirCells) {
+  const CAbifData book = FaxBook({u"Ann", u"Ben", u"Cleo"});
+  CImportSelLineDlg dlg(IMPORT_DEST_FAX, &book, 0, 200, {0, 1, 0});
+  struct Seen {
+    QString name;
+    int rows = -1, columns = -1;
+    QString firstCell, header;
+  };
+  Seen left, right;
+  CModalScript script;
+  script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
+    for (auto [id, seen] : {std::pair{IDC_AVAILABLE_LIST, &left}, std::pair{IDC_CHOSEN_LIST, &right}}) {
+      QAccessibleInterface* list = QAccessible::queryAccessibleInterface(FindControl(d, id));
+      ASSERT_NE(list, nullptr);
+      seen->name = list->text(QAccessible::Name);
+      QAccessibleTableInterface* table = list->tableInterface();
+      ASSERT_NE(table, nullptr);
+      seen->rows = table->rowCount();
+      seen->columns = table->columnCount();
+      seen->firstCell = table->cellAt(0, 0)->text(QAccessible::Name);
+      seen->header = table->columnDescription(1);
+    }
+    PressButton(d, IDCANCEL);
+  });
+  script.Run([&] { return dlg.DoModal(); });
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(left.name, "Select the Data to Import:");
+  EXPECT_EQ(right.name, "Data to Import:");
+  EXPECT_EQ(left.rows, 2);
+  EXPECT_EQ(right.rows, 1);
+  EXPECT_EQ(left.columns, 2);
+  EXPECT_EQ(left.firstCell, "Ann");
+  EXPECT_EQ(right.firstCell, "Ben");
+  EXPECT_EQ(left.header, "Phone Number");
 }
 
 TEST_F(SelLineDlgTest, AddStopsAtTheLimitAndOkKeepsTheDisplayOrder) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -250,6 +251,7 @@ TEST_F(ImportWizardTest, TheChoiceReachesTheBookWholeInTheOrderLastSeen) {
   CAbifData book;
   book.m_Fax.Add(Fax(1, u"replaced by the import", u"1"));
   QStringList confirmation, reopenedRight;
+  QString listName;
   CModalScript script;
   script.Then(kSheet, [&](QWidget* sheet) { ToConfirmation(sheet, IDC_DESTINATION_PCFAX, 0, 1); })
       .Then(IDD_SELECT_RECORDS,
@@ -268,6 +270,8 @@ TEST_F(ImportWizardTest, TheChoiceReachesTheBookWholeInTheOrderLastSeen) {
       .Then(kSheet,
             [&](QWidget* sheet) {
               confirmation = Names(List(ActivePage(sheet), IDC_RECORD_LIST));
+              listName = QAccessible::queryAccessibleInterface(List(ActivePage(sheet), IDC_RECORD_LIST))
+                             ->text(QAccessible::Name);
               ASSERT_EQ(Back(sheet), IDD_IMPORT_FIELDS);
               ASSERT_EQ(Next(sheet), IDD_IMPORT_CONFIRM);
             })
@@ -283,6 +287,8 @@ TEST_F(ImportWizardTest, TheChoiceReachesTheBookWholeInTheOrderLastSeen) {
   // (Bob's "+49 222" is no fax number: the reading left him out.)
   EXPECT_EQ(confirmation, (QStringList{"Ann Gamma", "carl Delta", "Zoe Alpha"}));
   EXPECT_EQ(reopenedRight, confirmation);
+  // Named by its label, the count line, for screen readers.
+  EXPECT_EQ(listName, "3 items will be imported.");
 
   // What the file holds, read on its own with the same assignment.
   CAbifData read;
