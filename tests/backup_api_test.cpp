@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -184,6 +185,25 @@ TEST_F(BackupApiTest, FileErrorsComeBackAsWindowsCodes) {
   EXPECT_EQ(TRELLIS_FN(Abif_PabBackup)(missingFolder.c_str(), book, 0), 3u);
   EXPECT_EQ(TRELLIS_FN(Abif_PabRestore)(Wide(m_dir + "/none.pab").c_str(), book, 0), 2u);
   EXPECT_EQ(TRELLIS_FN(Abif_PabBackup)(nullptr, book, 0), 3u) << "no path names no folder";
+}
+
+// A backup holds the server entries' log-in texts: whatever the umask, and
+// whatever mode the file it replaces had, only its owner may read it.
+TEST_F(BackupApiTest, BackupFilesAreForTheirOwnerAlone) {
+  void* book = FullBook();
+  const std::string path = m_dir + "/device.pab";
+  const mode_t umaskBefore = umask(022);
+  auto modeAfterBackup = [&] {
+    EXPECT_EQ(TRELLIS_FN(Abif_PabBackup)(m_path.c_str(), book, 0), 0u);
+    struct stat st {};
+    EXPECT_EQ(stat(path.c_str(), &st), 0);
+    return st.st_mode & 07777;
+  };
+  EXPECT_EQ(modeAfterBackup(), 0600u) << "a new backup";
+  EXPECT_EQ(modeAfterBackup(), 0600u) << "a backup replaced";
+  ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+  EXPECT_EQ(modeAfterBackup(), 0600u) << "a backup that others could read, replaced";
+  umask(umaskBefore);
 }
 
 TEST_F(BackupApiTest, BookBeyondTheDeviceCapacityIsRefusedAndNothingWritten) {

@@ -126,7 +126,7 @@ json.dump(book, open("twin.json", "w"))
 PY
 echo 'capacity.fax=6' >> "$SKOLDRIN_STATE"
 refused 1 "$trellis" device write too-many.json
-expect_in "more entries than the device holds (0x20000002)" "$out"
+expect_in "7 fax entries; the device holds 6 (0x20000002); nothing was written" "$out"
 refused 1 "$trellis" device write cjk.json
 expect_in 'fax[0]: "name" takes 93 bytes as UTF-8; the device'"'"'s field holds 32' "$out"
 refused 1 "$trellis" device write bad-member.json
@@ -191,7 +191,11 @@ PY
   entries() { grep -E '^(fax|fax_group|email|email_group|server|subject|body)=' "$SKOLDRIN_STATE" | LC_ALL=C sort; }
   want=$(entries)
   printf 'capacity.fax=40\ncapacity.email=40\n' > "$SKOLDRIN_STATE"
-  "$trellis" device write random.json --force > /dev/null
+  # To another device: without the fingerprints of the one it was read
+  # from, the JSON's lists are written as they are.
+  python3 -c 'import json,sys; b=json.load(open(sys.argv[1])); del b["base"]; json.dump(b, open(sys.argv[2], "w"))' \
+    random.json random-elsewhere.json
+  "$trellis" device write random-elsewhere.json > /dev/null
   [ "$want" = "$(entries)" ] || fail "seed $seed: device -> JSON -> device changed the book: $(diff <(echo "$want") <(entries))"
   "$trellis" device read --json > again.json
   cmp random.json again.json || fail "seed $seed: the JSON of the written device differs"
@@ -246,6 +250,48 @@ refused 1 bash -c "ulimit -f 64; trap '' XFSZ; exec \"$trellis\" cipher encode -
 cmp <(head -c 300000 plain.bin) big.bin || fail "cipher round trip"
 rm -f big.bin plain.bin
 
+# A file that may be written in a folder that may not: no output is
+# written over in place (new bytes over the start of the old ones), each is
+# left as it was with the reason. Run as another user where we are root, to
+# whom every folder is writable.
+as_user() {
+  if [ "$(id -u)" = 0 ]; then setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"; else "$@"; fi
+}
+shared="$work/shared"
+mkdir -p "$shared/locked"
+head -c 3000 /dev/urandom > "$shared/old"
+for f in out.bin fax.csv dev.pab book.gad restored.csv; do cp "$shared/old" "$shared/locked/$f"; done
+"$trellis" device read --json > "$shared/book.json"
+"$trellis" backup "$shared/dev.pab" > /dev/null
+echo '{"pcfax": [{"number": 1, "name": "Desk", "phone": "1"}]}' > "$shared/desk.json"
+chmod -R a+rX "$shared"
+chmod a+w "$shared"/locked/*
+[ "$(id -u)" = 0 ] && chown -R 65534:65534 "$shared" && chmod 711 "$work"
+chmod 555 "$shared/locked"
+while IFS='|' read -r target command; do
+  status=0
+  out=$(cd "$shared" && as_user $trellis $command 2>&1) || status=$?
+  [ "$status" = 1 ] || fail "$command in a locked folder: status $status: $out"
+  expect_in "the folder locked may not be written" "$out"
+  cmp -s "$shared/old" "$shared/locked/$target" || fail "$command changed locked/$target"
+done <<'CASES'
+out.bin|cipher encode --key-hex 0011223344556677 desk.json locked/out.bin
+fax.csv|export locked/fax.csv --kind fax --from-json book.json
+dev.pab|backup locked/dev.pab --from-json book.json
+book.gad|file write locked/book.gad --from-json desk.json --force
+restored.csv|restore dev.pab --export-fax locked/restored.csv
+CASES
+[ "$(ls -A "$shared/locked" | wc -l)" = 5 ] || fail "files left in the locked folder: $(ls -A "$shared/locked")"
+chmod 755 "$shared/locked"
+chmod 700 "$work"
+
+# A book written to a new file on a full disk leaves no file at all: not an
+# empty one that reading then refuses.
+for action in write add; do
+  refused 1 bash -c "ulimit -f 0; trap '' XFSZ; exec \"$trellis\" file $action new-$action.gad --from-json desk.json"
+  [ ! -e "new-$action.gad" ] || fail "a failed file $action left new-$action.gad ($(stat -c %s "new-$action.gad") bytes)"
+done
+
 device_book
 "$trellis" backup dev.pab > /dev/null
 printf 'old fax list\r\n' > fax.csv
@@ -254,9 +300,9 @@ printf 'old mail list\r\n' > mail.csv
 refused 1 "$trellis" restore dev.pab --export-fax fax.csv --export-email no/such/folder/mail.csv
 # The device cannot take the backup: the CSV files stay as they were, and
 # nothing reaches the device.
-echo 'capacity.fax=1' >> "$SKOLDRIN_STATE"
+printf 'capacity.fax=1\nfax=1|Lab|0123\n' > "$SKOLDRIN_STATE"
 refused 1 "$trellis" restore dev.pab --export-fax fax.csv --export-email mail.csv --to-device
-expect_in "more entries than the device holds" "$out"
+expect_in "2 fax entries; the device holds 1 (0x20000002); nothing was written" "$out"
 device_book
 "$trellis" restore dev.pab --export-fax fax.csv --export-email mail.csv > /dev/null
 grep -qF 'Lab' fax.csv && grep -qF 'ann@example.org' mail.csv || fail "the exports were not written"

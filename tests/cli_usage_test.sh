@@ -7,9 +7,9 @@
 #
 #   trellis_test_env cli_usage_test.sh TRELLIS SKOLDRIN.so COMPLETION
 set -uo pipefail
-trellis=$1
+trellis=$(realpath "$1")
 driver=$2
-completion=$3
+completion=$(realpath "$3")
 work=${TEST_FOLDER:?run under trellis_test_env}
 mkdir -p "$WINDIR/twain_32/Varno Quorin 2950MFP"
 cp "$driver" "$WINDIR/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
@@ -119,6 +119,181 @@ check "and decodes it" test "$(head -c 12 "$work/dec")" = "hello, world"
 "$trellis" device read --json >"$work/book.json"
 "$trellis" export "$work/fax.csv" --kind fax --from-json - <"$work/book.json" >/dev/null 2>"$work/err"
 check "export reads its JSON from standard input ($(cat "$work/err"))" grep -q "Lab" "$work/fax.csv"
+
+# Every file the command writes goes to standard output as "-", byte for
+# byte what it writes to a file, with nothing else on standard output; every
+# file it reads comes from standard input as "-" or from a pipe. In a
+# folder of its own, where a file named "-" would show.
+mkdir -p "$work/dash"
+cd "$work/dash" || exit 1
+printf 'fax=1|Lab|0123\nemail=2|Ann|ann@example.org\n' >"$SKOLDRIN_STATE"
+"$trellis" device read --json >book.json
+printf '{"pcfax": [{"number": 1, "name": "Desk", "phone": "030", "registered": 1765785600}]}' >desk.json
+"$trellis" backup dev.pab >/dev/null
+"$trellis" file write desk.gad --from-json desk.json >/dev/null
+while IFS='|' read -r what command; do
+  "$trellis" ${command//OUT/to-file.out} >/dev/null 2>"$work/err"
+  check "$what to a file ($(cat "$work/err"))" test -s to-file.out
+  "$trellis" ${command//OUT/-} >to-stdout.out 2>"$work/err"
+  check "$what to standard output ($(cat "$work/err"))" test -s to-stdout.out
+  if [ "$what" = backup ]; then
+    # A backup names the second it was made in: compare what it holds.
+    check "backup: standard output holds the same book" \
+      test "$("$trellis" restore to-file.out --json)" = "$("$trellis" restore - --json <to-stdout.out)"
+  else
+    check "$what: standard output holds what the file holds" cmp -s to-file.out to-stdout.out
+  fi
+  check "$what: no file named -" test ! -e ./-
+  rm -f to-file.out to-stdout.out ./-
+done <<'CASES'
+export|export OUT --kind fax --from-json book.json
+restore --export-fax|restore dev.pab --export-fax OUT
+restore --export-email|restore dev.pab --export-email OUT
+file write|file write OUT --from-json desk.json
+backup|backup OUT --from-json book.json
+cipher|cipher encode --key-hex 00 desk.json OUT
+CASES
+while IFS='|' read -r what from_file from_stdin; do
+  "$trellis" $from_file >from-file.out 2>"$work/err"
+  check "$what from a file ($(cat "$work/err"))" test -s from-file.out
+  input=${from_stdin##*<}
+  "$trellis" ${from_stdin%<*} <"$input" >from-stdin.out 2>"$work/err"
+  check "$what from standard input ($(cat "$work/err"))" cmp -s from-file.out from-stdin.out
+  "$trellis" ${from_stdin%<*} < <(cat "$input") >from-pipe.out 2>"$work/err"
+  check "$what from a pipe ($(cat "$work/err"))" cmp -s from-file.out from-pipe.out
+  # A pipe given by name (bash's /dev/fd/N) reads the same.
+  eval "\"\$trellis\" ${from_file//$input/<(cat $input)}" >from-named.out 2>"$work/err"
+  check "$what from a named pipe ($(cat "$work/err"))" cmp -s from-file.out from-named.out
+done <<'CASES'
+restore|restore dev.pab --json|restore - --json <dev.pab
+file read|file read desk.gad --json|file read - --json <desk.gad
+export --from-file|export - --kind pcfax --from-file desk.gad|export - --kind pcfax --from-file - <desk.gad
+CASES
+rm -f from-*.out
+# A named pipe that a program reads takes the file; one that nobody reads
+# is refused at once, rather than taking bytes nobody will read.
+mkfifo pipe.out
+run 1 export pipe.out --kind fax --from-json book.json
+check "a named pipe nobody reads is named so ($err)" contains "$err" "pipe.out: is a named pipe that no program reads (error 31)"
+timeout 30 cat pipe.out >from-fifo.csv &
+reader=$!
+# Until the reader has the pipe open, the export is refused as above.
+check "a named pipe that a program reads takes the CSV" \
+  within 20 "$trellis" export pipe.out --kind fax --from-json book.json
+wait "$reader"
+check "all of it" grep -q 'Lab' from-fifo.csv
+rm -f pipe.out from-fifo.csv
+# Binary files never go to a terminal; a CSV does.
+at_terminal() {
+  python3 - "$@" <<'PY'
+import os, pty, subprocess, sys
+master, slave = pty.openpty()
+p = subprocess.run(sys.argv[1:], stdin=subprocess.DEVNULL, stdout=slave, stderr=subprocess.PIPE, timeout=60)
+os.close(slave)
+sys.stderr.write(p.stderr.decode())
+sys.exit(p.returncode)
+PY
+}
+for command in "backup - --from-json book.json" "file write - --from-json desk.json" \
+    "cipher encode --key-hex 00 desk.json -" "cipher decode --key-hex 00 dev.pab -"; do
+  status=0
+  err=$(at_terminal "$trellis" $command 2>&1 >/dev/null) || status=$?
+  check "$command at a terminal is refused ($status: $err)" test "$status" = 1
+  check "$command: says why" contains "$err" "standard output is a terminal"
+done
+check "a CSV goes to a terminal" at_terminal "$trellis" export - --kind fax --from-json book.json 2>/dev/null
+# Where "-" cannot mean anything, it is refused with the reason.
+run 1 file add - --from-json desk.json
+check "file add - is refused ($err)" contains "$err" "add changes an address book file in place"
+run 2 import x.csv --to pcfax --gad -
+check "import --gad - is refused ($err)" contains "$err" "--gad names the address book file"
+run 2 restore dev.pab --json --export-fax -
+check "restore --json and a CSV on standard output ($err)" contains "$err" "--json prints the book on standard output"
+run 2 restore dev.pab --export-fax - --export-email -
+check "two CSV files on standard output ($err)" contains "$err" "cannot both write to standard output"
+run 2 device write - --base -
+check "device write and --base from standard input ($err)" contains "$err" "cannot both be standard input"
+check "no file named - after all" test ! -e ./-
+
+# Each failure names its real cause: a folder, a named pipe, symbolic links
+# in a loop, a key that is no hex, an entry number beyond the device's slots.
+ln -s loop-a loop-b
+ln -s loop-b loop-a
+mkdir folder
+mkfifo pipe
+loop='its symbolic links lead round in a loop (error 31)'
+folder='is a folder, not a file (error 5)'
+while IFS='|' read -r status command message; do
+  run "$status" $command
+  check "$command: $message ($err)" contains "$err" "$message"
+done <<CASES
+1|file read loop-a|loop-a: $loop
+1|file write loop-a --from-json desk.json|loop-a: $loop
+1|restore loop-a|loop-a: $loop
+1|cipher encode --key-hex 00 loop-a x.bin|loop-a: $loop
+1|export x.csv --kind pcfax --from-file loop-a|loop-a: $loop
+1|file read folder|folder: $folder
+1|file write folder --from-json desk.json|folder: $folder
+1|export folder --kind fax --from-json book.json|folder: $folder
+1|backup folder --from-json book.json|folder: $folder
+1|restore folder|folder: $folder
+1|restore dev.pab --export-fax folder|folder: $folder
+1|cipher encode --key-hex 00 desk.json folder|folder: $folder
+1|cipher encode --key-hex 00 folder x.bin|folder: $folder
+1|cipher encode --key-hex 00 desk.json pipe|pipe: is a named pipe that no program reads (error 31)
+1|file read pipe|pipe: nothing came from this pipe or device
+1|restore -|standard input is empty
+2|cipher encode --key-hex zz desk.json x.bin|--key-hex takes hex digits (0 to 9, a to f); 'z' at place 1 is none
+2|cipher encode --key-hex 0g desk.json x.bin|'g' at place 2 is none
+2|cipher encode --key-hex abc desk.json x.bin|two hex digits per key byte; 3 is an odd number
+2|cipher encode --key-hex= desk.json x.bin|a key of at least one byte
+CASES
+printf '{"fax": [{"number": 201, "name": "Far", "phone": "1"}]}' >far.json
+before=$(cat "$SKOLDRIN_STATE")
+run 1 device write far.json --force
+check "an entry number beyond the slots is named ($err)" \
+  contains "$err" "fax entry number 201 is beyond the device's fax slots, numbered 1 to 200 (0x20000002)"
+check "and nothing was written" test "$(cat "$SKOLDRIN_STATE")" = "$before"
+
+# File names reach the terminal with their control characters escaped, as
+# texts of address books do: an escape sequence in a name runs nothing.
+esc=$'name\e]0;owned\a\e[2J\nfake line'
+shown='name\x1b]0;owned\x07\x1b[2J\nfake line'
+while IFS='|' read -r before after; do
+  run 1 $before "$esc" $after
+  check "$before: the name is escaped ($err)" contains "$err" "$shown"
+  check "$before: no control character reaches the terminal" \
+    bash -c '! LC_ALL=C grep -q "[[:cntrl:]]" <<<"$1"' _ "$(tr -d '\n' <<<"$err")"
+done <<'CASES'
+file read|
+restore|
+cipher encode --key-hex 00|x.bin
+export x.csv --kind pcfax --from-file|
+export x.csv --kind fax --from-json|
+device write|
+CASES
+run 0 export "$esc.csv" --kind fax --from-json book.json
+check "a report names the file escaped ($out)" contains "$out" "to $shown.csv"
+check "and holds no control character" bash -c '! LC_ALL=C grep -q "[[:cntrl:]]" <<<"$1"' _ "$out"
+rm -f -- "$esc.csv"
+
+# With --json every message is JSON, however --json is given.
+json_only() { python3 -c 'import json,sys; o=json.loads(sys.argv[1]); assert o["status"]==int(sys.argv[2]), o' "$@"; }
+run 0 restore dev.pab --json --export-fax x.csv
+check "restore --json --export-fax: standard output is the book ($out)" python3 -c 'import json,sys; json.loads(sys.argv[1])' "$out"
+check "and the report is JSON ($err)" json_only "$err" 0
+check "naming the file" contains "$err" '"messages":["wrote x.csv"]'
+run 2 file read missing.gad --json=1
+check "--json=1 gives a JSON error ($err)" json_only "$err" 2
+check "that names the fault" contains "$err" "--json takes no value"
+run 2 --json
+check "a bare --json gives a JSON error ($err)" json_only "$err" 2
+run 0 export - --kind fax --from-json book.json --json
+check "a CSV on standard output stays alone there ($out)" test "$(tr -d '\r' <<<"$out")" = "1,Lab,0123"
+check "and the report is the one JSON object on standard error ($err)" python3 -c 'import json,sys
+o = json.loads(sys.argv[1]); assert o == {"file": "-", "kind": "fax", "entries": 1, "status": 0}, o' "$err"
+cd "$work" || exit 1
+printf 'fax=1|Lab|0123\n' >"$SKOLDRIN_STATE"
 
 # The cipher's refusals.
 head -c 13 "$work/enc" >"$work/partial"

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "library_loader.h"
+#include "peer_process.h"
+#include "sim_device_book.h"
 #include "testing/modal_driver.h"
 #include "testing/test_folder.h"
 
@@ -29,6 +31,8 @@ constexpr uint32_t kHidden = 0x800;
 constexpr uint32_t kReady = 0x21000001;
 constexpr uint32_t kTimeout = 0x800705B4;  // the driver gave up waiting for the device
 constexpr int kNoWrite = 1 << 20;
+
+using peers::DeviceContent;
 
 // The contents of a book, list by list, as the bytes of its records.
 using Lists = std::vector<std::vector<std::string>>;
@@ -98,27 +102,6 @@ void PutText(void* record, size_t offset, std::u16string_view text) {
   std::memcpy(static_cast<char*>(record) + offset, text.data(), text.size() * sizeof(char16_t));
 }
 
-// The device's address book as it stands in its state file, one sorted
-// line a record, whether the device or the test wrote the file.
-std::string DeviceContent(const std::string& state) {
-  static const char* const kBookKeys[] = {"email=", "email_group=", "fax=", "fax_group=", "server=", "subject=", "body="};
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < state.size()) {
-    size_t end = state.find('\n', start);
-    if (end == std::string::npos) end = state.size();
-    const std::string line = state.substr(start, end - start);
-    for (const char* key : kBookKeys) {
-      if (line.rfind(key, 0) == 0) lines.push_back(line);
-    }
-    start = end + 1;
-  }
-  std::sort(lines.begin(), lines.end());
-  std::string out;
-  for (const std::string& line : lines) out += line + "\n";
-  return out;
-}
-
 // The number after `key=` in the state file (0 when absent).
 uint32_t StateNumber(const std::string& state, const std::string& key) {
   const size_t at = state.find("\n" + key + "=");
@@ -126,12 +109,14 @@ uint32_t StateNumber(const std::string& state, const std::string& key) {
 }
 
 // The library's code a failed trellis command reports at the end of its
-// message, "... (0x2000000C)"; 0 when it succeeded.
+// first line, "... (0x2000000C)"; 0 when it succeeded. The lines after it
+// tell what became of the device.
 uint32_t CliCode(int status, const std::string& errors) {
   if (status == 0) return 0;
   // The command names a result "... (0x2000000C)" or "... (error 1460, 0x800705B4)".
-  const size_t code = errors.rfind("0x");
-  return code == std::string::npos ? 1u : static_cast<uint32_t>(std::stoul(errors.substr(code), nullptr, 16));
+  const std::string first = errors.substr(0, errors.find('\n'));
+  const size_t code = first.rfind("0x");
+  return code == std::string::npos ? 1u : static_cast<uint32_t>(std::stoul(first.substr(code), nullptr, 16));
 }
 
 const char kDeviceBook[] =
@@ -182,20 +167,9 @@ class DeviceFaultsApiTest : public ::testing::Test {
   int RunCli(std::vector<std::string> args, std::string* errors) const {
     const std::string errorFile = m_folder.File("cli.err");
     args.insert(args.begin(), TRELLIS_CLI_PATH);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = -1;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
+    peers::CProgram cli(args, "/dev/null", errorFile);
+    if (!cli.Started()) return -1;
+    const int status = cli.Wait();
     *errors = trellis::testing::ReadFile(errorFile);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

@@ -160,6 +160,24 @@ grep -qE '^"?3"?,"?Ann"?,"?ann@example.org"?$' "$work/email.csv" || fail "e-mail
 lf "$work/pc.csv"
 grep -qxF "Desk,030,Varno,n" "$work/pc.csv" || fail "pcfax CSV from JSON: $(cat "$work/pc.csv")"
 
+# A JSON book without the list asked for is refused as an address book file
+# is for --kind fax: no empty CSV that looks like an export of nothing.
+printf '{"fax": [{"number": 1, "name": "Lab", "phone": "0123"}], "email": []}' > "$work/device-only.json"
+printf '{"pcfax": [{"number": 1, "name": "Desk", "phone": "030"}]}' > "$work/pcfax-only.json"
+while IFS='|' read -r kind json message; do
+  expect_status 1 "$trellis" export "$work/none.csv" --kind "$kind" --from-json "$work/$json"
+  expect_in "$message" "$out"
+  expect_in "nothing was written" "$out"
+  [ ! -e "$work/none.csv" ] || fail "export --kind $kind of $json wrote a CSV"
+done <<'CASES'
+pcfax|device-only.json|holds no list of PC-fax entries ("pcfax") (it holds the device's lists: --kind fax or email)
+fax|pcfax-only.json|holds no list of fax entries ("fax") (it holds the PC-fax lists: --kind pcfax)
+email|pcfax-only.json|holds no list of e-mail entries ("email")
+CASES
+# A list that is there and empty is exported as it is.
+"$trellis" export "$work/empty.csv" --kind email --from-json "$work/device-only.json" > /dev/null
+[ -e "$work/empty.csv" ] && [ ! -s "$work/empty.csv" ] || fail "an empty e-mail list did not give an empty CSV"
+
 # Export errors: bad JSON, a CSV in a missing folder.
 printf '{"fax": [' > "$work/broken.json"
 expect_status 1 "$trellis" export "$work/y.csv" --kind fax --from-json "$work/broken.json"

@@ -2,7 +2,7 @@
 # trellis import as a person runs it: the wizard on a real X server (Xvfb),
 # driven by xdotool through the file, field assignment and record pages;
 # the chosen rows come out as JSON, or are added to an address book file
-# with a JSON report.
+# with a JSON report; the CSV file may come from standard input.
 #
 #   trellis_test_env import_x11_test.sh TRELLIS
 set -uo pipefail
@@ -38,7 +38,7 @@ click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
 # Fax -> phone number, first row as titles), every row chosen, Finish.
 # Whatever trellis prints lands in out.txt, its errors in err.txt.
 run_wizard() {
-  "$trellis" import "$work/in.csv" --to pcfax "$@" >"$work/out.txt" 2>"$work/err.txt" &
+  "$trellis" import "${SOURCE:-$work/in.csv}" --to pcfax "$@" <"$work/in.csv" >"$work/out.txt" 2>"$work/err.txt" &
   local pid=$! w d
   within 20 window "Import Wizard" || { echo "no wizard"; kill "$pid"; return 1; }
   w=$(window "Import Wizard")
@@ -102,6 +102,17 @@ o = json.load(open(sys.argv[1]))
 assert o["warnings"] == [
     "skipped 2 rows: the fax number holds characters other than 0-9 * # : = - (first: row 4: Cy, 555 01)",
     "skipped 1 row: the name or number column is empty or missing (first: row 5: Dee, )"], o
+PY
+
+# The same rows from standard input.
+cp "$work/out.txt" "$work/from-file.txt"
+SOURCE=- run_wizard --json
+rc=$?
+check "an import from standard input ends well ($(cat "$work/err.txt"))" test $rc -eq 0
+check "with the same rows ($(cat "$work/out.txt"))" python3 - "$work/from-file.txt" "$work/out.txt" <<'PY'
+import json, sys
+rows = [[(e["name"], e["phone"]) for e in json.load(open(p))["pcfax"]] for p in sys.argv[1:]]
+assert rows[0] == rows[1] == [("Ann", "123"), ("Bob", "456")], rows
 PY
 
 run_wizard --gad "$work/book.gad"

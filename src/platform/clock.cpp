@@ -28,6 +28,13 @@ std::time_t WallClock() {
   return std::time(nullptr);
 }
 
+std::string FormatUtc(std::time_t when, const char* format) {
+  std::tm utc{};
+  ::gmtime_r(&when, &utc);
+  char text[64];
+  return std::strftime(text, sizeof text, format, &utc) > 0 ? std::string(text) : std::string();
+}
+
 void SleepFor(std::chrono::milliseconds duration) {
   std::function<void(std::chrono::milliseconds)> sleep;
   {

@@ -5,11 +5,15 @@
 #include <chrono>
 #include <ctime>
 #include <functional>
+#include <string>
 
 namespace platform {
 
 // Seconds since 1970 (the C library's time()).
 std::time_t WallClock();
+
+// `when` in UTC, as strftime's `format` writes it (at most 63 bytes).
+std::string FormatUtc(std::time_t when, const char* format);
 
 // Blocks the calling thread for `duration`.
 void SleepFor(std::chrono::milliseconds duration);

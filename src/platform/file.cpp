@@ -23,6 +23,7 @@ struct CFile::Impl {
   // This open's byte-range locks, as (position, count); Windows refuses a lock
   // that overlaps one the same handle holds and unlocks only exact ranges.
   std::vector<std::pair<uint64_t, uint64_t>> locks;
+  bool created = false;  // the last Open made the file
 
   [[noreturn]] void Fail(uint32_t code) const { detail::ThrowFileError(code, path); }
   [[noreturn]] void FailErrno(int err) const { Fail(WinErrorFromErrno(err)); }
@@ -61,8 +62,9 @@ CFile::CFile() : m_impl(std::make_unique<Impl>()) {}
 CFile::~CFile() { Abort(); }
 
 uint32_t CFile::Open(const std::string& path, Access access, Share share, Disposition disposition,
-                     CFileException* error) {
+                     CFileException* error, Creation creation) {
   Abort();
+  m_impl->created = false;
   auto fail = [&](uint32_t code) {
     if (error != nullptr) *error = detail::MakeException(code, path);
     return code;
@@ -71,22 +73,42 @@ uint32_t CFile::Open(const std::string& path, Access access, Share share, Dispos
   const detail::ShareRequest request = detail::MakeShareRequest(access, share);
   // O_NONBLOCK only for the open itself: a FIFO given as a file name must
   // not hang the caller until someone opens its other end.
-  int flags = O_CLOEXEC | O_NONBLOCK;
-  if (disposition != Disposition::openExisting) flags |= O_CREAT;
+  const int flags = O_CLOEXEC | O_NONBLOCK;
+  const bool mayCreate = disposition != Disposition::openExisting;
   // Sharing marks need a readable descriptor (shared locks), and byte-range
   // locks a writable one, so a write-only open still reads when it may.
   int fd = -1;
   bool fdReadable = request.read || access == Access::write;
   bool fdWritable = request.write;
   struct stat st {};
+  bool created = false;
   for (int attempt = 0;; ++attempt) {
+    // A missing file is created with O_EXCL, so that the open knows the
+    // file is its own making (a failed write then leaves no new file). A
+    // name that appears meanwhile, or a link to nowhere, is opened as it
+    // comes.
+    enum { existing, exclusive, either } making = existing;
+    created = false;
     for (;;) {
       const int mode = fdReadable && fdWritable ? O_RDWR : fdWritable ? O_WRONLY : O_RDONLY;
+      const int create = making == exclusive ? O_CREAT | O_EXCL : making == either ? O_CREAT : 0;
       const int injected = detail::InjectedErrno(FileCall::open, path);
-      fd = injected != 0 ? -1 : ::open(path.c_str(), flags | mode, 0666);
-      if (fd >= 0) break;
+      fd = injected != 0 ? -1 : ::open(path.c_str(), flags | create | mode,
+                                         creation == Creation::ownerOnly ? 0600 : 0666);
+      if (fd >= 0) {
+        created = making == exclusive;
+        break;
+      }
       const int err = injected != 0 ? injected : errno;
       if (err == EINTR) continue;
+      if (injected == 0 && mayCreate && err == ENOENT && making == existing) {
+        making = exclusive;
+        continue;
+      }
+      if (injected == 0 && err == EEXIST && making == exclusive) {
+        making = either;
+        continue;
+      }
       if (err == EACCES && access == Access::write && fdReadable) {
         fdReadable = false;
         continue;
@@ -139,10 +161,13 @@ uint32_t CFile::Open(const std::string& path, Access access, Share share, Dispos
   m_impl->fdReadable = fdReadable;
   m_impl->fdWritable = fdWritable;
   m_impl->locks.clear();
+  m_impl->created = created;
   return kErrorSuccess;
 }
 
 bool CFile::IsOpen() const { return m_impl->fd >= 0; }
+
+bool CFile::Created() const { return m_impl->created; }
 
 const std::string& CFile::GetFilePath() const { return m_impl->path; }
 
@@ -272,5 +297,14 @@ void CFile::UnlockRange(uint64_t position, uint64_t count) {
 void CFile::Close() { m_impl->CloseDescriptor(true); }
 
 void CFile::Abort() { m_impl->CloseDescriptor(false); }
+
+void RemoveIfCreatedAndEmpty(const CFile& file) {
+  if (!file.Created() || !file.IsOpen()) return;
+  struct stat st {};
+  if (::fstat(file.Descriptor(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0) return;
+  // Someone may have put another file at the path meanwhile: only ours goes.
+  if (!detail::StillAtPath(file.Descriptor(), file.GetFilePath())) return;
+  ::unlink(file.GetFilePath().c_str());
+}
 
 }  // namespace platform

@@ -31,6 +31,12 @@ enum class Disposition {
   openAlways,     // create when missing, never truncate
   createAlways,   // create or truncate
 };
+// Who may read and write a file an open creates (the process's umask still
+// applies).
+enum class Creation {
+  everyone,   // 0666
+  ownerOnly,  // 0600: logs and other files of one user's own
+};
 
 class CFile {
  public:
@@ -41,8 +47,10 @@ class CFile {
 
   // Returns 0 or the Windows error code; fills `error` when given.
   uint32_t Open(const std::string& path, Access access, Share share, Disposition disposition,
-                CFileException* error = nullptr);
+                CFileException* error = nullptr, Creation creation = Creation::everyone);
   bool IsOpen() const;
+  // True when the last Open made the file: nothing was at the path before.
+  bool Created() const;
   const std::string& GetFilePath() const;
 
   // The following raise CFileException on failure, like MFC.
@@ -69,6 +77,12 @@ class CFile {
   std::unique_ptr<Impl> m_impl;
 };
 
+// Removes the file that `file`'s last Open created, while it is still open
+// and empty and the path still names it: an operation that fails before it
+// has written anything then leaves no new, empty file behind. Does nothing
+// in every other case.
+void RemoveIfCreatedAndEmpty(const CFile& file);
+
 // Crash-safe replacement of a file's whole content: the new bytes go to a
 // temporary file in the same folder, reach the disk, take over the target's
 // permissions and are renamed over the target in one step. At any moment
@@ -90,6 +104,10 @@ class CReplacementFile {
   // (32 when another program holds it, 5 when it may not be written). Commit
   // then keeps the hold across the rename.
   uint32_t BeginHeld(const std::string& targetPath, Share share, CFileException* error = nullptr);
+  // The new file is readable and writable by its owner alone (0600),
+  // whatever the file it replaces allowed: for files that hold secrets. Set
+  // before Commit; it stays for the object's later files.
+  void SetOwnerOnly(bool ownerOnly);
   // Raise CFileException on failure (112 when the disk is full).
   void Write(const void* buffer, size_t count);
   // Flushes, copies the target's mode (or the default for new files), renames.

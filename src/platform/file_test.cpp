@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/stream_writer.h"
 #include "testing/test_folder.h"
 
 namespace platform {
@@ -148,6 +149,82 @@ TEST_F(CFileTest, DispositionsCreateKeepOrTruncate) {
     ASSERT_EQ(file.Open(m_path, Access::write, Share::exclusive, Disposition::createAlways), 0u);
     EXPECT_EQ(file.GetLength(), 0u);
   }
+}
+
+// An open knows whether it made the file, so that a writer that fails
+// before writing can take back the empty file, and only that one.
+TEST_F(CFileTest, OpenTellsWhetherItMadeTheFile) {
+  const std::string fresh = m_dir.File("fresh.gad");
+  {
+    CFile file;
+    ASSERT_EQ(file.Open(fresh, Access::readWrite, Share::denyWrite, Disposition::openAlways), 0u);
+    EXPECT_TRUE(file.Created());
+    RemoveIfCreatedAndEmpty(file);
+    EXPECT_FALSE(std::filesystem::exists(fresh)) << "the empty file it made stays";
+  }
+  {
+    CFile file;
+    ASSERT_EQ(file.Open(fresh, Access::readWrite, Share::denyWrite, Disposition::openAlways), 0u);
+    file.Write("x", 1);
+    RemoveIfCreatedAndEmpty(file);
+    EXPECT_TRUE(std::filesystem::exists(fresh)) << "a file with content went";
+  }
+  const std::string empty = m_dir.File("empty.gad");
+  trellis::testing::WriteFile(empty, "");
+  for (const std::string& path : {m_path, empty}) {
+    CFile file;
+    ASSERT_EQ(file.Open(path, Access::readWrite, Share::denyWrite, Disposition::openAlways), 0u);
+    EXPECT_FALSE(file.Created()) << path;
+    RemoveIfCreatedAndEmpty(file);
+    EXPECT_TRUE(std::filesystem::exists(path)) << "a file that was there before went: " << path;
+  }
+  // A link to a file not there yet makes that file, as it always did.
+  const std::string target = m_dir.File("target.gad"), link = m_dir.File("link.gad");
+  std::filesystem::create_symlink(target, link);
+  {
+    CFile file;
+    ASSERT_EQ(file.Open(link, Access::readWrite, Share::denyWrite, Disposition::openAlways), 0u);
+    EXPECT_TRUE(std::filesystem::exists(target));
+  }
+  // Someone else's file put at the path in the meantime is not ours to remove.
+  {
+    CFile file;
+    const std::string other = m_dir.File("other.gad");
+    ASSERT_EQ(file.Open(other, Access::readWrite, Share::denyWrite, Disposition::openAlways), 0u);
+    std::filesystem::remove(other);
+    trellis::testing::WriteFile(other, "");
+    RemoveIfCreatedAndEmpty(file);
+    EXPECT_TRUE(std::filesystem::exists(other));
+  }
+}
+
+// A pipe given by name is written as it comes, and only while a program
+// reads it: bytes sent to a pipe nobody reads would be lost unseen.
+TEST_F(CFileTest, StreamWriterNeedsAReader) {
+  const std::string fifo = m_dir.File("pipe");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  {
+    CStreamWriter writer;
+    EXPECT_EQ(writer.Open(fifo), kErrorGenFailure) << "opened a pipe that nobody reads";
+  }
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  {
+    CStreamWriter writer;
+    ASSERT_EQ(writer.Open(fifo), 0u);
+    EXPECT_FALSE(writer.IsTerminal());
+    EXPECT_EQ(writer.Write("bytes", 5), 0u);
+    EXPECT_EQ(writer.Close(), 0u);
+  }
+  char got[8] = {};
+  EXPECT_EQ(::read(reader, got, sizeof got), 5);
+  EXPECT_STREQ(got, "bytes");
+  ::close(reader);
+  CStreamWriter devNull;
+  EXPECT_EQ(devNull.Open("/dev/null"), 0u);
+  EXPECT_EQ(devNull.Write("x", 1), 0u);
+  CStreamWriter missing;
+  EXPECT_EQ(missing.Open(m_dir.File("none/pipe")), kErrorPathNotFound);
 }
 
 TEST_F(CFileTest, ReadWriteSeekAndLength) {
@@ -550,6 +627,22 @@ TEST_F(CReplacementFileTest, NewFileGetsTheDefaultMode) {
   ASSERT_EQ(stat(fresh.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(trellis::testing::ReadFile(fresh), "a;b\r\n");
+}
+
+TEST_F(CReplacementFileTest, OwnerOnlyFilesAreNotReadableByOthers) {
+  chmod(m_path.c_str(), 0644);
+  const std::string fresh = m_dir.File("fresh.pab");
+  for (const std::string& path : {m_path, fresh}) {
+    SCOPED_TRACE(path);
+    CReplacementFile file;
+    file.SetOwnerOnly(true);
+    ASSERT_EQ(file.Begin(path), 0u);
+    file.Write("secret", 6);
+    file.Commit();
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+  }
 }
 
 TEST_F(CReplacementFileTest, SymbolicLinkStaysALink) {

@@ -1,7 +1,10 @@
 // What a command-line program leaves behind when it is interrupted (Ctrl-C,
 // a hang-up, kill): the temporary files it was writing are removed, and it
-// then ends as the signal would have ended it.
+// then ends as the signal would have ended it. Work that must not stop
+// halfway (a write to the device) holds the interruptions until it is done.
 #pragma once
+#include <signal.h>
+
 #include <string>
 
 namespace platform {
@@ -10,7 +13,8 @@ namespace platform {
 void InstallInterruptCleanup();
 
 // Files removed on an interruption until they are forgotten; a handful at a
-// time (the ones of the operation in progress).
+// time (the ones of the operation in progress). A folder goes too, once the
+// files remembered in it have gone.
 void RememberTemporaryFile(const std::string& path);
 void ForgetTemporaryFile(const std::string& path);
 
@@ -24,6 +28,25 @@ class CTemporaryName {
 
  private:
   std::string m_path;
+};
+
+// While one lives, SIGINT, SIGTERM and SIGHUP wait: the work it guards runs
+// to its end, on every thread, and the program ends as the first of them
+// asked when the last holder goes. Needs InstallInterruptCleanup; SIGKILL
+// and SIGQUIT are not held (the way out for a user who must stop at once).
+class CHeldInterruptions {
+ public:
+  CHeldInterruptions();
+  ~CHeldInterruptions();
+  CHeldInterruptions(const CHeldInterruptions&) = delete;
+  CHeldInterruptions& operator=(const CHeldInterruptions&) = delete;
+
+  // The signal that came while held and takes effect when the hold ends;
+  // 0 while none did.
+  int Pending() const;
+
+ private:
+  sigset_t m_previousMask;
 };
 
 }  // namespace platform

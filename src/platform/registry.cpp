@@ -17,6 +17,7 @@
 #include "platform/errors.h"
 #include "platform/file.h"
 #include "platform/file_internal.h"
+#include "platform/path_info.h"
 #include "platform/user_dirs.h"
 
 namespace platform {
@@ -44,17 +45,6 @@ std::string ParentOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// mkdir -p; folders made here are private to the user.
-int MakeFolders(const std::string& folder) {
-  struct stat st {};
-  if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
-  if (folder.size() > 1) {
-    if (const int err = MakeFolders(ParentOf(folder))) return err;
-  }
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return errno;
-  return 0;
 }
 
 // The whole file; false with the Windows code when it cannot be read.
@@ -231,7 +221,7 @@ uint32_t CRegKey::SetValue(RegistryHive hive, std::string_view path, const RegVa
     return code;
   };
   if (hivePath.empty()) return fail(kErrorPathNotFound, "no home folder is known for this user");
-  if (const int err = MakeFolders(folder)) return fail(WinErrorFromErrno(err), "its folder cannot be made");
+  if (const int err = MakePrivateFolders(folder)) return fail(WinErrorFromErrno(err), "its folder cannot be made");
   const CFolderLock lock(folder);
   if (lock.Error() != 0) return fail(lock.Error(), "another program keeps it locked");
 

@@ -147,6 +147,7 @@ struct CReplacementFile::Impl {
   std::string folder;
   std::string tempPath;  // empty when no temporary file exists
   CFile held;            // the present target, while BeginHeld holds it
+  bool ownerOnly = false;
 
   [[noreturn]] void Fail(uint32_t code) const { detail::ThrowFileError(code, target); }
 
@@ -259,6 +260,7 @@ void CReplacementFile::Commit(const CFile* heldTarget) {
   } else {
     mode = 0666 & ~CurrentUmask();
   }
+  if (d.ownerOnly) mode = 0600;
   if (::fchmod(d.fd, mode) != 0) d.Fail(WinErrorFromErrno(errno));
 
   // The new file stays open, and so claimed, until it has taken the
@@ -274,6 +276,8 @@ void CReplacementFile::Commit(const CFile* heldTarget) {
   d.held.Abort();  // the new content is in place: others may have the file now
   SyncFolder(d.folder);
 }
+
+void CReplacementFile::SetOwnerOnly(bool ownerOnly) { m_impl->ownerOnly = ownerOnly; }
 
 const std::string& CReplacementFile::TemporaryPath() const { return m_impl->tempPath; }
 

@@ -10,14 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "messages.h"
 #include "book_text.h"
-#include "csv_charset.h"
 #include "command.h"
+#include "csv_charset.h"
+#include "device_limits.h"
 #include "device_session.h"
 #include "file_errors.h"
 #include "file_io.h"
 #include "json_file.h"
+#include "library_files.h"
+#include "messages.h"
 #include "record_fields.h"
 #include "terminal_text.h"
 #include "trellis/trellis.h"
@@ -44,6 +46,12 @@ int Fail(const char* command, const std::string& what, uint32_t rc) {
   return 1;
 }
 
+// The library's own codes read as backups give them meaning.
+int FailOn(const char* command, const std::string& file, cli::PathUse use, uint32_t rc) {
+  return cli::ReportFileFailure(command, file, use, rc, rc < 0x20000000u ? std::string() : Describe(rc));
+}
+int FailWith(const char* command, const std::string& error) { return cli::ReportFailure(command, error); }
+
 // The book to back up given as JSON, in the form `trellis device read
 // --json` prints. A backup is the device's whole book, so every list must be
 // there: one left out would be restored as an empty list.
@@ -56,9 +64,9 @@ int LoadJson(const std::string& jsonPath, void* book) {
   }
   if (!missing.empty()) {
     cli::ErrorF(
-                 "trellis backup: %s: a backup holds every list of the device; missing: %s (an empty list is [], "
-                 "no subject or body is null)\n",
-                 jsonPath.c_str(), missing.c_str());
+        "trellis backup: %s: a backup holds every list of the device; missing: %s (an empty list is [], "
+        "no subject or body is null)\n",
+        cli::ShownInput(jsonPath).c_str(), missing.c_str());
     return 1;
   }
   return 0;
@@ -77,15 +85,20 @@ int RunBackup(const cli::Parsed& args) {
 
   Book book = cli::NewBook();
   if (!book) return Fail("backup", "address book", ABIF_E_MEMORY);
+  cli::CLibraryOutput output;
+  std::string error;
+  if (!output.Open(target, "standard-output.pab", cli::OutputKind::binary, &error)) return FailWith("backup", error);
   if (args.Has("--from-json")) {
     if (int rc = LoadJson(jsonPath, book.get())) return rc;
   } else {
+    device.ReportUnfinishedWrites();
     if (int rc = device.PreparePassword()) return rc;
     const uint32_t rc = AbifDevice_ReadData(device.name, book.get(), device.Options(), device.password.c_str());
     if (rc != 0) return device.Fail("reading the device", rc);
   }
-  const uint32_t rc = Abif_PabBackup(cli::ToUtf16(target).c_str(), book.get(), 0);
-  if (rc != 0) return Fail("backup", target, rc);
+  const uint32_t rc = Abif_PabBackup(cli::ToUtf16(output.Path()).c_str(), book.get(), 0);
+  if (rc != 0) return FailOn("backup", target, cli::PathUse::write, rc);
+  if (!output.Deliver(&error)) return FailWith("backup", error);
   void* b = book.get();
   const uint32_t fax = ABIFData_GetCount_Fax(b), faxGroups = ABIFData_GetCount_FaxGroup(b),
                  email = ABIFData_GetCount_EMail(b), emailGroups = ABIFData_GetCount_EMailGroup(b),
@@ -95,7 +108,7 @@ int RunBackup(const cli::Parsed& args) {
                      cli::Counted(faxGroups, "fax group", "fax groups") + ", " +
                      cli::Counted(email, "e-mail entry", "e-mail entries") + ", " +
                      cli::Counted(emailGroups, "e-mail group", "e-mail groups") + ", " +
-                     cli::Counted(servers, "server address", "server addresses") + " to " + target,
+                     cli::Counted(servers, "server address", "server addresses") + " to " + cli::ShownOutput(target),
                  {{"file", QString::fromStdString(target)},
                   {"fax", static_cast<qint64>(fax)},
                   {"fax_groups", static_cast<qint64>(faxGroups)},
@@ -116,58 +129,93 @@ int RunRestore(const cli::Parsed& args) {
     return cli::UsageError("restore", "--device, --password and --lock belong to --to-device");
   }
   const std::string& source = args.positional[0];
-  // With --json, standard output is the JSON alone; reports go to stderr.
-  FILE* report = json ? stderr : stdout;
-
-  Book book = cli::NewBook();
-  if (!book) return Fail("restore", "address book", ABIF_E_MEMORY);
-  uint32_t rc = Abif_PabRestore(cli::ToUtf16(source).c_str(), book.get(), 0);
-  if (rc != 0) return Fail("restore", source, rc);
-
-  // The CSV files are made under names of their own and put in place only
-  // when everything else went through: a failed run leaves the old ones.
-  cli::CStagedFiles staged;
-  std::vector<std::string> written;
   const struct {
     const char* option;
     uint32_t kind;
     const char* list;
   } exports[] = {{"--export-fax", EXPORT_KIND_FAX, "fax"}, {"--export-email", EXPORT_KIND_EMAIL, "email"}};
+  // Standard output carries one thing: the JSON, or one of the lists.
+  std::vector<std::string> outputs;
+  for (const auto& e : exports) {
+    if (args.Has(e.option)) outputs.push_back(args.Value(e.option));
+  }
+  outputs.push_back(json ? "-" : "");
+  if (cli::TwiceStandard(outputs)) {
+    return cli::UsageError("restore", json ? "--json prints the book on standard output, where a CSV file cannot go too"
+                                           : "--export-fax and --export-email cannot both write to standard output");
+  }
+
+  if (toDevice) device.ReportUnfinishedWrites();
+
+  Book book = cli::NewBook();
+  if (!book) return Fail("restore", "address book", ABIF_E_MEMORY);
+  cli::CLibraryInput input;
+  std::string error;
+  if (!input.Open(source, "standard-input.pab", &error)) return FailWith("restore", error);
+  uint32_t rc = Abif_PabRestore(cli::ToUtf16(input.Path()).c_str(), book.get(), 0);
+  if (rc != 0) return FailOn("restore", source, cli::PathUse::read, rc);
+
+  // The CSV files are made under names of their own and put in place only
+  // when everything else went through: a failed run leaves the old ones.
+  cli::CStagedFiles staged;
+  std::vector<std::string> written;
   for (const auto& e : exports) {
     if (!args.Has(e.option)) continue;
     const std::string csv = args.Value(e.option);
-    rc = Abif_Export(cli::ToUtf16(staged.Stage(csv)).c_str(), e.kind, book.get(), 0);
-    if (rc != 0) return Fail("restore", csv, rc);
+    std::string path;
+    if (!staged.Stage(csv, &path, &error)) return FailWith("restore", error);
+    if (csv == "-") cli::SetStandardOutputTaken();
+    rc = Abif_Export(cli::ToUtf16(path).c_str(), e.kind, book.get(), 0);
+    if (rc != 0) return FailOn("restore", csv, cli::PathUse::write, rc);
     cli::WarnAboutReplacedCharacters(book.get(), e.list, csv);
     written.push_back(csv);
   }
 
-  Book result;
+  Book result, current;
+  bool nothingToWrite = false;
   if (toDevice) {
     if (int r = device.PreparePassword()) return r;
     // The device writes only the categories in which the backup differs from
     // what it holds now, so read that first.
-    Book current = cli::NewBook();
+    current = cli::NewBook();
     result = cli::NewBook();
     if (!current || !result) return Fail("restore", "address book", ABIF_E_MEMORY);
     rc = AbifDevice_ReadData(device.name, current.get(), device.Options(), device.password.c_str());
     if (rc != 0) return device.Fail("reading the device", rc);
-    if (int status = device.Update(current.get(), book.get(), result.get())) return status;
+    // A backup without a subject or body is one of a device that held none.
+    cli::NoneAsEmpty(book.get(), {"subject", "body"});
+    device.limitCause = [&device](void* b) { return cli::ExplainDeviceLimit(device, b); };
+    if (int status = device.Update(current.get(), book.get(), result.get(),
+                                   "trellis restore " + source + " --to-device", &nothingToWrite)) {
+      return status;
+    }
   }
 
-  std::string error;
   if (!staged.Commit(&error)) {
     cli::ErrorF("trellis restore: %s%s\n", error.c_str(),
-                 toDevice ? " (the device was written)" : "");
+                !toDevice        ? ""
+                : nothingToWrite ? " (the device held the backup's book already)"
+                                 : " (the device was written)");
     return 1;
   }
-  for (const std::string& csv : written) std::fprintf(report, "wrote %s\n", csv.c_str());
+  for (const std::string& csv : written) cli::ReportF("wrote %s\n", cli::ShownOutput(csv).c_str());
   if (toDevice) {
+    void* holds = nothingToWrite ? current.get() : result.get();
     if (json) {
-      std::fputs(cli::BookToJson(result.get(), cli::kDeviceLists, true).c_str(), stdout);
+      if (nothingToWrite) {
+        cli::WarningF("trellis restore: nothing to write: the device holds the book of %s already\n",
+                      cli::ShownInput(source).c_str());
+      }
+      std::fputs(cli::BookToJson(holds, cli::kDeviceLists, true).c_str(), stdout);
     } else {
-      std::printf("restored %s to the device; it now holds:\n", source.c_str());
-      cli::PrintBookTable(result.get());
+      FILE* out = cli::StandardOutputTaken() ? stderr : stdout;
+      if (nothingToWrite) {
+        std::fprintf(out, "nothing to write: the device holds the book of %s already:\n",
+                     cli::ShownInput(source).c_str());
+      } else {
+        std::fprintf(out, "restored %s to the device; it now holds:\n", cli::ShownInput(source).c_str());
+      }
+      cli::PrintBookTable(holds, out);
     }
   } else if (json) {
     std::fputs(cli::BookToJson(book.get(), cli::kDeviceLists).c_str(), stdout);
@@ -179,14 +227,16 @@ int RunRestore(const cli::Parsed& args) {
 
 std::vector<cli::Option> BackupOptions() {
   std::vector<cli::Option> options = cli::DeviceOptions();
-  options.push_back({"--from-json", "JSON", "back up the book of this JSON instead of the device's"});
+  options.push_back({"--from-json", "JSON", "back up the book of this JSON instead of the device's (\"-\": standard input)"});
   options.push_back({"--json", "", "report what was backed up as JSON"});
   return options;
 }
 
 std::vector<cli::Option> RestoreOptions() {
   std::vector<cli::Option> options = cli::DeviceOptions();
-  options.push_back({"--to-device", "", "write the backup's book to the device"});
+  options.push_back({"--to-device", "",
+                     "write the backup's book to the device (what it held is backed up to "
+                     "$XDG_STATE_HOME/varno/backups first)"});
   options.push_back({"--json", "", "print JSON instead of a table"});
   options.push_back({"--export-fax", "CSV", "write the fax entries to a CSV file"});
   options.push_back({"--export-email", "CSV", "write the e-mail entries to a CSV file"});
@@ -195,14 +245,16 @@ std::vector<cli::Option> RestoreOptions() {
 
 const bool registeredBackup = cli::RegisterCommand(
     {"backup", "FILE [--device NAME] [--password PIN] [--lock panel|scanfax] [--json] | FILE --from-json JSON [--json]",
-     "save the device's address book (fax, e-mail, servers, subject, body), or one given as JSON, to a backup file",
+     "save the device's address book (fax, e-mail, servers, subject, body), or one given as JSON, to a backup file "
+     "(\"-\": standard output, not to a terminal)",
      BackupOptions(), RunBackup});
 
 const bool registeredRestore = cli::RegisterCommand(
     {"restore",
      "FILE [--json] [--to-device [--device NAME] [--password PIN] [--lock panel|scanfax]] [--export-fax CSV] "
      "[--export-email CSV]",
-     "read a backup file: print its address book (table or JSON), write it to the device, or export its lists to CSV",
+     "read a backup file: print its address book (table or JSON), write it to the device, or export its lists to CSV "
+     "(FILE \"-\": standard input; one CSV \"-\": standard output, without --json)",
      RestoreOptions(), RunRestore});
 
 }  // namespace

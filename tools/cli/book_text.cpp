@@ -435,6 +435,31 @@ bool CopyList(void* from, void* to, const std::string& key) {
   return true;
 }
 
+std::vector<std::string> DifferingCategories(void* a, void* b) {
+  auto sorted = [](void* book, const Kind& kind) {
+    std::vector<Record> records = RecordsOf(book, kind);
+    std::sort(records.begin(), records.end(), [&kind](const Record& x, const Record& y) {
+      const uint16_t nx = NumberOf(x, kind), ny = NumberOf(y, kind);
+      return nx != ny ? nx < ny : x < y;
+    });
+    return records;
+  };
+  std::vector<std::string> differing;
+  for (const Category& c : DeviceCategories()) {
+    const bool same = std::all_of(c.kinds.begin(), c.kinds.end(),
+                                  [&](const Kind* kind) { return sorted(a, *kind) == sorted(b, *kind); });
+    if (!same) differing.push_back(c.name);
+  }
+  return differing;
+}
+
+void NoneAsEmpty(void* book, const std::set<std::string>& keys) {
+  for (const std::string& key : keys) {
+    const Kind* kind = FindKind(key);
+    if (kind != nullptr && kind->scalar && kind->count(book) == 0) AddRecord(book, *kind, NewRecord(*kind));
+  }
+}
+
 void PrintBookTable(void* book, std::FILE* out) {
   auto line = [out](const Record& r, const Kind& kind, const std::string& detail) {
     std::fprintf(out, "  %5d  %s  %s\n", NumberOf(r, kind), PadRight(Shown(r, kind, "name"), 32).c_str(),

@@ -36,6 +36,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace cli {
 
@@ -76,6 +77,18 @@ std::map<std::string, std::string> Fingerprints(void* book);
 
 // Copies the records of the list `key` from one book to another.
 bool CopyList(void* from, void* to, const std::string& key);
+
+// The device categories ("email", "fax", ...) in which two books differ,
+// record for record as the library compares them when it decides what to
+// write (entry-number order; member order counts), in the order the device
+// writes them.
+std::vector<std::string> DifferingCategories(void* a, void* b);
+
+// The device always holds one subject and one body; having none is having
+// an empty one there. Adds an empty record to each of the lists `keys`
+// names ("subject", "body") that holds no record, so that writing "none"
+// (null in JSON) makes the device hold none, as reading it says.
+void NoneAsEmpty(void* book, const std::set<std::string>& keys);
 
 // Tables for the terminal; texts are shown with control characters escaped.
 // The device table leaves out the server entries' further texts, which may

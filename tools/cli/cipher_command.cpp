@@ -6,6 +6,7 @@
 #include "command.h"
 #include "file_io.h"
 #include "messages.h"
+#include "terminal_text.h"
 #include "trellis/trellis.h"
 
 namespace {
@@ -16,20 +17,33 @@ namespace {
 constexpr size_t kMaxKeyBytes = 72;
 constexpr size_t kBlock = 8;
 
-bool ParseHex(const std::string& hex, std::vector<uint8_t>* out) {
-  if (hex.empty() || hex.size() % 2 != 0) return false;
-  out->clear();
-  for (size_t i = 0; i < hex.size(); i += 2) {
-    auto nibble = [](char c) -> int {
-      if (c >= '0' && c <= '9') return c - '0';
-      if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-      if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-      return -1;
-    };
-    const int hi = nibble(hex[i]), lo = nibble(hex[i + 1]);
-    if (hi < 0 || lo < 0) return false;
-    out->push_back(static_cast<uint8_t>(hi * 16 + lo));
+int Nibble(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The key's bytes, or false with what is wrong with the text.
+bool ParseHex(const std::string& hex, std::vector<uint8_t>* out, std::string* error) {
+  for (size_t i = 0; i < hex.size(); ++i) {
+    if (Nibble(hex[i]) < 0) {
+      *error = "--key-hex takes hex digits (0 to 9, a to f); '" + cli::Printable(hex.substr(i, 1)) + "' at place " +
+               std::to_string(i + 1) + " is none";
+      return false;
+    }
   }
+  if (hex.empty()) {
+    *error = "--key-hex needs a key of at least one byte (two hex digits)";
+    return false;
+  }
+  if (hex.size() % 2 != 0) {
+    *error = "--key-hex needs two hex digits per key byte; " + std::to_string(hex.size()) + " is an odd number";
+    return false;
+  }
+  out->clear();
+  for (size_t i = 0; i < hex.size(); i += 2)
+    out->push_back(static_cast<uint8_t>(Nibble(hex[i]) * 16 + Nibble(hex[i + 1])));
   return true;
 }
 
@@ -39,17 +53,21 @@ int RunCipher(const cli::Parsed& args) {
   if (pos.size() != 3 || (pos[0] != "encode" && pos[0] != "decode"))
     return cli::UsageError("cipher", "expected encode|decode IN OUT");
   std::vector<uint8_t> key;
-  if (!ParseHex(args.Value("--key-hex"), &key)) {
-    return cli::UsageError("cipher", "--key-hex needs an even number of hex digits");
-  }
+  std::string error;
+  if (!ParseHex(args.Value("--key-hex"), &key, &error)) return cli::UsageError("cipher", error);
   if (key.size() > kMaxKeyBytes) {
     return cli::UsageError("cipher", "the key is " + std::to_string(key.size()) + " bytes; the cipher uses at most " +
                                          std::to_string(kMaxKeyBytes) + " (" + std::to_string(2 * kMaxKeyBytes) +
                                          " hex digits)");
   }
 
+  // Enciphered or not, the output is bytes, which a terminal would only
+  // garble: refused before anything is read.
+  if (!cli::CheckStandardOutput(pos[2], cli::OutputKind::binary, &error)) {
+    cli::ErrorF("trellis cipher: %s\n", error.c_str());
+    return 1;
+  }
   std::vector<uint8_t> input;
-  std::string error;
   if (!cli::ReadInput(pos[1], cli::kMaxCipherBytes, &input, &error)) {
     cli::ErrorF("trellis cipher: %s\n", error.c_str());
     return 1;
@@ -58,7 +76,7 @@ int RunCipher(const cli::Parsed& args) {
   // deciphering it would invent the missing bytes.
   if (pos[0] == "decode" && input.size() % kBlock != 0) {
     cli::ErrorF("trellis cipher: %s is %zu bytes, not a whole number of %zu-byte blocks: not enciphered data\n",
-                pos[1] == "-" ? "standard input" : pos[1].c_str(), input.size(), kBlock);
+                cli::ShownInput(pos[1]).c_str(), input.size(), kBlock);
     return 1;
   }
   const uint32_t length = static_cast<uint32_t>(input.size());
@@ -66,12 +84,13 @@ int RunCipher(const cli::Parsed& args) {
   input.resize(padded, 0);  // both directions work on whole 8-byte blocks
   std::vector<uint8_t> output(padded);
   if (pos[0] == "encode") {
-    const uint32_t written = Abif_Encode(key.data(), static_cast<uint32_t>(key.size()), output.data(), input.data(), length);
+    const uint32_t written =
+        Abif_Encode(key.data(), static_cast<uint32_t>(key.size()), output.data(), input.data(), length);
     output.resize(written);
   } else {
     Abif_Decode(key.data(), static_cast<uint32_t>(key.size()), output.data(), input.data(), length);
   }
-  if (!cli::WriteOutputFile(pos[2], output, &error)) {
+  if (!cli::WriteOutputFile(pos[2], output, cli::OutputKind::binary, &error)) {
     cli::ErrorF("trellis cipher: %s\n", error.c_str());
     return 1;
   }
@@ -79,8 +98,11 @@ int RunCipher(const cli::Parsed& args) {
 }
 
 const bool registered = cli::RegisterCommand(
-    {"cipher", "encode|decode --key-hex HEX IN OUT",
-     "encipher or decipher a file with the library's buffer encoding (Blowfish, 8-byte blocks, zero padding)",
-     {{"--key-hex", "HEX", "the key, as hex digits"}}, RunCipher});
+    {"cipher",
+     "encode|decode --key-hex HEX IN OUT",
+     "encipher or decipher a file with the library's buffer encoding (Blowfish, 8-byte blocks, zero padding); "
+     "IN \"-\" is standard input, OUT \"-\" standard output (not a terminal)",
+     {{"--key-hex", "HEX", "the key, as hex digits"}},
+     RunCipher});
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "csv_charset.h"
 
+#include "file_io.h"
 #include "messages.h"
 #include "platform/text.h"
 #include "record_fields.h"
@@ -41,9 +42,10 @@ void WarnAboutReplacedCharacters(void* book, const std::string& kindKey, const s
   std::string list;
   for (size_t i = 0; i < losing.size() && i < 5; ++i) list += (i ? ", " : "") + losing[i];
   if (losing.size() > 5) list += ", and " + std::to_string(losing.size() - 5) + " more";
-  WarningF("trellis: warning: %s: %s hold characters that %s cannot hold; they were written as '?': %s "
-           "(a UTF-8 locale, such as LANG=C.UTF-8, keeps them)\n",
-           csvPath.c_str(), Counted(losing.size(), "entry", "entries").c_str(), charset.c_str(), list.c_str());
+  WarningF(
+      "trellis: warning: %s: %s hold characters that %s cannot hold; they were written as '?': %s "
+      "(a UTF-8 locale, such as LANG=C.UTF-8, keeps them)\n",
+      ShownOutput(csvPath).c_str(), Counted(losing.size(), "entry", "entries").c_str(), charset.c_str(), list.c_str());
 }
 
 }  // namespace cli

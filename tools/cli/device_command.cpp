@@ -9,7 +9,8 @@
 // body) whose lists the JSON holds, and of those only the ones edited since
 // the JSON was read: a category someone changed on the device meanwhile is
 // kept as the device has it, and an edit of such a category is refused.
-// --force writes the JSON's lists as they are, whatever the device holds.
+// --force writes the edits of those conflicting categories all the same;
+// what the user did not edit stays as the device has it even then.
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdio>
@@ -21,12 +22,15 @@
 #include "messages.h"
 #include "book_text.h"
 #include "command.h"
+#include "device_limits.h"
 #include "device_session.h"
 #include "file_io.h"
+#include "library_files.h"
 #include "json_file.h"
 #include "record_fields.h"
 #include "terminal_text.h"
 #include "library_settings.h"
+#include "trellis/companion.h"
 #include "trellis/device/device_info.h"
 #include "trellis/trellis.h"
 
@@ -89,10 +93,20 @@ int Info(DeviceSession& s, bool json) {
   // The report is a device job of its own that runs here, beside the
   // library, with the library's driver and settings (scramble key, log).
   cli::UseTheLibrarysSettings();
-  if (int rc = s.PreparePassword()) return rc;
+  // With a password it is checked first, so that a typing error is told as
+  // such. Without one the report is asked for all the same: a set lock
+  // keeps only the lists back, and the report says which locks are set.
+  if (!s.password.empty()) {
+    if (int rc = s.PreparePassword()) return rc;
+  }
+  // Named as the library's device functions name it when no name is given.
+  if (s.name[0] == u'\0') std::u16string(trellis::kDefaultDeviceName).copy(s.name, 259);
   trellis::CDeviceInfo info;
   const uint32_t rc = trellis::DeviceReadInfo(s.name, s.lockOption, s.password, info);
-  if (rc != 0) return s.Fail("reading the device's report", rc);
+  // A set lock without a password ends the report after the locks.
+  const bool locked = (rc == ABIF_E_DEVICE_REFUSED || rc == TRELLIS_E_LOCKED) && s.password.empty() &&
+                      (info.panelLockSet || info.scanFaxLockSet);
+  if (rc != 0 && !locked) return s.Fail("reading the device's report", rc);
   const trellis::CAbifData& b = info.book;
   // The device always answers with its one subject and body; an empty
   // text is none held.
@@ -115,14 +129,19 @@ int Info(DeviceSession& s, bool json) {
                       {"body", "e-mail body", textHeld(b.m_EMailBody, &CAbifEMailBodyData::szBody), info.spec[6]}};
   const std::string device = cli::ToUtf8(s.name);
   const uint32_t status = info.status & 0xFFFFFFu;
+  // Either lock's password opens the lists; name the ones that are set.
+  const std::string needed = info.panelLockSet && info.scanFaxLockSet ? "the panel lock's or the scan/fax lock's"
+                             : info.panelLockSet                      ? "the panel lock's"
+                                                                      : "the scan/fax lock's";
   if (json) {
     QJsonObject lists;
     for (const Row& r : rows) lists[r.key] = QJsonObject{{"held", r.held}, {"capacity", r.capacity}};
-    const QJsonObject o{{"device", QString::fromStdString(device)},
-                        {"status", static_cast<qint64>(status)},
-                        {"ready", status == 1},
-                        {"locks", QJsonObject{{"panel", info.panelLockSet}, {"scanfax", info.scanFaxLockSet}}},
-                        {"lists", lists}};
+    QJsonObject o{{"device", QString::fromStdString(device)},
+                  {"status", static_cast<qint64>(status)},
+                  {"ready", status == 1},
+                  {"locks", QJsonObject{{"panel", info.panelLockSet}, {"scanfax", info.scanFaxLockSet}}},
+                  {"lists", locked ? QJsonValue() : QJsonValue(lists)}};
+    if (locked) o["lists_need_password"] = true;
     std::fputs(QJsonDocument(o).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
     return 0;
   }
@@ -130,6 +149,10 @@ int Info(DeviceSession& s, bool json) {
               info.status);
   std::printf("panel lock: %s\nscan/fax lock: %s\n", info.panelLockSet ? "set" : "not set",
               info.scanFaxLockSet ? "set" : "not set");
+  if (locked) {
+    std::printf("lists: need %s password (give it with --password)\n", needed.c_str());
+    return 0;
+  }
   std::printf("%s held  can hold\n", cli::PadRight("", 16).c_str());
   for (const Row& r : rows) {
     std::printf("%s %4d  %8u\n", cli::PadRight(r.title, 16).c_str(), r.held, static_cast<unsigned>(r.capacity));
@@ -167,7 +190,7 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
   if (!cli::ReadJsonFile(DeviceJson(), file, edited.get(), &info, &text)) return 1;
   if (info.lists.empty()) {
     cli::ErrorF("trellis device: %s holds none of the device's lists (fax, fax_groups, email, "
-                         "email_groups, servers, subject, body); nothing was written\n", file.c_str());
+                         "email_groups, servers, subject, body); nothing was written\n", cli::ShownInput(file).c_str());
     return 1;
   }
   // What the JSON was read from: the book of --base, else the fingerprints
@@ -188,6 +211,8 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
   if (!reread) return s.Fail("address book", ABIF_E_MEMORY);
   if (!cli::ParseJsonFile(DeviceJson(current.get()), file, text, reread.get(), &info)) return 1;
   edited = std::move(reread);
+  // A subject or body of null is none, which the device holds as an empty one.
+  cli::NoneAsEmpty(edited.get(), info.lists);
 
   const auto editedPrints = cli::Fingerprints(edited.get());
   const auto currentPrints = cli::Fingerprints(current.get());
@@ -197,10 +222,10 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
     bool listed = false;
     for (const cli::Kind* k : c.kinds) listed = listed || info.lists.count(k->key) != 0;
     // A category the JSON does not hold, or holds unedited while the device
-    // changed it since, stays as the device has it; --force writes the
-    // JSON's lists as they are.
+    // changed it since, stays as the device has it. One that both the JSON
+    // and the device changed conflicts: refused, or with --force written.
     bool useJson = listed;
-    if (listed && !force && editedPrints.at(c.name) != currentPrints.at(c.name)) {
+    if (listed && editedPrints.at(c.name) != currentPrints.at(c.name)) {
       const auto b = basePrints.find(c.name);
       if (b != basePrints.end() && b->second != currentPrints.at(c.name)) {
         if (b->second == editedPrints.at(c.name)) {
@@ -222,23 +247,50 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
   }
   std::string error;
   if (!cli::CheckBook(merged.get(), cli::kDeviceLists, nullptr, fromJson, &error)) {
-    cli::ErrorF("trellis device: %s: %s; nothing was written\n", file.c_str(),
+    cli::ErrorF("trellis device: %s: %s; nothing was written\n", cli::ShownInput(file).c_str(),
                  cli::Printable(error).c_str());
     return 1;
   }
-  if (!conflicts.empty()) {
+  const std::string readFrom = baseFile.empty() ? file : baseFile;
+  if (!conflicts.empty() && !force) {
     cli::ErrorF(
-                 "trellis device: the device changed since %s was read, in %s, which the JSON changes as well; "
-                 "nothing was written (--force overwrites)\n",
-                 (baseFile.empty() ? file : baseFile).c_str(), Joined(conflicts).c_str());
+        "trellis device: the device changed since %s was read, in %s, which the JSON changes as well; "
+        "nothing was written. --force writes the JSON's %s all the same, undoing what changed on the "
+        "device in them\n",
+        cli::ShownInput(readFrom).c_str(), Joined(conflicts).c_str(), Joined(conflicts).c_str());
     return 1;
   }
+  for (const std::string& name : conflicts) {
+    cli::WarningF(
+        "trellis device: writing the JSON's %s over what changed on the device since %s was read "
+        "(--force)\n",
+        CategoryText(name), cli::ShownInput(readFrom).c_str());
+  }
   for (const std::string& name : kept) {
-    cli::WarningF("trellis device: kept the device's %s: changed on the device since %s was read, "
-                         "not in the JSON\n", CategoryText(name), (baseFile.empty() ? file : baseFile).c_str());
+    cli::WarningF(
+        "trellis device: kept the device's %s: changed on the device since %s was read, "
+        "not in the JSON\n",
+        CategoryText(name), cli::ShownInput(readFrom).c_str());
   }
 
-  if (int status = s.Update(current.get(), merged.get(), result.get())) return status;
+  s.limitCause = [&s](void* book) { return cli::ExplainDeviceLimit(s, book); };
+  bool nothingToWrite = false;
+  if (int status =
+          s.Update(current.get(), merged.get(), result.get(), "trellis device write " + file, &nothingToWrite)) {
+    return status;
+  }
+  if (nothingToWrite) {
+    // What the device changed since is newer than the JSON, not equal to it.
+    const std::string what = "nothing to write: the device holds what " + cli::ShownInput(file) + " holds already" +
+                             (kept.empty() ? "" : ", but for what changed on the device since");
+    if (json) {
+      cli::WarningF("trellis device: %s\n", what.c_str());
+    } else {
+      std::printf("%s:\n", what.c_str());
+    }
+    Show(json, current.get());
+    return 0;
+  }
   if (!json) std::printf("written; the device now holds:\n");
   Show(json, result.get());
   return 0;
@@ -274,9 +326,13 @@ int RunDevice(const cli::Parsed& args) {
   const bool json = args.Has("--json");
   const auto& pos = args.positional;
   if (pos.empty()) return cli::UsageError("device", "expected status, info, read, write FILE or password");
+  s.ReportUnfinishedWrites();
   const std::string action = pos[0];
   if (action == "write") {
     if (pos.size() != 2) return cli::UsageError("device", "write takes the JSON file of the address book");
+    if (cli::TwiceStandard({pos[1], args.Value("--base")})) {
+      return cli::UsageError("device", "the JSON and --base cannot both be standard input");
+    }
     return Write(s, json, pos[1], args.Value("--base"), args.Has("--force"));
   }
   if (pos.size() != 1) return cli::UsageError("device", "unexpected arguments after " + cli::Printable(action));
@@ -294,7 +350,9 @@ std::vector<cli::Option> Options() {
   std::vector<cli::Option> options = cli::DeviceOptions();
   options.push_back({"--json", "", "print JSON instead of a table"});
   options.push_back({"--base", "JSON", "write: the book the JSON was edited from (default: what the JSON records)"});
-  options.push_back({"--force", "", "write: the JSON's lists as they are, whatever changed on the device"});
+  options.push_back({"--force", "",
+                     "write: the JSON's edits of lists that changed on the device as well, undoing "
+                     "those changes (lists the JSON left as read stay the device's)"});
   return options;
 }
 
@@ -302,8 +360,9 @@ const bool registered = cli::RegisterCommand(
     {"device",
      "status|info|read|write FILE|password [--device NAME] [--password PIN] [--lock panel|scanfax] [--base FILE] "
      "[--force] [--json]",
-     "the device's status, what it holds and can hold and which locks are set (info), its lock passwords and "
-     "address book (read as a table or JSON, write from JSON)",
+     "the device's status, what it holds and can hold and which locks are set (info; the lists of a locked device "
+     "need its password), its lock passwords and address book (read as a table or JSON, write from JSON; the "
+     "device's book is backed up to $XDG_STATE_HOME/varno/backups before every write)",
      Options(),
      RunDevice});
 

@@ -73,17 +73,6 @@ std::string DescribeDeviceResult(uint32_t rc) {
   return DescribeResult(rc);
 }
 
-int DeviceSession::Update(void* current, void* book, void* result) {
-  const uint32_t rc = AbifDevice_UpdateData(name, current, book, result,
-                                            Options() | ABIF_DEV_REFUSE_OVERWRITE, password.c_str());
-  if (rc == ABIF_E_CANCELED) {
-    cli::ErrorF("trellis %s: the device changed while it was being written; nothing was written (run the "
-                         "command again)\n", command.c_str());
-    return 1;
-  }
-  return rc != 0 ? Fail("writing the device", rc) : 0;
-}
-
 int DeviceSession::Fail(const std::string& what, uint32_t rc) const {
   ErrorF("trellis %s: %s: %s\n", command.c_str(), what.c_str(), DescribeDeviceResult(rc).c_str());
   return 1;

@@ -3,11 +3,13 @@
 // device results described for people.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "command.h"
+#include "platform/device_write_note.h"
 
 namespace cli {
 
@@ -21,11 +23,17 @@ Book NewBook();  // null when out of memory
 std::vector<Option> DeviceOptions();
 
 struct DeviceSession {
-  std::string command;     // "device", "backup", ... for messages
+  std::string command;      // "device", "backup", ... for messages
   char16_t name[260] = {};  // the device name buffer the library fills in
   uint32_t lockOption = 0;  // ABIF_DEV_PANEL_LOCK or 0
   bool lockGiven = false;   // --lock named the lock
   std::u16string password;
+  // What ReportUnfinishedWrites told of: settled once a write of ours ends
+  // with the device holding what was asked.
+  std::vector<platform::CNotedWrite> unfinished;
+  // Names what in `book` the device has no room for, when it refuses a
+  // write as more than it holds; empty when that cannot be told.
+  std::function<std::string(void* book)> limitCause;
 
   // Takes --device, --password and --lock; false after a usage error (its
   // status in `status`).
@@ -41,11 +49,20 @@ struct DeviceSession {
 
   uint32_t Options() const;  // hidden progress, and the lock
 
+  // Tells of the writes to the device that never finished (their program
+  // was killed, the computer stopped): the device may hold part of each,
+  // and its backup holds the book from before. Every command that talks to
+  // the device asks first.
+  void ReportUnfinishedWrites();
+
   // Writes `book` to the device, which held `current` when it was read a
   // moment ago: should anyone change it before the job reserves the device,
-  // the job refuses rather than undo that. 0, or the exit status after a
-  // message.
-  int Update(void* current, void* book, void* result);
+  // the job refuses rather than undo that. A book equal to `current` is not
+  // written: `nothingToWrite` says so. Before the first packet the device's
+  // book is backed up and the write noted, and interruptions wait until the
+  // write has ended; `what` names the write in the note ("trellis device
+  // write FILE"). 0, or the exit status after a message.
+  int Update(void* current, void* book, void* result, const std::string& what, bool* nothingToWrite);
 
   // "trellis <command>: <what>: <reason> (0x...)"; returns 1.
   int Fail(const std::string& what, uint32_t rc) const;

@@ -1,5 +1,7 @@
 // trellis export CSV --kind pcfax|fax|email (--from-file GAD | --from-json JSON)
 //
+// "-" as CSV is standard output, as GAD or JSON standard input.
+//
 // One list of an address book written to a CSV file: the PC-fax list of an
 // address book file, or any of the three lists of a book given as JSON (the
 // device lists in the form `trellis device read --json` prints, the PC-fax
@@ -14,6 +16,7 @@
 #include "file_errors.h"
 #include "file_io.h"
 #include "json_file.h"
+#include "library_files.h"
 #include "messages.h"
 #include "terminal_text.h"
 #include "trellis/trellis.h"
@@ -23,6 +26,28 @@ namespace {
 int Fail(const std::string& what, uint32_t rc) {
   cli::ErrorF("trellis export: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
   return 1;
+}
+
+int FailOn(const std::string& file, cli::PathUse use, uint32_t rc) {
+  return cli::ReportFileFailure("export", file, use, rc);
+}
+int FailWith(const std::string& error) { return cli::ReportFailure("export", error); }
+
+// A JSON book without the list to export would give an empty CSV file that
+// looks like an export of nothing: refused, naming what the book holds.
+bool HoldsTheList(const std::string& jsonPath, const cli::JsonBook& info, const std::string& kindName) {
+  if (info.lists.count(kindName) != 0) return true;
+  const bool hasDevice = info.lists.count("fax") + info.lists.count("email") != 0;
+  const bool hasPcFax = info.lists.count("pcfax") != 0;
+  const std::string list = kindName == "pcfax" ? "PC-fax entries"
+                           : kindName == "fax" ? "fax entries"
+                                               : "e-mail entries";
+  std::string hint;
+  if (kindName == "pcfax" && hasDevice) hint = " (it holds the device's lists: --kind fax or email)";
+  if (kindName != "pcfax" && hasPcFax && !hasDevice) hint = " (it holds the PC-fax lists: --kind pcfax)";
+  cli::ErrorF("trellis export: %s holds no list of %s (\"%s\")%s; nothing was written\n",
+              cli::ShownInput(jsonPath).c_str(), list.c_str(), kindName.c_str(), hint.c_str());
+  return false;
 }
 
 int RunExport(const cli::Parsed& args) {
@@ -56,22 +81,33 @@ int RunExport(const cli::Parsed& args) {
 
   cli::Book book = cli::NewBook();
   if (!book) return Fail("address book", ABIF_E_MEMORY);
+  std::string error;
+  cli::CLibraryOutput output;
+  if (!output.Open(csv, "standard-output.csv", cli::OutputKind::text, &error)) return FailWith(error);
   if (fromFile) {
     const std::string gad = args.Value("--from-file");
-    const uint32_t rc = AbifGADFile_Read(cli::ToUtf16(gad).c_str(), book.get(), 0);
-    if (rc != 0) return Fail(gad, rc);
-  } else if (!cli::ReadJsonFile({"export", cli::kDeviceLists | cli::kPcFaxLists}, args.Value("--from-json"),
-                                 book.get(), nullptr)) {
-    return 1;
+    cli::CLibraryInput input;
+    if (!input.Open(gad, "standard-input.gad", &error)) return FailWith(error);
+    const uint32_t rc = AbifGADFile_Read(cli::ToUtf16(input.Path()).c_str(), book.get(), 0);
+    if (rc != 0) return FailOn(gad, cli::PathUse::read, rc);
+  } else {
+    const std::string jsonPath = args.Value("--from-json");
+    cli::JsonBook info;
+    if (!cli::ReadJsonFile({"export", cli::kDeviceLists | cli::kPcFaxLists}, jsonPath, book.get(), &info) ||
+        !HoldsTheList(jsonPath, info, kindName)) {
+      return 1;
+    }
   }
   // The value argument is not used by the library; 0 is what callers pass.
-  const uint32_t rc = Abif_Export(cli::ToUtf16(csv).c_str(), kind, book.get(), 0);
-  if (rc != 0) return Fail(csv, rc);
+  const uint32_t rc = Abif_Export(cli::ToUtf16(output.Path()).c_str(), kind, book.get(), 0);
+  if (rc != 0) return FailOn(csv, cli::PathUse::write, rc);
+  if (!output.Deliver(&error)) return FailWith(error);
   cli::WarnAboutReplacedCharacters(book.get(), kindName, csv);
   const uint32_t n = count(book.get());
   const std::string what = kindName == "pcfax" ? "PC-fax" : kindName == "fax" ? "fax" : "e-mail";
   cli::PrintDone(args.Has("--json"),
-                 "exported " + cli::Counted(n, (what + " entry").c_str(), (what + " entries").c_str()) + " to " + csv,
+                 "exported " + cli::Counted(n, (what + " entry").c_str(), (what + " entries").c_str()) + " to " +
+                     cli::ShownOutput(csv),
                  {{"file", QString::fromStdString(csv)},
                   {"kind", QString::fromStdString(kindName)},
                   {"entries", static_cast<qint64>(n)}});
@@ -79,10 +115,11 @@ int RunExport(const cli::Parsed& args) {
 }
 
 const bool registered = cli::RegisterCommand(
-    {"export", "CSV --kind pcfax|fax|email (--from-file GAD | --from-json JSON) [--json]",
-     "write one list of an address book file or of a book given as JSON to a CSV file",
+    {"export",
+     "CSV --kind pcfax|fax|email (--from-file GAD | --from-json JSON) [--json]",
+     "write one list of an address book file or of a book given as JSON to a CSV file (\"-\": standard output)",
      {{"--kind", "pcfax|fax|email", "the list to write"},
-      {"--from-file", "GAD", "the PC-fax address book file to take it from"},
+      {"--from-file", "GAD", "the PC-fax address book file to take it from (\"-\": standard input)"},
       {"--from-json", "JSON", "the book as JSON to take it from (\"-\": standard input)"},
       {"--json", "", "report what was exported as JSON"}},
      RunExport});

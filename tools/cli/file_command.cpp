@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "messages.h"
 #include "book_text.h"
 #include "command.h"
 #include "device_session.h"
 #include "file_errors.h"
 #include "file_io.h"
 #include "json_file.h"
+#include "library_files.h"
+#include "messages.h"
 #include "record_fields.h"
 #include "terminal_text.h"
 #include "trellis/trellis.h"
@@ -32,6 +33,11 @@ int Fail(const std::string& what, uint32_t rc) {
   return 1;
 }
 
+int FailOn(const std::string& file, cli::PathUse use, uint32_t rc) {
+  return cli::ReportFileFailure("file", file, use, rc);
+}
+int FailWith(const std::string& error) { return cli::ReportFailure("file", error); }
+
 // Names the entries of `added` whose name and phone number the file holds,
 // so that a refused add says which ones to drop.
 void ReportDuplicates(void* inFile, void* added) {
@@ -43,7 +49,7 @@ void ReportDuplicates(void* inFile, void* added) {
     for (const cli::Record& f : present) {
       if (GetText(f, name) == GetText(a, name) && GetText(f, phone) == GetText(a, phone)) {
         cli::ErrorF("  already in the file: %s, %s\n", cli::Printable(GetText(a, name)).c_str(),
-                     cli::Printable(GetText(a, phone)).c_str());
+                    cli::Printable(GetText(a, phone)).c_str());
         break;
       }
     }
@@ -53,8 +59,11 @@ void ReportDuplicates(void* inFile, void* added) {
 int Read(const std::string& file, bool json) {
   Book book = cli::NewBook();
   if (!book) return Fail("address book", ABIF_E_MEMORY);
-  const uint32_t rc = AbifGADFile_Read(cli::ToUtf16(file).c_str(), book.get(), 0);
-  if (rc != 0) return Fail(file, rc);
+  cli::CLibraryInput input;
+  std::string error;
+  if (!input.Open(file, "standard-input.gad", &error)) return FailWith(error);
+  const uint32_t rc = AbifGADFile_Read(cli::ToUtf16(input.Path()).c_str(), book.get(), 0);
+  if (rc != 0) return FailOn(file, cli::PathUse::read, rc);
   if (json) {
     std::fputs(cli::BookToJson(book.get(), cli::kPcFaxLists).c_str(), stdout);
   } else {
@@ -66,21 +75,33 @@ int Read(const std::string& file, bool json) {
 int Write(const std::string& file, const std::string& jsonPath, bool add, bool force, bool json) {
   Book book = cli::NewBook(), inFile = cli::NewBook();
   if (!book || !inFile) return Fail("address book", ABIF_E_MEMORY);
-  const std::u16string path = cli::ToUtf16(file);
+  // An add changes the file in place: it reads what the file holds and
+  // replaces it, holding it against other writers meanwhile. Standard
+  // output or a pipe holds nothing to add to.
+  if (add && cli::IsStream(file)) {
+    cli::ErrorF(
+        "trellis file: %s: add changes an address book file in place; give the file's name (file write "
+        "sends a whole book to standard output)\n",
+        cli::ShownOutput(file).c_str());
+    return 1;
+  }
+  cli::CLibraryOutput output;
+  std::string error;
+  if (!output.Open(file, "standard-output.gad", cli::OutputKind::binary, &error)) return FailWith(error);
+  const std::u16string path = cli::ToUtf16(output.Path());
 
   // What the file holds now. Anything there that is no address book this
   // program reads would be replaced by the book: only with --force.
   std::error_code ec;
-  const bool hasContent = std::filesystem::exists(file, ec) &&
-                          !(std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0);
-
-  const bool exists = std::filesystem::exists(file, ec);
+  const bool exists = !output.Streamed() && std::filesystem::exists(file, ec);
+  const bool hasContent =
+      exists && !(std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0);
   const uint32_t readRc = exists ? AbifGADFile_Read(path.c_str(), inFile.get(), 0) : uint32_t{2};
   if (hasContent && readRc == ABIF_E_FORMAT && !force) {
     cli::ErrorF(
-                 "trellis file: %s is not an address book file this program can read (another kind of file, a "
-                 "damaged one, or one of a newer version); nothing was written (--force replaces it)\n",
-                 file.c_str());
+        "trellis file: %s is not an address book file this program can read (another kind of file, a "
+        "damaged one, or one of a newer version); nothing was written (--force replaces it)\n",
+        cli::Printable(file).c_str());
     return 1;
   }
 
@@ -91,13 +112,13 @@ int Write(const std::string& file, const std::string& jsonPath, bool add, bool f
   if (!cli::ReadJsonFile(how, jsonPath, book.get(), &info)) return 1;
   if (info.lists.empty() || (!add && info.lists.count("pcfax") == 0)) {
     cli::ErrorF("trellis file: %s holds no %s (\"pcfax\" and \"pcfax_groups\"); nothing was written\n",
-                 jsonPath.c_str(), add ? "PC-fax list" : "list of PC-fax entries");
+                cli::ShownInput(jsonPath).c_str(), add ? "PC-fax list" : "list of PC-fax entries");
     return 1;
   }
   const uint32_t rc =
       add ? AbifGADFile_Add(path.c_str(), book.get(), 0) : AbifGADFile_Write(path.c_str(), book.get(), 0);
   if (rc != 0) {
-    Fail(file, rc);
+    FailOn(file, cli::PathUse::write, rc);
     if (rc == ABIF_E_DUPLICATE) {
       Book now = cli::NewBook();
       if (now && AbifGADFile_Read(path.c_str(), now.get(), 0) == 0) ReportDuplicates(now.get(), book.get());
@@ -105,10 +126,11 @@ int Write(const std::string& file, const std::string& jsonPath, bool add, bool f
     }
     return 1;
   }
+  if (!output.Deliver(&error)) return FailWith(error);
   const uint32_t entries = ABIFData_GetCount_MyFax(book.get()), groups = ABIFData_GetCount_MyFaxGroup(book.get());
   cli::PrintDone(json,
                  std::string(add ? "added " : "wrote ") + cli::Counted(entries, "PC-fax entry", "PC-fax entries") +
-                     " and " + cli::Counted(groups, "group", "groups") + " to " + file,
+                     " and " + cli::Counted(groups, "group", "groups") + " to " + cli::ShownOutput(file),
                  {{"file", QString::fromStdString(file)},
                   {"action", add ? "add" : "write"},
                   {"pcfax", static_cast<qint64>(entries)},
@@ -133,9 +155,12 @@ int RunFile(const cli::Parsed& args) {
 }
 
 const bool registered = cli::RegisterCommand(
-    {"file", "read GAD [--json] | write GAD --from-json JSON [--force] [--json] | add GAD --from-json JSON [--force] [--json]",
-     "the PC-fax address book file: print it (table or JSON), replace it with a book given as JSON, or add entries",
-     {{"--from-json", "JSON", "write, add: the book to write or add, as JSON"},
+    {"file",
+     "read GAD [--json] | write GAD --from-json JSON [--force] [--json] | add GAD --from-json JSON [--force] [--json]",
+     "the PC-fax address book file: print it (table or JSON), replace it with a book given as JSON, or add entries; "
+     "GAD \"-\" is standard input (read) or output (write, not to a terminal), never for add, which changes a file "
+     "in place",
+     {{"--from-json", "JSON", "write, add: the book to write or add, as JSON (\"-\": standard input)"},
       {"--json", "", "print JSON instead of a table (read) or of a report (write, add)"},
       {"--force", "", "write, add: replace a file that is no address book this program can read"}},
      RunFile});

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/path_info.h"
+#include "terminal_text.h"
 #include "trellis/trellis.h"
 
 namespace cli {
@@ -78,6 +80,34 @@ std::string DescribeResult(uint32_t rc) {
     std::snprintf(text, sizeof text, "%s (0x%08X)", reason ? reason : "error", rc);
   }
   return text;
+}
+
+std::string DescribePathResult(uint32_t rc, const std::string& path, PathUse use) {
+  // Only the codes the platform gives for such paths; "in use", "disk full"
+  // and the library's own results say what they mean.
+  if (rc != 2 && rc != 3 && rc != 5 && rc != 31) return DescribeResult(rc);
+  const platform::CPathTrouble trouble = platform::FindPathTrouble(path, use == PathUse::write);
+  std::string cause;
+  switch (trouble.kind) {
+    case platform::PathTrouble::none: return DescribeResult(rc);
+    case platform::PathTrouble::linkLoop: cause = "its symbolic links lead round in a loop"; break;
+    case platform::PathTrouble::directory: cause = "is a folder, not a file"; break;
+    case platform::PathTrouble::fifo:
+      cause = use == PathUse::write ? "is a named pipe that no program reads" : "is a named pipe, not a file";
+      break;
+    case platform::PathTrouble::socket: cause = "is a socket, not a file"; break;
+    case platform::PathTrouble::characterDevice: cause = "is a device, not a file"; break;
+    case platform::PathTrouble::blockDevice: cause = "is a disk device, not a file"; break;
+    case platform::PathTrouble::folderNotWritable:
+      // A file is replaced by a complete new one made beside it, so even
+      // a file that may be written needs a folder that takes new files.
+      if (rc != 5) return DescribeResult(rc);
+      cause = "the folder " + Printable(trouble.folder) +
+              " may not be written, and the file is replaced by a new one made beside it";
+      break;
+  }
+  const std::string numbered = DescribeResult(rc);  // "... (error 5)"
+  return cause + numbered.substr(numbered.rfind(" ("));
 }
 
 uint32_t LastDescribedResult() { return t_lastDescribed; }

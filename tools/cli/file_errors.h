@@ -15,6 +15,14 @@ std::string DescribeResult(uint32_t rc);
 // The file and CSV functions' results.
 inline std::string DescribeFileResult(uint32_t rc) { return DescribeResult(rc); }
 
+enum class PathUse { read, write };
+
+// A result of reading or writing the file `path`, with the cause that the
+// file system names where the Windows code alone would mislead: a folder,
+// a pipe or device, symbolic links in a loop, a folder that takes no new
+// files. "is a folder, not a file (error 5)".
+std::string DescribePathResult(uint32_t rc, const std::string& path, PathUse use);
+
 // The code DescribeResult was last asked about on this thread, for the
 // "code" of a JSON error; 0 when none since the last ForgetDescribedResult.
 uint32_t LastDescribedResult();

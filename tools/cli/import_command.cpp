@@ -13,16 +13,19 @@
 #include <string>
 #include <vector>
 
-#include "messages.h"
 #include "book_text.h"
 #include "command.h"
 #include "device_session.h"
 #include "file_errors.h"
 #include "file_io.h"
+#include "library_files.h"
 #include "library_settings.h"
+#include "messages.h"
 #include "platform/environment.h"
+#include "platform/path_info.h"
 #include "platform/profile.h"
 #include "platform/user_dirs.h"
+#include "source_kind.h"
 #include "terminal_text.h"
 #include "trellis/core/export_guard.h"
 #include "trellis/core/skip_report.h"
@@ -44,11 +47,6 @@ bool HasDisplay() {
     if (value && !value->empty()) return true;
   }
   return false;
-}
-
-bool EndsWithVcf(const std::string& path) {
-  const std::string ext = std::filesystem::path(path).extension().string();
-  return ext.size() == 4 && (ext[1] | 0x20) == 'v' && (ext[2] | 0x20) == 'c' && (ext[3] | 0x20) == 'f';
 }
 
 struct Destination {
@@ -97,6 +95,11 @@ int RunImport(const cli::Parsed& args) {
   if (toGad && dest->code != IMPORT_DEST_PCFAX) {
     return cli::UsageError("import", "an address book file holds only PC-fax entries: use --to pcfax");
   }
+  // Entries are added to the file in place; standard output holds no file.
+  if (toGad && cli::IsStream(args.Value("--gad"))) {
+    return cli::UsageError("import", "--gad names the address book file the entries are added to; " +
+                                         cli::ShownOutput(args.Value("--gad")) + " is none");
+  }
   const std::string source = thunderbird ? std::string("the Thunderbird address book") : args.positional[0];
   uint32_t sourceType = IMPORT_SRC_CSV;
   if (thunderbird) {
@@ -106,16 +109,23 @@ int RunImport(const cli::Parsed& args) {
     const std::string winIni = platform::WinIniPath();
     if (platform::CProfile(winIni).GetInt("Mail", "MAPIX", 0) != 1) {
       cli::ErrorF("trellis import: the mail profile is not turned on: add MAPIX=1 to [Mail] in %s\n",
-                   winIni.c_str());
+                  cli::Printable(winIni).c_str());
       return 1;
     }
-  } else if (EndsWithVcf(source)) {
+  } else if (cli::EndsWithVcf(source)) {
     sourceType = IMPORT_SRC_WAB;
   }
-  if (!thunderbird) {
+  const bool streamed = !thunderbird && cli::IsStream(source);
+  if (!thunderbird && !streamed) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(source, ec)) {
-      cli::ErrorF("trellis import: %s: no such file\n", source.c_str());
+      // A folder, a socket, links in a loop: named as the file system has it.
+      const platform::PathTrouble trouble = platform::FindPathTrouble(source, false).kind;
+      const uint32_t code = trouble == platform::PathTrouble::linkLoop ? 31 : 5;
+      cli::ErrorF("trellis import: %s: %s\n", cli::Printable(source).c_str(),
+                  trouble == platform::PathTrouble::none
+                      ? "no such file"
+                      : cli::DescribePathResult(code, source, cli::PathUse::read).c_str());
       return 1;
     }
   }
@@ -123,6 +133,23 @@ int RunImport(const cli::Parsed& args) {
     cli::ErrorF("trellis import: the import wizard needs a display (DISPLAY or WAYLAND_DISPLAY is not set)\n");
     return 1;
   }
+  // The wizard reads its source by name, more than once: standard input or
+  // a pipe is read into a private file first.
+  cli::CLibraryInput input;
+  if (streamed) {
+    std::string error;
+    const bool vcf = sourceType == IMPORT_SRC_WAB;
+    const auto name = [vcf](const std::vector<uint8_t>& bytes) {
+      return vcf || cli::LooksLikeVcard(bytes) ? std::string("standard-input.vcf") : std::string("standard-input.csv");
+    };
+    if (!input.Open(source, name, &error)) {
+      cli::ErrorF("trellis import: %s\n", error.c_str());
+      return 1;
+    }
+    if (cli::EndsWithVcf(input.Path())) sourceType = IMPORT_SRC_WAB;
+  }
+  const std::string sourcePath = streamed ? input.Path() : source;
+  const std::string shownSource = thunderbird ? source : cli::ShownInput(source);
 
   Book book = cli::NewBook();
   if (!book) return Fail("address book", ABIF_E_MEMORY);
@@ -140,14 +167,14 @@ int RunImport(const cli::Parsed& args) {
   uint32_t rc = 0;
   {
     trellis::CSkipReportScope scope(skipped);
-    const std::u16string path = thunderbird ? std::u16string() : cli::ToUtf16(source);
+    const std::u16string path = thunderbird ? std::u16string() : cli::ToUtf16(sourcePath);
     rc = trellis::GuardedCall([&] { return trellis::RunImportWizard(sourceType, path, dest->code, chosen, 0); });
   }
   if (rc == ABIF_E_CANCELED) {
     cli::ErrorF("trellis import: cancelled; nothing was written\n");
     return 1;
   }
-  if (rc != 0) return Fail(source, rc);
+  if (rc != 0) return Fail(shownSource, rc);
   ReportSkipped(skipped, sourceType == IMPORT_SRC_CSV ? "row" : "contact");
   if (!CopyChosen(chosen, book.get())) return Fail("address book", ABIF_E_MEMORY);
 
@@ -163,11 +190,13 @@ int RunImport(const cli::Parsed& args) {
     const std::string gadPath = args.Value("--gad");
     const uint32_t added = AbifGADFile_Add(cli::ToUtf16(gadPath).c_str(), book.get(), 0);
     if (added != 0) {
-      Fail(gadPath, added);
+      cli::ErrorF("trellis import: %s: %s\n", cli::Printable(gadPath).c_str(),
+                  cli::DescribePathResult(added, gadPath, cli::PathUse::write).c_str());
       if (added == ABIF_E_DUPLICATE) cli::ErrorF("  nothing was added\n");
       return 1;
     }
-    cli::PrintDone(json, "added " + cli::Counted(pcfax, "PC-fax entry", "PC-fax entries") + " to " + gadPath,
+    cli::PrintDone(json,
+                   "added " + cli::Counted(pcfax, "PC-fax entry", "PC-fax entries") + " to " + cli::Printable(gadPath),
                    {{"file", QString::fromStdString(gadPath)},
                     {"action", "add"},
                     {"pcfax", static_cast<qint64>(pcfax)},
@@ -188,12 +217,14 @@ int RunImport(const cli::Parsed& args) {
 }
 
 const bool registered = cli::RegisterCommand(
-    {"import", "(CSV | VCF | --thunderbird) --to pcfax|fax|email [--gad FILE] [--json]",
+    {"import",
+     "(CSV | VCF | --thunderbird) --to pcfax|fax|email [--gad FILE] [--json]",
      "choose records of a CSV file, a vCard file or the Thunderbird address book in the import wizard (needs a "
-     "display) and add them to an address book file, or print them as a table or JSON",
+     "display) and add them to an address book file, or print them as a table or JSON; \"-\" is standard input (a "
+     "vCard file when it begins with BEGIN:VCARD)",
      {{"--to", "pcfax|fax|email", "what the records become: PC-fax entries, device fax or e-mail entries"},
       {"--thunderbird", "", "import from the Thunderbird address book (needs MAPIX=1 in [Mail] of win.ini)"},
-      {"--gad", "FILE", "add the chosen PC-fax entries to this address book file"},
+      {"--gad", "FILE", "add the chosen PC-fax entries to this address book file (a file: not \"-\")"},
       {"--json", "", "print the chosen entries as JSON (with --gad: what was added)"}},
      RunImport});
 

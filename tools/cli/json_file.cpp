@@ -29,7 +29,7 @@ bool ParseJsonFile(const JsonFileRead& how, const std::string& path, const std::
   if (!BookFromJson(text, how.lists, book, how.current, found, &error) ||
       (how.check && !CheckBook(book, how.lists, how.moreEntries, found->lists, &error))) {
     // The message quotes the input: shown with its control characters escaped.
-    cli::ErrorF("trellis %s: %s: %s\n", how.command.c_str(), path.c_str(), Printable(error).c_str());
+    cli::ErrorF("trellis %s: %s: %s\n", how.command.c_str(), ShownInput(path).c_str(), Printable(error).c_str());
     return false;
   }
   return true;

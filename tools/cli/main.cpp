@@ -23,8 +23,10 @@ void PrintHelp() {
   for (const cli::Command& c : sorted) {
     std::printf("  %-10s %s\n             %s\n", c.name.c_str(), c.usage.c_str(), c.summary.c_str());
   }
-  std::printf("\n'trellis help <command>' or 'trellis <command> --help' tells more about one command.\n"
-              "Exit status: 0 success, 1 failure, 2 usage error. '-' is standard input or output.\n");
+  std::printf(
+      "\n'trellis help <command>' or 'trellis <command> --help' tells more about one command.\n"
+      "Exit status: 0 success, 1 failure, 2 usage error. '-' is standard input or output (binary files\n"
+              "never go to a terminal); file add and import --gad change a file in place and take no '-'.\n");
 }
 
 int UnknownCommand(const std::string& name) {
@@ -64,12 +66,13 @@ int Run(int argc, char** argv) {
 }
 
 // Errors are JSON as soon as --json stands among the options, so that
-// even a usage error reaches a script in the form it reads.
+// even a usage error reaches a script in the form it reads: "--json=1"
+// (which the command refuses) and a --json where the command should be.
 bool AsksForJson(int argc, char** argv) {
-  for (int i = 2; i < argc; ++i) {
+  for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--") return false;
-    if (arg == "--json") return true;
+    if (arg == "--" && i > 1) return false;
+    if (arg == "--json" || arg.rfind("--json=", 0) == 0) return true;
   }
   return false;
 }

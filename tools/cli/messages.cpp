@@ -3,19 +3,26 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
 
 #include "file_errors.h"
+#include "terminal_text.h"
 
 namespace cli {
 namespace {
 
 struct Kept {
   bool json = false;
+  bool stdoutTaken = false;
   std::vector<std::string> errors;
   std::vector<std::string> warnings;
+  std::vector<std::string> reports;
+  // With --json and standard output taken: the report of what was done,
+  // written with the messages as their one object.
+  QJsonObject done;
   int64_t code = -1;  // -1: none
 };
 
@@ -44,19 +51,38 @@ std::string Bare(std::string text) {
   return text;
 }
 
-void Emit(bool error, const char* format, va_list args) {
-  const std::string text = Format(format, args);
+// Each line as the terminal may show it: whatever a message quotes (a file
+// name may hold an escape sequence) runs nothing there.
+std::string Shown(const std::string& text) {
+  std::string shown;
+  size_t from = 0;
+  for (;;) {
+    const size_t end = text.find('\n', from);
+    shown += Printable(std::string_view(text).substr(from, end == std::string::npos ? std::string::npos : end - from));
+    if (end == std::string::npos) return shown;
+    shown += '\n';
+    from = end + 1;
+  }
+}
+
+enum class Kind { error, warning, report };
+
+void Emit(Kind kind, const char* format, va_list args) {
+  const std::string text = Shown(Format(format, args));
   Kept& kept = State();
   if (!kept.json) {
-    std::fputs(text.c_str(), stderr);
-    std::fflush(stderr);
+    FILE* out = kind == Kind::report && !kept.stdoutTaken ? stdout : stderr;
+    std::fputs(text.c_str(), out);
+    std::fflush(out);
     return;
   }
-  if (error) {
-    if (kept.code < 0 && LastDescribedResult() != 0) kept.code = LastDescribedResult();
-    kept.errors.push_back(Bare(text));
-  } else {
-    kept.warnings.push_back(Bare(text));
+  switch (kind) {
+    case Kind::error:
+      if (kept.code < 0 && LastDescribedResult() != 0) kept.code = LastDescribedResult();
+      kept.errors.push_back(Bare(text));
+      break;
+    case Kind::warning: kept.warnings.push_back(Bare(text)); break;
+    case Kind::report: kept.reports.push_back(Bare(text)); break;
   }
 }
 
@@ -71,42 +97,63 @@ QJsonArray Strings(const std::vector<std::string>& texts, size_t from) {
 void SetJsonMessages(bool on) { State().json = on; }
 bool JsonMessages() { return State().json; }
 
+void SetStandardOutputTaken() { State().stdoutTaken = true; }
+bool StandardOutputTaken() { return State().stdoutTaken; }
+
 void ErrorF(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  Emit(true, format, args);
+  Emit(Kind::error, format, args);
   va_end(args);
 }
 
 void WarningF(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  Emit(false, format, args);
+  Emit(Kind::warning, format, args);
+  va_end(args);
+}
+
+void ReportF(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  Emit(Kind::report, format, args);
   va_end(args);
 }
 
 void PrintDone(bool json, const std::string& text, const QJsonObject& object) {
+  Kept& kept = State();
+  if (json && kept.stdoutTaken && kept.json) {
+    kept.done = object;
+    return;
+  }
+  FILE* out = kept.stdoutTaken ? stderr : stdout;
   if (json) {
-    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
+    std::fputs(QJsonDocument(object).toJson(QJsonDocument::Compact).append('\n').constData(), out);
   } else {
-    std::printf("%s\n", text.c_str());
+    std::fprintf(out, "%s\n", Shown(text).c_str());
   }
 }
 
 void FinishMessages(int status) {
   Kept& kept = State();
-  if (!kept.json || (kept.errors.empty() && kept.warnings.empty())) return;
-  QJsonObject o;
+  if (!kept.json || (kept.errors.empty() && kept.warnings.empty() && kept.reports.empty() && kept.done.isEmpty())) {
+    return;
+  }
+  QJsonObject o = kept.done;
   if (!kept.errors.empty()) {
     o["error"] = QString::fromStdString(kept.errors.front());
     if (kept.errors.size() > 1) o["details"] = Strings(kept.errors, 1);
     o["code"] = kept.code >= 0 ? QJsonValue(static_cast<qint64>(kept.code)) : QJsonValue();
   }
   if (!kept.warnings.empty()) o["warnings"] = Strings(kept.warnings, 0);
+  if (!kept.reports.empty()) o["messages"] = Strings(kept.reports, 0);
   o["status"] = status;
   std::fputs(QJsonDocument(o).toJson(QJsonDocument::Compact).append('\n').constData(), stderr);
   kept.errors.clear();
   kept.warnings.clear();
+  kept.reports.clear();
+  kept.done = QJsonObject();
 }
 
 }  // namespace cli

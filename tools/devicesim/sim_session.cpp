@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "sim_bytes.h"
@@ -270,6 +272,7 @@ uint32_t CSimSession::Command(uint8_t* block) {
   if (o.status == kStatusOk && o.changed) {
     o.next.faults = f;
     if (!SaveState(m_statePath, o.next)) o.status = kStatusStateFile;
+    if (state.writeDelayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(state.writeDelayMs));
   } else if (faultsChanged) {
     SaveState(m_statePath, state);
   }

@@ -59,6 +59,10 @@ struct Faults {
 struct DeviceState {
   uint32_t scrambleKey = kDefaultScrambleKey;
   uint32_t deviceStatus = 1;  // what StiGetStatus reports; 1 is ready
+  // How long the device takes to store a request that changes its book, in
+  // milliseconds, as a real one writes its memory: a test stretches the
+  // time in which a write is halfway done.
+  uint32_t writeDelayMs = 0;
   uint16_t capacity[kSlotKinds] = {100, 10, 32, 200, 6};
   int32_t panelPassword = -1;    // -1: no panel lock
   int32_t scanFaxPassword = -1;  // -1: no scan/fax lock

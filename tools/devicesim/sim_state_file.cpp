@@ -161,6 +161,7 @@ void ParseLine(const std::string& key, const std::string& value, DeviceState& s)
   Faults& f = s.faults;
   if (key == "scramble_key") return SetNumber(value, 0xFFFFFFFF, &s.scrambleKey);
   if (key == "status") return SetNumber(value, 0xFFFFFF, &s.deviceStatus);
+  if (key == "write_delay_ms") return SetNumber(value, 60000, &s.writeDelayMs);
   if (key == "panel_password") return SetPassword(value, &s.panelPassword);
   if (key == "scanfax_password") return SetPassword(value, &s.scanFaxPassword);
   if (key == "fault.busy") return SetNumber(value, 0xFFFFFFFF, &f.busy);
@@ -258,6 +259,7 @@ std::string FormatState(const DeviceState& s) {
   auto line = [&out](const std::string& key, const std::string& value) { out += key + "=" + value + "\n"; };
   line("scramble_key", Hex(s.scrambleKey));
   line("status", std::to_string(s.deviceStatus));
+  line("write_delay_ms", std::to_string(s.writeDelayMs));
   for (int k = 0; k < kSlotKinds; ++k) line(kCapacityKeys[k], std::to_string(s.capacity[k]));
   line("panel_password", s.panelPassword >= 0 ? std::to_string(s.panelPassword) : "");
   line("scanfax_password", s.scanFaxPassword >= 0 ? std::to_string(s.scanFaxPassword) : "");

@@ -16,6 +16,7 @@ TEST(SimStateFileTest, EveryFieldSurvivesItsTextForm) {
   DeviceState s;
   s.scrambleKey = 0xCAFEF00D;
   s.deviceStatus = 7;
+  s.writeDelayMs = 25;
   s.capacity[kFax] = 50;
   s.panelPassword = 1234;
   s.faults.busy = 2;
@@ -41,6 +42,7 @@ TEST(SimStateFileTest, EveryFieldSurvivesItsTextForm) {
   const DeviceState back = ParseState(text);
   EXPECT_EQ(FormatState(back), text);
   EXPECT_EQ(back.scrambleKey, 0xCAFEF00Du);
+  EXPECT_EQ(back.writeDelayMs, 25u);
   EXPECT_EQ(back.panelPassword, 1234);
   EXPECT_EQ(back.scanFaxPassword, -1);
   EXPECT_EQ(back.capacity[kFax], 50);

@@ -36,6 +36,21 @@ constexpr OpenMode kReading{platform::Access::read, platform::Share::denyNone, p
 constexpr OpenMode kWriting{platform::Access::readWrite, platform::Share::denyWrite,
                             platform::Disposition::openAlways};
 
+// A writer's open makes the file when there is none, and the new content
+// takes the path only once it is complete. A write that fails before then
+// (a full disk) must not leave that empty file behind, which no reader
+// takes for an address book: on every way out, still open, it goes.
+class CNewFileCleanup {
+ public:
+  explicit CNewFileCleanup(const CGADFile& file) : m_file(file) {}
+  ~CNewFileCleanup() { platform::RemoveIfCreatedAndEmpty(m_file); }
+  CNewFileCleanup(const CNewFileCleanup&) = delete;
+  CNewFileCleanup& operator=(const CNewFileCleanup&) = delete;
+
+ private:
+  const CGADFile& m_file;
+};
+
 // The frame of every operation but the lock pair: open, run the body, close.
 // A file exception anywhere becomes an error line and its Windows code.
 template <typename Body>
@@ -44,7 +59,11 @@ uint32_t RunOnFile(const char* operation, const std::string& path, const OpenMod
   return RunFileOperation(file, LOG_GAD, operation, [&]() -> uint32_t {
     platform::CFileException error;
     if (file.OpenShared(path, mode.access, mode.share, mode.disposition, &error) != 0) throw error;
-    const uint32_t rc = body(file);
+    uint32_t rc;
+    {
+      const CNewFileCleanup cleanup(file);
+      rc = body(file);
+    }
     file.Close();
     return rc;
   });

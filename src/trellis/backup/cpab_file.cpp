@@ -38,6 +38,9 @@ uint32_t CPabFile::OpenForReplacing(const std::string& path, platform::CFileExce
   // writers out until the new backup has taken its place, and tells at once
   // when another program has it open for writing (32) or it may not be
   // written (5), exactly as opening it to overwrite would.
+  // A backup holds the server entries' log-in texts: only its owner may
+  // read it, also where it replaces a file that others could read.
+  m_replacement.SetOwnerOnly(true);
   if (const uint32_t rc = m_replacement.BeginHeld(path, platform::Share::denyWrite, error)) return rc;
   m_mode = Mode::replaceFile;
   return 0;

@@ -66,6 +66,13 @@ class CArray2 {
     m_bSorted = true;
   }
 
+  // Exchanges records, limit and sorted mark with `other`; never fails.
+  void Swap(CArray2& other) noexcept {
+    m_records.swap(other.m_records);
+    std::swap(m_nLimit, other.m_nLimit);
+    std::swap(m_bSorted, other.m_bSorted);
+  }
+
   uint32_t Append(const CArray2& src) {
     if (&src == this) return 0;
     for (const Record& r : src.m_records) {
@@ -121,8 +128,13 @@ class CArray2 {
     if constexpr (kIsGroup<Record>) {
       for (Record& r : m_records) SortMembers(r);
     }
-    std::sort(m_records.begin(), m_records.end(),
-              [](const Record& a, const Record& b) { return Traits::Compare(a, b) < 0; });
+    const auto before = [](const Record& a, const Record& b) { return Traits::Compare(a, b) < 0; };
+    // Lists often come in order already (a file this library wrote, a
+    // device's reply): one look costs far less than the moves of whole
+    // records that sorting an ordered list still makes.
+    if (!std::is_sorted(m_records.begin(), m_records.end(), before)) {
+      std::sort(m_records.begin(), m_records.end(), before);
+    }
     m_bSorted = true;
   }
 

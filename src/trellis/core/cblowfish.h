@@ -23,7 +23,21 @@ class CBlowfish {
   static constexpr std::size_t kSEntries = 4 * 256;
   // Key bytes beyond this many have no effect on the schedule.
   static constexpr std::size_t kMaxEffectiveKey = kPEntries * 4;
+  // Blocks that Encode and Decode carry through the rounds together; the
+  // blocks after the last whole group go one at a time.
+  static constexpr std::size_t kBlocksInFlight = 8;
 
+ private:
+  // The tables open the object, S-boxes first, on whole cache lines: the
+  // rounds then reach every S-box word and every subkey from the one
+  // register that holds the context, and the others stay free for the
+  // blocks in flight.
+  friend struct CBlowfishRounds;
+  // S0 to S3, 256 words each, as one block.
+  alignas(64) std::array<std::uint32_t, kSEntries> m_S;
+  std::array<std::uint32_t, kPEntries> m_P;
+
+ public:
   // A fresh context holds the unkeyed initial tables; call Initialize
   // before encoding anything.
   explicit CBlowfish(bool bigEndian = false);
@@ -70,17 +84,6 @@ class CBlowfish {
   // true = most significant byte first (standard Blowfish), false = least
   // significant byte first. Set by the user of the context before use.
   bool m_bBigEndian;
-
- private:
-  std::uint32_t F(std::uint32_t x) const;
-  void LoadBlock(const std::uint8_t* p, std::uint32_t& L, std::uint32_t& R) const;
-  void StoreBlock(std::uint8_t* p, std::uint32_t L, std::uint32_t R) const;
-  template <bool kDecrypt>
-  void CryptWholeBlocks(const std::uint8_t* in, std::uint8_t* out, std::size_t blocks) const;
-
-  std::array<std::uint32_t, kPEntries> m_P;
-  // S0 to S3, 256 words each, as one block.
-  std::array<std::uint32_t, kSEntries> m_S;
 };
 
 }  // namespace trellis

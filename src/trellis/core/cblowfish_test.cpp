@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/blowfish_reference.h"
 #include "trellis/trellis.h"
 
 namespace trellis {
@@ -180,6 +181,17 @@ TEST_P(PublishedVector, ExportsUseLittleEndianHalves) {
   Abif_Decode(key.data(), static_cast<uint32_t>(key.size()), out.data(), cipher.data(),
               static_cast<uint32_t>(cipher.size()));
   EXPECT_EQ(out, plain);
+}
+
+// The plain implementation the buffer coder is checked against below meets
+// the same vectors.
+TEST_P(PublishedVector, PlainReferenceAgrees) {
+  const Bytes key = FromHex(GetParam().key);
+  const Bytes plain = FromHex(GetParam().plain);
+  const Bytes cipher = FromHex(GetParam().cipher);
+  const testing::CReferenceBlowfish reference(key.data(), key.size(), true);
+  EXPECT_EQ(reference.Encode(plain.data(), plain.size()), cipher);
+  EXPECT_EQ(reference.Decode(cipher.data(), cipher.size()), plain);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ecb, PublishedVector, ::testing::ValuesIn(kEcbVectors));
@@ -403,10 +415,12 @@ TEST(CBlowfishRoundTrip, RandomSizesKeysAndByteOrders) {
 TEST(CBlowfishBuffer, EveryBlockIsTheSingleBlockCipher) {
   std::mt19937 rng(77);
   const Bytes key = RandomBytes(rng, 13);
+  constexpr size_t kGroup = CBlowfish::kBlocksInFlight;
   for (bool bigEndian : {false, true}) {
     trellis::CBlowfish bf(bigEndian);
     bf.Initialize(key.data(), key.size());
-    for (size_t blocks : {1u, 15u, 16u, 17u, 33u, 47u}) {
+    for (size_t blocks : {size_t{1}, kGroup - 1, kGroup, kGroup + 1, 2 * kGroup - 1, 2 * kGroup, 2 * kGroup + 1,
+                          5 * kGroup + 7}) {
       const Bytes data = RandomBytes(rng, blocks * 8);
       Bytes out(data.size());
       bf.Encode(data.data(), out.data(), data.size());
@@ -430,7 +444,129 @@ TEST(CBlowfishBuffer, EveryBlockIsTheSingleBlockCipher) {
   }
 }
 
+// ---- against the plain implementation ----
+
+struct CodedBoth {
+  Bytes separate;
+  Bytes inPlace;
+};
+
+// Encodes with `bf` into a separate buffer and in place; the separate
+// output carries a guard after the padded length, which must stay as it
+// was.
+CodedBoth EncodeBothWays(const CBlowfish& bf, const Bytes& data) {
+  const size_t padded = CBlowfish::PaddedLength(data.size());
+  Bytes out(padded + 8, 0xA5);
+  EXPECT_EQ(bf.Encode(data.data(), out.data(), data.size()), padded);
+  EXPECT_EQ(Bytes(out.begin() + static_cast<std::ptrdiff_t>(padded), out.end()), Bytes(8, 0xA5));
+  out.resize(padded);
+  Bytes buf = data;
+  buf.resize(padded, 0xEE);  // stale bytes where the padding goes
+  EXPECT_EQ(bf.Encode(buf.data(), buf.data(), data.size()), padded);
+  return {out, buf};
+}
+
+CodedBoth DecodeBothWays(const CBlowfish& bf, const Bytes& data) {
+  Bytes out(data.size());
+  bf.Decode(data.data(), out.data(), data.size());
+  Bytes buf = data;
+  bf.Decode(buf.data(), buf.data(), buf.size());
+  return {out, buf};
+}
+
+// Every length from nothing to past three groups of blocks in flight (so
+// every count of whole groups, every tail of single blocks and every partial
+// last block), keys of every length from 0 to 80, both byte orders, separate
+// and in-place buffers: the bytes are those of the plain cipher.
+TEST(CBlowfishAgainstReference, EveryLengthAroundTheGroupsInFlight) {
+  std::mt19937 rng(2027);
+  const size_t groupBytes = CBlowfish::kBlocksInFlight * CBlowfish::kBlockSize;
+  for (size_t len = 0; len <= 3 * groupBytes + 9; ++len) {
+    const Bytes key = RandomBytes(rng, len % 81);
+    const Bytes data = RandomBytes(rng, len);
+    for (bool bigEndian : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "length " << len << " key " << key.size() << (bigEndian ? " BE" : " LE"));
+      const testing::CReferenceBlowfish reference(key.data(), key.size(), bigEndian);
+      CBlowfish bf(bigEndian);
+      bf.Initialize(key.data(), key.size());
+
+      const Bytes expected = reference.Encode(data.data(), data.size());
+      const CodedBoth encoded = EncodeBothWays(bf, data);
+      ASSERT_EQ(encoded.separate, expected);
+      ASSERT_EQ(encoded.inPlace, expected);
+
+      // Decoding takes whole blocks: the random bytes padded up stand for
+      // any ciphertext.
+      Bytes cipher = data;
+      cipher.resize(CBlowfish::PaddedLength(len), 0x3C);
+      const CodedBoth decoded = DecodeBothWays(bf, cipher);
+      ASSERT_EQ(decoded.separate, reference.Decode(cipher.data(), cipher.size()));
+      ASSERT_EQ(decoded.inPlace, decoded.separate);
+    }
+  }
+}
+
+// Large buffers of random lengths at every alignment of input and output:
+// the coder reads and writes unaligned halves.
+TEST(CBlowfishAgainstReference, LargeBuffersAtAnyAlignment) {
+  std::mt19937 rng(9);
+  std::uniform_int_distribution<size_t> length(1, 300000);
+  for (int i = 0; i < 16; ++i) {
+    const bool bigEndian = i % 2 != 0;
+    const size_t len = length(rng);
+    const size_t inOffset = static_cast<size_t>(i) % 8;
+    const size_t outOffset = static_cast<size_t>(i * 3 + 1) % 8;
+    const Bytes key = RandomBytes(rng, 1 + static_cast<size_t>(i) * 5);
+    SCOPED_TRACE(::testing::Message() << "length " << len << " offsets " << inOffset << "/" << outOffset);
+    const Bytes data = RandomBytes(rng, len);
+    const testing::CReferenceBlowfish reference(key.data(), key.size(), bigEndian);
+    CBlowfish bf(bigEndian);
+    bf.Initialize(key.data(), key.size());
+
+    Bytes in(inOffset + len);
+    std::copy(data.begin(), data.end(), in.begin() + static_cast<std::ptrdiff_t>(inOffset));
+    const size_t padded = CBlowfish::PaddedLength(len);
+    Bytes out(outOffset + padded);
+    ASSERT_EQ(bf.Encode(in.data() + inOffset, out.data() + outOffset, len), padded);
+    const Bytes cipher(out.begin() + static_cast<std::ptrdiff_t>(outOffset), out.end());
+    ASSERT_EQ(cipher, reference.Encode(data.data(), len));
+
+    Bytes back(inOffset + padded);
+    bf.Decode(out.data() + outOffset, back.data() + inOffset, padded);
+    Bytes expected = data;
+    expected.resize(padded, 0);
+    ASSERT_EQ(Bytes(back.begin() + static_cast<std::ptrdiff_t>(inOffset), back.end()), expected);
+  }
+}
+
 // ---- exported functions ----
+
+// The exports are the plain cipher with little-endian halves, a fresh key
+// schedule per call, around the group boundaries and beyond.
+TEST(CipherExports, MatchThePlainCipherWithLittleEndianHalves) {
+  std::mt19937 rng(1995);
+  const size_t groupBytes = CBlowfish::kBlocksInFlight * CBlowfish::kBlockSize;
+  for (size_t len : {size_t{1}, size_t{7}, groupBytes - 1, groupBytes, groupBytes + 1, 2 * groupBytes + 8,
+                     size_t{65536} + 3}) {
+    SCOPED_TRACE(::testing::Message() << "length " << len);
+    const Bytes key = RandomBytes(rng, 1 + len % 72);
+    const Bytes data = RandomBytes(rng, len);
+    const testing::CReferenceBlowfish reference(key.data(), key.size(), false);
+    const Bytes expected = reference.Encode(data.data(), len);
+
+    Bytes out(expected.size());
+    ASSERT_EQ(Abif_Encode(key.data(), static_cast<uint32_t>(key.size()), out.data(), data.data(),
+                          static_cast<uint32_t>(len)),
+              expected.size());
+    ASSERT_EQ(out, expected);
+
+    Bytes back(expected.size());
+    Abif_Decode(key.data(), static_cast<uint32_t>(key.size()), back.data(), out.data(),
+                static_cast<uint32_t>(out.size()));
+    ASSERT_EQ(back, reference.Decode(out.data(), out.size()));
+  }
+}
+
 
 TEST(CipherExports, EncodeDecodeRoundTripIncludingInPlace) {
   std::mt19937 rng(5);

@@ -1,8 +1,12 @@
 // Buffer encoding exports: Blowfish in ECB mode with little-endian block
-// halves, a fresh context and key schedule per call.
+// halves, a fresh context and key schedule per call. Callers built for AVX
+// may arrive with the upper vector state dirty; it is cleared first, so
+// that no SSE instruction on the way (the table copies, the heap) runs at
+// the slow pace that state imposes.
 #include <cstdint>
 #include <memory>
 
+#include "platform/vector_state.h"
 #include "trellis/core/cblowfish.h"
 #include "trellis/core/export_guard.h"
 #include "trellis/trellis.h"
@@ -33,6 +37,7 @@ extern "C" TRELLIS_API uint32_t Abif_Encode(const uint8_t* key, uint32_t keyLeng
             !ArgumentsUsable(key, keyLength, out, in)) {
           return 0;
         }
+        platform::ClearUpperVectorState();
         auto cipher = std::make_unique<trellis::CBlowfish>(false);
         cipher->Initialize(key, keyLength);
         return static_cast<uint32_t>(cipher->Encode(in, out, inLength));
@@ -47,6 +52,7 @@ extern "C" TRELLIS_API void Abif_Decode(const uint8_t* key, uint32_t keyLength, 
     if (inLength == 0 || !ArgumentsUsable(key, keyLength, out, in)) {
       return 0;
     }
+    platform::ClearUpperVectorState();
     auto cipher = std::make_unique<trellis::CBlowfish>(false);
     cipher->Initialize(key, keyLength);
     cipher->Decode(in, out, inLength);

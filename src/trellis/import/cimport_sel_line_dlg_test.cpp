@@ -16,6 +16,7 @@
 #include <ostream>
 
 #include "testing/modal_driver.h"
+#include "testing/real_input.h"
 #include "testing/test_records.h"
 #include "trellis/import/wizard_test_support.h"
 #include "trellis/l10n/clang_id.h"
@@ -329,20 +330,6 @@ TEST_F(SelLineDlgTest, DraggingBackDeletesAndDoubleClicksMoveTheRowUnderTheCurso
 
 // ---- selecting and moving with the mouse and the keys ---------------------------------
 
-void ClickRow(QWidget* dialog, QTreeView* list, int row, Qt::KeyboardModifiers keys = {}) {
-  QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, keys, RowPoint(dialog, list, row));
-}
-void ClickButton(QWidget* dialog, int id) {
-  QWidget* button = FindControl(dialog, id);
-  QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, {}, button->mapTo(dialog, button->rect().center()));
-}
-// A key pressed and released on the control that has the focus; shortcuts
-// (the buttons' mnemonics) see it first, as they do for a person.
-void Key(QWidget* dialog, Qt::Key key, Qt::KeyboardModifiers keys = {}) {
-  QWidget* focus = QApplication::focusWidget();
-  QTest::keyClick(focus && focus->window() == dialog ? focus : dialog, key, keys);
-  QCoreApplication::processEvents();
-}
 QStringList SelectedNamesOf(QTreeView* list) {
   QStringList out;
   for (int r = 0; r < RowCount(list); ++r) {
@@ -388,28 +375,28 @@ TEST_F(SelLineDlgTest, PeopleSelectAndMoveRowsWithTheMouseAndTheKeys) {
     d->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(d));
     steps.push_back(ShownIn(d));  // 0: nothing selected, the first row focused
-    ClickRow(d, left, 1);
-    ClickRow(d, left, 3, Qt::ControlModifier);
-    ClickRow(d, left, 5, Qt::ControlModifier);
-    ClickRow(d, left, 6, Qt::ControlModifier);
+    ASSERT_TRUE(ClickRow(left, 1));
+    ASSERT_TRUE(ClickRow(left, 3, Qt::ControlModifier));
+    ASSERT_TRUE(ClickRow(left, 5, Qt::ControlModifier));
+    ASSERT_TRUE(ClickRow(left, 6, Qt::ControlModifier));
     steps.push_back(ShownIn(d));  // 1: four rows apart
-    ClickButton(d, IDC_ADD_RECORDS);
+    ASSERT_TRUE(Click(FindControl(d, IDC_ADD_RECORDS)));
     steps.push_back(ShownIn(d));  // 2: moved
-    ClickRow(d, left, 0);
-    Key(d, Qt::Key_Down, Qt::ShiftModifier);
-    Key(d, Qt::Key_Tab);  // to "&Add >>"
-    Key(d, Qt::Key_Space);
+    ASSERT_TRUE(ClickRow(left, 0));
+    PressKey(d, Qt::Key_Down, Qt::ShiftModifier);
+    PressKey(d, Qt::Key_Tab);  // to "&Add >>"
+    PressKey(d, Qt::Key_Space);
     steps.push_back(ShownIn(d));  // 3: two more by the keys
-    ClickRow(d, right, 0);
-    Key(d, Qt::Key_A, Qt::ControlModifier);
-    Key(d, Qt::Key_Tab, Qt::ShiftModifier);  // back to "<< &Delete"
-    Key(d, Qt::Key_Space);
+    ASSERT_TRUE(ClickRow(right, 0));
+    PressKey(d, Qt::Key_A, Qt::ControlModifier);
+    PressKey(d, Qt::Key_Tab, Qt::ShiftModifier);  // back to "<< &Delete"
+    PressKey(d, Qt::Key_Space);
     steps.push_back(ShownIn(d));  // 4: all back
-    ClickRow(d, left, 0);
-    Key(d, Qt::Key_End);
-    ClickButton(d, IDC_ADD_RECORDS);
+    ASSERT_TRUE(ClickRow(left, 0));
+    PressKey(d, Qt::Key_End);
+    ASSERT_TRUE(Click(FindControl(d, IDC_ADD_RECORDS)));
     steps.push_back(ShownIn(d));  // 5: the last row alone
-    Key(d, Qt::Key_Return);       // OK
+    PressKey(d, Qt::Key_Return);       // OK
   });
   EXPECT_EQ(script.Run([&] { return dlg.DoModal(); }), IDOK);
   EXPECT_TRUE(script.Finished());
@@ -447,8 +434,8 @@ TEST_F(SelLineDlgTest, HeaderClicksSortMovedRowsAndKeepTheirSelection) {
   script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
     QTreeView* left = List(d, IDC_AVAILABLE_LIST);
     QTreeView* right = List(d, IDC_CHOSEN_LIST);
-    ClickRow(d, left, 0);                              // Al
-    ClickRow(d, left, 2, Qt::ControlModifier);         // Dan
+    ASSERT_TRUE(ClickRow(left, 0));                              // Al
+    ASSERT_TRUE(ClickRow(left, 2, Qt::ControlModifier));         // Dan
     QTest::mouseDClick(d->windowHandle(), Qt::LeftButton, Qt::ControlModifier, RowPoint(d, left, 1));  // Bo too
     QCoreApplication::processEvents();
     afterMove = Names(right);
@@ -481,10 +468,10 @@ TEST_F(SelLineDlgTest, DraggingALongScatteredSelectionMovesItInOrder) {
     QWindow* window = d->windowHandle();
     QTreeView* leftList = List(d, IDC_AVAILABLE_LIST);
     QTreeView* rightList = List(d, IDC_CHOSEN_LIST);
-    ClickRow(d, leftList, 0);
-    Key(d, Qt::Key_A, Qt::ControlModifier);
-    ClickRow(d, leftList, 2, Qt::ControlModifier);  // N10002 out
-    ClickRow(d, leftList, 5, Qt::ControlModifier);  // N10005 out
+    ASSERT_TRUE(ClickRow(leftList, 0));
+    PressKey(d, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(ClickRow(leftList, 2, Qt::ControlModifier));  // N10002 out
+    ASSERT_TRUE(ClickRow(leftList, 5, Qt::ControlModifier));  // N10005 out
     const QPoint start = RowPoint(d, leftList, 3);
     QTest::mousePress(window, Qt::LeftButton, {}, start);
     QTest::mouseMove(window, start + QPoint(3, 0));

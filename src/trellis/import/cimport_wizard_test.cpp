@@ -18,7 +18,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <QWindow>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +25,7 @@
 
 #include "testing/log_capture.h"
 #include "testing/qt_test_support.h"
+#include "testing/real_input.h"
 #include "testing/test_folder.h"
 #include "testing/test_records.h"
 #include "trellis/core/ctrellis_app.h"
@@ -256,13 +256,11 @@ TEST_F(ImportWizardTest, TheChoiceReachesTheBookWholeInTheOrderLastSeen) {
   script.Then(kSheet, [&](QWidget* sheet) { ToConfirmation(sheet, IDC_DESTINATION_PCFAX, 0, 1); })
       .Then(IDD_SELECT_RECORDS,
             [&](QWidget* dialog) {
-              QWindow* window = dialog->windowHandle();
               QTreeView* left = List(dialog, IDC_AVAILABLE_LIST);
-              const QRect first = left->visualRect(left->model()->index(0, 0));
-              QTest::mouseClick(window, Qt::LeftButton, {}, left->viewport()->mapTo(dialog, first.center()));
-              QTest::keyClick(left, Qt::Key_A, Qt::ControlModifier);
-              QTest::keyClick(left, Qt::Key_Tab);  // to "&Add >>"
-              QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+              ASSERT_TRUE(ClickRow(left, 0));
+              PressKey(left, Qt::Key_A, Qt::ControlModifier);
+              PressKey(left, Qt::Key_Tab);  // to "&Add >>"
+              PressKey(left, Qt::Key_Space);
               ASSERT_TRUE(ClickHeader(dialog, IDC_CHOSEN_LIST, 1));
               ASSERT_TRUE(ClickHeader(dialog, IDC_CHOSEN_LIST, 1));
               PressButton(dialog, IDOK);

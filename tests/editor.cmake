@@ -1,0 +1,15 @@
+# Roster Desk on a real X server with a window manager and the
+# accessibility bus, against the simulated device; pictures of its windows
+# go to editor-shots.
+trellis_script_test(editor_x11 SCRIPT ${CMAKE_CURRENT_LIST_DIR}/editor_x11_test.sh NO_TEST_FOLDER
+                    ARGS $<TARGET_FILE:roster_desk> $<TARGET_FILE:trellis_cli> $<TARGET_FILE:skoldrin_sim>
+                         ${CMAKE_BINARY_DIR}/editor-shots
+                    TIMEOUT 400 LABELS x11)
+
+# --version and --help answer on a terminal, without a display.
+add_test(NAME editor_version COMMAND $<TARGET_FILE:roster_desk> --version)
+set_tests_properties(editor_version PROPERTIES PASS_REGULAR_EXPRESSION "^roster-desk ${PROJECT_VERSION}\n$"
+                     ENVIRONMENT "DISPLAY=;WAYLAND_DISPLAY=;QT_QPA_PLATFORM=")
+add_test(NAME editor_help COMMAND $<TARGET_FILE:roster_desk> --help)
+set_tests_properties(editor_help PROPERTIES PASS_REGULAR_EXPRESSION "Usage: .*roster-desk \\[options\\] \\[FILE...\\].*--version"
+                     ENVIRONMENT "DISPLAY=;WAYLAND_DISPLAY=;QT_QPA_PLATFORM=")
