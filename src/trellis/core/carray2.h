@@ -55,6 +55,12 @@ class CArray2 {
     return 0;
   }
 
+  // Drops the records from position `count` on; the list keeps the rest.
+  void Truncate(int32_t count) {
+    if (count >= 0 && count < GetCount()) m_records.erase(m_records.begin() + count, m_records.end());
+    if (m_records.empty()) m_bSorted = true;
+  }
+
   void RemoveAll() {
     decltype(m_records)().swap(m_records);
     m_bSorted = true;
