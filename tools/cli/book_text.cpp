@@ -18,6 +18,7 @@
 #include "platform/text.h"
 #include "record_fields.h"
 #include "terminal_text.h"
+#include "trellis/companion.h"
 #include "trellis/trellis.h"
 
 namespace cli {
@@ -96,6 +97,37 @@ QJsonArray CanonicalList(void* book, const Kind& kind) {
 
 // ---- reading JSON ----------------------------------------------------------------------
 
+// What is wrong with a text that breaks its field's rule, in the words the
+// command has always used: "holds the control character U+001B".
+QString FieldFault(const Field& f, const std::u16string& text, uint32_t reason, int32_t position) {
+  const size_t at = position >= 0 && static_cast<size_t>(position) < text.size() ? static_cast<size_t>(position) : 0;
+  const QString character = text.empty() ? QString() : QString::fromStdU16String(text.substr(at, 1));
+  switch (reason) {
+    case TRELLIS_REASON_CONTROL_CHARACTER:
+      return "holds the control character U+" + QString("%1").arg(int(text[at]), 4, 16, QChar('0')).toUpper();
+    case TRELLIS_REASON_BROKEN_CHARACTER: return "holds half of a character (a lone surrogate)";
+    case TRELLIS_REASON_TOO_LONG: return QString("is longer than %1 characters").arg(f.maxUnits);
+    // What the device dials and sends to: it takes no other characters.
+    case TRELLIS_REASON_FAX_NUMBER_CHARACTERS:
+      return QString("holds \"%1\"; a fax number the device dials holds only the digits 0 to 9 and * # : = -")
+          .arg(character);
+    case TRELLIS_REASON_EMAIL_CHARACTERS:
+      return QString(
+                 "holds \"%1\"; an e-mail address the device takes holds only the letters A to Z and a to z, the "
+                 "digits 0 to 9 and @ . - _")
+          .arg(character);
+    case TRELLIS_REASON_TOO_MANY_BYTES:
+      return QString("takes %1 bytes as UTF-8; the device's field holds %2")
+          .arg(platform::Utf16ToUtf8(text).size())
+          .arg(f.maxDeviceBytes);
+    default: {
+      const char16_t* words = Trellis_ReasonText(reason);
+      return words != nullptr ? QString::fromUtf16(words) : QString("breaks the rule of its field");
+    }
+  }
+}
+
+
 class CReader {
  public:
   CReader(std::string* error, void* current) : m_error(error), m_current(current) {}
@@ -166,7 +198,7 @@ class CReader {
       if (v.isNull()) return true;
       if (!v.isString()) return Fail(key, "must be a text or null");
       Record r = NewRecord(kind);
-      if (!Text(r, kind.fields.front(), v, key)) return false;
+      if (!Text(kind, r, kind.fields.front(), v, key)) return false;
       return Added(AddRecord(book, kind, r), key);
     }
     if (!v.isArray()) return Fail(key, "must be a list");
@@ -235,53 +267,25 @@ class CReader {
         return true;
       }
       case FieldType::text:
-        return Text(*r, f, v, where);
+        return Text(kind, *r, f, v, where);
       case FieldType::members:
         return Members(kind, v, where, r);
     }
     return false;
   }
 
-  bool Text(Record& r, const Field& f, const QJsonValue& v, const QString& where) {
+  bool Text(const Kind& kind, Record& r, const Field& f, const QJsonValue& v, const QString& where) {
     const QString key = QString("\"%1\"").arg(f.key);
     if (!v.isString()) return Fail(where, key + " must be a text");
     const std::u16string text = v.toString().toStdU16String();
-    for (size_t i = 0; i < text.size(); ++i) {
-      const char16_t c = text[i];
-      if (c == 0) return Fail(where, key + " holds a NUL character");
-      const bool lineBreak = c == u'\n' || c == u'\r' || c == u'\t';
-      if ((c < 0x20 && !(lineBreak && f.multiline)) || (c >= 0x7F && c <= 0x9F)) {
-        return Fail(where, key + " holds the control character U+" + QString("%1").arg(int(c), 4, 16, QChar('0')).toUpper());
-      }
-      const bool high = c >= 0xD800 && c <= 0xDBFF, low = c >= 0xDC00 && c <= 0xDFFF;
-      const bool paired = high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-      if (low || (high && !paired)) return Fail(where, key + " holds half of a character (a lone surrogate)");
-      if (paired) ++i;
-    }
-    if (text.size() > f.maxUnits) return Fail(where, key + QString(" is longer than %1 characters").arg(f.maxUnits));
-    if (f.maxDeviceBytes != 0) {
-      // What the device dials and sends to: it takes no other characters.
-      const std::string name = f.key;
-      const char16_t* allowed = name == "phone"     ? u"0123456789*#:=-"
-                                : name == "address" ? u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789@.-_"
-                                                    : nullptr;
-      if (allowed != nullptr) {
-        const size_t bad = text.find_first_not_of(allowed);
-        if (bad != std::u16string::npos) {
-          const QString c = QString::fromStdU16String(text.substr(bad, 1));
-          return Fail(where, key + QString(" holds \"%1\"; %2").arg(c, name == "phone"
-              ? "a fax number the device dials holds only the digits 0 to 9 and * # : = -"
-              : "an e-mail address the device takes holds only the letters A to Z and a to z, the digits 0 to 9 "
-                "and @ . - _"));
-        }
-      }
-      const size_t bytes = platform::Utf16ToUtf8(text).size();
-      if (bytes > f.maxDeviceBytes) {
-        return Fail(where, key + QString(" takes %1 bytes as UTF-8; the device's field holds %2")
-                                     .arg(bytes)
-                                     .arg(f.maxDeviceBytes));
-      }
-    }
+    // A record's text ends at its first NUL, and so does the text the
+    // library checks: a NUL would cut it short unseen.
+    if (text.find(u'\0') != std::u16string::npos) return Fail(where, key + " holds a NUL character");
+    uint32_t reason = TRELLIS_REASON_NONE;
+    int32_t position = -1;
+    const uint32_t rc = Trellis_CheckFieldText(kind.id, f.rule, TRELLIS_CHECK_WRITE, text.c_str(), &reason, &position);
+    if (rc != 0) return Fail(where, key + " cannot be checked: " + QString::fromStdString(DescribeResult(rc)));
+    if (reason != TRELLIS_REASON_NONE) return Fail(where, key + " " + FieldFault(f, text, reason, position));
     SetText(r, f, text);
     return true;
   }

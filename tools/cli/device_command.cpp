@@ -29,9 +29,7 @@
 #include "json_file.h"
 #include "record_fields.h"
 #include "terminal_text.h"
-#include "library_settings.h"
 #include "trellis/companion.h"
-#include "trellis/device/device_info.h"
 #include "trellis/trellis.h"
 
 namespace {
@@ -90,72 +88,65 @@ int Read(DeviceSession& s, bool json) {
 }
 
 int Info(DeviceSession& s, bool json) {
-  // The report is a device job of its own that runs here, beside the
-  // library, with the library's driver and settings (scramble key, log).
-  cli::UseTheLibrarysSettings();
   // With a password it is checked first, so that a typing error is told as
   // such. Without one the report is asked for all the same: a set lock
   // keeps only the lists back, and the report says which locks are set.
   if (!s.password.empty()) {
     if (int rc = s.PreparePassword()) return rc;
   }
-  // Named as the library's device functions name it when no name is given.
-  if (s.name[0] == u'\0') std::u16string(trellis::kDefaultDeviceName).copy(s.name, 259);
-  trellis::CDeviceInfo info;
-  const uint32_t rc = trellis::DeviceReadInfo(s.name, s.lockOption, s.password, info);
+  TrellisDeviceReport report{};
+  report.cbSize = sizeof report;
+  const uint32_t rc = Trellis_ReadDeviceReport(s.name, s.lockOption, s.password.c_str(), &report, nullptr);
+  const bool panelLock = report.panelLockSet == 1, scanFaxLock = report.scanFaxLockSet == 1;
   // A set lock without a password ends the report after the locks.
-  const bool locked = (rc == ABIF_E_DEVICE_REFUSED || rc == TRELLIS_E_LOCKED) && s.password.empty() &&
-                      (info.panelLockSet || info.scanFaxLockSet);
+  const bool locked =
+      (rc == ABIF_E_DEVICE_REFUSED || rc == TRELLIS_E_LOCKED) && s.password.empty() && (panelLock || scanFaxLock);
   if (rc != 0 && !locked) return s.Fail("reading the device's report", rc);
-  const trellis::CAbifData& b = info.book;
-  // The device always answers with its one subject and body; an empty
-  // text is none held.
-  auto textHeld = [](const auto& list, auto field) {
-    return static_cast<int32_t>(list.GetCount() > 0 && (list.GetAt(0).*field)[0] != u'\0');
-  };
   struct Row {
     const char* key;
     const char* title;
-    int32_t held;
-    uint16_t capacity;
+    uint32_t kind;
   };
   // In the order of the device's capacity record.
-  const Row rows[] = {{"email", "e-mail entries", b.m_EMail.GetCount(), info.spec[0]},
-                      {"email_groups", "e-mail groups", b.m_EMailGroup.GetCount(), info.spec[1]},
-                      {"servers", "server addresses", b.m_ServerAddress.GetCount(), info.spec[2]},
-                      {"fax", "fax entries", b.m_Fax.GetCount(), info.spec[3]},
-                      {"fax_groups", "fax groups", b.m_FaxGroup.GetCount(), info.spec[4]},
-                      {"subject", "e-mail subject", textHeld(b.m_EMailSubject, &CAbifEMailSubjectData::szSubject), info.spec[5]},
-                      {"body", "e-mail body", textHeld(b.m_EMailBody, &CAbifEMailBodyData::szBody), info.spec[6]}};
+  static constexpr Row kRows[] = {{"email", "e-mail entries", TRELLIS_KIND_EMAIL},
+                                  {"email_groups", "e-mail groups", TRELLIS_KIND_EMAILGROUP},
+                                  {"servers", "server addresses", TRELLIS_KIND_SERVERADDRESS},
+                                  {"fax", "fax entries", TRELLIS_KIND_FAX},
+                                  {"fax_groups", "fax groups", TRELLIS_KIND_FAXGROUP},
+                                  {"subject", "e-mail subject", TRELLIS_KIND_EMAILSUBJECT},
+                                  {"body", "e-mail body", TRELLIS_KIND_EMAILBODY}};
   const std::string device = cli::ToUtf8(s.name);
-  const uint32_t status = info.status & 0xFFFFFFu;
+  const uint32_t status = report.status & 0xFFFFFFu;
   // Either lock's password opens the lists; name the ones that are set.
-  const std::string needed = info.panelLockSet && info.scanFaxLockSet ? "the panel lock's or the scan/fax lock's"
-                             : info.panelLockSet                      ? "the panel lock's"
-                                                                      : "the scan/fax lock's";
+  const std::string needed = panelLock && scanFaxLock ? "the panel lock's or the scan/fax lock's"
+                             : panelLock              ? "the panel lock's"
+                                                      : "the scan/fax lock's";
   if (json) {
     QJsonObject lists;
-    for (const Row& r : rows) lists[r.key] = QJsonObject{{"held", r.held}, {"capacity", r.capacity}};
+    for (const Row& r : kRows) {
+      const TrellisListCount& n = report.lists[r.kind];
+      lists[r.key] = QJsonObject{{"held", n.held}, {"capacity", n.capacity}};
+    }
     QJsonObject o{{"device", QString::fromStdString(device)},
                   {"status", static_cast<qint64>(status)},
                   {"ready", status == 1},
-                  {"locks", QJsonObject{{"panel", info.panelLockSet}, {"scanfax", info.scanFaxLockSet}}},
+                  {"locks", QJsonObject{{"panel", panelLock}, {"scanfax", scanFaxLock}}},
                   {"lists", locked ? QJsonValue() : QJsonValue(lists)}};
     if (locked) o["lists_need_password"] = true;
     std::fputs(QJsonDocument(o).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
     return 0;
   }
   std::printf("%s: %s (0x%08X)\n", cli::Printable(device).c_str(), status == 1 ? "ready" : "not ready",
-              info.status);
-  std::printf("panel lock: %s\nscan/fax lock: %s\n", info.panelLockSet ? "set" : "not set",
-              info.scanFaxLockSet ? "set" : "not set");
+              report.status);
+  std::printf("panel lock: %s\nscan/fax lock: %s\n", panelLock ? "set" : "not set", scanFaxLock ? "set" : "not set");
   if (locked) {
     std::printf("lists: need %s password (give it with --password)\n", needed.c_str());
     return 0;
   }
   std::printf("%s held  can hold\n", cli::PadRight("", 16).c_str());
-  for (const Row& r : rows) {
-    std::printf("%s %4d  %8u\n", cli::PadRight(r.title, 16).c_str(), r.held, static_cast<unsigned>(r.capacity));
+  for (const Row& r : kRows) {
+    const TrellisListCount& n = report.lists[r.kind];
+    std::printf("%s %4d  %8d\n", cli::PadRight(r.title, 16).c_str(), n.held, n.capacity);
   }
   return 0;
 }

@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "file_errors.h"
 #include "file_io.h"
 #include "messages.h"
-#include "platform/windows_dir.h"
+#include "library_path.h"
+#include "platform/environment.h"
 #include "platform/password_prompt.h"
 #include "terminal_text.h"
+#include "trellis/companion.h"
 #include "trellis/trellis.h"
 
 namespace cli {
@@ -61,13 +63,14 @@ std::string DescribeDeviceResult(uint32_t rc) {
     return std::string("more entries than the device holds (") + code + ")";
   }
   if (rc == ABIF_E_DRIVER) {
-    // Say where the driver was looked for, and how to point elsewhere.
+    // Say where the library looked for the driver, and how to point elsewhere.
     (void)DescribeResult(rc);
-    const std::string windir = platform::GetWindowsDirectory();
-    const char* set = std::getenv("WINDIR");
-    return "the scanner driver is not installed: no SKOLDRIN.so in " + Printable(windir) +
-           "/twain_32/Varno Quorin 2950MFP (" + code + "; " +
-           (set && *set ? "WINDIR is set to that folder" : "WINDIR is not set; set it to the folder that holds twain_32") +
+    const std::filesystem::path driver = LibraryPath(TRELLIS_PATH_DRIVER);
+    const std::optional<std::string> windir = platform::GetEnv("WINDIR");
+    return "the scanner driver is not installed: no " + Printable(driver.filename().string()) + " in " +
+           Printable(driver.parent_path().string()) + " (" + code + "; " +
+           (windir && !windir->empty() ? "WINDIR is set to that folder"
+                                       : "WINDIR is not set; set it to the folder that holds twain_32") +
            ")";
   }
   return DescribeResult(rc);

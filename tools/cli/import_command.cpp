@@ -19,17 +19,14 @@
 #include "file_errors.h"
 #include "file_io.h"
 #include "library_files.h"
-#include "library_settings.h"
+#include "library_path.h"
 #include "messages.h"
 #include "platform/environment.h"
 #include "platform/path_info.h"
-#include "platform/profile.h"
-#include "platform/user_dirs.h"
+#include "skipped_entries.h"
 #include "source_kind.h"
 #include "terminal_text.h"
-#include "trellis/core/export_guard.h"
-#include "trellis/core/skip_report.h"
-#include "trellis/import/cimport_wizard.h"
+#include "trellis/companion.h"
 #include "trellis/trellis.h"
 
 namespace {
@@ -49,6 +46,34 @@ bool HasDisplay() {
   return false;
 }
 
+// The wizard offers the mail profile only where the user's mail settings
+// turn it on and its address book can be read. 0, or the exit status after
+// a message naming what is missing.
+int CheckThunderbird() {
+  uint32_t state = 0;
+  if (const uint32_t rc = Trellis_GetSourceState(TRELLIS_SOURCE_THUNDERBIRD, &state)) {
+    return Fail("the Thunderbird address book", rc);
+  }
+  if ((state & TRELLIS_SOURCE_STATE_IN_WIZARD) != 0) return 0;
+  if ((state & TRELLIS_SOURCE_STATE_TURNED_ON) == 0) {
+    cli::ErrorF("trellis import: the mail profile is not turned on: add MAPIX=1 to [Mail] in %s\n",
+                cli::Printable(cli::LibraryPath(TRELLIS_PATH_MAIL_SETTINGS)).c_str());
+    return 1;
+  }
+  // Turned on, yet nothing to offer: the wizard would show the file sources
+  // instead, which is not what was asked for.
+  if (cli::LibraryPath(TRELLIS_PATH_THUNDERBIRD_BOOK).empty()) {
+    cli::ErrorF(
+        "trellis import: no Thunderbird address book was found: no default Thunderbird profile holds an "
+        "abook.sqlite\n");
+  } else {
+    cli::ErrorF(
+        "trellis import: the Thunderbird address book cannot be read: Qt's SQLite driver is not installed (on "
+        "Debian, the package libqt6sql6-sqlite)\n");
+  }
+  return 1;
+}
+
 struct Destination {
   const char* name;
   uint32_t code;
@@ -60,24 +85,6 @@ constexpr Destination kDestinations[] = {
     {"fax", IMPORT_DEST_FAX_ONLY, "fax"},
     {"email", IMPORT_DEST_EMAIL, "email"},
 };
-
-// One line per reason, with the first entry left out for it.
-void ReportSkipped(const trellis::CSkipReport& skipped, const std::string& what) {
-  for (const trellis::CSkipReport::Reason& r : skipped.Reasons()) {
-    cli::WarningF("trellis import: skipped %s: %s (first: %s)\n",
-                  cli::Counted(r.count, what.c_str(), (what + "s").c_str()).c_str(), r.text.c_str(),
-                  cli::Printable(r.example).c_str());
-  }
-}
-
-// The chosen records into the book the library's functions take.
-bool CopyChosen(const trellis::CAbifData& chosen, void* book) {
-  auto copy = [book](const auto& list, auto add) {
-    return list.GetCount() == 0 || add(book, list.GetCount(), &list.GetAt(0)) == 0;
-  };
-  return copy(chosen.m_MyFax, &ABIFData_Add_MyFax) && copy(chosen.m_Fax, &ABIFData_Add_Fax) &&
-         copy(chosen.m_EMail, &ABIFData_Add_EMail);
-}
 
 int RunImport(const cli::Parsed& args) {
   const bool thunderbird = args.Has("--thunderbird");
@@ -104,14 +111,7 @@ int RunImport(const cli::Parsed& args) {
   uint32_t sourceType = IMPORT_SRC_CSV;
   if (thunderbird) {
     sourceType = IMPORT_SRC_MAPI;
-    // The wizard offers the mail profile only where the user's mail
-    // settings ask for it.
-    const std::string winIni = platform::WinIniPath();
-    if (platform::CProfile(winIni).GetInt("Mail", "MAPIX", 0) != 1) {
-      cli::ErrorF("trellis import: the mail profile is not turned on: add MAPIX=1 to [Mail] in %s\n",
-                  cli::Printable(winIni).c_str());
-      return 1;
-    }
+    if (const int status = CheckThunderbird()) return status;
   } else if (cli::EndsWithVcf(source)) {
     sourceType = IMPORT_SRC_WAB;
   }
@@ -153,30 +153,25 @@ int RunImport(const cli::Parsed& args) {
 
   Book book = cli::NewBook();
   if (!book) return Fail("address book", ABIF_E_MEMORY);
+  // Every record the person chooses is taken; the file or the device decide
+  // later what they hold.
   ABIFData_SetLimit_MyFax(book.get(), -1);
   ABIFData_SetLimit_Fax(book.get(), -1);
   ABIFData_SetLimit_EMail(book.get(), -1);
-  // The wizard runs here rather than through the library's import function,
-  // so that the entries it leaves out can be told with their reasons.
-  cli::UseTheLibrarysSettings();
-  trellis::CAbifData chosen;
-  // Every record the person chooses is taken; the file or the device decide
-  // later what they hold.
-  chosen.m_MyFax.m_nLimit = chosen.m_Fax.m_nLimit = chosen.m_EMail.m_nLimit = trellis::kNoLimit;
-  trellis::CSkipReport skipped;
-  uint32_t rc = 0;
-  {
-    trellis::CSkipReportScope scope(skipped);
-    const std::u16string path = thunderbird ? std::u16string() : cli::ToUtf16(sourcePath);
-    rc = trellis::GuardedCall([&] { return trellis::RunImportWizard(sourceType, path, dest->code, chosen, 0); });
-  }
+  cli::CSkippedEntries skipped(sourceType == IMPORT_SRC_CSV);
+  TrellisImportReport report{};
+  report.cbSize = sizeof report;
+  report.onSkipped = &cli::CSkippedEntries::OnSkipped;
+  report.context = &skipped;
+  const std::u16string path = cli::ToUtf16(sourcePath);
+  const uint32_t rc = Trellis_RunImportWizard(sourceType, thunderbird ? nullptr : path.c_str(), dest->code,
+                                              book.get(), 0, &report);
   if (rc == ABIF_E_CANCELED) {
     cli::ErrorF("trellis import: cancelled; nothing was written\n");
     return 1;
   }
   if (rc != 0) return Fail(shownSource, rc);
-  ReportSkipped(skipped, sourceType == IMPORT_SRC_CSV ? "row" : "contact");
-  if (!CopyChosen(chosen, book.get())) return Fail("address book", ABIF_E_MEMORY);
+  for (const std::string& line : skipped.Lines()) cli::WarningF("trellis import: %s\n", line.c_str());
 
   // The destination page may have offered the PC-fax book besides the
   // caller's choice: what was filled decides what is written.
