@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTimeZone>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -127,13 +128,12 @@ QString FieldFault(const Field& f, const std::u16string& text, uint32_t reason, 
   }
 }
 
-
 class CReader {
  public:
-  CReader(std::string* error, void* current) : m_error(error), m_current(current) {}
+  explicit CReader(Reason* error) : m_error(error) {}
 
-  bool Fail(const QString& where, const QString& what) {
-    *m_error = (where + ": " + what).toStdString();
+  bool Fail(const QString& where, const QString& what, std::optional<uint32_t> code = std::nullopt) {
+    *m_error = Reason{(where + ": " + what).toStdString(), code};
     return false;
   }
 
@@ -153,7 +153,7 @@ class CReader {
     for (const Kind& kind : Kinds()) {
       if (!Accepted(kind, accepted) || !root.contains(kind.key)) continue;
       info->lists.insert(kind.key);
-      if (!List(kind, root.value(kind.key), book)) return false;
+      if (!List(kind, root.value(kind.key), book, info)) return false;
     }
     return true;
   }
@@ -192,7 +192,7 @@ class CReader {
     return true;
   }
 
-  bool List(const Kind& kind, const QJsonValue& v, void* book) {
+  bool List(const Kind& kind, const QJsonValue& v, void* book, JsonBook* info) {
     const QString key = kind.key;
     if (kind.scalar) {
       if (v.isNull()) return true;
@@ -209,36 +209,28 @@ class CReader {
     for (qsizetype i = 0; i < list.size(); ++i) {
       const QString where = QString("%1[%2]").arg(key).arg(i);
       Record r = NewRecord(kind);
-      if (!Entry(kind, list[i].toObject(), where, &r)) return false;
+      std::set<std::string> leftOut;
+      if (!Entry(kind, list[i].toObject(), where, &r, &leftOut)) return false;
       if (!Added(AddRecord(book, kind, r), where)) return false;
+      if (!leftOut.empty()) info->textsLeftOut[kind.key][static_cast<size_t>(i)] = std::move(leftOut);
     }
     return true;
   }
 
-  bool Entry(const Kind& kind, const QJsonObject& o, const QString& where, Record* r) {
+  // `leftOut` receives the optional texts the entry leaves out, which a
+  // command may fill from elsewhere (the device's entry of the number).
+  bool Entry(const Kind& kind, const QJsonObject& o, const QString& where, Record* r, std::set<std::string>* leftOut) {
     for (auto it = o.begin(); it != o.end(); ++it) {
       if (FindField(kind, it.key().toStdString()) == nullptr) return Fail(where, "unknown key \"" + it.key() + "\"");
     }
-    // The device's entry of the same number gives the texts left out.
-    const Record* known = nullptr;
-    Record currentRecord;
     for (const Field& f : kind.fields) {
       const QJsonValue v = o.value(f.key);
       if (v.isUndefined() && f.optional) {
         if (f.type == FieldType::time) SetTime(*r, f, static_cast<int64_t>(std::time(nullptr)));  // made now
-        if (f.type == FieldType::text && known != nullptr) SetText(*r, f, GetText(*known, f));
+        if (f.type == FieldType::text) leftOut->insert(f.key);
         continue;
       }
       if (!Value(kind, f, v, where, r)) return false;
-      if (f.type == FieldType::number && m_current != nullptr && kind.key == std::string("servers")) {
-        for (Record& c : RecordsOf(m_current, kind)) {
-          if (NumberOf(c, kind) == NumberOf(*r, kind)) {
-            currentRecord = std::move(c);
-            known = &currentRecord;
-            break;
-          }
-        }
-      }
     }
     return true;
   }
@@ -266,8 +258,7 @@ class CReader {
         SetTime(*r, f, static_cast<int64_t>(d));
         return true;
       }
-      case FieldType::text:
-        return Text(kind, *r, f, v, where);
+      case FieldType::text: return Text(kind, *r, f, v, where);
       case FieldType::members:
         return Members(kind, v, where, r);
     }
@@ -284,7 +275,10 @@ class CReader {
     uint32_t reason = TRELLIS_REASON_NONE;
     int32_t position = -1;
     const uint32_t rc = Trellis_CheckFieldText(kind.id, f.rule, TRELLIS_CHECK_WRITE, text.c_str(), &reason, &position);
-    if (rc != 0) return Fail(where, key + " cannot be checked: " + QString::fromStdString(DescribeResult(rc)));
+    if (rc != 0) {
+      const Reason why = DescribeResult(rc);
+      return Fail(where, key + " cannot be checked: " + QString::fromStdString(why.text), why.code);
+    }
     if (reason != TRELLIS_REASON_NONE) return Fail(where, key + " " + FieldFault(f, text, reason, position));
     SetText(r, f, text);
     return true;
@@ -310,12 +304,14 @@ class CReader {
 
   bool Added(uint32_t rc, const QString& where) {
     if (rc == ABIF_E_LIMIT) return Fail(where, "more entries than the list holds");
-    if (rc != 0) return Fail(where, QString("cannot be added: %1").arg(QString::fromStdString(DescribeResult(rc))));
+    if (rc != 0) {
+      const Reason why = DescribeResult(rc);
+      return Fail(where, QString("cannot be added: %1").arg(QString::fromStdString(why.text)), why.code);
+    }
     return true;
   }
 
-  std::string* m_error;
-  void* m_current;
+  Reason* m_error;
 };
 
 QString RegisteredText(int64_t seconds) {
@@ -335,26 +331,49 @@ std::string JoinedMembers(const Record& r, const Kind& kind) {
 
 }  // namespace
 
-bool BookFromJson(const std::string& json, unsigned accepted, void* book, void* current, JsonBook* info,
-                  std::string* error) {
+bool BookFromJson(const std::string& json, unsigned accepted, void* book, JsonBook* info, Reason* error) {
   QJsonParseError parseError;
   const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json), &parseError);
   if (doc.isNull()) {
-    *error =
-        "not valid JSON at offset " + std::to_string(parseError.offset) + ": " + parseError.errorString().toStdString();
+    *error = Reason{
+        "not valid JSON at offset " + std::to_string(parseError.offset) + ": " + parseError.errorString().toStdString(),
+        std::nullopt};
     return false;
   }
   if (!doc.isObject()) {
-    *error = "the address book must be a JSON object";
+    *error = Reason{"the address book must be a JSON object", std::nullopt};
     return false;
   }
   JsonBook ignored;
-  CReader reader(error, current);
+  CReader reader(error);
   return reader.Root(doc.object(), accepted, book, info != nullptr ? info : &ignored);
 }
 
-bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std::string>& fromJson,
-               std::string* error) {
+bool TakeLeftOutTexts(void* book, const JsonBook& info, void* current, void* out) {
+  for (const Kind& kind : Kinds()) {
+    std::vector<Record> records = RecordsOf(book, kind);
+    const auto leftOut = info.textsLeftOut.find(kind.key);
+    // Only a server entry keeps the texts of the device's entry of its
+    // number: older JSON knew nothing of its further texts.
+    if (leftOut != info.textsLeftOut.end() && kind.key == std::string("servers")) {
+      const std::vector<Record> known = RecordsOf(current, kind);
+      for (const auto& [index, keys] : leftOut->second) {
+        if (index >= records.size()) continue;
+        Record& r = records[index];
+        const auto same = std::find_if(known.begin(), known.end(),
+                                       [&](const Record& k) { return NumberOf(k, kind) == NumberOf(r, kind); });
+        if (same == known.end()) continue;
+        for (const std::string& key : keys) SetText(r, *FindField(kind, key), GetText(*same, *FindField(kind, key)));
+      }
+    }
+    for (const Record& r : records) {
+      if (AddRecord(out, kind, r) != 0) return false;
+    }
+  }
+  return true;
+}
+
+bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std::string>& fromJson, Reason* error) {
   std::map<std::string, std::set<uint16_t>> numbers;  // list key -> numbers used
   auto where = [&](const Kind& kind, size_t i, uint16_t number) {
     return fromJson.count(kind.key) != 0 ? std::string(kind.key) + "[" + std::to_string(i) + "]"
@@ -373,8 +392,9 @@ bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std
       const uint16_t n = NumberOf(records[i], kind);
       const auto [it, fresh] = first.emplace(n, i);
       if (!fresh && fromJson.count(kind.key) != 0) {
-        *error = where(kind, i, n) + ": number " + std::to_string(n) + " is used twice (also by " +
-                 where(kind, it->second, n) + ")";
+        *error = Reason{where(kind, i, n) + ": number " + std::to_string(n) + " is used twice (also by " +
+                            where(kind, it->second, n) + ")",
+                        std::nullopt};
         return false;
       }
       numbers[kind.key].insert(n);
@@ -388,8 +408,9 @@ bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std
     for (size_t i = 0; i < records.size(); ++i) {
       for (uint16_t m : GetMembers(records[i], kind)) {
         if (entries.count(m) == 0 && more.count(m) == 0) {
-          *error = where(kind, i, NumberOf(records[i], kind)) + ": member " + std::to_string(m) + " is no entry of \"" +
-                   kind.memberList + "\"";
+          *error = Reason{where(kind, i, NumberOf(records[i], kind)) + ": member " + std::to_string(m) +
+                              " is no entry of \"" + kind.memberList + "\"",
+                          std::nullopt};
           return false;
         }
       }

@@ -55,6 +55,7 @@ int RunCipher(const cli::Parsed& args) {
   std::vector<uint8_t> key;
   std::string error;
   if (!ParseHex(args.Value("--key-hex"), &key, &error)) return cli::UsageError("cipher", error);
+  cli::Failure failure;
   if (key.size() > kMaxKeyBytes) {
     return cli::UsageError("cipher", "the key is " + std::to_string(key.size()) + " bytes; the cipher uses at most " +
                                          std::to_string(kMaxKeyBytes) + " (" + std::to_string(2 * kMaxKeyBytes) +
@@ -63,21 +64,15 @@ int RunCipher(const cli::Parsed& args) {
 
   // Enciphered or not, the output is bytes, which a terminal would only
   // garble: refused before anything is read.
-  if (!cli::CheckStandardOutput(pos[2], cli::OutputKind::binary, &error)) {
-    cli::ErrorF("trellis cipher: %s\n", error.c_str());
-    return 1;
-  }
+  if (!cli::CheckStandardOutput(pos[2], cli::OutputKind::binary, &failure)) return cli::Fail("cipher", failure);
   std::vector<uint8_t> input;
-  if (!cli::ReadInput(pos[1], cli::kMaxCipherBytes, &input, &error)) {
-    cli::ErrorF("trellis cipher: %s\n", error.c_str());
-    return 1;
-  }
+  if (!cli::ReadInput(pos[1], cli::kMaxCipherBytes, &input, &failure)) return cli::Fail("cipher", failure);
   // Enciphered data is whole blocks; anything else is not its output, and
   // deciphering it would invent the missing bytes.
   if (pos[0] == "decode" && input.size() % kBlock != 0) {
-    cli::ErrorF("trellis cipher: %s is %zu bytes, not a whole number of %zu-byte blocks: not enciphered data\n",
-                cli::ShownInput(pos[1]).c_str(), input.size(), kBlock);
-    return 1;
+    return cli::Fail("cipher", cli::Saying(cli::ShownInput(pos[1]) + " is " + std::to_string(input.size()) +
+                                           " bytes, not a whole number of " + std::to_string(kBlock) +
+                                           "-byte blocks: not enciphered data"));
   }
   const uint32_t length = static_cast<uint32_t>(input.size());
   const size_t padded = (static_cast<size_t>(length) + 7) / 8 * 8;
@@ -90,10 +85,7 @@ int RunCipher(const cli::Parsed& args) {
   } else {
     Abif_Decode(key.data(), static_cast<uint32_t>(key.size()), output.data(), input.data(), length);
   }
-  if (!cli::WriteOutputFile(pos[2], output, cli::OutputKind::binary, &error)) {
-    cli::ErrorF("trellis cipher: %s\n", error.c_str());
-    return 1;
-  }
+  if (!cli::WriteOutputFile(pos[2], output, cli::OutputKind::binary, &failure)) return cli::Fail("cipher", failure);
   return 0;
 }
 

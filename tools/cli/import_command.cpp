@@ -33,10 +33,8 @@ namespace {
 
 using cli::Book;
 
-int Fail(const std::string& what, uint32_t rc) {
-  cli::ErrorF("trellis import: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
-  return 1;
-}
+int Report(cli::Failure failure) { return cli::Fail("import", std::move(failure)); }
+int Fail(const std::string& what, uint32_t rc) { return Report(cli::Because(what, cli::DescribeResult(rc))); }
 
 bool HasDisplay() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -56,22 +54,18 @@ int CheckThunderbird() {
   }
   if ((state & TRELLIS_SOURCE_STATE_IN_WIZARD) != 0) return 0;
   if ((state & TRELLIS_SOURCE_STATE_TURNED_ON) == 0) {
-    cli::ErrorF("trellis import: the mail profile is not turned on: add MAPIX=1 to [Mail] in %s\n",
-                cli::Printable(cli::LibraryPath(TRELLIS_PATH_MAIL_SETTINGS)).c_str());
-    return 1;
+    return Report(cli::Saying("the mail profile is not turned on: add MAPIX=1 to [Mail] in " +
+                              cli::Printable(cli::LibraryPath(TRELLIS_PATH_MAIL_SETTINGS))));
   }
   // Turned on, yet nothing to offer: the wizard would show the file sources
   // instead, which is not what was asked for.
   if (cli::LibraryPath(TRELLIS_PATH_THUNDERBIRD_BOOK).empty()) {
-    cli::ErrorF(
-        "trellis import: no Thunderbird address book was found: no default Thunderbird profile holds an "
-        "abook.sqlite\n");
-  } else {
-    cli::ErrorF(
-        "trellis import: the Thunderbird address book cannot be read: Qt's SQLite driver is not installed (on "
-        "Debian, the package libqt6sql6-sqlite)\n");
+    return Report(cli::Because("no Thunderbird address book was found",
+                               {"no default Thunderbird profile holds an abook.sqlite", std::nullopt}));
   }
-  return 1;
+  return Report(
+      cli::Because("the Thunderbird address book cannot be read",
+                   {"Qt's SQLite driver is not installed (on Debian, the package libqt6sql6-sqlite)", std::nullopt}));
 }
 
 struct Destination {
@@ -122,30 +116,25 @@ int RunImport(const cli::Parsed& args) {
       // A folder, a socket, links in a loop: named as the file system has it.
       const platform::PathTrouble trouble = platform::FindPathTrouble(source, false).kind;
       const uint32_t code = trouble == platform::PathTrouble::linkLoop ? 31 : 5;
-      cli::ErrorF("trellis import: %s: %s\n", cli::Printable(source).c_str(),
-                  trouble == platform::PathTrouble::none
-                      ? "no such file"
-                      : cli::DescribePathResult(code, source, cli::PathUse::read).c_str());
-      return 1;
+      return Report(
+          cli::Because(cli::Printable(source), trouble == platform::PathTrouble::none
+                                                   ? cli::Reason{"no such file", std::nullopt}
+                                                   : cli::DescribePathResult(code, source, cli::PathUse::read)));
     }
   }
   if (!HasDisplay()) {
-    cli::ErrorF("trellis import: the import wizard needs a display (DISPLAY or WAYLAND_DISPLAY is not set)\n");
-    return 1;
+    return Report(cli::Saying("the import wizard needs a display (DISPLAY or WAYLAND_DISPLAY is not set)"));
   }
   // The wizard reads its source by name, more than once: standard input or
   // a pipe is read into a private file first.
   cli::CLibraryInput input;
   if (streamed) {
-    std::string error;
+    cli::Failure failure;
     const bool vcf = sourceType == IMPORT_SRC_WAB;
     const auto name = [vcf](const std::vector<uint8_t>& bytes) {
       return vcf || cli::LooksLikeVcard(bytes) ? std::string("standard-input.vcf") : std::string("standard-input.csv");
     };
-    if (!input.Open(source, name, &error)) {
-      cli::ErrorF("trellis import: %s\n", error.c_str());
-      return 1;
-    }
+    if (!input.Open(source, name, &failure)) return Report(failure);
     if (cli::EndsWithVcf(input.Path())) sourceType = IMPORT_SRC_WAB;
   }
   const std::string sourcePath = streamed ? input.Path() : source;
@@ -164,14 +153,13 @@ int RunImport(const cli::Parsed& args) {
   report.onSkipped = &cli::CSkippedEntries::OnSkipped;
   report.context = &skipped;
   const std::u16string path = cli::ToUtf16(sourcePath);
-  const uint32_t rc = Trellis_RunImportWizard(sourceType, thunderbird ? nullptr : path.c_str(), dest->code,
-                                              book.get(), 0, &report);
+  const uint32_t rc =
+      Trellis_RunImportWizard(sourceType, thunderbird ? nullptr : path.c_str(), dest->code, book.get(), 0, &report);
   if (rc == ABIF_E_CANCELED) {
-    cli::ErrorF("trellis import: cancelled; nothing was written\n");
-    return 1;
+    return Report(cli::Saying("cancelled; nothing was written"));
   }
   if (rc != 0) return Fail(shownSource, rc);
-  for (const std::string& line : skipped.Lines()) cli::WarningF("trellis import: %s\n", line.c_str());
+  for (const std::string& line : skipped.Lines()) cli::Warn("import", line);
 
   // The destination page may have offered the PC-fax book besides the
   // caller's choice: what was filled decides what is written.
@@ -179,16 +167,15 @@ int RunImport(const cli::Parsed& args) {
   const uint32_t fax = ABIFData_GetCount_Fax(book.get()), email = ABIFData_GetCount_EMail(book.get());
   if (toGad) {
     if (fax + email > 0) {
-      cli::ErrorF("trellis import: device entries were chosen; an address book file takes PC-fax entries only\n");
-      return 1;
+      return Report(cli::Saying("device entries were chosen; an address book file takes PC-fax entries only"));
     }
     const std::string gadPath = args.Value("--gad");
     const uint32_t added = AbifGADFile_Add(cli::ToUtf16(gadPath).c_str(), book.get(), 0);
     if (added != 0) {
-      cli::ErrorF("trellis import: %s: %s\n", cli::Printable(gadPath).c_str(),
-                  cli::DescribePathResult(added, gadPath, cli::PathUse::write).c_str());
-      if (added == ABIF_E_DUPLICATE) cli::ErrorF("  nothing was added\n");
-      return 1;
+      cli::Failure refused =
+          cli::Because(cli::Printable(gadPath), cli::DescribePathResult(added, gadPath, cli::PathUse::write));
+      if (added == ABIF_E_DUPLICATE) refused.AddLine("  nothing was added");
+      return Report(std::move(refused));
     }
     cli::PrintDone(json,
                    "added " + cli::Counted(pcfax, "PC-fax entry", "PC-fax entries") + " to " + cli::Printable(gadPath),

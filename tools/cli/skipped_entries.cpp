@@ -36,8 +36,8 @@ std::vector<std::string> CSkippedEntries::Lines() const {
   for (const Reason& r : m_reasons) {
     const char16_t* text = Trellis_ReasonText(r.reason);
     lines.push_back("skipped " + Counted(r.count, one, many) + ": " +
-                    (text != nullptr ? ToUtf8(text) : std::string("unknown reason")) + " (first: " +
-                    Printable(r.first) + ")");
+                    (text != nullptr ? ToUtf8(text) : std::string("unknown reason")) +
+                    " (first: " + Printable(r.first) + ")");
   }
   return lines;
 }
