@@ -6,6 +6,7 @@
 #include "command.h"
 #include "file_io.h"
 #include "messages.h"
+#include "platform/ascii.h"
 #include "terminal_text.h"
 #include "trellis/trellis.h"
 
@@ -17,17 +18,10 @@ namespace {
 constexpr size_t kMaxKeyBytes = 72;
 constexpr size_t kBlock = 8;
 
-int Nibble(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // The key's bytes, or false with what is wrong with the text.
 bool ParseHex(const std::string& hex, std::vector<uint8_t>* out, std::string* error) {
   for (size_t i = 0; i < hex.size(); ++i) {
-    if (Nibble(hex[i]) < 0) {
+    if (platform::HexDigitValue(hex[i]) < 0) {
       *error = "--key-hex takes hex digits (0 to 9, a to f); '" + cli::Printable(hex.substr(i, 1)) + "' at place " +
                std::to_string(i + 1) + " is none";
       return false;
@@ -43,7 +37,7 @@ bool ParseHex(const std::string& hex, std::vector<uint8_t>* out, std::string* er
   }
   out->clear();
   for (size_t i = 0; i < hex.size(); i += 2)
-    out->push_back(static_cast<uint8_t>(Nibble(hex[i]) * 16 + Nibble(hex[i + 1])));
+    out->push_back(static_cast<uint8_t>(platform::HexDigitValue(hex[i]) * 16 + platform::HexDigitValue(hex[i + 1])));
   return true;
 }
 
