@@ -12,18 +12,11 @@
 #include "trellis/core/cabif_data.h"
 #include "trellis/device/cdevctrl.h"
 #include "trellis/device/cjob_progress.h"
+#include "trellis/trellis.h"
 
 namespace trellis {
 
-// Option bits of the device exports.
-constexpr uint32_t DEVOPT_CHECK = 0x1;              // password export: check at all
-constexpr uint32_t DEVOPT_TRY_GIVEN = 0x2;          // password export: the caller's text first
-constexpr uint32_t DEVOPT_ASK_USER = 0x4;           // password export: probe, then the dialog
-constexpr uint32_t DEVOPT_PANEL_LOCK = 0x8;         // panel lock, else scan/fax lock
-constexpr uint32_t DEVOPT_THREE_ATTEMPTS = 0x10;    // password dialog: 3 attempts
-constexpr uint32_t DEVOPT_ASK_OVERWRITE = 0x20;     // update: ask before overwriting a changed device
-constexpr uint32_t DEVOPT_REFUSE_OVERWRITE = 0x40;  // update: refuse to overwrite a changed device
-constexpr uint32_t DEVOPT_HIDDEN = 0x800;           // progress dialog hidden
+// The option bits of the device exports are the ABIF_DEV_ bits of trellis.h.
 // The five device categories, in the order the update visits them.
 constexpr uint32_t kDeviceCategories[] = {ABIF_CAT_EMAIL, ABIF_CAT_FAX, ABIF_CAT_SERVER, ABIF_CAT_SUBJECT,
                                           ABIF_CAT_BODY};

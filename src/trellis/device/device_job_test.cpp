@@ -94,7 +94,7 @@ TEST(NeedToRetryTest, WritesItsDecisionToTheLog) {
 TEST(UpdateStepsTest, TwoStepsPerCategoryOnTopOfEleven) {
   EXPECT_EQ(UpdateSteps(0), 11);
   EXPECT_EQ(UpdateSteps(ABIF_CAT_SUBJECT), 13);
-  EXPECT_EQ(UpdateSteps(kDeviceCategoryMask | ABIF_CAT_PCFAX | DEVOPT_HIDDEN), 21);
+  EXPECT_EQ(UpdateSteps(kDeviceCategoryMask | ABIF_CAT_PCFAX | ABIF_DEV_HIDDEN), 21);
 }
 
 }  // namespace
