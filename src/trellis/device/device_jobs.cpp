@@ -1,10 +1,10 @@
-// The four device jobs. Each is a fixed sequence of CDevCtrl operations on
+// The five device jobs. Each is a fixed sequence of CDevCtrl operations on
 // one connection, run on the progress dialog's worker thread; the connection
 // is given back (Unlock, Dispose) on every way out by CDevCtrl itself.
 #include "trellis/companion.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/core/export_guard.h"
-#include "trellis/device/device_job.h"
+#include "trellis/device/device_jobs.h"
 #include "trellis/l10n/resource_ids.h"
 #include "trellis/protocol/request_builders.h"
 
@@ -273,6 +273,14 @@ void ThreadFunc_ReadInfo(CJobProgress& progress, CDeviceJob& job) {
 void ThreadFunc_UpdateData(CJobProgress& progress, CDeviceJob& job) {
   CJobFrame frame(progress, job, "ThreadFunc_UpdateData", IDS_STATUS_UPDATING, UpdateSteps(job.m_dwOptions));
   frame.End(GuardedCall([&] { return RunUpdate(frame, job); }));
+}
+
+int UpdateSteps(uint32_t options) {
+  int categories = 0;
+  for (uint32_t category : kDeviceCategories) {
+    if (options & category) ++categories;
+  }
+  return 2 * categories + 11;
 }
 
 }  // namespace trellis

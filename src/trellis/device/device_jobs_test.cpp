@@ -1,4 +1,4 @@
-// The four jobs against the simulated device, run directly on the test's
+// The five jobs against the simulated device, run directly on the test's
 // thread with a progress double: the driver calls they make (as the log
 // records them), their steps and their results.
 #include <gtest/gtest.h>
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "testing/scoped_clock.h"
-#include "trellis/device/device_job.h"
-#include "trellis/device/device_job_test_support.h"
+#include "trellis/device/device_jobs.h"
+#include "trellis/device/device_jobs_test_support.h"
 #include "trellis/device/device_operations.h"
 
 namespace trellis {
@@ -481,6 +481,12 @@ TEST_F(DeviceJobsTest, UpdateCanBeCancelledOnlyUntilTheFirstChangeWasSent) {
   EXPECT_EQ(Update(base, changed), 0u);
   EXPECT_EQ(m_device.ReadState().find("Bob"), std::string::npos);
   EXPECT_TRUE(m_result.IsEqual(changed, kAll));
+}
+
+TEST(UpdateStepsTest, TwoStepsPerCategoryOnTopOfEleven) {
+  EXPECT_EQ(UpdateSteps(0), 11);
+  EXPECT_EQ(UpdateSteps(ABIF_CAT_SUBJECT), 13);
+  EXPECT_EQ(UpdateSteps(kDeviceCategoryMask | ABIF_CAT_PCFAX | ABIF_DEV_HIDDEN), 21);
 }
 
 }  // namespace

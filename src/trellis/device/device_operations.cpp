@@ -5,6 +5,7 @@
 #include "trellis/core/dump_log.h"
 #include "trellis/device/cpasscode_dlg.h"
 #include "trellis/device/cprogress_dlg.h"
+#include "trellis/device/device_jobs.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/ui_host.h"
 

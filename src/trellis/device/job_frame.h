@@ -1,6 +1,7 @@
-// One device job: what an AbifDevice_ export hands to the worker thread, and
-// the frame every job runs in (status text, numbered steps, cancel checks,
-// retries of a busy device, Start and End log lines).
+// The frame every device job runs in: what an export hands to the worker
+// thread (CDeviceJob), and the status text, numbered steps, cancel checks,
+// retries of a busy device and Start and End log lines around the job's
+// steps (CJobFrame). The jobs themselves are in device_jobs.h.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -114,19 +115,5 @@ class CJobFrame {
   int m_nSteps;
   int m_nStep = 0;
 };
-
-// The four jobs; each stores its result in job.m_dwResult.
-void ThreadFunc_GetStatus(CJobProgress& progress, CDeviceJob& job);
-void ThreadFunc_CertificationPassword(CJobProgress& progress, CDeviceJob& job);
-void ThreadFunc_ReadData(CJobProgress& progress, CDeviceJob& job);
-void ThreadFunc_UpdateData(CJobProgress& progress, CDeviceJob& job);
-// The device's report: status, both locks, capacities and the address book,
-// read with the password of the lock option 0x8 picks, or of the other lock
-// when only that one is set. A lock that is set without a password given
-// ends the job after the locks with TRELLIS_E_LOCKED.
-void ThreadFunc_ReadInfo(CJobProgress& progress, CDeviceJob& job);
-
-// Steps of the update job: two per category bit set in `options`, and 11.
-int UpdateSteps(uint32_t options);
 
 }  // namespace trellis
