@@ -108,9 +108,10 @@ int DeviceSession::PreparePassword() {
   }
   if (password.empty()) {
     const auto typed = platform::PromptPassword(std::string("Password of the device's ") + LockName(lockOption) + ": ");
-    if (!typed)
+    if (!typed) {
       return cli::Fail(command,
                        Saying(std::string("the ") + LockName(lockOption) + " is set; give it with --password"));
+    }
     password = ToUtf16(*typed);
   }
   // The check may write the password back: at least 5 units, NUL included.

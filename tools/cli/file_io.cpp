@@ -141,8 +141,9 @@ bool WriteOutputFile(const std::string& path, const std::vector<uint8_t>& bytes,
     platform::CFileException e;
     if (const uint32_t rc = out.Begin(path, &e)) {
       *failure = Because(shown, DescribePathResult(rc, path, PathUse::write));
-      if (platform::GetPathKind(path) == platform::PathKind::file)
+      if (platform::GetPathKind(path) == platform::PathKind::file) {
         failure->reason.text += "; the file was left as it was";
+      }
       return false;
     }
     const platform::CTemporaryName temp(out.TemporaryPath());
