@@ -8,22 +8,17 @@
 //
 //   editor_start_bench <roster-desk> <trellis> <SKOLDRIN.so>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <stdlib.h>
 #include <string>
 #include <thread>
+#include <vector>
 
-extern char** environ;
+#include "bench_process.h"
 
 namespace {
 
@@ -35,65 +30,29 @@ struct CRun {
   double restingMiB = 0;  // resident memory once the book is shown (editor)
 };
 
-double ResidentMiB(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-  }
-  return 0;
-}
-
-// Starts `argv` with its output on a pipe. For the editor: the seconds until
-// it says "painted", its memory a second later, then it is ended. For the
-// command: the seconds until it ends.
-CRun Run(char* const argv[], bool editor) {
+// Starts `argv`. For the editor: the seconds until it says "painted", its
+// memory a second later, then it is ended. For the command: the seconds
+// until it ends.
+CRun Run(const std::vector<std::string>& argv, bool editor) {
   CRun run;
-  int out[2];
-  if (pipe2(out, O_CLOEXEC) != 0) return run;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  if (rc != 0) {
-    close(out[0]);
-    return run;
-  }
-  std::string seen;
-  pollfd p{out[0], POLLIN, 0};
-  bool done = false;
-  while (!done && poll(&p, 1, 30000) > 0) {
-    char buffer[4096];
-    const ssize_t n = read(out[0], buffer, sizeof buffer);
-    if (n <= 0) break;
-    seen.append(buffer, static_cast<size_t>(n));
-    done = editor && seen.find("painted") != std::string::npos;
-  }
-  const auto end = std::chrono::steady_clock::now();
+  bench::CChild child;
+  if (!child.Start(argv, true)) return run;
+  const bool done = child.ReadUntil(editor ? "painted" : "", std::chrono::seconds(30));
+  const double seconds = child.SecondsSinceStart();
   if (editor && done) {
-    run.seconds = std::chrono::duration<double>(end - start).count();
+    run.seconds = seconds;
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    run.restingMiB = ResidentMiB(pid);
-    kill(pid, SIGTERM);
+    run.restingMiB = child.ResidentMiB();
+    child.Terminate();
   }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!editor && WIFEXITED(status) && WEXITSTATUS(status) == 0 && seen.find("Fax entries") != std::string::npos) {
-    run.seconds = std::chrono::duration<double>(end - start).count();
-  }
-  close(out[0]);
+  const int status = child.Wait();
+  if (!editor && done && status == 0 && child.Output().find("Fax entries") != std::string::npos) run.seconds = seconds;
   return run;
 }
 
 void BM_StartToFullBook(benchmark::State& state) {
-  char* editorArgv[] = {const_cast<char*>(g_editor.c_str()), nullptr};
-  char* trellisArgv[] = {const_cast<char*>(g_trellis.c_str()), const_cast<char*>("device"),
-                         const_cast<char*>("read"), nullptr};
+  const std::vector<std::string> editorArgv = {g_editor};
+  const std::vector<std::string> trellisArgv = {g_trellis, "device", "read"};
   double editor = 0, command = 0, resting = 0;
   for (auto _ : state) {
     const CRun a = Run(editorArgv, true);

@@ -4,5 +4,5 @@
 add_executable(minimal_dialog ${CMAKE_CURRENT_LIST_DIR}/minimal_dialog.cpp)
 target_link_libraries(minimal_dialog PRIVATE Qt6::Widgets)
 add_executable(launcher_start_bench ${CMAKE_CURRENT_LIST_DIR}/launcher_start_bench.cpp)
-target_link_libraries(launcher_start_bench PRIVATE benchmark::benchmark)
+target_link_libraries(launcher_start_bench PRIVATE bench_process benchmark::benchmark)
 add_dependencies(launcher_start_bench launcher minimal_dialog)

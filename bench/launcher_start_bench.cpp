@@ -6,20 +6,15 @@
 //
 //   launcher_start_bench <launcher> <minimal dialog program>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <stdlib.h>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench_process.h"
 
 namespace {
 
@@ -29,34 +24,11 @@ std::string g_minimal;
 // Starts `program` and returns the seconds until it says "painted"; -1 when
 // it never does.
 double SecondsToFirstPaint(const std::string& program) {
-  int out[2];
-  if (pipe2(out, O_CLOEXEC) != 0) return -1;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  double seconds = -1;
-  if (rc == 0) {
-    std::string seen;
-    pollfd p{out[0], POLLIN, 0};
-    while (seen.find("painted") == std::string::npos && poll(&p, 1, 20000) > 0) {
-      char buffer[64];
-      const ssize_t n = read(out[0], buffer, sizeof buffer);
-      if (n <= 0) break;
-      seen.append(buffer, static_cast<size_t>(n));
-    }
-    if (seen.find("painted") != std::string::npos) {
-      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }
-  close(out[0]);
+  bench::CChild child;
+  if (!child.Start({program})) return -1;
+  const bool painted = child.ReadUntil("painted", std::chrono::seconds(20));
+  const double seconds = painted ? child.SecondsSinceStart() : -1;
+  child.Wait();
   return seconds;
 }
 

@@ -6,29 +6,26 @@
 //    python3 process that times its own reading);
 //  - Thunderbird's abook.sqlite with 20,000 cards (each with its _vCard, as
 //    current Thunderbird stores them) read into the mail profile source.
-#include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <stdlib.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
+#include "bench_process.h"
 #include "platform/text.h"
 #include "trellis/sources/cwab_ctrl.h"
 #include "trellis/sources/thunderbird_book.h"
-
-extern char** environ;
 
 namespace {
 
@@ -211,29 +208,8 @@ bool RunVobject(const std::string& path, double& seconds, long& cards) {
       "names = sum(1 for c in cards if hasattr(c, 'fn'))\n"
       "print(time.perf_counter() - t, len(cards))\n";
   const char* python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  std::vector<std::string> args = {python, "-c", kScript, path};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int err = posix_spawnp(&pid, python, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
   std::string output;
-  char buf[256];
-  ssize_t n;
-  while ((n = read(fds[0], buf, sizeof buf)) > 0) output.append(buf, static_cast<size_t>(n));
-  close(fds[0]);
-  if (err != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  if (!bench::RunToEnd({python, "-c", kScript, path}, &output)) return false;
   return std::sscanf(output.c_str(), "%lf %ld", &seconds, &cards) == 2;
 }
 

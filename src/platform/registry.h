@@ -14,15 +14,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/reg_file.h"
 
 namespace platform {
 
 enum class RegistryHive { CurrentUser, LocalMachine };
 
-// Windows codes of registry results.
+// Windows codes of registry results (and kErrorInvalidData of errors.h).
 constexpr uint32_t kErrorMoreData = 234;
-constexpr uint32_t kErrorInvalidData = 13;
 
 class CRegistry {
  public:

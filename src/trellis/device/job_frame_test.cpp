@@ -1,10 +1,10 @@
 // The job frame's rules on their own: password values and the retry
 // decision after a device call.
-#include "trellis/device/device_job.h"
+#include "trellis/device/job_frame.h"
 
 #include <gtest/gtest.h>
 
-#include "trellis/device/device_job_test_support.h"
+#include "trellis/device/device_jobs_test_support.h"
 
 namespace trellis {
 namespace {
@@ -89,12 +89,6 @@ TEST(NeedToRetryTest, WritesItsDecisionToTheLog) {
   EXPECT_EQ(device.LogLines(),
             (std::vector<std::string>{"  NeedToRetry: Error(busy)", "  NeedToRetry: Error", "  NeedToRetry: Retry",
                                       "  NeedToRetry: Cancel(Busy)", "  NeedToRetry: Cancel(Success)"}));
-}
-
-TEST(UpdateStepsTest, TwoStepsPerCategoryOnTopOfEleven) {
-  EXPECT_EQ(UpdateSteps(0), 11);
-  EXPECT_EQ(UpdateSteps(ABIF_CAT_SUBJECT), 13);
-  EXPECT_EQ(UpdateSteps(kDeviceCategoryMask | ABIF_CAT_PCFAX | DEVOPT_HIDDEN), 21);
 }
 
 }  // namespace

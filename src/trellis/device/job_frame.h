@@ -1,6 +1,7 @@
-// One device job: what an AbifDevice_ export hands to the worker thread, and
-// the frame every job runs in (status text, numbered steps, cancel checks,
-// retries of a busy device, Start and End log lines).
+// The frame every device job runs in: what an export hands to the worker
+// thread (CDeviceJob), and the status text, numbered steps, cancel checks,
+// retries of a busy device and Start and End log lines around the job's
+// steps (CJobFrame). The jobs themselves are in device_jobs.h.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -12,18 +13,11 @@
 #include "trellis/core/cabif_data.h"
 #include "trellis/device/cdevctrl.h"
 #include "trellis/device/cjob_progress.h"
+#include "trellis/trellis.h"
 
 namespace trellis {
 
-// Option bits of the device exports.
-constexpr uint32_t DEVOPT_CHECK = 0x1;              // password export: check at all
-constexpr uint32_t DEVOPT_TRY_GIVEN = 0x2;          // password export: the caller's text first
-constexpr uint32_t DEVOPT_ASK_USER = 0x4;           // password export: probe, then the dialog
-constexpr uint32_t DEVOPT_PANEL_LOCK = 0x8;         // panel lock, else scan/fax lock
-constexpr uint32_t DEVOPT_THREE_ATTEMPTS = 0x10;    // password dialog: 3 attempts
-constexpr uint32_t DEVOPT_ASK_OVERWRITE = 0x20;     // update: ask before overwriting a changed device
-constexpr uint32_t DEVOPT_REFUSE_OVERWRITE = 0x40;  // update: refuse to overwrite a changed device
-constexpr uint32_t DEVOPT_HIDDEN = 0x800;           // progress dialog hidden
+// The option bits of the device exports are the ABIF_DEV_ bits of trellis.h.
 // The five device categories, in the order the update visits them.
 constexpr uint32_t kDeviceCategories[] = {ABIF_CAT_EMAIL, ABIF_CAT_FAX, ABIF_CAT_SERVER, ABIF_CAT_SUBJECT,
                                           ABIF_CAT_BODY};
@@ -125,19 +119,5 @@ class CJobFrame {
   int m_nSteps;
   int m_nStep = 0;
 };
-
-// The four jobs; each stores its result in job.m_dwResult.
-void ThreadFunc_GetStatus(CJobProgress& progress, CDeviceJob& job);
-void ThreadFunc_CertificationPassword(CJobProgress& progress, CDeviceJob& job);
-void ThreadFunc_ReadData(CJobProgress& progress, CDeviceJob& job);
-void ThreadFunc_UpdateData(CJobProgress& progress, CDeviceJob& job);
-// The device's report: status, both locks, capacities and the address book,
-// read with the password of the lock option 0x8 picks, or of the other lock
-// when only that one is set. A lock that is set without a password given
-// ends the job after the locks with TRELLIS_E_LOCKED.
-void ThreadFunc_ReadInfo(CJobProgress& progress, CDeviceJob& job);
-
-// Steps of the update job: two per category bit set in `options`, and 11.
-int UpdateSteps(uint32_t options);
 
 }  // namespace trellis

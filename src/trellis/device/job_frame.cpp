@@ -1,4 +1,4 @@
-#include "trellis/device/device_job.h"
+#include "trellis/device/job_frame.h"
 
 #include <chrono>
 
@@ -95,14 +95,6 @@ uint32_t CJobFrame::End(uint32_t result, uint32_t success) {
   m_job.m_dwResult = result;
   g_DumpLog.Result(result == success, LOG_DEV, "  %s: End(0x%x)\n", m_name, result);
   return result;
-}
-
-int UpdateSteps(uint32_t options) {
-  int categories = 0;
-  for (uint32_t category : kDeviceCategories) {
-    if (options & category) ++categories;
-  }
-  return 2 * categories + 11;
 }
 
 }  // namespace trellis
