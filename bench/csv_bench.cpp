@@ -18,7 +18,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "bench_process.h"
+#include "bench/bench_process.h"
 #include "trellis/csv/ccsv_file.h"
 #include "trellis/import/csv_import.h"
 
@@ -174,9 +174,9 @@ bool RunPython(const std::string& path, double& seconds, long& rows, long& peakK
       "elapsed = time.perf_counter() - t\n"
       "peak = [l.split()[1] for l in open('/proc/self/status') if l.startswith('VmHWM:')][0]\n"
       "print(elapsed, len(rows), peak)\n";
-  std::string output;
-  if (!bench::RunToEnd({"python3", "-c", kScript, path}, &output)) return false;
-  return std::sscanf(output.c_str(), "%lf %ld %ld", &seconds, &rows, &peakKB) == 3;
+  const bench::CProcessRun run = bench::RunProcess({{"python3", "-c", kScript, path}});
+  if (!run.exitedCleanly) return false;
+  return std::sscanf(run.output.c_str(), "%lf %ld %ld", &seconds, &rows, &peakKB) == 3;
 }
 
 void BM_PythonCsvReader(benchmark::State& state) {

@@ -1,83 +1,96 @@
 // How long a person waits for Roster Desk: from starting the process to
-// the first frame that shows the device's full book (200 fax entries, 100
-// e-mail entries, every group full, 32 server addresses), next to the same
-// build's `trellis device read` of that book, in turns in the same run so
-// that both meet the same machine; and the editor's memory at rest once the
-// book is shown. Runs on the display of the environment (DISPLAY, or
-// QT_QPA_PLATFORM=offscreen).
+// the first frame on the screen that shows the device's full book (200 fax
+// entries, 100 e-mail entries, every group full, 32 server addresses), next
+// to the same build's `trellis device read` of that book, in turns in the
+// same run so that both meet the same machine; and the editor's memory at
+// rest once the book is shown. The editor says when that frame has reached
+// the window system. Runs on the display of the environment (DISPLAY, or
+// QT_QPA_PLATFORM=offscreen). Reports the median and spread of each and of
+// the ratio, round by round.
 //
-//   editor_start_bench <roster-desk> <trellis> <SKOLDRIN.so>
+//   editor_start_bench <roster-desk> <trellis> <SKOLDRIN.so> [runs]   (default 10)
 #include <benchmark/benchmark.h>
+#include <signal.h>
+#include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <stdlib.h>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "bench_process.h"
+#include "bench/bench_process.h"
+#include "bench/run_summary.h"
 
 namespace {
 
 std::string g_editor;
 std::string g_trellis;
+int g_runs = 10;
 
-struct CRun {
-  double seconds = -1;
-  double restingMiB = 0;  // resident memory once the book is shown (editor)
-};
-
-// Starts `argv`. For the editor: the seconds until it says "painted", its
-// memory a second later, then it is ended. For the command: the seconds
-// until it ends.
-CRun Run(const std::vector<std::string>& argv, bool editor) {
-  CRun run;
-  bench::CChild child;
-  if (!child.Start(argv, true)) return run;
-  const bool done = child.ReadUntil(editor ? "painted" : "", std::chrono::seconds(30));
-  const double seconds = child.SecondsSinceStart();
-  if (editor && done) {
-    run.seconds = seconds;
+// The editor's start to the frame that shows the book (seconds, -1 when it
+// never came) and its resident memory a second later; then it is ended.
+double EditorStart(double& restingMiB) {
+  bench::CProcessOptions options;
+  options.argv = {g_editor};
+  options.mark = "painted";
+  options.quietErrors = true;
+  options.timeoutSeconds = 30;
+  options.atMark = [&restingMiB](pid_t pid) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    run.restingMiB = child.ResidentMiB();
-    child.Terminate();
-  }
-  const int status = child.Wait();
-  if (!editor && done && status == 0 && child.Output().find("Fax entries") != std::string::npos) run.seconds = seconds;
-  return run;
+    restingMiB = bench::ResidentMiB(pid);
+    kill(pid, SIGTERM);
+  };
+  return bench::RunProcess(options).secondsToMark;
+}
+
+// `trellis device read` from start to end (seconds, -1 when it failed).
+double CommandRead() {
+  bench::CProcessOptions options;
+  options.argv = {g_trellis, "device", "read"};
+  options.quietErrors = true;
+  options.timeoutSeconds = 30;
+  const bench::CProcessRun run = bench::RunProcess(options);
+  return run.exitedCleanly && run.output.find("Fax entries") != std::string::npos ? run.seconds : -1;
 }
 
 void BM_StartToFullBook(benchmark::State& state) {
-  const std::vector<std::string> editorArgv = {g_editor};
-  const std::vector<std::string> trellisArgv = {g_trellis, "device", "read"};
-  double editor = 0, command = 0, resting = 0;
+  std::vector<double> editor, command, resting;
+  bool editorFirst = true;
   for (auto _ : state) {
-    const CRun a = Run(editorArgv, true);
-    const CRun b = Run(trellisArgv, false);
-    if (a.seconds < 0 || b.seconds < 0) {
-      state.SkipWithError("the editor did not show the book, or the command did not read it");
-      break;
+    double rest = 0, a = 0, b = 0;
+    if (editorFirst) {
+      a = EditorStart(rest);
+      b = CommandRead();
+    } else {
+      b = CommandRead();
+      a = EditorStart(rest);
     }
-    editor += a.seconds;
-    command += b.seconds;
-    resting += a.restingMiB;
-    state.SetIterationTime(a.seconds);
+    editorFirst = !editorFirst;
+    if (a < 0 || b < 0) {
+      state.SkipWithError("the editor did not show the book, or the command did not read it");
+      return;
+    }
+    editor.push_back(a);
+    command.push_back(b);
+    resting.push_back(rest);
+    state.SetIterationTime(a);
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["editor_ms"] = editor / n * 1000;
-  state.counters["trellis_read_ms"] = command / n * 1000;
-  state.counters["ratio"] = command > 0 ? editor / command : 0;
-  state.counters["editor_rest_MiB"] = resting / n;
+  std::printf("\nstart to the full book, %zu runs each, in turns: median [quartiles] (min .. max)\n", editor.size());
+  bench::PrintMs("Roster Desk, to its frame", bench::Summarize(editor));
+  bench::PrintMs("trellis device read, to its end", bench::Summarize(command));
+  const bench::CRunSummary ratio = bench::Summarize(bench::Ratios(editor, command));
+  bench::PrintValue("Roster Desk / trellis device read", ratio, "x");
+  bench::PrintValue("Roster Desk at rest", bench::Summarize(resting), "MiB");
+  std::fflush(stdout);
+  state.counters["editor_ms"] = bench::Summarize(editor).median * 1e3;
+  state.counters["trellis_read_ms"] = bench::Summarize(command).median * 1e3;
+  state.counters["ratio"] = ratio.median;
+  state.counters["editor_rest_MiB"] = bench::Summarize(resting).median;
 }
-BENCHMARK(BM_StartToFullBook)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
 
 // The simulated device's state: every list full.
 std::string FullBook() {
@@ -100,12 +113,13 @@ std::string FullBook() {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <roster-desk> <trellis> <SKOLDRIN.so>\n", argv[0]);
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: %s <roster-desk> <trellis> <SKOLDRIN.so> [runs]\n", argv[0]);
     return 2;
   }
   g_editor = argv[1];
   g_trellis = argv[2];
+  if (argc == 5) g_runs = std::max(1, std::atoi(argv[4]));
   char pattern[] = "/tmp/editor-bench-XXXXXX";
   const char* dir = mkdtemp(pattern);
   if (dir == nullptr) return 1;
@@ -121,6 +135,10 @@ int main(int argc, char** argv) {
   setenv("WINDIR", (std::string(dir) + "/windows").c_str(), 1);
   setenv("SKOLDRIN_STATE", (std::string(dir) + "/device.state").c_str(), 1);
   setenv("ROSTER_DESK_FIRST_PAINT_MARK", "1", 1);
+  benchmark::RegisterBenchmark("BM_StartToFullBook", BM_StartToFullBook)
+      ->Iterations(g_runs)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   fs::remove_all(dir);

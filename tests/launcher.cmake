@@ -17,3 +17,6 @@ launcher_x11_test(launcher_atspi launcher_atspi_test.sh)
 # What an install puts on the machine.
 trellis_script_test(launcher_install SCRIPT ${CMAKE_CURRENT_LIST_DIR}/launcher_install_test.sh ARGS ${CMAKE_BINARY_DIR}
                     NO_TEST_FOLDER)
+# The mark the start-up benchmarks time: the frame is on the X server when
+# the launcher says so.
+launcher_x11_test(launcher_first_frame launcher_first_frame_test.sh)

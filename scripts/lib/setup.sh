@@ -17,6 +17,8 @@ TRELLIS_PACKAGES=(
   # cpack's DEB generator runs dpkg-shlibdeps and file(1) on every binary
   dpkg-dev file bash-completion man-db
   libssl-dev libgcrypt20-dev
+  # the vCard benchmark's peers: Evolution's and KDE's vCard readers
+  libebook-contacts1.2-dev libkf5contacts-dev
   clang libclang-rt-14-dev llvm
 )
 

@@ -24,8 +24,8 @@
 #include <QToolBar>
 #include <QUndoGroup>
 #include <QVBoxLayout>
-#include <cstdio>
 
+#include "dialogkit/first_frame.h"
 #include "editor_settings.h"
 #include "entry_form.h"
 #include "list_nav.h"
@@ -504,13 +504,11 @@ void CMainWindow::closeEvent(QCloseEvent* event) {
 bool CMainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_pTable->viewport() && event->type() == QEvent::Paint && !m_bPainted &&
       m_device.IsLoaded() && qEnvironmentVariableIsSet("ROSTER_DESK_FIRST_PAINT_MARK")) {
-    // Start-up is measured up to the first frame that shows the device's
-    // book (the benchmark sets the mark and reads it from the output).
+    // Start-up is measured up to the first frame on the screen that shows
+    // the device's book (the benchmark sets the mark and reads it from the
+    // output).
     m_bPainted = true;
-    QTimer::singleShot(0, this, [] {
-      std::fputs("painted\n", stdout);
-      std::fflush(stdout);
-    });
+    trellis::AnnounceFrameOnScreen(this);
   }
   if (watched == m_pTable && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
