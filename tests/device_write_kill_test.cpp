@@ -294,7 +294,8 @@ TEST_F(DeviceWriteKillTest, TheDeviceHoldsTheOldOrTheNewBookOrTheNextCommandName
 
 // Two commands at once: the one that comes while another writes does not
 // take that write for one that never finished, is refused the device while
-// it is reserved, and leaves the other's write and note alone.
+// it is reserved (told not to wait for it), and leaves the other's write and
+// note alone.
 TEST_F(DeviceWriteKillTest, AWriteInProgressIsNoUnfinishedOne) {
   // A slow device: the write stays in progress while the others run.
   trellis::testing::WriteFile(m_state, std::string("write_delay_ms=60\n") + kBookA);
@@ -303,9 +304,11 @@ TEST_F(DeviceWriteKillTest, AWriteInProgressIsNoUnfinishedOne) {
   const Watched seen = Watch(writer, start, [](const Watched& w) { return w.noted != Clock::duration::max(); });
   ASSERT_EQ(seen.ended, Clock::duration::max()) << "the write ended before it was seen noted";
 
-  const Outcome status = RunFull({"device", "status"});
+  const Outcome status = RunFull({"device", "status", "--wait", "0"});
   EXPECT_EQ(status.err.find("never finished"), std::string::npos) << status.err;
-  const Outcome second = RunFull(WriteTo("a", true));
+  std::vector<std::string> secondWrite = WriteTo("a", true);
+  secondWrite.insert(secondWrite.end(), {"--wait", "0"});
+  const Outcome second = RunFull(secondWrite);
   EXPECT_EQ(Status(second.status), 1) << "a second write while the device is reserved";
   EXPECT_NE(second.err.find("in use by another program"), std::string::npos) << second.err;
   EXPECT_EQ(second.err.find("never finished"), std::string::npos) << second.err;
@@ -316,6 +319,27 @@ TEST_F(DeviceWriteKillTest, AWriteInProgressIsNoUnfinishedOne) {
   EXPECT_FALSE(WriteNoted()) << "the note outlived its write";
   const Outcome after = RunFull({"device", "status"});
   EXPECT_EQ(after.err.find("never finished"), std::string::npos) << after.err;
+}
+
+// A write that comes while another has the device reserved waits for it,
+// with --wait, instead of failing: it reads the device once the first write
+// has ended, so it keeps nothing of the book from before, and then writes.
+TEST_F(DeviceWriteKillTest, AWriteWaitsForTheDeviceThatAnotherWriteHolds) {
+  trellis::testing::WriteFile(m_state, std::string("write_delay_ms=60\n") + kBookA);
+  const auto start = Clock::now();
+  peers::CProgram first(Command(WriteTo("b", false)), m_folder.File("w.out"), m_folder.File("w.err"));
+  const Watched seen = Watch(first, start, [](const Watched& w) { return w.noted != Clock::duration::max(); });
+  ASSERT_EQ(seen.ended, Clock::duration::max()) << "the write ended before it was seen noted";
+
+  std::vector<std::string> secondWrite = WriteTo("a", true);
+  secondWrite.insert(secondWrite.end(), {"--wait", "120"});
+  const Outcome second = RunFull(secondWrite);
+  EXPECT_TRUE(first.Ended()) << "the second write did not wait for the first";
+  EXPECT_EQ(Status(first.Wait()), 0) << trellis::testing::ReadFile(m_folder.File("w.err"));
+  EXPECT_EQ(Status(second.status), 0) << second.err;
+  EXPECT_EQ(second.err.find("never finished"), std::string::npos) << second.err;
+  EXPECT_EQ(Device(), DeviceContent(kBookA));
+  EXPECT_FALSE(WriteNoted()) << "a note outlived its write";
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "book_text.h"
+#include "busy_wait.h"
 #include "command.h"
 #include "device_limits.h"
 #include "device_session.h"
@@ -62,14 +63,13 @@ void Show(bool json, void* book) {
 }
 
 int Status(DeviceSession& s, bool json) {
-  const uint32_t rc = AbifDevice_GetStatus(s.name, ABIF_DEV_HIDDEN);
+  const uint32_t rc = s.WhileBusy([&] { return AbifDevice_GetStatus(s.name, ABIF_DEV_HIDDEN); });
   const std::string device = cli::ToUtf8(s.name);
   if ((rc & 0xFF000000u) != 0x21000000u) return s.Fail("asking " + cli::Printable(device) + " for its status", rc);
   const uint32_t status = rc & 0xFFFFFFu;
   if (json) {
-    const QJsonObject o{{"device", QString::fromStdString(device)},
-                        {"status", static_cast<qint64>(status)},
-                        {"ready", status == 1}};
+    const QJsonObject o{
+        {"device", QString::fromStdString(device)}, {"status", static_cast<qint64>(status)}, {"ready", status == 1}};
     std::fputs(QJsonDocument(o).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
   } else {
     std::printf("%s: %s (0x%08X)\n", cli::Printable(device).c_str(), status == 1 ? "ready" : "not ready", rc);
@@ -82,7 +82,7 @@ int Read(DeviceSession& s, bool json) {
   if (int rc = s.PreparePassword()) return rc;
   Book book = cli::NewBook();
   if (!book) return s.Fail("address book", ABIF_E_MEMORY);
-  const uint32_t rc = AbifDevice_ReadData(s.name, book.get(), s.Options(), s.password.c_str());
+  const uint32_t rc = s.ReadBook(book.get());
   if (rc != 0) return s.Fail("reading the device", rc);
   Show(json, book.get());
   return 0;
@@ -97,7 +97,8 @@ int Info(DeviceSession& s, bool json) {
   }
   TrellisDeviceReport report{};
   report.cbSize = sizeof report;
-  const uint32_t rc = Trellis_ReadDeviceReport(s.name, s.lockOption, s.password.c_str(), &report, nullptr);
+  const uint32_t rc =
+      s.WhileBusy([&] { return Trellis_ReadDeviceReport(s.name, s.lockOption, s.password.c_str(), &report, nullptr); });
   const bool panelLock = report.panelLockSet == 1, scanFaxLock = report.scanFaxLockSet == 1;
   // A set lock without a password ends the report after the locks.
   const bool locked =
@@ -214,7 +215,7 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
   }
 
   if (int rc = s.PreparePassword()) return rc;
-  uint32_t rc = AbifDevice_ReadData(s.name, current.get(), s.Options(), s.password.c_str());
+  uint32_t rc = s.ReadBook(current.get());
   if (rc != 0) return s.Fail("reading the device", rc);
   // The server texts the JSON leaves out are those of the device's entry.
   if (!cli::TakeLeftOutTexts(parsed.get(), info, current.get(), edited.get())) {
@@ -283,8 +284,8 @@ int Password(DeviceSession& s, bool json) {
   bool isSet = false;
   if (const uint32_t rc = s.FindLock(&isSet)) return s.Fail("checking the lock passwords", rc);
   if (!isSet) {
-    const std::string which = s.lockGiven ? std::string("no ") + cli::LockName(s.lockOption) + " password is set"
-                                          : "no lock password is set";
+    const std::string which =
+        s.lockGiven ? std::string("no ") + cli::LockName(s.lockOption) + " password is set" : "no lock password is set";
     if (json) {
       std::printf("{\"lock\": %s, \"set\": false, \"access\": \"granted\"}\n",
                   s.lockGiven ? (s.lockOption ? "\"panel\"" : "\"scanfax\"") : "null");
@@ -336,6 +337,7 @@ std::vector<cli::Option> Options() {
   options.push_back({"--force", "",
                      "write: the JSON's edits of lists that changed on the device as well, undoing "
                      "those changes (lists the JSON left as read stay the device's)"});
+  options.push_back(cli::WaitOption());
   return options;
 }
 
@@ -346,7 +348,6 @@ const bool registered = cli::RegisterCommand(
      "the device's status, what it holds and can hold and which locks are set (info; the lists of a locked device "
      "need its password), its lock passwords and address book (read as a table or JSON, write from JSON; the "
      "device's book is backed up to $XDG_STATE_HOME/varno/backups before every write)",
-     Options(),
-     RunDevice});
+     Options(), RunDevice});
 
 }  // namespace

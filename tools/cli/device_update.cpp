@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "book_text.h"
+#include "busy_wait.h"
 #include "device_session.h"
 #include "file_errors.h"
 #include "file_io.h"
@@ -71,7 +72,8 @@ std::string BackUp(const DeviceSession& s, void* current) {
   std::string backup;
   uint32_t rc = platform::ClaimDeviceBackupName(platform::WallClock(), &backup);
   if (rc == 0) {
-    rc = Abif_PabBackup(ToUtf16(backup).c_str(), current, 0);
+    const std::u16string path = ToUtf16(backup);
+    rc = WaitWhileBusy(Printable(backup), Signals::finish, [&] { return Abif_PabBackup(path.c_str(), current, 0); });
     if (rc != 0) {
       std::error_code ignored;
       std::filesystem::remove(backup, ignored);  // the empty file that claimed the name
@@ -141,8 +143,11 @@ int DeviceSession::Update(void* current, void* book, void* result, const std::st
     return cli::Fail(command,
                      Because("noting the write in " + Printable(platform::DeviceBackupFolder()), std::move(reason)));
   }
-  const uint32_t rc =
-      AbifDevice_UpdateData(name, current, book, result, Options() | ABIF_DEV_REFUSE_OVERWRITE, password.c_str());
+  // A busy answer comes only before the first packet (from then on the
+  // library waits for the device itself), so the write can be asked again.
+  const uint32_t rc = WhileBusy([&] {
+    return AbifDevice_UpdateData(name, current, book, result, Options() | ABIF_DEV_REFUSE_OVERWRITE, password.c_str());
+  });
   // The note goes when this function returns: after a failure only once it
   // has been said how far the write came.
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "busy_wait.h"
 #include "command.h"
 #include "file_io.h"
 #include "messages.h"
@@ -27,7 +28,7 @@ void PrintHelp() {
   std::printf(
       "\n'trellis help <command>' or 'trellis <command> --help' tells more about one command.\n"
       "Exit status: 0 success, 1 failure, 2 usage error. '-' is standard input or output (binary files\n"
-              "never go to a terminal); file add and import --gad change a file in place and take no '-'.\n");
+      "never go to a terminal); file add and import --gad change a file in place and take no '-'.\n");
 }
 
 int UnknownCommand(const std::string& name) {
@@ -63,6 +64,8 @@ int Run(int argc, char** argv) {
   if (c == nullptr) return UnknownCommand(first);
   cli::Parsed parsed;
   if (const auto status = cli::ParseArgs(*c, cli::Args(argv + 2, argv + argc), &parsed)) return *status;
+  int status = 0;
+  if (!cli::TakeWaitOption(c->name, parsed, &status)) return status;
   return c->run(parsed);
 }
 
