@@ -52,6 +52,10 @@ std::string RestoreHint(const std::string& backup) {
          " --to-device' puts it back";
 }
 
+// A reply spoilt on its way back says nothing of what the device holds:
+// reading it back is tried this often before the command gives up.
+constexpr int kReadBackAttempts = 3;
+
 std::string CategoryWords(const std::vector<std::string>& names) {
   std::string text;
   for (size_t i = 0; i < names.size(); ++i) {
@@ -172,20 +176,32 @@ int DeviceSession::Update(void* current, void* book, void* result, const std::st
     status = cli::Fail(command, Because("writing the device", DescribeDeviceResult(rc)).AddNote("nothing was written"));
   } else {
     Failure failure = Because("writing the device", DescribeDeviceResult(rc));
-    // What the device holds now tells how far the write came.
+    // What the device holds now tells how far the write came: the fault may
+    // have come before the first packet, halfway, or after the last one,
+    // in the replies of the read that follows the write.
     Book after = NewBook();
-    const bool read = after && AbifDevice_ReadData(name, after.get(), Options(), password.c_str()) == 0;
+    uint32_t readRc = ABIF_E_MEMORY;
+    for (int attempt = 0; after && attempt < kReadBackAttempts; ++attempt) {
+      readRc = ReadBook(after.get());
+      if (readRc != ABIF_E_REPLY) break;
+    }
+    const bool read = readRc == 0;
     const std::vector<std::string> written =
         read ? DifferingCategories(current, after.get()) : std::vector<std::string>{};
     if (read && written.empty()) {
       failure.AddNote("nothing was written; the device holds its book as before");
     } else if (read && DifferingCategories(book, after.get()).empty()) {
       failure.AddNote("the device holds the new book all the same");
+      settle();
+    } else if (read) {
+      failure.AddNote("the device holds part of the new book (" + CategoryWords(written) + " changed); " +
+                      RestoreHint(backup));
     } else {
-      failure.AddNote("the device " +
-                      (read ? "holds part of the new book (" + CategoryWords(written) + " changed)"
-                            : std::string("may hold part of the new book")) +
-                      "; " + RestoreHint(backup));
+      // Unread, the device may hold anything from the old book to the new
+      // one: the user reads it back, and has the backup of the old one.
+      failure.AddNote("the write may have reached the device, whole or in part, but reading it back failed: " +
+                      DescribeDeviceResult(readRc).text);
+      failure.AddNote("'trellis device read' shows what the device holds; " + RestoreHint(backup));
     }
     status = cli::Fail(command, std::move(failure));
   }
