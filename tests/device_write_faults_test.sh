@@ -17,37 +17,10 @@ cp "$driver" "$WINDIR/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 expect_in() { grep -qF -- "$1" <<<"$2" || fail "expected '$1' in: $2"; }
-book_lines() { grep -E '^(fax|fax_group|email|email_group|server|subject|body)=' "$1" | LC_ALL=C sort; }
 state_value() { sed -n "s/^$1=//p" "$SKOLDRIN_STATE"; }
 
-# The new book drops an e-mail entry, so the write's first packet (the
-# deletion of the e-mail slots the new book leaves free) changes the device.
-cat > "$work/old.state" <<'STATE'
-fax=1|Lab|0123
-fax=2|Shop|0456
-email=3|Ann|ann@example.org
-email=4|Bob|bob@example.org
-server=2|1|Scans|ftp.example.com|21|user:secret|||
-subject=Scan
-body=Attached.
-STATE
-cp "$work/old.state" "$SKOLDRIN_STATE"
-"$trellis" device read --json > "$work/old.json"
-python3 - "$work/old.json" "$work/new.json" <<'PY'
-import json, sys
-book = json.load(open(sys.argv[1]))
-del book["base"]
-book["fax"] = [{"number": 5, "name": "Five", "phone": "5"}]
-book["email"] = [dict(book["email"][0], name="Anna")]
-book["servers"][0]["name"] = "Archive"
-book["subject"] = "Scanned"
-book["body"] = "See attachment."
-json.dump(book, open(sys.argv[2], "w"))
-PY
-"$trellis" device write "$work/new.json" > /dev/null
-book_lines "$SKOLDRIN_STATE" > "$work/new.lines"
-book_lines "$work/old.state" > "$work/old.lines"
-cmp -s "$work/new.lines" "$work/old.lines" && fail "the new book is the old one"
+source "$(dirname "${BASH_SOURCE[0]}")/device_write_books.sh"
+make_write_books
 
 # The device counts its commands down from fault.after: what is left after
 # a whole write tells how many commands it took.
