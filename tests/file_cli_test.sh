@@ -118,6 +118,12 @@ assert o["details"] == ["waited 0.2 seconds for it; --wait SECONDS waits longer"
 PY
 expect_status 1 "$trellis" file write "$gad" --from-json "$work/now.json" --wait 0
 [ "$(grep -c . <<<"$out")" = 1 ] || fail "--wait 0 tells of a wait: $out"
+# A person at a terminal learns at once what is waited for (script gives
+# the command a terminal).
+if command -v script > /dev/null; then
+  out=$(script -qec "'$trellis' file add '$gad' --from-json '$work/now.json' --wait 0.3" /dev/null) || true
+  expect_in "trellis file: $gad: the file is in use by another program (error 32); waiting up to 0.3 seconds" "$out"
+fi
 out=$("$trellis" file read "$gad")  # reading stays possible
 expect_in "Front desk" "$out"
 cmp "$gad" "$work/before-dup.gad" || fail "a refused write changed the file"

@@ -32,6 +32,7 @@ constexpr uint32_t kDriverSharingViolation = 0x80070020u;
 constexpr uint32_t kDriverInUse = 0x80210006u;
 
 struct State {
+  std::string command;  // who says that it waits
   milliseconds limit = kDefaultBusyWait;
   // How the last wait ended: still busy with this result after waiting.
   std::optional<uint32_t> gaveUpOn;
@@ -73,10 +74,11 @@ std::optional<milliseconds> ParseSeconds(const std::string& text) {
 
 // A person at the terminal learns why nothing seems to happen; a script
 // reading standard error gets only the outcome.
-void SayWaiting(const std::string& what, uint32_t rc, milliseconds limit) {
+void SayWaiting(const State& state, const std::string& what, uint32_t rc) {
   if (JsonMessages() || !platform::IsTerminal(fileno(stderr))) return;
-  std::fprintf(stderr, "trellis: %s: %s; waiting up to %s\n", what.c_str(), DescribeResult(rc).text.c_str(),
-               Seconds(limit).c_str());
+  const std::string who = state.command.empty() ? "trellis" : "trellis " + state.command;
+  std::fprintf(stderr, "%s: %s: %s; waiting up to %s\n", who.c_str(), what.c_str(), DescribeResult(rc).text.c_str(),
+               Seconds(state.limit).c_str());
   std::fflush(stderr);
 }
 
@@ -89,6 +91,7 @@ Option WaitOption() {
 }
 
 bool TakeWaitOption(const std::string& command, const Parsed& args, int* status) {
+  TheState().command = command;
   if (!args.Has("--wait")) return true;
   const std::optional<milliseconds> wait = ParseSeconds(args.Value("--wait"));
   if (!wait) {
@@ -139,7 +142,7 @@ uint32_t WaitWhileBusy(const std::string& what, Signals onSignal, const std::fun
       return rc;
     }
     if (!told) {
-      SayWaiting(what, rc, state.limit);
+      SayWaiting(state, what, rc);
       told = true;
     }
     const auto left = std::chrono::duration_cast<milliseconds>(deadline - now);

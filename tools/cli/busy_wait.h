@@ -23,8 +23,8 @@ constexpr std::chrono::milliseconds kDefaultBusyWait{5000};
 // or talks to the device.
 Option WaitOption();
 
-// Takes --wait SECONDS for the rest of the run when `args` hold it. False
-// after a usage error, its exit status in `status`.
+// Takes --wait SECONDS for the rest of the run of `command` when `args`
+// hold it. False after a usage error, its exit status in `status`.
 bool TakeWaitOption(const std::string& command, const Parsed& args, int* status);
 
 // The wait every later call waits at most (tests and the option).
