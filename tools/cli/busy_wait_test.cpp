@@ -2,13 +2,17 @@
 // growing pauses until it is free or the wait has run out, the last call on
 // the deadline; anything but busy ends the wait at once; the failure after
 // a wait says how long it was; a call that makes files runs with every
-// ending signal but SIGKILL held; --wait SECONDS parsed with its faults.
+// ending signal but SIGKILL held, and a signal a hold keeps ends the wait;
+// --wait SECONDS parsed with its faults.
 #include "busy_wait.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "messages.h"
@@ -153,6 +157,39 @@ TEST_F(BusyWaitTest, ACallThatMakesFilesRunsWithTheSignalsHeld) {
   });
   EXPECT_TRUE(during.empty());
   EXPECT_TRUE(blocked().empty()) << "the hold outlived the call";
+}
+
+// A signal that a hold keeps waiting (Ctrl-C during a device write, before
+// its first packet) ends the wait at once: the program is to end, and does
+// so by that signal when the hold goes.
+TEST_F(BusyWaitTest, ASignalKeptByAHoldEndsTheWait) {
+  int said[2];
+  ASSERT_EQ(pipe(said), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    platform::SetClockOverride({});  // the real clock: the wait would last its five seconds
+    platform::InstallInterruptCleanup();
+    {
+      const platform::CHeldInterruptions held;
+      raise(SIGTERM);
+      int calls = 0;
+      WaitWhileBusy("the device", Signals::stop, [&] {
+        ++calls;
+        return uint32_t{ABIF_E_DEVICE_BUSY};
+      });
+      const char n = static_cast<char>('0' + std::min(calls, 9));
+      if (write(said[1], &n, 1) != 1) _exit(3);
+    }
+    _exit(0);  // not reached: the held signal ends the program
+  }
+  close(said[1]);
+  char calls = 0;
+  EXPECT_EQ(read(said[0], &calls, 1), 1);
+  close(said[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_EQ(calls, '1') << "asked again after the signal came";
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "wait status " << status;
 }
 
 TEST(WaitOption, SecondsAndTheirFaults) {
