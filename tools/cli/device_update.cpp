@@ -170,9 +170,9 @@ int DeviceSession::Update(void* current, void* book, void* result, const std::st
     Reason reason = Reworded(rc, cause);
     reason.text += "; nothing was written";
     status = cli::Fail(command, Because("writing the device", std::move(reason)));
-  } else if (rc == ABIF_E_PORT_BUSY || rc == ABIF_E_DEVICE_BUSY) {
+  } else if (IsBusyResult(rc)) {
     // Once the first packet is out a busy device is waited for, so these
-    // come only before it.
+    // come only before it, after the wait of --wait.
     status = cli::Fail(command, Because("writing the device", DescribeDeviceResult(rc)).AddNote("nothing was written"));
   } else {
     Failure failure = Because("writing the device", DescribeDeviceResult(rc));

@@ -152,7 +152,7 @@ bool WriteOutputFile(const std::string& path, const std::vector<uint8_t>& bytes,
         out.Write(bytes.data(), bytes.size());
         out.Commit();
       } catch (const platform::CFileException& error) {
-        return error.m_lOsError;
+        return error.m_lOsError != 0 ? error.m_lOsError : uint32_t{31};  // a failure all the same
       }
       return 0;
     });
