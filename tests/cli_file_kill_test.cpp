@@ -166,6 +166,10 @@ class CliFileKillTest : public ::testing::Test {
     return left;
   }
 
+  // Often enough to meet a temporary file that stands for a millisecond,
+  // without taking a processor from the tests that run beside.
+  static void LookAgainSoon() { std::this_thread::sleep_for(std::chrono::microseconds(50)); }
+
   static bool TemporaryFileIn(const std::string& folder) {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder, ec)) {
@@ -216,8 +220,7 @@ TEST_F(CliFileKillTest, NoTemporaryFileIsLeftAndEachTargetIsOldOrNew) {
       ASSERT_TRUE(writer.Started());
       if (atTheTemporary) {
         const auto giveUp = Clock::now() + std::chrono::seconds(30);
-        while (!writer.Ended() && !TemporaryFileIn(folder) && Clock::now() < giveUp) {
-        }
+        while (!writer.Ended() && !TemporaryFileIn(folder) && Clock::now() < giveUp) LookAgainSoon();
         if (!writer.Ended()) ++inTheReplacement;
       } else {
         std::this_thread::sleep_for(delay);
@@ -262,8 +265,7 @@ TEST_F(CliFileKillTest, AfterSigkillTheNextWriterRemovesTheTemporaryFile) {
     const std::string target = Prepare(w, folder);
     for (int attempt = 0; attempt < 20 && !TemporaryFileIn(folder); ++attempt) {
       peers::CProgram writer(Command(w.args, target), m_folder.File("w.out"), m_folder.File("w.err"));
-      while (!writer.Ended() && !TemporaryFileIn(folder)) {
-      }
+      while (!writer.Ended() && !TemporaryFileIn(folder)) LookAgainSoon();
       writer.Signal(SIGKILL);
       writer.Wait();
     }
