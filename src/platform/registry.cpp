@@ -46,16 +46,21 @@ std::string ParentOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// mkdir -p; folders made here are private to the user.
-int MakeFolders(const std::string& folder) {
+// mkdir -p with the mode of the folders made.
+int MakeFolders(const std::string& folder, mode_t mode) {
   struct stat st {};
   if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
   if (folder.size() > 1) {
-    if (const int err = MakeFolders(ParentOf(folder))) return err;
+    if (const int err = MakeFolders(ParentOf(folder), mode)) return err;
   }
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return errno;
-  return 0;
+  if (::mkdir(folder.c_str(), mode) != 0) return errno == EEXIST ? 0 : errno;
+  // The mode as asked, whatever the umask takes away.
+  return ::chmod(folder.c_str(), mode) == 0 ? 0 : errno;
 }
+
+// A user's registry is his alone; the machine's is read by every user (the
+// launcher finds the companions there), so its folder must be open to all.
+mode_t FolderMode(RegistryHive hive) { return hive == RegistryHive::LocalMachine ? 0755 : 0700; }
 
 // The whole file; false with the Windows code when it cannot be read.
 bool ReadWhole(const std::string& path, std::string* bytes, uint32_t* error) {
@@ -224,6 +229,21 @@ uint32_t CRegKey::QueryBinary(std::string_view name, size_t size, std::vector<ui
 }
 
 uint32_t CRegKey::SetValue(RegistryHive hive, std::string_view path, const RegValue& value) {
+  return Update(hive, [&](CRegFile& file) {
+    file.SetValue(path, value);
+    return true;
+  });
+}
+
+uint32_t CRegKey::DeleteValue(RegistryHive hive, std::string_view path, std::string_view name) {
+  // Nothing to take a value from: no folder is made for it.
+  struct stat st {};
+  const std::string hivePath = CRegistry::HivePath(hive);
+  if (hivePath.empty() || (::lstat(hivePath.c_str(), &st) != 0 && errno == ENOENT)) return kErrorSuccess;
+  return Update(hive, [&](CRegFile& file) { return file.DeleteValue(path, name); });
+}
+
+uint32_t CRegKey::Update(RegistryHive hive, const std::function<bool(CRegFile&)>& change) {
   const std::string hivePath = CRegistry::HivePath(hive);
   const std::string folder = ParentOf(hivePath);
   auto fail = [&](uint32_t code, const std::string& why) {
@@ -231,7 +251,9 @@ uint32_t CRegKey::SetValue(RegistryHive hive, std::string_view path, const RegVa
     return code;
   };
   if (hivePath.empty()) return fail(kErrorPathNotFound, "no home folder is known for this user");
-  if (const int err = MakeFolders(folder)) return fail(WinErrorFromErrno(err), "its folder cannot be made");
+  if (const int err = MakeFolders(folder, FolderMode(hive))) {
+    return fail(WinErrorFromErrno(err), "its folder cannot be made");
+  }
   const CFolderLock lock(folder);
   if (lock.Error() != 0) return fail(lock.Error(), "another program keeps it locked");
 
@@ -246,10 +268,11 @@ uint32_t CRegKey::SetValue(RegistryHive hive, std::string_view path, const RegVa
   } else if (error != kErrorFileNotFound) {
     return fail(error, "the present file cannot be read");
   }
-  file.SetValue(path, value);
+  if (!change(file)) return kErrorSuccess;
   const std::string text = file.Serialize();
 
   CReplacementFile replacement;
+  replacement.SetReadableByAll(hive == RegistryHive::LocalMachine);
   CFileException exception;
   if (const uint32_t rc = replacement.Begin(hivePath, &exception)) return fail(rc, "no temporary file");
   try {
