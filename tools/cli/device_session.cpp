@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "file_errors.h"
@@ -61,14 +62,22 @@ std::string DescribeDeviceResult(uint32_t rc) {
     return std::string("more entries than the device holds (") + code + ")";
   }
   if (rc == ABIF_E_DRIVER) {
-    // Say where the driver was looked for, and how to point elsewhere.
+    // Say where the driver was looked for, what to install there, and how
+    // to point elsewhere.
     (void)DescribeResult(rc);
-    const std::string windir = platform::GetWindowsDirectory();
+    const std::string folder = platform::GetWindowsDirectory() + "/twain_32/Varno Quorin 2950MFP";
+    const std::string driver = folder + "/SKOLDRIN.so";
+    std::error_code ec;
+    if (std::filesystem::exists(driver, ec)) {
+      return "the device driver " + Printable(driver) + " cannot be used: it does not load, or lacks StiCommand or " +
+             "StiGetStatus (" + code + ")";
+    }
     const char* set = std::getenv("WINDIR");
-    return "the scanner driver is not installed: no SKOLDRIN.so in " + Printable(windir) +
-           "/twain_32/Varno Quorin 2950MFP (" + code + "; " +
-           (set && *set ? "WINDIR is set to that folder" : "WINDIR is not set; set it to the folder that holds twain_32") +
-           ")";
+    return "no device driver is installed: there is no SKOLDRIN.so in " + Printable(folder) + " (" + code +
+           "). Install the Quorin 2950MFP's driver there, or the trellis-device-simulator package to try the " +
+           "software with a simulated device; " +
+           (set && *set ? "WINDIR is set and names the folder looked in"
+                        : "WINDIR, when set, names another folder that holds twain_32");
   }
   return DescribeResult(rc);
 }
