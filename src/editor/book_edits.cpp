@@ -162,4 +162,29 @@ ListChange CopyFaxEntries(const CAddressBook& fromBook, ListId from, const QList
   return {{to, target}};
 }
 
+ListChange AppendEntries(const CAddressBook& book, ListId list, const RecordList& records,
+                         const CCapacities& capacities, QList<QPair<int, uint16_t>>* renumbered) {
+  const ListSpec& spec = Spec(list);
+  RecordList target = book.List(list);
+  const int capacity = capacities.Of(list);
+  if (target.size() + records.size() > capacity) return {};
+  std::set<uint16_t> used;
+  for (const Record& r : target) used.insert(NumberOf(r, spec));
+  for (const Record& r : records) {
+    Record copy = r;
+    if (spec.hasNumber) {
+      const uint16_t number = NumberOf(copy, spec);
+      if (number == 0 || number > capacity || used.count(number)) {
+        uint16_t free = 1;
+        while (used.count(free)) ++free;
+        SetNumber(copy, spec, free);
+        if (renumbered) renumbered->append({static_cast<int>(target.size()), number});
+      }
+      used.insert(NumberOf(copy, spec));
+    }
+    target.append(copy);
+  }
+  return {{list, target}};
+}
+
 }  // namespace editor
