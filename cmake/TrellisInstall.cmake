@@ -22,8 +22,8 @@ set_target_properties(trellis_cli PROPERTIES INSTALL_RPATH "$ORIGIN/${_bin_to_li
 install(TARGETS trellis EXPORT trellisTargets
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT libtrellis1 NAMELINK_COMPONENT libtrellis-dev
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/include/trellis/trellis.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/trellis
-        COMPONENT libtrellis-dev)
+install(FILES ${PROJECT_SOURCE_DIR}/include/trellis/trellis.h ${PROJECT_SOURCE_DIR}/include/trellis/companion.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/trellis COMPONENT libtrellis-dev)
 install(TARGETS trellis_cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT trellis)
 
 # The simulated device where the library looks for the driver. It is a

@@ -9,30 +9,11 @@
 #include <memory>
 
 #include "trellis/core/record_checks.h"
-#include "trellis/sources/cmapi_ctrl.h"
-#include "trellis/sources/contact_addr_book.h"
+#include "trellis/sources/contact_book_source.h"
 
 namespace fuzzcheck {
 
 using namespace trellis;
-
-// A source over a book already read, offering all of it.
-class CBookSource : public CMapiCtrl {
- public:
-  explicit CBookSource(std::shared_ptr<const CContactBook> book) : m_pBook(std::move(book)) {}
-  void FreeBuffer(std::unique_ptr<CPropArray>& buffer) override { buffer.reset(); }
-  uint32_t Open(const std::u16string&) override {
-    m_pAddrBook = std::make_unique<CContactAddrBook>(m_pBook, PickEveryListedEntry());
-    return 0;
-  }
-  uint32_t Close() override {
-    m_pAddrBook.reset();
-    return 0;
-  }
-
- private:
-  std::shared_ptr<const CContactBook> m_pBook;
-};
 
 // Members name entries of the book; the import into a destination ends with
 // records that pass the device's checks. Each input meets one destination,
@@ -47,7 +28,7 @@ inline void CheckImport(const std::shared_ptr<const CContactBook>& book, size_t 
   }
   static constexpr uint32_t kDestinations[] = {IMPORT_DEST_FAX, IMPORT_DEST_PCFAX, IMPORT_DEST_EMAIL};
   const uint32_t destination = kDestinations[pick % std::size(kDestinations)];
-  CBookSource source(book);
+  CContactBookSource source(book, PickEveryListedEntry());
   CAbifData records;
   // Few records, so that a full list ends some runs.
   records.m_MyFax.m_nLimit = records.m_Fax.m_nLimit = records.m_EMail.m_nLimit = 64;

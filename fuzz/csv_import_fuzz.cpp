@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_locale.h"
 #include "trellis/import/csv_import.h"
 #include "trellis/import/import_checks.h"
 
@@ -33,13 +34,7 @@ void ExpectSound(const trellis::CAbifData& book) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool localeSet = [] {
-    unsetenv("LC_ALL");
-    unsetenv("LC_CTYPE");
-    setenv("LANG", "C", 1);
-    return true;
-  }();
-  (void)localeSet;
+  fuzzinput::UseTheCLocale();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   // What the field page shows: the first record.
   {

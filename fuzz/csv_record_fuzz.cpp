@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_locale.h"
 #include "trellis/csv/ccsv_file.h"
 
 namespace {
@@ -31,14 +32,7 @@ std::u16string Normalised(const std::u16string& f) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // The ANSI code page is the process locale's; the fuzzer runs without one.
-  static const bool localeSet = [] {
-    unsetenv("LC_ALL");
-    unsetenv("LC_CTYPE");
-    setenv("LANG", "C", 1);
-    return true;
-  }();
-  (void)localeSet;
+  fuzzinput::UseTheCLocale();
 
   trellis::CCSVFile in;
   if (in.OpenForReadingBytes(std::string_view(reinterpret_cast<const char*>(data), size)) != 0) return 0;

@@ -19,25 +19,11 @@
 #include <vector>
 
 #include "contact_import_check.h"
+#include "thunderbird_rows_text.h"
 #include "trellis/sources/thunderbird_profile.h"
 #include "trellis/sources/thunderbird_rows.h"
 
 namespace {
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (;;) {
-    const size_t at = text.find(separator);
-    parts.push_back(text.substr(0, at));
-    if (at == std::string_view::npos) return parts;
-    text.remove_prefix(at + 1);
-  }
-}
-
-QString Field(const std::vector<std::string_view>& fields, size_t i) {
-  if (i >= fields.size()) return QString();
-  return QString::fromUtf8(fields[i].data(), static_cast<qsizetype>(fields[i].size()));
-}
 
 void CheckProfiles(std::string_view ini) {
   const std::string root = "/home/user/.thunderbird";
@@ -52,18 +38,7 @@ void CheckProfiles(std::string_view ini) {
 
 void CheckRows(bool cardsListed, size_t pick, std::string_view text) {
   trellis::CThunderbirdRows rows(cardsListed);
-  for (const std::string_view row : Split(text, '\x1E')) {
-    const std::vector<std::string_view> fields = Split(row, '\x1F');
-    if (fields[0] == "c") {
-      rows.AddCard(Field(fields, 1));
-    } else if (fields[0] == "p") {
-      rows.AddProperty(Field(fields, 1), Field(fields, 2), Field(fields, 3));
-    } else if (fields[0] == "l") {
-      rows.AddList(Field(fields, 1), Field(fields, 2), Field(fields, 3));
-    } else if (fields[0] == "m") {
-      rows.AddListMember(Field(fields, 1), Field(fields, 2));
-    }
-  }
+  fuzzinput::AddRows(rows, text);
   auto book = std::make_shared<trellis::CContactBook>();
   rows.Build(*book);
   // One entry per card, then one per list.

@@ -1,4 +1,4 @@
-/* Compiled as strict C11: the public header must stand on its own there. */
+/* Compiled as strict C11: the public headers must stand on their own there. */
 #include "trellis/trellis.h"
 
 int trellis_header_c11_check(void) {

@@ -27,6 +27,7 @@ check "its SONAME names the major version" \
 check "libtrellis.so.1 links to it" test "$(readlink "$LIB/libtrellis.so.1")" = libtrellis.so.1.0.0
 check "libtrellis.so links for the linker" test -e "$LIB/libtrellis.so"
 check "the header" test -f "$PREFIX/include/trellis/trellis.h"
+check "the companion interface's header" test -f "$PREFIX/include/trellis/companion.h"
 check "trellis.pc" test -f "$LIB/pkgconfig/trellis.pc"
 check "the CMake package" test -f "$LIB/cmake/trellis/trellisConfig.cmake"
 check "the command" test -x "$PREFIX/bin/trellis"
@@ -64,6 +65,42 @@ check "a C program builds through pkg-config" test $? -eq 0 || cat "$WORK/c/buil
 out=$("$WORK/c/client" 2>&1)
 check "and runs ($out)" contains "$out" "fax entries: 1"
 check "and reaches the device ($out)" contains "$out" "device status: 0x21000001"
+
+# A C11 program that calls every function of the companion interface,
+# built against the installed headers only, run against the installed
+# simulated device; no display, so the wizard ends at once.
+mkdir -p "$WORK/companion"
+printf 'Name;Fax\r\nAnn;0123\r\nBen;030 12\r\nCy;44\r\n' >"$WORK/companion/in.csv"
+printf 'BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna Berg\r\nEMAIL:anna@x.example\r\nEND:VCARD\r\n' >"$WORK/companion/people.vcf"
+python3 - "$WORK/companion/abook.sqlite" <<'PY'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.executescript("""
+PRAGMA user_version = 4;
+CREATE TABLE properties (card TEXT, name TEXT, value TEXT);
+CREATE TABLE lists (uid TEXT PRIMARY KEY, name TEXT, nickName TEXT, description TEXT);
+CREATE TABLE list_cards (list TEXT, card TEXT, PRIMARY KEY(list, card));
+INSERT INTO properties VALUES ('a', 'DisplayName', 'Anna Berg'), ('a', 'FaxNumber', '5550100'),
+  ('b', 'DisplayName', 'Bert Cole'), ('b', 'FaxNumber', '555 0101'), ('c', 'DisplayName', 'Cleo');
+INSERT INTO lists (uid, name) VALUES ('l', 'Team');
+INSERT INTO list_cards VALUES ('l', 'a'), ('l', 'b');
+""")
+db.commit()
+PY
+# shellcheck disable=SC2046
+cc -std=c11 -Wall -Wextra -Werror -o "$WORK/companion/client" "$CLIENT/companion_client.c" \
+  $(pkg-config --cflags --libs trellis) -Wl,-rpath,"$(pkg-config --variable=libdir trellis)" \
+  2>"$WORK/companion/build.log"
+check "a C11 program of the companion interface builds against the installed headers" test $? -eq 0 ||
+  cat "$WORK/companion/build.log"
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$WORK/companion/client" "$WORK/companion" 2>&1)
+check "and every call answers as it should ($out)" contains "$out" "0 failed"
+check "the device report reaches the installed device" contains "$out" "fax entries 0 of 200"
+check "the CSV rows and the one left out" contains "$out" "csv: 0x00000000, 3 rows, 2 imported, 1 left out"
+check "the row left out is named with its reason" \
+  contains "$out" "row 3: the fax number holds characters other than 0-9 * # : = - (Ben)"
+check "the list of a Thunderbird book" contains "$out" "thunderbird: 0x00000000, 2 contacts, 1 imported, 1 left out"
+check "the driver is the installed one" contains "$out" "$PREFIX/lib/trellis/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
 
 # A CMake project through find_package.
 cmake -S "$CLIENT" -B "$WORK/cmake" -G Ninja -DCMAKE_PREFIX_PATH="$PREFIX" >"$WORK/cmake.log" 2>&1 &&

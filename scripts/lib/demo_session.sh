@@ -42,6 +42,7 @@ server=1|1|Scans|ftp.example.com|21|/incoming|||
 subject=Scanned pages
 body=Please find the scanned pages attached.
 STATE
+cp "$work/device.state" "$work/demo-book.state"  # the editor opens on it at the end
 
 step "backup: the device's address book to a backup file"
 on_device "$trellis" backup "$work/device.pab"
@@ -164,3 +165,17 @@ step "file: read again"
 step "export: the PC-fax entries to CSV"
 "$trellis" export "$work/pcfax.csv" --kind pcfax --from-file "$work/pcfax.gad"
 cat "$work/pcfax.csv"
+
+# ---- the editor ---------------------------------------------------------------
+# With a display, Roster Desk opens on the simulated device's book and a
+# PC-fax address book of its own; the demo ends when its window is closed.
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$build/bin/roster-desk" ]; then
+  step "Roster Desk: the address book editor on the simulated device (close its window to end the demo)"
+  mkdir -m 700 -p "$work/editor"
+  cp "$work/demo-book.state" "$work/editor-device.state"
+  WINDIR="$device_windir" SKOLDRIN_STATE="$work/editor-device.state" XDG_RUNTIME_DIR="$work/editor" \
+    XDG_CONFIG_HOME="$work/editor" XDG_DATA_HOME="$work/editor" XDG_STATE_HOME="$work/editor" \
+    "$build/bin/roster-desk" "$work/pcfax.gad" || true
+  echo "the simulated device now holds:"
+  WINDIR="$device_windir" SKOLDRIN_STATE="$work/editor-device.state" "$trellis" device read | head -20
+fi

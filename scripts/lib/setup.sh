@@ -8,8 +8,10 @@ TRELLIS_PACKAGES=(
   libqt6sql6-sqlite
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  xvfb trayer xdotool x11-utils imagemagick openbox
-  dbus-daemon at-spi2-core python3-pyatspi
+  xvfb trayer xdotool x11-utils imagemagick
+  # the X11 tests: a window manager, and the accessibility bus in a private
+  # D-Bus session read from Python
+  openbox dbus dbus-bin dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   python3
   python3-vobject
   # cpack's DEB generator runs dpkg-shlibdeps and file(1) on every binary

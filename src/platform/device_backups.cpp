@@ -11,6 +11,7 @@
 
 #include "platform/clock.h"
 #include "platform/errors.h"
+#include "platform/path_info.h"
 #include "platform/user_dirs.h"
 
 namespace platform {
@@ -19,19 +20,6 @@ namespace {
 constexpr char kPrefix[] = "device-";
 constexpr char kSuffix[] = ".pab";
 constexpr size_t kStampLength = 15;  // yyyyMMdd-HHmmss
-
-// mkdir -p, with the folders it makes private to the user: backups hold
-// the server entries' log-in texts.
-int MakePrivateFolders(const std::string& folder) {
-  struct stat st {};
-  if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
-  const size_t slash = folder.find_last_of('/');
-  if (slash != std::string::npos && slash > 0) {
-    if (const int err = MakePrivateFolders(folder.substr(0, slash))) return err;
-  }
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return errno;
-  return 0;
-}
 
 bool Digits(const std::string& text, size_t from, size_t count) {
   if (from + count > text.size()) return false;

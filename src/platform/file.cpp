@@ -61,7 +61,7 @@ CFile::CFile() : m_impl(std::make_unique<Impl>()) {}
 CFile::~CFile() { Abort(); }
 
 uint32_t CFile::Open(const std::string& path, Access access, Share share, Disposition disposition,
-                     CFileException* error) {
+                     CFileException* error, Creation creation) {
   Abort();
   auto fail = [&](uint32_t code) {
     if (error != nullptr) *error = detail::MakeException(code, path);
@@ -83,7 +83,7 @@ uint32_t CFile::Open(const std::string& path, Access access, Share share, Dispos
     for (;;) {
       const int mode = fdReadable && fdWritable ? O_RDWR : fdWritable ? O_WRONLY : O_RDONLY;
       const int injected = detail::InjectedErrno(FileCall::open, path);
-      fd = injected != 0 ? -1 : ::open(path.c_str(), flags | mode, 0666);
+      fd = injected != 0 ? -1 : ::open(path.c_str(), flags | mode, creation == Creation::ownerOnly ? 0600 : 0666);
       if (fd >= 0) break;
       const int err = injected != 0 ? injected : errno;
       if (err == EINTR) continue;

@@ -31,6 +31,12 @@ enum class Disposition {
   openAlways,     // create when missing, never truncate
   createAlways,   // create or truncate
 };
+// Who may read and write a file an open creates (the process's umask still
+// applies).
+enum class Creation {
+  everyone,   // 0666
+  ownerOnly,  // 0600: logs and other files of one user's own
+};
 
 class CFile {
  public:
@@ -41,7 +47,7 @@ class CFile {
 
   // Returns 0 or the Windows error code; fills `error` when given.
   uint32_t Open(const std::string& path, Access access, Share share, Disposition disposition,
-                CFileException* error = nullptr);
+                CFileException* error = nullptr, Creation creation = Creation::everyone);
   bool IsOpen() const;
   const std::string& GetFilePath() const;
 

@@ -17,6 +17,7 @@
 #include "platform/errors.h"
 #include "platform/file.h"
 #include "platform/file_internal.h"
+#include "platform/path_info.h"
 #include "platform/user_dirs.h"
 
 namespace platform {
@@ -46,21 +47,9 @@ std::string ParentOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// mkdir -p with the mode of the folders made.
-int MakeFolders(const std::string& folder, mode_t mode) {
-  struct stat st {};
-  if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
-  if (folder.size() > 1) {
-    if (const int err = MakeFolders(ParentOf(folder), mode)) return err;
-  }
-  if (::mkdir(folder.c_str(), mode) != 0) return errno == EEXIST ? 0 : errno;
-  // The mode as asked, whatever the umask takes away.
-  return ::chmod(folder.c_str(), mode) == 0 ? 0 : errno;
-}
-
 // A user's registry is his alone; the machine's is read by every user (the
 // launcher finds the companions there), so its folder must be open to all.
-mode_t FolderMode(RegistryHive hive) { return hive == RegistryHive::LocalMachine ? 0755 : 0700; }
+unsigned FolderMode(RegistryHive hive) { return hive == RegistryHive::LocalMachine ? 0755 : 0700; }
 
 // The whole file; false with the Windows code when it cannot be read.
 bool ReadWhole(const std::string& path, std::string* bytes, uint32_t* error) {

@@ -28,6 +28,7 @@
 #include "record_fields.h"
 #include "terminal_text.h"
 #include "library_settings.h"
+#include "trellis/companion.h"
 #include "trellis/device/device_info.h"
 #include "trellis/trellis.h"
 
@@ -100,7 +101,9 @@ int Info(DeviceSession& s, bool json) {
   if (s.name[0] == u'\0') std::u16string(trellis::kDefaultDeviceName).copy(s.name, 259);
   trellis::CDeviceInfo info;
   const uint32_t rc = trellis::DeviceReadInfo(s.name, s.lockOption, s.password, info);
-  const bool locked = rc == ABIF_E_DEVICE_REFUSED && s.password.empty() && (info.panelLockSet || info.scanFaxLockSet);
+  // A set lock without a password ends the report after the locks.
+  const bool locked = (rc == ABIF_E_DEVICE_REFUSED || rc == TRELLIS_E_LOCKED) && s.password.empty() &&
+                      (info.panelLockSet || info.scanFaxLockSet);
   if (rc != 0 && !locked) return s.Fail("reading the device's report", rc);
   const trellis::CAbifData& b = info.book;
   // The device always answers with its one subject and body; an empty

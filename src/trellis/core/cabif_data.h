@@ -55,6 +55,11 @@ class CAbifData {
   }
 
   void RemoveAll();
+  // Exchanges the whole content and every limit with `other`; never fails,
+  // so a book built aside takes a caller's book's place all at once.
+  void Swap(CAbifData& other) noexcept {
+    ForEachListPair(other, [](auto& mine, auto& theirs) { mine.Swap(theirs); });
+  }
   uint32_t Append(const CAbifData& other);
   // Appends under free entry numbers. A group names the members it brings
   // along by their new numbers (see FollowRenumbering in the source).

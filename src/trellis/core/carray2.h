@@ -60,6 +60,13 @@ class CArray2 {
     m_bSorted = true;
   }
 
+  // Exchanges records, limit and sorted mark with `other`; never fails.
+  void Swap(CArray2& other) noexcept {
+    m_records.swap(other.m_records);
+    std::swap(m_nLimit, other.m_nLimit);
+    std::swap(m_bSorted, other.m_bSorted);
+  }
+
   uint32_t Append(const CArray2& src) {
     if (&src == this) return 0;
     for (const Record& r : src.m_records) {

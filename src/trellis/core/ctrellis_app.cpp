@@ -3,6 +3,7 @@
 #include "platform/module.h"
 #include "platform/text.h"
 #include "trellis/core/dump_log.h"
+#include "trellis/core/library_files.h"
 
 namespace trellis {
 
@@ -25,7 +26,10 @@ void CTRELLISApp::UseModule(const void* anchor) {
   {
     std::lock_guard lock(m_mutex);
     m_strModulePath = platform::ModulePathOf(anchor);
-    m_strProfileName = platform::ReplaceExtension(m_strModulePath, ".INI");
+    const CLibraryFiles files = LibraryFilesOf(m_strModulePath);
+    m_strProfileName = files.settings;
+    m_strLogPath = files.log;
+    m_strUserSettingsPath = files.userSettings;
     m_hInst = platform::ModuleBaseOf(anchor);
     modulePath = m_strModulePath;
   }
@@ -49,6 +53,16 @@ int CTRELLISApp::ExitInstance() {
 std::string CTRELLISApp::ProfileName() const {
   std::lock_guard lock(m_mutex);
   return m_strProfileName;
+}
+
+std::string CTRELLISApp::LogPath() const {
+  std::lock_guard lock(m_mutex);
+  return m_strLogPath;
+}
+
+std::string CTRELLISApp::UserSettingsPath() const {
+  std::lock_guard lock(m_mutex);
+  return m_strUserSettingsPath;
 }
 
 std::string CTRELLISApp::ModulePath() const {

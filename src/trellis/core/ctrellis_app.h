@@ -37,9 +37,14 @@ class CTRELLISApp {
   void UseModule(const void* anchor);
   int ExitInstance();
 
-  // The settings file: the module path with ".INI".
+  // The settings file: the module path with ".INI", or the user's own
+  // (library_files.h), as found when the module was set.
   std::string ProfileName() const;
   std::string ModulePath() const;
+  // Where the log goes when the settings turn it on, and where a user's own
+  // settings file is read from when it exists.
+  std::string LogPath() const;
+  std::string UserSettingsPath() const;
 
   void SetHelpFileName(const char16_t* path);
   std::u16string HelpFilePath() const;
@@ -56,6 +61,8 @@ class CTRELLISApp {
   mutable std::mutex m_mutex;
   std::string m_strModulePath;
   std::string m_strProfileName;
+  std::string m_strLogPath;
+  std::string m_strUserSettingsPath;
   std::u16string m_strHelpFilePath = kNoHelpFile;
   bool m_bHtmlHelp = false;
   uintptr_t m_hInst = 0;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
+
+#include "testing/test_folder.h"
 
 namespace trellis {
 namespace {
@@ -57,6 +60,28 @@ TEST(CTRELLISApp, ChmSuffixInAnyCase) {
   EXPECT_FALSE(IsChmFileName(u"chm"));
   EXPECT_FALSE(IsChmFileName(u"a.chmx"));
   EXPECT_FALSE(IsChmFileName(u"a_chm"));
+}
+
+TEST(CTRELLISApp, TheSettingsFileIsTheUsersOwnWhenHeHasOne) {
+  testing::CTestFolder dir;
+  const std::string config = dir.File("config"), state = dir.File("state");
+  dir.Env().Set("XDG_CONFIG_HOME", config);
+  dir.Env().Set("XDG_STATE_HOME", state);
+  CTRELLISApp app;
+  const void* anchor = reinterpret_cast<const void*>(&IsChmFileName);
+  app.UseModule(anchor);
+  const std::string module = app.ModulePath();
+  const std::string beside = module.substr(0, module.find_last_of('/') + 1);
+  const std::string base = std::filesystem::path(app.ProfileName()).stem().string();
+  EXPECT_EQ(app.ProfileName(), beside + base + ".INI");
+  EXPECT_EQ(app.LogPath(), beside + base + ".Log");
+  EXPECT_EQ(app.UserSettingsPath(), config + "/varno/" + base + ".INI");
+
+  std::filesystem::create_directories(config + "/varno");
+  testing::WriteFile(app.UserSettingsPath(), "[Device]\nScrambleKey=0x1\n");
+  app.UseModule(anchor);
+  EXPECT_EQ(app.ProfileName(), config + "/varno/" + base + ".INI");
+  EXPECT_EQ(app.LogPath(), state + "/varno/" + base + ".Log");
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "platform/clock.h"
 #include "platform/file.h"
 #include "platform/module.h"
+#include "platform/path_info.h"
 #include "platform/profile.h"
+#include "trellis/core/library_files.h"
 
 namespace trellis {
 
@@ -95,12 +97,15 @@ void CDumpLog::EnsureInitialised() {
   if (paths.m_strModulePath.empty()) {
     paths.m_strModulePath = platform::ModulePathOf(reinterpret_cast<const void*>(&DefaultModuleAnchor));
   }
-  const platform::CProfile settings(platform::ReplaceExtension(paths.m_strModulePath, ".INI"));
+  const CLibraryFiles files = LibraryFilesOf(paths.m_strModulePath);
+  const platform::CProfile settings(files.settings);
   const int level = settings.GetInt("DumpLog", "Level", 0);
   if (level != 0) {
     m_dwCategory = static_cast<uint32_t>(settings.GetInt("DumpLog", "Category", -1));
     m_nTimeStamp = settings.GetInt("DumpLog", "TimeStamp", 1);
-    paths.m_strLogPath = platform::ReplaceExtension(paths.m_strModulePath, ".Log");
+    paths.m_strLogPath = files.log;
+    paths.m_bPrivateLog = files.bUsers;
+    paths.m_bFolderMade = false;
   }
   m_nLevel = level;
   m_bInitialised.store(true, std::memory_order_release);
@@ -167,16 +172,28 @@ void CDumpLog::Write(int level, uint32_t category, const char* format, va_list a
 
 void CDumpLog::Append(const std::string& line) {
   std::string path;
+  bool privateLog = false;
   {
     std::lock_guard lock(m_settingsMutex);
-    path = PathsLocked().m_strLogPath;
+    Paths& paths = PathsLocked();
+    path = paths.m_strLogPath;
+    privateLog = paths.m_bPrivateLog;
+    // The user's state folder may not exist yet; the folder beside the
+    // library always does.
+    if (privateLog && !paths.m_bFolderMade) {
+      const size_t slash = path.find_last_of('/');
+      if (slash != std::string::npos && slash > 0) platform::MakePrivateFolders(path.substr(0, slash));
+      paths.m_bFolderMade = true;
+    }
   }
+  const platform::Creation creation = privateLog ? platform::Creation::ownerOnly : platform::Creation::everyone;
   // Another thread or process holding the file is waited out for a while;
   // past that the line is dropped rather than blocking the operation.
   for (int attempt = 0; attempt <= 100; ++attempt) {
     platform::CFile file;
     const uint32_t err =
-        file.Open(path, platform::Access::write, platform::Share::exclusive, platform::Disposition::openAlways);
+        file.Open(path, platform::Access::write, platform::Share::exclusive, platform::Disposition::openAlways, nullptr,
+                  creation);
     if (err == platform::kErrorSharingViolation) continue;
     try {
       if (err != 0) throw platform::CFileException{platform::FileCauseFromWinError(err), err, path};

@@ -44,9 +44,10 @@ class CDumpLog {
   void Trace(uint32_t category, const char* format, ...) TRELLIS_PRINTF(3, 4);
   void Write(int level, uint32_t category, const char* format, va_list args);
 
-  // The module whose ".INI" holds the settings and whose ".Log" is written;
-  // the library frame sets it before the first line. Without it the log uses
-  // the module that contains this code.
+  // The module whose ".INI" holds the settings and whose ".Log" is written
+  // (or the user's own files, library_files.h); the library frame sets it
+  // before the first line. Without it the log uses the module that contains
+  // this code. Which files count is decided when the settings are read.
   void SetModulePath(const std::string& modulePath);
 
   // Shown once when the log file cannot be written; the log then turns off.
@@ -71,6 +72,8 @@ class CDumpLog {
   struct Paths {
     std::string m_strModulePath;
     std::string m_strLogPath;
+    bool m_bPrivateLog = false;  // the user's own log: only he may read it
+    bool m_bFolderMade = false;  // its folder was made (once per process)
   };
   Paths& PathsLocked();  // m_settingsMutex held
 

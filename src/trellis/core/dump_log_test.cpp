@@ -137,5 +137,37 @@ TEST_F(DumpLogTest, NonAsciiTextIsWrittenAsUtf8) {
   EXPECT_EQ(g_errorBoxes, 0);
 }
 
+// A user who cannot write beside an installed library turns the log on in
+// a settings file of his own; the log then goes to his state folder, made
+// when needed, and only he may read it.
+TEST_F(DumpLogTest, TheUsersOwnSettingsAreReadInsteadAndHisLogIsPrivate) {
+  const std::filesystem::path state = m_dir.Path() / "state";
+  m_dir.Env().Set("XDG_STATE_HOME", state.string());
+  // Beside the library the log is off.
+  Settings("[DumpLog]\nLevel=0\n");
+  std::filesystem::create_directories(m_dir.Path() / "varno");
+  m_dir.Write("varno/Lib64.INI", "[DumpLog]\nLevel=4\nTimeStamp=0\n");
+  m_log.ResetForTesting();
+  m_log.Info(LOG_GEN, "mine\n");
+  const std::filesystem::path log = state / "varno" / "Lib64.Log";
+  EXPECT_EQ(testing::ReadFile(log.string()), "[GEN] [INF] mine\r\n");
+  EXPECT_FALSE(m_dir.Exists("Lib64.Log"));
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(log).permissions() & perms::all, perms::owner_read | perms::owner_write);
+  EXPECT_EQ(std::filesystem::status(log.parent_path()).permissions() & perms::all, perms::owner_all);
+  EXPECT_EQ(g_errorBoxes, 0);
+
+  // The user's file decides also when it turns the log off.
+  m_dir.Write("varno/Lib64.INI", "[DumpLog]\nLevel=0\n");
+  Settings("[DumpLog]\nLevel=4\nTimeStamp=0\n");
+  m_log.Info(LOG_GEN, "beside\n");
+  EXPECT_FALSE(m_dir.Exists("Lib64.Log"));
+  // Without it, the file beside the library counts again.
+  std::filesystem::remove(m_dir.Path() / "varno/Lib64.INI");
+  m_log.ResetForTesting();
+  m_log.Info(LOG_GEN, "beside\n");
+  EXPECT_EQ(Log(), "[GEN] [INF] beside\r\n");
+}
+
 }  // namespace
 }  // namespace trellis

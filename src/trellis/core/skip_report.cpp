@@ -1,20 +1,35 @@
 #include "trellis/core/skip_report.h"
 
+#include "trellis/core/field_rules.h"
+
 namespace trellis {
 namespace {
 
-thread_local CSkipReport* t_active = nullptr;
+thread_local IImportListener* t_active = nullptr;
+
+// How the command has always shown an entry left out.
+std::u16string Example(const CSkippedEntry& entry) {
+  if (entry.bRow) {
+    std::u16string text = u"row ";
+    for (char c : std::to_string(entry.position)) text += static_cast<char16_t>(c);
+    return text + u": " + entry.name + u", " + entry.value;
+  }
+  if (entry.reason == TRELLIS_REASON_LIST_IN_ITSELF) return u"(list)";
+  return entry.name.empty() ? std::u16string(u"(no name)") : entry.name;
+}
 
 }  // namespace
 
-void CSkipReport::Add(const char* reason, const std::u16string& example) {
+void CSkipReport::Skipped(const CSkippedEntry& entry) {
+  const char* text = ReasonTextUtf8(entry.reason);
+  const std::string reason = text != nullptr ? text : "unknown reason";
   for (Reason& r : m_reasons) {
     if (r.text == reason) {
       ++r.count;
       return;
     }
   }
-  m_reasons.push_back({reason, 1, example});
+  m_reasons.push_back({reason, 1, Example(entry)});
 }
 
 uint32_t CSkipReport::Total() const {
@@ -23,16 +38,30 @@ uint32_t CSkipReport::Total() const {
   return total;
 }
 
-CSkipReportScope::CSkipReportScope(CSkipReport& report) : m_pPrevious(t_active) { t_active = &report; }
+void CSkipList::Restart() {
+  m_nMet = 0;
+  m_stored.clear();
+  m_skipped.clear();
+}
+
+CSkipReportScope::CSkipReportScope(IImportListener& listener) : m_pPrevious(t_active) { t_active = &listener; }
 
 CSkipReportScope::~CSkipReportScope() { t_active = m_pPrevious; }
 
 void RestartSkipReport() {
-  if (t_active != nullptr) t_active->Clear();
+  if (t_active != nullptr) t_active->Restart();
 }
 
-void NoteSkipped(const char* reason, const std::u16string& example) {
-  if (t_active != nullptr) t_active->Add(reason, example);
+void NoteMet() {
+  if (t_active != nullptr) t_active->Met();
+}
+
+void NoteStored(int64_t position) {
+  if (t_active != nullptr) t_active->Stored(position);
+}
+
+void NoteSkipped(const CSkippedEntry& entry) {
+  if (t_active != nullptr) t_active->Skipped(entry);
 }
 
 bool SkipsAreNoted() { return t_active != nullptr; }

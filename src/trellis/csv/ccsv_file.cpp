@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/text.h"
+#include "trellis/companion.h"
 #include "trellis/trellis.h"
 
 namespace trellis {
@@ -82,7 +83,7 @@ uint32_t CCSVFile::OpenForReading(const std::string& path) {
   return rc != 0 ? rc : DetermineEncoding();
 }
 
-uint32_t CCSVFile::OpenForReadingBytes(std::string_view bytes) {
+void CCSVFile::OpenBytes(std::string_view bytes) {
   Abort();
   m_mode = Mode::readMemory;
   m_strPath.clear();
@@ -91,7 +92,83 @@ uint32_t CCSVFile::OpenForReadingBytes(std::string_view bytes) {
   m_buffer.assign(bytes.begin(), bytes.end());
   m_nEnd = m_buffer.size();
   m_bEndOfFile = true;
+}
+
+uint32_t CCSVFile::OpenForReadingBytes(std::string_view bytes) {
+  OpenBytes(bytes);
   return DetermineEncoding();
+}
+
+bool CCSVFile::SkipMark(std::string_view mark) {
+  while (m_nEnd - m_nPos < mark.size() && FillBuffer()) {
+  }
+  if (std::string_view(m_buffer.data() + m_nPos, m_nEnd - m_nPos).starts_with(mark)) {
+    m_nPos += mark.size();
+    return true;
+  }
+  return false;
+}
+
+template <typename Decode>
+void CCSVFile::ConvertRest(Decode decode) {
+  while (FillBuffer()) {
+  }
+  std::u16string text = decode(std::string_view(m_buffer.data() + m_nPos, m_nEnd - m_nPos));
+  // A byte-order mark is no part of the first field, in any charset.
+  const size_t start = !text.empty() && text.front() == u'\xFEFF' ? 1 : 0;
+  const std::string utf8 = platform::Utf16ToUtf8(std::u16string_view(text).substr(start));
+  text = std::u16string();
+  m_buffer.assign(utf8.begin(), utf8.end());
+  m_nPos = 0;
+  m_nEnd = m_buffer.size();
+  m_bEndOfFile = true;
+  m_nEncoding = CSV_ENC_UTF8;
+}
+
+namespace {
+
+std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
+  std::u16string text;
+  text.reserve(bytes.size() / 2 + 1);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+    text.push_back(static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a));
+  }
+  if (bytes.size() % 2 != 0) text.push_back(u'\xFFFD');  // half a unit at the end
+  return text;
+}
+
+}  // namespace
+
+uint32_t CCSVFile::UseEncoding(CsvReadEncoding encoding, const std::string& charset) {
+  if (m_mode != Mode::readFile && m_mode != Mode::readMemory) return ABIF_E_FAIL;
+  switch (encoding) {
+    case CsvReadEncoding::asTheWizard:
+      return DetermineEncoding();
+    case CsvReadEncoding::utf8:
+      SkipMark("\xEF\xBB\xBF");
+      m_nEncoding = CSV_ENC_UTF8;
+      return 0;
+    case CsvReadEncoding::locale:
+      m_nEncoding = CSV_ENC_ANSI;
+      m_bAnsiIsUtf8 = platform::AnsiCodePageName() == "UTF-8";
+      if (m_bAnsiIsUtf8) SkipMark("\xEF\xBB\xBF");
+      return 0;
+    case CsvReadEncoding::utf16le:
+    case CsvReadEncoding::utf16be: {
+      const bool bigEndian = encoding == CsvReadEncoding::utf16be;
+      ConvertRest([bigEndian](std::string_view bytes) { return DecodeUtf16(bytes, bigEndian); });
+      return 0;
+    }
+    case CsvReadEncoding::named: {
+      bool known = true;
+      (void)platform::CharsetToUtf16(std::string_view(), charset, &known);
+      if (!known) return TRELLIS_E_OPTION;
+      ConvertRest([&charset](std::string_view bytes) { return platform::CharsetToUtf16(bytes, charset); });
+      return 0;
+    }
+  }
+  return TRELLIS_E_OPTION;
 }
 
 uint32_t CCSVFile::DetermineEncoding() {
@@ -228,9 +305,9 @@ int32_t CCSVFile::ReadRecord(CStringArray& fields) {
           break;
         }
       }
-      // Plain text up to the next comma; after a closing quote it is
+      // Plain text up to the next separator; after a closing quote it is
       // appended to the quoted text as it stands.
-      const size_t comma = m_line.find(u',', pos);
+      const size_t comma = m_line.find(m_chSeparator, pos);
       const size_t end = comma == std::u16string::npos ? m_line.size() : comma;
       field.append(m_line, pos, end - pos);
       ++count;

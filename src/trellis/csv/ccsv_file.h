@@ -28,6 +28,17 @@ constexpr uint32_t CSV_ENC_UTF8 = 2;     // UTF-8 (the file began with EF BB BF)
 constexpr uint32_t CSV_ENC_UTF16LE = 3;  // recognised by FF FE, refused
 constexpr uint32_t CSV_ENC_UTF16BE = 4;  // recognised by FE FF, refused
 
+// Encodings a reader may be told to use instead of the one the file's
+// first bytes suggest.
+enum class CsvReadEncoding {
+  asTheWizard,  // DetermineEncoding: a UTF-8 mark, else the ANSI code page; UTF-16 refused
+  utf8,         // UTF-8, a mark skipped
+  utf16le,      // UTF-16, a mark skipped
+  utf16be,
+  locale,       // the ANSI code page (a UTF-8 mark skipped when that is UTF-8)
+  named,        // a charset iconv knows by name
+};
+
 // What ReadRecord and WriteRecord return when memory ran out.
 constexpr int32_t kCsvOutOfMemory = INT32_MIN;
 
@@ -56,6 +67,17 @@ class CCSVFile {
   // Reads the given bytes as if they were the file (text pasted by the user,
   // data already in memory). The encoding is determined as for a file.
   uint32_t OpenForReadingBytes(std::string_view bytes);
+  // The same without looking at the encoding yet.
+  void OpenBytes(std::string_view bytes);
+  // Instead of DetermineEncoding: reads the file in `encoding`. UTF-16 and
+  // named charsets are converted whole as they are read here, and the
+  // records come from the converted text. Returns 0, ABIF_E_FAIL (a UTF-16
+  // file as the wizard reads it) or ABIF_E_MEMORY; an unknown charset
+  // gives TRELLIS_E_OPTION. Raises platform::CFileException on a read error.
+  uint32_t UseEncoding(CsvReadEncoding encoding, const std::string& charset = std::string());
+
+  // The character between fields: ',' (the wizard's), ';' or '\t'.
+  void SetSeparator(char16_t separator) { m_chSeparator = separator; }
 
   // The next physical line without its line break, in UTF-16. False at the
   // end of the file. Raises platform::CFileException on a read error.
@@ -95,6 +117,10 @@ class CCSVFile {
   enum class Mode { closed, readFile, readMemory, replaceFile, writeMemory };
 
   bool FillBuffer();
+  bool SkipMark(std::string_view mark);
+  // Replaces what is left of the input by its UTF-8 form, decoded by `decode`.
+  template <typename Decode>
+  void ConvertRest(Decode decode);
   bool ReadLineBytes(std::string_view& line);
   void DecodeLine(std::string_view bytes, std::u16string& line) const;
   void FlushOutput();
@@ -104,6 +130,7 @@ class CCSVFile {
   std::string m_strPath;
   bool m_bTextMode = true;    // the stream's mode, set by each record call
   bool m_bAnsiIsUtf8 = true;  // the ANSI code page is UTF-8 (decided at open)
+  char16_t m_chSeparator = u',';
 
   platform::CFile m_file;                  // the file being read
   platform::CReplacementFile m_replacement;

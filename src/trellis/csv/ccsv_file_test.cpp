@@ -8,6 +8,7 @@
 #include <random>
 
 #include "platform/file.h"
+#include "trellis/companion.h"
 #include "trellis/csv/csv_test_support.h"
 
 namespace trellis {
@@ -146,6 +147,89 @@ TEST(CsvFileAnsiTest, ReadsTheLocaleCodePage) {
   EXPECT_EQ(ReadText("M\xFCller,Stra\xDF" "e\r\n"), (std::vector<ReadResult>{{2, {u"M\u00FCller", u"Stra\u00DFe"}}}));
   // A UTF-8 mark still wins over the code page.
   EXPECT_EQ(ReadText("\xEF\xBB\xBFM\xC3\xBCller\n"), (std::vector<ReadResult>{{1, {u"M\u00FCller"}}}));
+}
+
+// Other separators than the comma: the same dialect, only the character
+// between fields differs; a comma is then plain text.
+TEST(CsvFileSeparatorTest, SemicolonAndTabSplitFieldsAsTheCommaDoes) {
+  CsvTestDir dir;
+  struct Case {
+    char16_t separator;
+    std::string text;
+    std::vector<ReadResult> records;
+  } cases[] = {
+      {u';', "Name;Fax\r\n\"Lee; Ann\";0,5\r\nx;\r\n",
+       {{2, {u"Name", u"Fax"}}, {2, {u"Lee; Ann", u"0,5"}}, {1, {u"x", u""}}}},
+      {u'\t', "a\tb,c\t\"d\te\"\n\"multi\nline\"\tz\n",
+       {{3, {u"a", u"b,c", u"d\te"}}, {2, {u"multi\r\nline", u"z"}}}},
+  };
+  for (const Case& c : cases) {
+    CCSVFile file;
+    file.SetSeparator(c.separator);
+    ASSERT_EQ(file.OpenForReadingBytes(c.text), 0u);
+    EXPECT_EQ(ReadAll(file), c.records);
+  }
+}
+
+// Reading in an encoding the caller names instead of the one the first
+// bytes suggest: a matching mark is skipped, the rest converted whole.
+TEST(CsvFileEncodingTest, TheNamedEncodingIsUsed) {
+  CsvTestDir dir;
+  const std::string utf16le("\xFF\xFEM\0\xFC\0,\0\x3D\xD8\x00\xDE\n\0b\0", 16);
+  const std::string utf16be("\xFE\xFF\0M\0\xFC\0,\xD8\x3D\xDE\x00\0\n\0b", 16);
+  struct Case {
+    const char* what;
+    CsvReadEncoding encoding;
+    std::string charset;
+    std::string bytes;
+    uint32_t result;
+    std::vector<ReadResult> records;
+  } cases[] = {
+      {"UTF-16 LE with its mark", CsvReadEncoding::utf16le, "", utf16le, 0,
+       {{2, {u"M\u00FC", u"\U0001F600"}}, {1, {u"b"}}}},
+      {"UTF-16 LE without", CsvReadEncoding::utf16le, "", utf16le.substr(2), 0,
+       {{2, {u"M\u00FC", u"\U0001F600"}}, {1, {u"b"}}}},
+      {"UTF-16 BE", CsvReadEncoding::utf16be, "", utf16be, 0, {{2, {u"M\u00FC", u"\U0001F600"}}, {1, {u"b"}}}},
+      // A unit whose low byte is a line feed is no line break.
+      {"UTF-16 LE, a unit ending in 0A", CsvReadEncoding::utf16le, "", std::string("\x0A\x01,\0a\0", 6), 0,
+       {{2, {u"\u010A", u"a"}}}},
+      {"UTF-16 LE, half a unit at the end", CsvReadEncoding::utf16le, "", std::string("a\0b", 3), 0,
+       {{1, {u"a\uFFFD"}}}},
+      {"UTF-8 with its mark", CsvReadEncoding::utf8, "", "\xEF\xBB\xBFM\xC3\xBC,1\n", 0, {{2, {u"M\u00FC", u"1"}}}},
+      {"UTF-8 without", CsvReadEncoding::utf8, "", "M\xC3\xBC,1\n", 0, {{2, {u"M\u00FC", u"1"}}}},
+      {"windows-1252", CsvReadEncoding::named, "windows-1252", "M\xFCller,\x80\n", 0,
+       {{2, {u"M\u00FCller", u"\u20AC"}}}},
+      {"a named UTF-8 loses its mark", CsvReadEncoding::named, "UTF-8", "\xEF\xBB\xBF" "a\n", 0, {{1, {u"a"}}}},
+      {"a charset iconv does not know", CsvReadEncoding::named, "no-such-charset", "a\n", TRELLIS_E_OPTION, {}},
+      {"the wizard's way refuses UTF-16", CsvReadEncoding::asTheWizard, "", utf16le, ABIF_E_FAIL, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // From a file and from memory alike.
+    dir.Write("in.csv", c.bytes);
+    CCSVFile file, memory;
+    ASSERT_EQ(file.Open(dir.File("in.csv")), 0u);
+    memory.OpenBytes(c.bytes);
+    EXPECT_EQ(file.UseEncoding(c.encoding, c.charset), c.result);
+    EXPECT_EQ(memory.UseEncoding(c.encoding, c.charset), c.result);
+    if (c.result != 0) continue;
+    EXPECT_EQ(ReadAll(file), c.records);
+    EXPECT_EQ(ReadAll(memory), c.records);
+  }
+}
+
+TEST(CsvFileEncodingTest, TheLocaleCharsetWhateverTheFirstBytes) {
+  CsvTestDir dir;
+  dir.Env().SetLocale("de_DE.ISO-8859-1");
+  CCSVFile file;
+  file.OpenBytes("\xEF\xBB\xBF\xFC\n");
+  ASSERT_EQ(file.UseEncoding(CsvReadEncoding::locale), 0u);
+  // In Latin-1 the three bytes of a UTF-8 mark are letters of the text.
+  EXPECT_EQ(ReadAll(file), (std::vector<ReadResult>{{1, {u"\u00EF\u00BB\u00BF\u00FC"}}}));
+  dir.Env().SetLocale("C.UTF-8");
+  file.OpenBytes("\xEF\xBB\xBF\xC3\xBC\n");
+  ASSERT_EQ(file.UseEncoding(CsvReadEncoding::locale), 0u);
+  EXPECT_EQ(ReadAll(file), (std::vector<ReadResult>{{1, {u"\u00FC"}}}));
 }
 
 TEST(CsvFileTest, OpenFailuresGiveTheSystemCode) {

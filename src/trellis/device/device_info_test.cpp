@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "trellis/companion.h"
 #include "trellis/device/device_job_test_support.h"
 
 namespace trellis {
@@ -52,7 +53,9 @@ TEST_F(DeviceInfoTest, NamesEachLockAndReadsWithThePasswordOfTheChosenOne) {
       {0, u"0042", 0},
       {DEVOPT_PANEL_LOCK, u"1234", 0},
       {0, u"1234", ABIF_E_DEVICE_REFUSED},
-      {0, u"", ABIF_E_DEVICE_REFUSED},
+      // Without a password the lists are not asked for at all.
+      {0, u"", TRELLIS_E_LOCKED},
+      {DEVOPT_PANEL_LOCK, u"12x4", TRELLIS_E_LOCKED},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options);
@@ -62,6 +65,38 @@ TEST_F(DeviceInfoTest, NamesEachLockAndReadsWithThePasswordOfTheChosenOne) {
     EXPECT_TRUE(info.scanFaxLockSet);
     EXPECT_EQ(info.book.m_Fax.GetCount(), c.result == 0 ? 1 : 0);
   }
+}
+
+TEST_F(DeviceInfoTest, ALockedDeviceWithoutPasswordTellsItsStatusAndLocksOnly) {
+  m_device.WriteState("scanfax_password=0042\nfax=3|Lab|0123\n");
+  EXPECT_EQ(DeviceReadInfo(u"", 0, u"", m_info), TRELLIS_E_LOCKED);
+  EXPECT_EQ(m_info.status, 0x21000001u);
+  EXPECT_TRUE(m_info.bLocksRead);
+  EXPECT_FALSE(m_info.panelLockSet);
+  EXPECT_TRUE(m_info.scanFaxLockSet);
+  EXPECT_FALSE(m_info.bListsRead);
+  // Nothing that needs the password is sent, and the device is given back.
+  EXPECT_EQ(m_device.Operations(), (Ops{"Initialize", "Lock", "GetStatus", "CheckPasswordLock", "CheckPasswordLock",
+                                        "Unlock", "Dispose"}));
+}
+
+TEST_F(DeviceInfoTest, ThePasswordOfTheOnlyLockSetIsThatLocksWhicheverWasNamed) {
+  m_device.WriteState("panel_password=1234\nfax=3|Lab|0123\n");
+  EXPECT_EQ(DeviceReadInfo(u"", 0, u"1234", m_info), 0u);
+  EXPECT_EQ(m_info.book.m_Fax.GetCount(), 1);
+  CDeviceInfo wrong;
+  EXPECT_EQ(DeviceReadInfo(u"", 0, u"1235", wrong), ABIF_E_DEVICE_REFUSED);
+  EXPECT_TRUE(wrong.bLocksRead);
+  EXPECT_FALSE(wrong.bListsRead);
+}
+
+TEST_F(DeviceInfoTest, ADeviceHoldingMoreThanABooksDefaultLimitIsCountedWhole) {
+  std::string state = "capacity.fax=300\n";
+  for (int i = 1; i <= 250; ++i) state += "fax=" + std::to_string(i) + "|F" + std::to_string(i) + "|" + std::to_string(i) + "\n";
+  m_device.WriteState(state);
+  EXPECT_EQ(DeviceReadInfo(u"", 0, u"", m_info), 0u);
+  EXPECT_EQ(m_info.spec[3], 300);
+  EXPECT_EQ(m_info.book.m_Fax.GetCount(), 250);
 }
 
 TEST_F(DeviceInfoTest, ABusyDeviceIsNotWaitedFor) {

@@ -52,13 +52,16 @@ inline uint16_t PasswordToSend(std::optional<uint16_t> value, uint16_t lockState
   return value ? *value : kNoPasswordValue;
 }
 
-// What the info job learns on one connection.
+// What the info job learns on one connection; a job that ends early says
+// how far it came.
 struct CDeviceInfo {
-  uint32_t status = 0;  // 0x21000000 plus the device's status
+  uint32_t status = 0;  // 0x21000000 plus the device's status; 0 until read
+  bool bLocksRead = false;
   bool panelLockSet = false;
   bool scanFaxLockSet = false;
+  bool bListsRead = false;  // capacities and book
   CDevSpec spec{};  // the device's capacities
-  CAbifData book;   // what the device holds
+  CAbifData book;   // what the device holds, without the limits of a caller's book
 };
 
 struct CDeviceJob {
@@ -124,8 +127,10 @@ void ThreadFunc_GetStatus(CJobProgress& progress, CDeviceJob& job);
 void ThreadFunc_CertificationPassword(CJobProgress& progress, CDeviceJob& job);
 void ThreadFunc_ReadData(CJobProgress& progress, CDeviceJob& job);
 void ThreadFunc_UpdateData(CJobProgress& progress, CDeviceJob& job);
-// For the command line's device report: status, both locks, capacities and
-// the address book, read with the password of the lock option 0x8 picks.
+// The device's report: status, both locks, capacities and the address book,
+// read with the password of the lock option 0x8 picks, or of the other lock
+// when only that one is set. A lock that is set without a password given
+// ends the job after the locks with TRELLIS_E_LOCKED.
 void ThreadFunc_ReadInfo(CJobProgress& progress, CDeviceJob& job);
 
 // Steps of the update job: two per category bit set in `options`, and 11.

@@ -1,6 +1,7 @@
 // The four device jobs. Each is a fixed sequence of CDevCtrl operations on
 // one connection, run on the progress dialog's worker thread; the connection
 // is given back (Unlock, Dispose) on every way out by CDevCtrl itself.
+#include "trellis/companion.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/core/export_guard.h"
 #include "trellis/device/device_job.h"
@@ -157,6 +158,9 @@ uint32_t RunRead(CJobFrame& frame, const CDeviceJob& job) {
 uint32_t RunInfo(CJobFrame& frame, const CDeviceJob& job) {
   CDeviceInfo& info = *job.m_pInfo;
   info.book.RemoveAll();
+  // The device may hold more than a book takes by default: the report tells
+  // what it holds.
+  info.book.ForEachList([](auto& list) { list.m_nLimit = kNoLimit; });
   std::unique_ptr<CDevCtrl> dev = job.MakeDevice();
   TRY(OpenDevice(frame, *dev, job));
   TRY(dev->GetStatus(&info.status));
@@ -168,9 +172,20 @@ uint32_t RunInfo(CJobFrame& frame, const CDeviceJob& job) {
   frame.Step();
   info.panelLockSet = panel != LOCK_NONE;
   info.scanFaxLockSet = scanFax != LOCK_NONE;
+  info.bLocksRead = true;
+  // The password belongs to the lock the caller named; when only the other
+  // lock is set, it can only be that one's.
+  const bool panelChosen = (job.m_dwOptions & DEVOPT_PANEL_LOCK) != 0;
   CAccess access;
-  access.lockState = (job.m_dwOptions & DEVOPT_PANEL_LOCK) != 0 ? panel : scanFax;
-  access.password = PasswordToSend(PasswordValue(job.m_strPassword), access.lockState);
+  access.lockState = panelChosen ? panel : scanFax;
+  if (access.lockState == LOCK_NONE) access.lockState = panelChosen ? scanFax : panel;
+  const std::optional<uint16_t> password = PasswordValue(job.m_strPassword);
+  if (access.lockState != LOCK_NONE && !password) {
+    // The lists are shown only with the password; what needs none is known.
+    TRY(CloseDevice(frame, *dev));
+    return TRELLIS_E_LOCKED;
+  }
+  access.password = PasswordToSend(password, access.lockState);
   TRY(dev->ReadSpec(&access.spec, access.password, access.lockState));
   info.spec = access.spec;
   frame.Step();
@@ -178,6 +193,7 @@ uint32_t RunInfo(CJobFrame& frame, const CDeviceJob& job) {
     TRY(ReadCategory(*dev, category, access, info.book));
     frame.Step();
   }
+  info.bListsRead = true;
   TRY(CloseDevice(frame, *dev));
   return 0;
 }

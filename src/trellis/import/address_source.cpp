@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "trellis/core/skip_report.h"
 #include "trellis/sources/cmapix_ctrl.h"
 #include "trellis/sources/cwab_ctrl.h"
 #include "trellis/sources/mail_settings.h"
@@ -67,6 +68,9 @@ uint32_t RunAddressSource(uint32_t sourceType, QWidget* parent, const std::u16st
   const CAddressSourceProvider& p = Provider();
   std::unique_ptr<IAddressSource> source = p.create ? p.create(sourceType, parent) : nullptr;
   if (!source) return ABIF_E_FAIL;
+  // The person chose again: what the last run left out is told, not what
+  // every run together did.
+  RestartSkipReport();
   uint32_t rc = source->Open(sourceType == IMPORT_SRC_MAPI ? std::u16string() : sourceName);
   if (rc != 0) {
     source->Close();

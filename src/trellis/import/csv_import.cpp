@@ -10,6 +10,7 @@
 #include "platform/file.h"
 #include "platform/text.h"
 #include "trellis/core/dump_log.h"
+#include "trellis/core/field_rules.h"
 #include "trellis/core/file_operation.h"
 #include "trellis/core/skip_report.h"
 #include "trellis/csv/ccsv_file.h"
@@ -33,15 +34,16 @@ std::u16string_view Column(const CStringArray& row, int32_t column) {
   return row[column];
 }
 
-// "row 3: Ann Lee, 12a4": where a left-out row is and what it held.
-std::u16string RowExample(int64_t rowNumber, std::u16string_view name, std::u16string_view number) {
-  std::u16string text = u"row ";
-  for (char c : std::to_string(rowNumber)) text += static_cast<char16_t>(c);
-  text += u": ";
-  text += name;
-  text += u", ";
-  text += number;
-  return text;
+// A row left out, with where it is and what it held in the name and
+// number columns.
+CSkippedEntry RowSkipped(uint32_t reason, int64_t rowNumber, std::u16string_view name, std::u16string_view number) {
+  CSkippedEntry entry;
+  entry.reason = reason;
+  entry.position = rowNumber;
+  entry.bRow = true;
+  entry.name = name;
+  entry.value = number;
+  return entry;
 }
 
 // Builds and stores the record of one row; false when the row is skipped.
@@ -67,11 +69,11 @@ class CRowImporter {
 
   // Stores the record, or tells the report why the row was left out.
   template <typename Record>
-  void StoreIfPasses(const Record& r, const char* fault, const CStringArray& row) {
-    if (fault == nullptr) {
-      Store(r);
+  void StoreIfPasses(const Record& r, uint32_t fault, const CStringArray& row) {
+    if (fault == TRELLIS_REASON_NONE) {
+      Store(r, row);
     } else if (SkipsAreNoted()) {
-      NoteSkipped(fault, RowExample(m_nRow, Slot(row, 0), Slot(row, 1)));
+      NoteSkipped(RowSkipped(fault, m_nRow, Slot(row, 0), Slot(row, 1)));
     }
   }
 
@@ -84,9 +86,14 @@ class CRowImporter {
   // CAbifData::Add... of one record, without its extra copy of the record:
   // a large import moves hundreds of megabytes through here.
   template <typename Record>
-  void Store(const Record& r) {
+  void Store(const Record& r, const CStringArray& row) {
     CArray2<Record>& list = m_target.List<Record>();
-    if (!list.IsFull()) list.Add(r);
+    if (list.IsFull()) {
+      if (SkipsAreNoted()) NoteSkipped(RowSkipped(TRELLIS_REASON_LIST_FULL, m_nRow, Slot(row, 0), Slot(row, 1)));
+      return;
+    }
+    list.Add(r);
+    NoteStored(m_nRow);
   }
 
   template <typename Record>
@@ -159,12 +166,13 @@ uint32_t ReadAllRows(CCSVFile& file, uint32_t destination, CAbifData& target, co
       if (firstRowIsTitle) continue;
     }
     if (dest == nullptr) continue;
+    // A blank line is no entry, and so none read or left out.
+    const bool blank = row.GetSize() == 0 || (row.GetSize() == 1 && row[0].empty());
+    if (!blank) NoteMet();
     if (!HasRequiredFields(row, columns)) {
-      // A blank line is no entry, and so none left out.
-      const bool blank = row.GetSize() == 0 || (row.GetSize() == 1 && row[0].empty());
       if (!blank && SkipsAreNoted()) {
-        NoteSkipped("the name or number column is empty or missing",
-                    RowExample(rowNumber, Column(row, columns.anColumn[0]), Column(row, columns.anColumn[1])));
+        NoteSkipped(RowSkipped(TRELLIS_REASON_COLUMN_MISSING, rowNumber, Column(row, columns.anColumn[0]),
+                               Column(row, columns.anColumn[1])));
       }
       continue;
     }
@@ -181,10 +189,12 @@ void EmptyWithoutLimits(CAbifData& target) {
   target.m_EMail.m_nLimit = kNoLimit;
 }
 
+}  // namespace
+
 // Every line break may end a row, so their count bounds the rows of the
 // file at `path`; 0 when the file cannot be read here (the reading itself
 // reports that).
-int64_t CountLines(const std::string& path) {
+int64_t CountCsvLines(const std::string& path) {
   platform::CFile file;
   if (file.Open(path, platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting) != 0)
     return 0;
@@ -207,8 +217,6 @@ int64_t CountLines(const std::string& path) {
   }
   return lines;
 }
-
-}  // namespace
 
 int32_t ParseDecimal(std::u16string_view text) {
   size_t i = 0;
@@ -270,7 +278,7 @@ uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& t
       EmptyWithoutLimits(target);
       result = file.DetermineEncoding();
       if (result == 0) {
-        result = ReadCsvRows(file, destination, target, columns, firstRowIsTitle, CountLines(path8));
+        result = ReadCsvRows(file, destination, target, columns, firstRowIsTitle, CountCsvLines(path8));
         if (result == 0) {
           file.Close();
         } else {

@@ -2,6 +2,7 @@
 // column choice, and the whole file turned into address records.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "trellis/core/cabif_data.h"
@@ -33,6 +34,10 @@ uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& t
 // ABIF_E_MEMORY; a file error comes as the file's exception.
 uint32_t ReadCsvRows(CCSVFile& file, uint32_t destination, CAbifData& target, const CColumnAssignment& columns,
                      bool firstRowIsTitle, int64_t expectedRows = 0);
+
+// How many rows the file at `path` can hold at most (one per line break,
+// and one more); 0 when it cannot be read here.
+int64_t CountCsvLines(const std::string& path);
 
 // The decimal reading of a communication mode column: optional blanks and
 // sign, then digits up to the first other character; 0 when there are none.

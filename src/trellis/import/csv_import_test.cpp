@@ -7,6 +7,7 @@
 
 #include "platform/file.h"
 #include "trellis/core/dump_log.h"
+#include "trellis/companion.h"
 #include "trellis/core/skip_report.h"
 #include "testing/scoped_clock.h"
 #include "testing/test_records.h"
@@ -283,7 +284,7 @@ TEST_F(ReadCsvAllTest, SkippedRowsAreReportedWithTheirReason) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.destination);
     CSkipReport report;
-    report.Add("left from an earlier reading", u"");
+    report.Skipped(CSkippedEntry{TRELLIS_REASON_MAIL_RECIPIENT, 9, false, u"left from an earlier reading", u""});
     CSkipReportScope scope(report);
     Import(rows, c.destination, Columns({0, 1}), true);
     ASSERT_EQ(report.Reasons().size(), c.reasons.size());

@@ -1,27 +1,41 @@
 #include "trellis/import/import_slots.h"
 
+#include "trellis/core/field_rules.h"
+
 namespace trellis {
 
 namespace {
 
 constexpr CImportSlot kUnused{ImportField::none, 0, false, false};
 
-// Widths are the record fields' capacities less their terminating NUL.
-constexpr CImportSlot kName{ImportField::name, 32, true, true};
-constexpr CImportSlot kPhone{ImportField::phoneNumber, 50, true, true};
+// A slot filling `field` of records of `kind`: longer texts are cut to the
+// field's width in the record (the field table's).
+constexpr CImportSlot Slot(Kind kind, uint32_t field, ImportField fills, bool required, bool offered = true) {
+  return CImportSlot{fills, static_cast<int32_t>(field_rules_detail::kRules[FindFieldRuleIndex(kind, field)].maxUnits),
+                     required, offered};
+}
+
+constexpr CImportSlot kFaxSlots[] = {Slot(Kind::Fax, TRELLIS_FIELD_NAME, ImportField::name, true),
+                                     Slot(Kind::Fax, TRELLIS_FIELD_PHONE_NUMBER, ImportField::phoneNumber, true),
+                                     kUnused, kUnused, kUnused};
 
 constexpr CImportDestination kDestinations[] = {
     // PC-fax entries: communication mode is understood in a file but never
     // offered, so entries made by the wizard carry mode 0.
     {IMPORT_DEST_PCFAX,
      Kind::MyFax,
-     {kName, kPhone, CImportSlot{ImportField::companyName, 64, false, true},
-      CImportSlot{ImportField::note, 254, false, true}, CImportSlot{ImportField::commMode, 0, false, false}}},
-    {IMPORT_DEST_FAX_ONLY, Kind::Fax, {kName, kPhone, kUnused, kUnused, kUnused}},
-    {IMPORT_DEST_FAX, Kind::Fax, {kName, kPhone, kUnused, kUnused, kUnused}},
+     {Slot(Kind::MyFax, TRELLIS_FIELD_NAME, ImportField::name, true),
+      Slot(Kind::MyFax, TRELLIS_FIELD_PHONE_NUMBER, ImportField::phoneNumber, true),
+      Slot(Kind::MyFax, TRELLIS_FIELD_COMPANY_NAME, ImportField::companyName, false),
+      Slot(Kind::MyFax, TRELLIS_FIELD_NOTE, ImportField::note, false),
+      CImportSlot{ImportField::commMode, 0, false, false}}},
+    {IMPORT_DEST_FAX_ONLY, Kind::Fax, {kFaxSlots[0], kFaxSlots[1], kUnused, kUnused, kUnused}},
+    {IMPORT_DEST_FAX, Kind::Fax, {kFaxSlots[0], kFaxSlots[1], kUnused, kUnused, kUnused}},
     {IMPORT_DEST_EMAIL,
      Kind::EMail,
-     {kName, CImportSlot{ImportField::eMailAddress, 64, true, true}, kUnused, kUnused, kUnused}},
+     {Slot(Kind::EMail, TRELLIS_FIELD_NAME, ImportField::name, true),
+      Slot(Kind::EMail, TRELLIS_FIELD_EMAIL_ADDRESS, ImportField::eMailAddress, true), kUnused, kUnused,
+      kUnused}},
 };
 
 }  // namespace

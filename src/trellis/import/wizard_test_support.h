@@ -5,7 +5,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTreeWidget>
+#include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -91,6 +94,26 @@ inline std::vector<std::u16string> BookNames(const CAbifData& book, uint32_t des
     for (int32_t i = 0; i < book.m_Fax.GetCount(); ++i) out.push_back(GetText(TRELLIS_TEXT(book.m_Fax.GetAt(i), szName)));
   }
   return out;
+}
+
+// An address book of Thunderbird's current layout at `path`: the tables,
+// then `rows` (SQL statements) filling them.
+inline void WriteAbook(const std::string& path, const std::vector<std::string>& rows) {
+  const QString connection = QStringLiteral("write-abook");
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    db.setDatabaseName(QString::fromStdString(path));
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    std::vector<std::string> all = {"PRAGMA user_version = 4",
+                                    "CREATE TABLE properties (card TEXT, name TEXT, value TEXT)",
+                                    "CREATE TABLE lists (uid TEXT PRIMARY KEY, name TEXT, nickName TEXT, description TEXT)",
+                                    "CREATE TABLE list_cards (list TEXT, card TEXT, PRIMARY KEY(list, card))"};
+    all.insert(all.end(), rows.begin(), rows.end());
+    for (const std::string& sql : all) ASSERT_TRUE(q.exec(QString::fromStdString(sql))) << sql;
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(connection);
 }
 
 }  // namespace trellis::testing

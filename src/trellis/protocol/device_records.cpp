@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "trellis/core/field_rules.h"
 #include "trellis/protocol/device_protocol.h"
 #include "trellis/protocol/device_text.h"
 
@@ -9,18 +10,19 @@ namespace trellis {
 
 namespace {
 
-// Longest texts the device takes, in bytes without the NUL. Only the first
-// server detail may fill its field completely.
-constexpr size_t kNameField = 34, kNameText = 32;
-constexpr size_t kEMailAddressField = 66, kEMailAddressText = 64;
-constexpr size_t kPhoneField = 52, kPhoneText = 50;
-constexpr size_t kServerNameField = 66, kServerNameText = 64;
-constexpr size_t kDetail1Field = 98, kDetail1Text = 98;
-constexpr size_t kDetail2Field = 34, kDetail2Text = 32;
-constexpr size_t kDetail3Field = 98, kDetail3Text = 96;
-constexpr size_t kDetail4Field = 34, kDetail4Text = 32;
-constexpr size_t kSubjectField = 52, kSubjectText = 50;
-constexpr size_t kBodyField = 202, kBodyText = 200;
+// Sizes of the text fields in the device's records. The longest text each
+// takes (in bytes, without the NUL) is the field table's (field_rules.h);
+// only the first server detail may fill its field completely.
+constexpr size_t kNameField = 34;
+constexpr size_t kEMailAddressField = 66;
+constexpr size_t kPhoneField = 52;
+constexpr size_t kServerNameField = 66;
+constexpr size_t kDetail1Field = 98;
+constexpr size_t kDetail2Field = 34;
+constexpr size_t kDetail3Field = 98;
+constexpr size_t kDetail4Field = 34;
+constexpr size_t kSubjectField = 52;
+constexpr size_t kBodyField = 202;
 
 template <typename Record>
 Record ZeroRecord() {
@@ -38,10 +40,13 @@ void Store(Record& r, size_t offset, Field v) {
   StoreField<Field>(reinterpret_cast<char*>(&r) + offset, v);
 }
 
-bool PutText(CPacketWriter& w, size_t fieldSize, size_t maxText, TextField text) {
+// Stores the text of `rule`'s field of `record` in a device field of
+// `fieldSize` bytes, cut to what the device takes.
+template <typename Record>
+bool PutText(CPacketWriter& w, size_t fieldSize, const CFieldRule& rule, const Record& record) {
   uint8_t* field = w.Reserve(fieldSize);
   if (field == nullptr) return false;
-  PutDeviceText(field, fieldSize, maxText, GetText(text));
+  PutDeviceText(field, fieldSize, rule.maxBytes, GetText(rule.Of(&record)));
   return true;
 }
 
@@ -101,27 +106,27 @@ size_t DeviceRecordSize(const CAbifFaxGroupData& r) { return kGroupFixedSize + 2
 
 template <>
 bool PutDeviceRecord(CPacketWriter& w, const CAbifEMailData& r) {
-  return w.Put16(GetNumber(r)) && PutText(w, kNameField, kNameText, TRELLIS_TEXT(r, szName)) &&
-         PutText(w, kEMailAddressField, kEMailAddressText, TRELLIS_TEXT(r, szEMailAddress));
+  return w.Put16(GetNumber(r)) && PutText(w, kNameField, FieldRule(Kind::EMail, TRELLIS_FIELD_NAME), r) &&
+         PutText(w, kEMailAddressField, FieldRule(Kind::EMail, TRELLIS_FIELD_EMAIL_ADDRESS), r);
 }
 
 template <>
 bool PutDeviceRecord(CPacketWriter& w, const CAbifEMailGroupData& r) {
   if (GetMemberCount(r) > kMaxEMailGroupMembers) return false;
   return w.Put16(GetNumber(r)) && w.Put16(GetMemberCount(r)) &&
-         PutText(w, kNameField, kNameText, TRELLIS_TEXT(r, szName)) && PutMembers(w, r);
+         PutText(w, kNameField, FieldRule(Kind::EMailGroup, TRELLIS_FIELD_NAME), r) && PutMembers(w, r);
 }
 
 template <>
 bool PutDeviceRecord(CPacketWriter& w, const CAbifFaxData& r) {
-  return w.Put16(GetNumber(r)) && PutText(w, kNameField, kNameText, TRELLIS_TEXT(r, szName)) &&
-         PutText(w, kPhoneField, kPhoneText, TRELLIS_TEXT(r, szPhoneNumber));
+  return w.Put16(GetNumber(r)) && PutText(w, kNameField, FieldRule(Kind::Fax, TRELLIS_FIELD_NAME), r) &&
+         PutText(w, kPhoneField, FieldRule(Kind::Fax, TRELLIS_FIELD_PHONE_NUMBER), r);
 }
 
 template <>
 bool PutDeviceRecord(CPacketWriter& w, const CAbifFaxGroupData& r) {
   if (GetMemberCount(r) > kMaxFaxGroupMembers) return false;
-  return w.Put16(GetNumber(r)) && PutText(w, kNameField, kNameText, TRELLIS_TEXT(r, szName)) &&
+  return w.Put16(GetNumber(r)) && PutText(w, kNameField, FieldRule(Kind::FaxGroup, TRELLIS_FIELD_NAME), r) &&
          w.Put16(GetMemberCount(r)) && PutMembers(w, r);
 }
 
@@ -129,23 +134,23 @@ template <>
 bool PutDeviceRecord(CPacketWriter& w, const CAbifServerAddressData& r) {
   using R = CAbifServerAddressData;
   return w.Put16(GetNumber(r)) && w.Put8(Load<R, uint8_t>(r, offsetof(R, byServerType))) && w.Put8(0) &&
-         PutText(w, kNameField, kNameText, TRELLIS_TEXT(r, szName)) &&
-         PutText(w, kServerNameField, kServerNameText, TRELLIS_TEXT(r, szServerName)) &&
+         PutText(w, kNameField, FieldRule(Kind::ServerAddress, TRELLIS_FIELD_NAME), r) &&
+         PutText(w, kServerNameField, FieldRule(Kind::ServerAddress, TRELLIS_FIELD_SERVER_NAME), r) &&
          w.Put16(Load<R, uint16_t>(r, offsetof(R, wPortNumber))) &&
-         PutText(w, kDetail1Field, kDetail1Text, TRELLIS_TEXT(r, szDetail1)) &&
-         PutText(w, kDetail2Field, kDetail2Text, TRELLIS_TEXT(r, szDetail2)) &&
-         PutText(w, kDetail3Field, kDetail3Text, TRELLIS_TEXT(r, szDetail3)) &&
-         PutText(w, kDetail4Field, kDetail4Text, TRELLIS_TEXT(r, szDetail4));
+         PutText(w, kDetail1Field, FieldRule(Kind::ServerAddress, TRELLIS_FIELD_DETAIL1), r) &&
+         PutText(w, kDetail2Field, FieldRule(Kind::ServerAddress, TRELLIS_FIELD_DETAIL2), r) &&
+         PutText(w, kDetail3Field, FieldRule(Kind::ServerAddress, TRELLIS_FIELD_DETAIL3), r) &&
+         PutText(w, kDetail4Field, FieldRule(Kind::ServerAddress, TRELLIS_FIELD_DETAIL4), r);
 }
 
 template <>
 bool PutDeviceRecord(CPacketWriter& w, const CAbifEMailSubjectData& r) {
-  return PutText(w, kSubjectField, kSubjectText, TRELLIS_TEXT(r, szSubject));
+  return PutText(w, kSubjectField, FieldRule(Kind::EMailSubject, TRELLIS_FIELD_SUBJECT), r);
 }
 
 template <>
 bool PutDeviceRecord(CPacketWriter& w, const CAbifEMailBodyData& r) {
-  return PutText(w, kBodyField, kBodyText, TRELLIS_TEXT(r, szBody));
+  return PutText(w, kBodyField, FieldRule(Kind::EMailBody, TRELLIS_FIELD_BODY), r);
 }
 
 // ---- readers ---------------------------------------------------------------

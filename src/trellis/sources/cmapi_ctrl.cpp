@@ -8,6 +8,7 @@
 
 #include "platform/clock.h"
 #include "platform/text.h"
+#include "trellis/companion.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/core/record_checks.h"
 #include "trellis/core/records.h"
@@ -26,7 +27,6 @@ const uint32_t kContactPropTags[12] = {
 namespace {
 
 // The columns of a list's contents table.
-constexpr char kOtherMailSystem[] = "an address of another mail system than SMTP";
 constexpr uint32_t kMemberColumns[] = {PR_DISPLAY_NAME, PR_ENTRYID, PR_OBJECT_TYPE};
 
 // The wait cursor while records are made, where there is a screen to show it.
@@ -57,6 +57,31 @@ bool EndsWith(std::u16string_view text, std::u16string_view tail) {
 
 CMapiCtrl::CMapiCtrl() = default;
 CMapiCtrl::~CMapiCtrl() = default;
+
+void CMapiCtrl::NoteFault(uint32_t reason, const std::u16string& value) {
+  m_nLastFault = reason;
+  m_strLastFaultValue = value;
+}
+
+void CMapiCtrl::NoteFaultOnce(uint32_t reason, const std::u16string& value) {
+  if (m_nLastFault == 0) NoteFault(reason, value);
+}
+
+void CMapiCtrl::NoteContactSkipped(uint32_t reason, int64_t position, const std::u16string* name,
+                                   const std::u16string& value) {
+  if (!SkipsAreNoted()) return;
+  CSkippedEntry entry;
+  entry.reason = reason;
+  entry.position = position;
+  if (name != nullptr) entry.name = *name;
+  entry.value = value;
+  NoteSkipped(entry);
+}
+
+void CMapiCtrl::NoteContactMet() {
+  ++m_nTotal;
+  NoteMet();
+}
 
 uint32_t CMapiCtrl::Run(QWidget* parent, const std::u16string& sourceName, uint32_t destination, CAbifData& book,
                         uint32_t* total, uint32_t* skipped, uint32_t* imported) {
@@ -121,10 +146,10 @@ uint32_t CMapiCtrl::ImportEntry(std::span<const SPropValue> props, uint32_t dest
     if (type->l == MAPI_MAILUSER) return GetIndividualData(id->bin, destination, book);
     if (type->l == MAPI_DISTLIST) return GetGroupData(id->bin, destination, book);
   }
-  ++m_nTotal;
+  NoteContactMet();
   ++m_nSkipped;
-  const std::u16string* name = FindText(props, PR_DISPLAY_NAME);
-  NoteSkipped("neither a contact nor a list", name != nullptr ? *name : std::u16string(u"(no name)"));
+  const int64_t position = id != nullptr && m_pAddrBook ? m_pAddrBook->PositionOf(id->bin) : 0;
+  NoteContactSkipped(TRELLIS_REASON_NOT_A_CONTACT, position, FindText(props, PR_DISPLAY_NAME));
   return 0;
 }
 
@@ -138,7 +163,12 @@ uint32_t CMapiCtrl::ImportList(const CAdrList& list, uint32_t destination, CAbif
 }
 
 uint32_t CMapiCtrl::GetIndividualData(std::string_view entryId, uint32_t destination, CAbifData& book) {
-  ++m_nTotal;
+  if (m_bOncePerContact) {
+    if (std::find(m_metContacts.begin(), m_metContacts.end(), entryId) != m_metContacts.end()) return 0;
+    m_metContacts.emplace_back(entryId);
+  }
+  NoteContactMet();
+  m_nPosition = m_pAddrBook ? m_pAddrBook->PositionOf(entryId) : 0;
   if (!m_pAddrBook) {
     ++m_nSkipped;
     return ABIF_E_FAIL;
@@ -163,7 +193,7 @@ uint32_t CMapiCtrl::GetIndividualData(std::string_view entryId, uint32_t destina
     return ABIF_E_FAIL;
   }
   const uint32_t importedBefore = m_nImported;
-  m_pLastFault = nullptr;
+  NoteFault(0, std::u16string());
   const std::u16string *name = nullptr, *company = nullptr, *note = nullptr;
   PickNames(*props, name, company, note);
   uint32_t rc = 0;
@@ -176,11 +206,11 @@ uint32_t CMapiCtrl::GetIndividualData(std::string_view entryId, uint32_t destina
   }
   if (m_nImported == importedBefore) {
     ++m_nSkipped;
-    const char* why = m_pLastFault != nullptr ? m_pLastFault
-                      : name == nullptr       ? "no name"
-                      : IsFaxDestination(destination) ? "no fax number"
-                                                      : "no e-mail address";
-    NoteSkipped(why, name != nullptr && !name->empty() ? *name : std::u16string(u"(no name)"));
+    const uint32_t why = m_nLastFault != 0           ? m_nLastFault
+                         : name == nullptr           ? TRELLIS_REASON_NO_NAME
+                         : IsFaxDestination(destination) ? TRELLIS_REASON_NO_FAX_NUMBER
+                                                         : TRELLIS_REASON_NO_EMAIL_ADDRESS;
+    NoteContactSkipped(why, m_nPosition, name, m_strLastFaultValue);
   }
   FreeBuffer(props);
   contact.reset();
@@ -190,9 +220,9 @@ uint32_t CMapiCtrl::GetIndividualData(std::string_view entryId, uint32_t destina
 uint32_t CMapiCtrl::GetGroupData(std::string_view entryId, uint32_t destination, CAbifData& book) {
   if (std::find(m_openLists.begin(), m_openLists.end(), entryId) != m_openLists.end()) {
     // The list holds itself: what it holds is being imported already.
-    ++m_nTotal;
+    NoteContactMet();
     ++m_nSkipped;
-    NoteSkipped("a list that contains itself", u"(list)");
+    NoteContactSkipped(TRELLIS_REASON_LIST_IN_ITSELF, m_pAddrBook ? m_pAddrBook->PositionOf(entryId) : 0, nullptr);
     return 0;
   }
   if (!m_pAddrBook) return ABIF_E_FAIL;
@@ -299,7 +329,7 @@ uint32_t CMapiCtrl::ImportFaxNumbers(std::span<const SPropValue> props, const st
   // A one-off mail recipient (a subject, a mail address and no address
   // list) is no fax contact.
   if (addressType != nullptr && *addressType != u"FAX" && hasSubject && !hasAddressList) {
-    m_pLastFault = "a mail recipient, not a fax contact";
+    NoteFault(TRELLIS_REASON_MAIL_RECIPIENT, address != nullptr ? *address : std::u16string());
     return 0;
   }
 
@@ -348,7 +378,7 @@ uint32_t CMapiCtrl::ImportEMailAddresses(std::span<const SPropValue> props, cons
       // With a type list, an address is taken only when it is typed SMTP;
       // one beyond the end of the list has no type and is not taken.
       if (types != nullptr && !types->empty() && (i >= types->size() || (*types)[i] != u"SMTP")) {
-        if (m_pLastFault == nullptr) m_pLastFault = kOtherMailSystem;
+        NoteFaultOnce(TRELLIS_REASON_OTHER_MAIL_SYSTEM, (*addresses)[i]);
         continue;
       }
       rc = AddEMailRecord(book, *name, (*addresses)[i]);
@@ -357,7 +387,7 @@ uint32_t CMapiCtrl::ImportEMailAddresses(std::span<const SPropValue> props, cons
   }
   if (rc == 0 && address != nullptr) {
     if (addressType != nullptr && *addressType != u"SMTP") {
-      if (m_pLastFault == nullptr) m_pLastFault = kOtherMailSystem;
+      NoteFaultOnce(TRELLIS_REASON_OTHER_MAIL_SYSTEM, *address);
       return rc;
     }
     if (defaultAddress != nullptr && *defaultAddress == *address) return rc;  // added above
@@ -377,12 +407,12 @@ uint32_t CMapiCtrl::AddPCFaxRecord(CAbifData& book, const std::u16string& name, 
   if (note != nullptr) SetText(TRELLIS_MUTABLE_TEXT(r, szNote), *note);
   StoreField<int64_t>(reinterpret_cast<unsigned char*>(&r) + offsetof(CAbifMyFaxData, tRegistered),
                       static_cast<int64_t>(platform::WallClock()));
-  if (const char* fault = PcFaxCheckFault(r)) {
-    m_pLastFault = fault;
+  if (const uint32_t fault = PcFaxCheckFault(r)) {
+    NoteFault(fault, faxNumber);
     return 0;
   }
   const uint32_t rc = book.AddMyFax(1, &r);
-  if (rc == 0) ++m_nImported;
+  if (rc == 0) RecordAdded();
   return rc;
 }
 
@@ -392,13 +422,13 @@ uint32_t CMapiCtrl::AddFaxRecord(CAbifData& book, const std::u16string& name, co
   SetNumber(r, static_cast<uint16_t>(book.m_Fax.GetCount() + 1));
   SetText(TRELLIS_MUTABLE_TEXT(r, szName), name);
   SetText(TRELLIS_MUTABLE_TEXT(r, szPhoneNumber), faxNumber);
-  const char* fault = IsEmptyText(TRELLIS_TEXT(r, szName)) ? "no name" : FaxCheckFault(r);
-  if (fault != nullptr) {
-    m_pLastFault = fault;
+  const uint32_t fault = IsEmptyText(TRELLIS_TEXT(r, szName)) ? TRELLIS_REASON_NO_NAME : FaxCheckFault(r);
+  if (fault != 0) {
+    NoteFault(fault, faxNumber);
     return 0;
   }
   const uint32_t rc = book.AddFax(1, &r);
-  if (rc == 0) ++m_nImported;
+  if (rc == 0) RecordAdded();
   return rc;
 }
 
@@ -408,13 +438,13 @@ uint32_t CMapiCtrl::AddEMailRecord(CAbifData& book, const std::u16string& name, 
   SetNumber(r, static_cast<uint16_t>(book.m_EMail.GetCount() + 1));
   SetText(TRELLIS_MUTABLE_TEXT(r, szName), name);
   SetText(TRELLIS_MUTABLE_TEXT(r, szEMailAddress), address);
-  const char* fault = IsEmptyText(TRELLIS_TEXT(r, szName)) ? "no name" : EMailCheckFault(r);
-  if (fault != nullptr) {
-    m_pLastFault = fault;
+  const uint32_t fault = IsEmptyText(TRELLIS_TEXT(r, szName)) ? TRELLIS_REASON_NO_NAME : EMailCheckFault(r);
+  if (fault != 0) {
+    NoteFault(fault, address);
     return 0;
   }
   const uint32_t rc = book.AddEMail(1, &r);
-  if (rc == 0) ++m_nImported;
+  if (rc == 0) RecordAdded();
   return rc;
 }
 

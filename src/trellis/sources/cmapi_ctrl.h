@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "trellis/core/cabif_data.h"
+#include "trellis/core/skip_report.h"
 #include "trellis/sources/mapi_interfaces.h"
 
 class QWidget;
@@ -85,11 +86,34 @@ class CMapiCtrl {
   std::unique_ptr<IAddrBook> m_pAddrBook;  // null while closed
   uint32_t m_nTotal = 0;     // contacts met
   uint32_t m_nSkipped = 0;   // contacts that gave no record
-  const char* m_pLastFault = nullptr;  // why the current contact's last entry was refused
   uint32_t m_nImported = 0;  // records added
+  // Why the current contact's last entry was refused (TRELLIS_REASON_*, 0:
+  // none yet), and the number or address it was refused for.
+  uint32_t m_nLastFault = 0;
+  std::u16string m_strLastFaultValue;
+  // The current contact's place in its address book (0: unknown).
+  int64_t m_nPosition = 0;
+
+  // A contact reached again (as a member of another chosen list, or chosen
+  // twice) gives its records only the first time. The wizard imports what
+  // the person chose as chosen; an import of whole books asks for this.
+  void ImportEachContactOnce(bool once) { m_bOncePerContact = once; }
 
  private:
   uint32_t ImportEntry(std::span<const SPropValue> props, uint32_t destination, CAbifData& book);
+  void NoteFault(uint32_t reason, const std::u16string& value);
+  void NoteFaultOnce(uint32_t reason, const std::u16string& value);
+  // A contact that gave no record, with its name, is told to the report.
+  void NoteContactSkipped(uint32_t reason, int64_t position, const std::u16string* name,
+                          const std::u16string& value = std::u16string());
+  void NoteContactMet();
+  // A record was added for the current contact.
+  void RecordAdded() {
+    ++m_nImported;
+    NoteStored(m_nPosition);
+  }
+  bool m_bOncePerContact = false;
+  std::vector<std::string> m_metContacts;  // entry identifiers, when each is imported once
   // Identifiers of the lists being read, outermost first: a list that is
   // already being read is not read again, so lists that hold themselves,
   // directly or through others, end.

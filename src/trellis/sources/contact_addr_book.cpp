@@ -121,6 +121,11 @@ HRESULT CContactAddrBook::OpenEntry(std::string_view entryId, uint32_t& objectTy
   return S_OK;
 }
 
+int64_t CContactAddrBook::PositionOf(std::string_view entryId) const {
+  uint32_t index = 0;
+  return m_pBook->FindEntry(entryId, index) ? m_pBook->Entry(index).nPosition : 0;
+}
+
 HRESULT CContactAddrBook::Address(QWidget* parent, const CAdrParm& parm, std::unique_ptr<CAdrList>& list) {
   std::vector<uint32_t> chosen;
   const HRESULT hr = m_picker(parent, parm, *m_pBook, chosen);

@@ -29,6 +29,7 @@ class CContactAddrBook : public IAddrBook {
 
   HRESULT OpenEntry(std::string_view entryId, uint32_t& objectType, std::unique_ptr<IMapiProp>& entry) override;
   HRESULT Address(QWidget* parent, const CAdrParm& parm, std::unique_ptr<CAdrList>& list) override;
+  int64_t PositionOf(std::string_view entryId) const override;
 
   const CContactBook& Book() const { return *m_pBook; }
 

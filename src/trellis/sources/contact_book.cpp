@@ -18,6 +18,7 @@ uint32_t CContactBook::AddIndividual(CPropArray props, bool listed) {
   entry.nObjectType = MAPI_MAILUSER;
   entry.props = std::move(props);
   entry.bListed = listed;
+  entry.nPosition = listed ? ++m_nOffered : 0;
   m_entries.push_back(std::move(entry));
   return static_cast<uint32_t>(m_entries.size() - 1);
 }
@@ -26,6 +27,7 @@ uint32_t CContactBook::AddList(CPropArray props) {
   CContactEntry entry;
   entry.nObjectType = MAPI_DISTLIST;
   entry.props = std::move(props);
+  entry.nPosition = ++m_nOffered;
   m_entries.push_back(std::move(entry));
   return static_cast<uint32_t>(m_entries.size() - 1);
 }

@@ -17,6 +17,7 @@ struct CContactEntry {
   CPropArray props;                     // besides identifier and object type
   std::vector<uint32_t> members;        // entry indexes, in list order
   bool bListed = true;                  // offered in the selection dialog
+  int64_t nPosition = 0;                // its place among the entries offered (1 = first), 0 when not offered
 };
 
 class CContactBook {
@@ -41,6 +42,7 @@ class CContactBook {
 
  private:
   std::vector<CContactEntry> m_entries;
+  int64_t m_nOffered = 0;
 };
 
 }  // namespace trellis

@@ -93,6 +93,13 @@ class IAddrBook {
   // the entries chosen (it may be empty); MAPI_E_USER_CANCEL when the user
   // cancelled.
   virtual HRESULT Address(QWidget* parent, const CAdrParm& parm, std::unique_ptr<CAdrList>& list) = 0;
+  // The entry's place among those the address book offers (1 = first), or
+  // 0 when it has none or the book cannot tell: what a report of the
+  // entries left out names.
+  virtual int64_t PositionOf(std::string_view entryId) const {
+    (void)entryId;
+    return 0;
+  }
 };
 
 }  // namespace trellis

@@ -5,6 +5,7 @@
 #include "platform/file.h"
 #include "platform/path_info.h"
 #include "platform/text.h"
+#include "trellis/companion.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/core/skip_report.h"
 #include "trellis/sources/mail_settings.h"
@@ -47,6 +48,47 @@ bool HasText(std::string_view bytes) {
   return false;
 }
 
+}  // namespace
+
+uint32_t ReadVCardBytes(std::string_view bytes, const std::string& path, CContactBook& book) {
+  const CVCardReadStats stats = ReadVCardContacts(bytes, book);
+  if (stats.nCards == 0 && stats.nMalformed == 0 && HasText(bytes)) {
+    g_DumpLog.Error(LOG_IMP, "WABOpen: %s: not a vCard file\n", path.c_str());
+    return ABIF_E_FORMAT;
+  }
+  g_DumpLog.Info(LOG_IMP, "WABOpen: %s: %d cards, %d broken cards skipped, %d group members not found\n",
+                 path.c_str(), stats.nCards, stats.nMalformed, stats.nUnresolvedMembers);
+  NoteUnreadableCards(stats, path);
+  return 0;
+}
+
+uint32_t ReadVCardFile(const std::string& file, CContactBook& book) {
+  bool configured = true;
+  const std::string path = file.empty() ? DefaultAddressBookPath(&configured) : file;
+  // The user's own default address book simply has no contacts until
+  // something writes it; a file that was named must be there.
+  if (!configured && platform::GetPathKind(path) == platform::PathKind::missing) return 0;
+  std::string bytes;
+  if (const uint32_t rc = ReadWholeFile(path, bytes)) {
+    g_DumpLog.Error(LOG_IMP, "WABOpen: %s: error %u\n", path.c_str(), rc);
+    return rc;
+  }
+  return ReadVCardBytes(bytes, path, book);
+}
+
+void NoteUnreadableCards(const CVCardReadStats& stats, const std::string& path) {
+  if (!SkipsAreNoted()) return;
+  CSkippedEntry entry;
+  entry.reason = TRELLIS_REASON_UNREADABLE_CARD;
+  entry.name = platform::Utf8ToUtf16(path);
+  for (int i = 0; i < stats.nMalformed; ++i) {
+    NoteMet();
+    NoteSkipped(entry);
+  }
+}
+
+namespace {
+
 class CBufferOwner : public IWabObject {
  public:
   void FreeBuffer(std::unique_ptr<CPropArray>& buffer) override { buffer.reset(); }
@@ -57,28 +99,9 @@ class CVCardWabLibrary : public IWabLibrary {
   explicit CVCardWabLibrary(CAddressPicker picker) : m_picker(std::move(picker)) {}
 
   HRESULT WABOpen(const std::string& file, std::unique_ptr<IAddrBook>& book, std::unique_ptr<IWabObject>& wab) override {
-    bool configured = true;
-    const std::string path = file.empty() ? DefaultAddressBookPath(&configured) : file;
     auto contacts = std::make_shared<CContactBook>();
-    // The user's own default address book simply has no contacts until
-    // something writes it; a file that was named must be there.
-    if (configured || platform::GetPathKind(path) != platform::PathKind::missing) {
-      std::string bytes;
-      const uint32_t rc = ReadWholeFile(path, bytes);
-      if (rc != 0) {
-        g_DumpLog.Error(LOG_IMP, "WABOpen: %s: error %u\n", path.c_str(), rc);
-        return rc == 2 || rc == 3 ? MAPI_E_NOT_FOUND : MAPI_E_CALL_FAILED;
-      }
-      const CVCardReadStats stats = ReadVCardContacts(bytes, *contacts);
-      if (stats.nCards == 0 && stats.nMalformed == 0 && HasText(bytes)) {
-        g_DumpLog.Error(LOG_IMP, "WABOpen: %s: not a vCard file\n", path.c_str());
-        return MAPI_E_CALL_FAILED;
-      }
-      g_DumpLog.Info(LOG_IMP, "WABOpen: %s: %d cards, %d broken cards skipped, %d group members not found\n",
-                     path.c_str(), stats.nCards, stats.nMalformed, stats.nUnresolvedMembers);
-      for (int i = 0; i < stats.nMalformed; ++i) {
-        NoteSkipped("a card that could not be read", platform::Utf8ToUtf16(path));
-      }
+    if (const uint32_t rc = ReadVCardFile(file, *contacts)) {
+      return rc == 2 || rc == 3 ? MAPI_E_NOT_FOUND : MAPI_E_CALL_FAILED;
     }
     book = std::make_unique<CContactAddrBook>(std::move(contacts), m_picker);
     wab = std::make_unique<CBufferOwner>();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "trellis/sources/contact_addr_book.h"
+#include "trellis/sources/vcard_contacts.h"
 #include "trellis/sources/mapi_interfaces.h"
 
 namespace trellis {
@@ -59,6 +60,19 @@ class IMapiLibrary {
 // there.
 using CWabLoader = std::function<std::unique_ptr<IWabLibrary>()>;
 using CMapiLoader = std::function<std::unique_ptr<IMapiLibrary>()>;
+
+// Reads the vCard file at `path` into `book`; an empty path is the user's
+// default address book (DefaultAddressBookPath), which has no contacts while
+// it does not exist. Returns 0, the file's Windows error code, or
+// ABIF_E_FORMAT for a file that holds text but no card. The cards that could
+// not be read are told to the report.
+uint32_t ReadVCardFile(const std::string& path, CContactBook& book);
+// The same for the bytes of a file already read; `path` names them in the
+// log and the report.
+uint32_t ReadVCardBytes(std::string_view bytes, const std::string& path, CContactBook& book);
+
+// Tells the report of the cards of the file at `path` that could not be read.
+void NoteUnreadableCards(const CVCardReadStats& stats, const std::string& path);
 
 // The vCard files: always there. An empty file name opens the default
 // address book (DefaultAddressBookPath); while that file does not exist the

@@ -1,0 +1,384 @@
+/*
+ * companion.h - the companion interface of libtrellis: what the trellis
+ * command and the Roster Desk editor need beside the 56 functions of
+ * trellis.h. A program that includes both headers and links libtrellis.so
+ * needs nothing else of the library.
+ *
+ *   - the device's report: status, which locks are set, and per list how
+ *     many entries the device holds and can hold, from one device session;
+ *   - the limit of each list of a book;
+ *   - the import of a CSV file, a vCard file or a Thunderbird address book
+ *     without the wizard, and the wizard itself, both telling every row or
+ *     contact they left out and why;
+ *   - the device's and the address book file's field limits and character
+ *     rules as data, with a check of a text or a record against them;
+ *   - where the library finds its settings, log, driver and address sources.
+ *
+ * The rules of trellis.h hold here as well: strings are NUL-terminated
+ * UTF-16 (char16_t), books are the handles of ABIFData_Create and are
+ * checked (ABIF_E_HANDLE for anything else), results are 32-bit codes with
+ * 0 for success, and no function lets an exception out. Every function
+ * carries the symbol version TRELLIS_COMPANION_1.
+ *
+ * Structs that a caller hands in or gets filled begin with `cbSize`, which
+ * the caller sets to sizeof the struct as it knows it: a later version of
+ * this header may add members at the end, and the library then still knows
+ * what an older caller passed. A size the library does not know gives
+ * TRELLIS_E_OPTION and nothing else happens.
+ *
+ * Valid C11 and C++.
+ */
+#ifndef TRELLIS_COMPANION_H
+#define TRELLIS_COMPANION_H
+
+#include "trellis/trellis.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- result codes of the companion family ---------------------------------- */
+/* An argument the function does not accept: a struct size it does not know,
+ * an unknown kind, field, source, destination, option bit, separator or
+ * encoding, a CSV column for a field the destination has no place for, or
+ * a required column left out. Nothing was done. */
+#define TRELLIS_E_OPTION            0x20000011u
+/* The caller's text buffer is too small; it holds an empty text and the
+ * length out-argument says how many units the text needs (without its NUL). */
+#define TRELLIS_E_BUFFER            0x20000012u
+/* Trellis_ReadDeviceReport: a lock is set and no password was given. Not a
+ * failure of the report: status and locks are in it; only the lists, which
+ * the device shows only with a password, are not. */
+#define TRELLIS_E_LOCKED            0x20000013u
+
+/* ---- record kinds (the nine lists of a book, in kind order) ---------------- */
+#define TRELLIS_KIND_MYFAX          0u  /* CAbifMyFaxData: PC-fax entries (file) */
+#define TRELLIS_KIND_MYFAXGROUP     1u  /* CAbifMyFaxGroupData: PC-fax groups (file) */
+#define TRELLIS_KIND_FAX            2u  /* CAbifFaxData: device fax entries */
+#define TRELLIS_KIND_FAXGROUP       3u  /* CAbifFaxGroupData: device fax groups */
+#define TRELLIS_KIND_EMAIL          4u  /* CAbifEMailData: device e-mail entries */
+#define TRELLIS_KIND_EMAILGROUP     5u  /* CAbifEMailGroupData: device e-mail groups */
+#define TRELLIS_KIND_SERVERADDRESS  6u  /* CAbifServerAddressData: device server addresses */
+#define TRELLIS_KIND_EMAILSUBJECT   7u  /* CAbifEMailSubjectData: the device's e-mail subject */
+#define TRELLIS_KIND_EMAILBODY      8u  /* CAbifEMailBodyData: the device's e-mail body */
+#define TRELLIS_KIND_COUNT          9u
+
+/* ---- reasons ----------------------------------------------------------------
+ * Why an entry was left out of an import, or why a text or record breaks a
+ * field's rule. The numbers are stable; Trellis_ReasonText gives each one's
+ * English text. */
+#define TRELLIS_REASON_NONE                    0u  /* the text or record passes */
+#define TRELLIS_REASON_NO_NAME                 1u  /* "no name" */
+#define TRELLIS_REASON_NO_FAX_NUMBER           2u  /* "no fax number" */
+#define TRELLIS_REASON_NO_EMAIL_ADDRESS        3u  /* "no e-mail address" */
+#define TRELLIS_REASON_NAME_NOT_ASCII          4u  /* "the name holds characters the device cannot show (only printable ASCII)" */
+#define TRELLIS_REASON_FAX_NUMBER_CHARACTERS   5u  /* "the fax number holds characters other than 0-9 * # : = -" */
+#define TRELLIS_REASON_EMAIL_CHARACTERS        6u  /* "the e-mail address holds characters other than A-Z a-z 0-9 @ . - _" */
+#define TRELLIS_REASON_COLUMN_MISSING          7u  /* "the name or number column is empty or missing" (CSV rows) */
+#define TRELLIS_REASON_NOT_A_CONTACT           8u  /* "neither a contact nor a list" */
+#define TRELLIS_REASON_LIST_IN_ITSELF          9u  /* "a list that contains itself" */
+#define TRELLIS_REASON_UNREADABLE_CARD        10u  /* "a card that could not be read" */
+#define TRELLIS_REASON_OTHER_MAIL_SYSTEM      11u  /* "an address of another mail system than SMTP" */
+#define TRELLIS_REASON_MAIL_RECIPIENT         12u  /* "a mail recipient, not a fax contact" */
+#define TRELLIS_REASON_NOT_FOUND              13u  /* "no contact or list of that name" */
+#define TRELLIS_REASON_LIST_FULL              14u  /* "the list of the book is full" */
+#define TRELLIS_REASON_CONTROL_CHARACTER      15u  /* "holds a control character" */
+#define TRELLIS_REASON_BROKEN_CHARACTER       16u  /* "holds half of a character (a lone surrogate)" */
+#define TRELLIS_REASON_TOO_LONG               17u  /* "is longer than the field holds" (UTF-16 units) */
+#define TRELLIS_REASON_TOO_MANY_BYTES         18u  /* "takes more UTF-8 bytes than the device's field holds" */
+
+/* The English text of a reason, or null for a number that is none. The text
+ * is static and lives as long as the library is loaded. */
+TRELLIS_API const char16_t* Trellis_ReasonText(uint32_t reason);
+
+/* ---- field rules ------------------------------------------------------------
+ * Every text field of every record kind, with the limits and characters the
+ * device (UTF-8 in fixed fields) or the PC-fax address book file (UTF-16)
+ * takes, and the content rules under which the import makes entries from
+ * outside data. The library's own readers, writers and import use this
+ * same table. */
+#define TRELLIS_FIELD_NAME           1u   /* szName of every kind but subject and body */
+#define TRELLIS_FIELD_PHONE_NUMBER   2u   /* szPhoneNumber: MyFax, Fax */
+#define TRELLIS_FIELD_COMPANY_NAME   3u   /* szCompanyName: MyFax */
+#define TRELLIS_FIELD_NOTE           4u   /* szNote: MyFax */
+#define TRELLIS_FIELD_OPTIONAL       5u   /* szOptional: MyFax */
+#define TRELLIS_FIELD_EMAIL_ADDRESS  6u   /* szEMailAddress: EMail */
+#define TRELLIS_FIELD_SERVER_NAME    7u   /* szServerName: ServerAddress */
+#define TRELLIS_FIELD_DETAIL1        8u   /* szDetail1 .. szDetail4: ServerAddress */
+#define TRELLIS_FIELD_DETAIL2        9u
+#define TRELLIS_FIELD_DETAIL3       10u
+#define TRELLIS_FIELD_DETAIL4       11u
+#define TRELLIS_FIELD_SUBJECT       12u   /* szSubject: EMailSubject */
+#define TRELLIS_FIELD_BODY          13u   /* szBody: EMailBody */
+
+/* Character classes. */
+#define TRELLIS_CHARS_ANY        0u  /* any UTF-16 unit */
+#define TRELLIS_CHARS_TEXT       1u  /* any character but control characters (U+0000-U+001F, U+007F-U+009F) */
+#define TRELLIS_CHARS_MULTILINE  2u  /* as TEXT, and tab, CR and LF */
+#define TRELLIS_CHARS_DIALABLE   3u  /* the digits 0-9 and * # : = - */
+#define TRELLIS_CHARS_EMAIL      4u  /* A-Z a-z 0-9 and @ . - _ */
+#define TRELLIS_CHARS_ASCII      5u  /* printable ASCII, U+0020-U+007E */
+
+/* TrellisFieldRule.flags */
+#define TRELLIS_FIELD_DEVICE           0x1u  /* a field of the device (else of the address book file) */
+#define TRELLIS_FIELD_IMPORT_REQUIRED  0x2u  /* the import's check of a record requires this text (the
+                                                 readers also leave out a fax or e-mail entry made
+                                                 without a name, before that check) */
+
+typedef struct TrellisFieldRule {
+    uint32_t cbSize;        /* in: sizeof(TrellisFieldRule) */
+    uint32_t kind;          /* TRELLIS_KIND_* */
+    uint32_t field;         /* TRELLIS_FIELD_* */
+    uint32_t flags;         /* TRELLIS_FIELD_DEVICE, TRELLIS_FIELD_IMPORT_REQUIRED */
+    uint32_t offset;        /* byte offset of the field in the record */
+    uint32_t units;         /* UTF-16 units of the record's array, its end mark included */
+    uint32_t maxUnits;      /* the most UTF-16 units a text may have: units - 1, or units for a
+                               device field the device fills without an end mark */
+    uint32_t maxBytes;      /* device fields: the most UTF-8 bytes the device's field takes;
+                               0 for fields of the address book file */
+    uint32_t chars;         /* TRELLIS_CHARS_*: what a text written to the device or file may hold */
+    uint32_t importChars;   /* TRELLIS_CHARS_*: what the import requires of a text made from
+                               outside data */
+    const char16_t* title;  /* English name of the field for messages: "fax number", ... (static) */
+} TrellisFieldRule;
+
+/* The rule of `field` of records of `kind`. Returns 0, TRELLIS_E_OPTION for
+ * a kind without that field (or a size the library does not know), or
+ * ABIF_E_NULL. */
+TRELLIS_API uint32_t Trellis_GetFieldRule(uint32_t kind, uint32_t field, TrellisFieldRule* rule);
+/* The rules one after the other, in kind order and, within a kind, in the
+ * record's order: index 0, 1, 2 ... until ABIF_E_INDEX. */
+TRELLIS_API uint32_t Trellis_GetFieldRuleAt(int32_t index, TrellisFieldRule* rule);
+
+/* Purposes of a check. */
+#define TRELLIS_CHECK_WRITE   0u  /* what the device or the file takes: control characters, broken
+                                     UTF-16, the length (units; for device fields also UTF-8 bytes)
+                                     and the characters of `chars` */
+#define TRELLIS_CHECK_IMPORT  1u  /* the content rules of the import: a required text present and
+                                     the characters of `importChars` (over-long texts are cut by
+                                     the import, not refused) */
+
+/* Checks one NUL-terminated text against the rule of `field` of `kind`.
+ * `*reason` receives TRELLIS_REASON_NONE or the first rule it breaks (for
+ * TRELLIS_CHECK_WRITE in this order: TRELLIS_REASON_CONTROL_CHARACTER,
+ * _BROKEN_CHARACTER, _TOO_LONG, the class's reason, _TOO_MANY_BYTES; for
+ * TRELLIS_CHECK_IMPORT: the missing text, then the class's reason).
+ * `position` (may be null) receives the index of the first UTF-16 unit at
+ * fault, or -1 when the whole text is (an empty one). Returns 0,
+ * TRELLIS_E_OPTION or ABIF_E_NULL (text or reason null). */
+TRELLIS_API uint32_t Trellis_CheckFieldText(uint32_t kind, uint32_t field, uint32_t purpose, const char16_t* text,
+                                            uint32_t* reason, int32_t* position);
+
+/* Checks every text field of one record of `kind` (`recordSize` must be the
+ * kind's record size) in the record's order; for TRELLIS_CHECK_IMPORT the
+ * reasons are those the import gives the record (only MyFax, Fax and EMail
+ * records are made by the import; other kinds always pass). `*reason`
+ * receives the first fault, `field` (may be null) its TRELLIS_FIELD_*, 0
+ * when it passes, and `position` (may be null) as for
+ * Trellis_CheckFieldText. Returns 0, TRELLIS_E_OPTION or ABIF_E_NULL. */
+TRELLIS_API uint32_t Trellis_CheckRecord(uint32_t kind, uint32_t purpose, const void* record, uint32_t recordSize,
+                                         uint32_t* reason, uint32_t* field, int32_t* position);
+
+/* ---- list limits ------------------------------------------------------------ */
+/* The limit of the list of `kind` in `book` (ABIFData_SetLimit_<Kind> sets
+ * it); 0x7FFFFFFF means none. Returns 0, ABIF_E_HANDLE, TRELLIS_E_OPTION or
+ * ABIF_E_NULL. */
+TRELLIS_API uint32_t Trellis_GetListLimit(void* book, uint32_t kind, int32_t* limit);
+
+/* ---- the device's report ---------------------------------------------------- */
+typedef struct TrellisListCount {
+    int32_t held;      /* entries the device holds (subject and body: 1 when their text is not
+                          empty); -1 when not read */
+    int32_t capacity;  /* entries it can hold; -1 when not read */
+} TrellisListCount;
+
+typedef struct TrellisDeviceReport {
+    uint32_t cbSize;          /* in: sizeof(TrellisDeviceReport) */
+    uint32_t status;          /* 0x21000000 plus the device's status (0x21000001: ready); 0 when not read */
+    int32_t  panelLockSet;    /* 1 set, 0 not set, -1 not read */
+    int32_t  scanFaxLockSet;  /* 1 set, 0 not set, -1 not read */
+    TrellisListCount lists[TRELLIS_KIND_COUNT];  /* by TRELLIS_KIND_*; the PC-fax kinds stay -1 */
+} TrellisDeviceReport;
+
+/* What the device tells about itself, in one device session on the calling
+ * thread, with no window: its status, whether each lock is set, and for each
+ * of its lists how many entries it holds and can hold. `deviceName` is an
+ * in/out buffer of 260 units as for the AbifDevice_ functions (empty: the
+ * product's device). The lists need a password only when a lock is set:
+ * `password` is the password of the lock that ABIF_DEV_PANEL_LOCK in
+ * `options` picks, or of the other lock when only that one is set (null or
+ * empty: none). ABIF_DEV_HIDDEN is accepted (the report never shows a
+ * window); other option bits give TRELLIS_E_OPTION. With `book` (may be
+ * null) the same session also reads the device's address book into it,
+ * emptied first, as AbifDevice_ReadData would; it is changed only when the
+ * result is 0.
+ *
+ * Returns 0 (everything read), TRELLIS_E_LOCKED (a lock is set and no
+ * password was given: status and locks are in the report), or a failure as
+ * the AbifDevice_ functions report it: ABIF_E_DEVICE_REFUSED (the password
+ * was refused; status and locks are in the report), ABIF_E_DEVICE_BUSY and
+ * ABIF_E_PORT_BUSY at once (nobody could cancel a wait), ABIF_E_DRIVER,
+ * ABIF_E_REPLY, a device status 0x22xxxxxx, ABIF_E_LIMIT (the device holds
+ * more than `book`'s limits take), ABIF_E_NULL, ABIF_E_HANDLE,
+ * TRELLIS_E_OPTION. Members not read are -1 (status 0). */
+TRELLIS_API uint32_t Trellis_ReadDeviceReport(char16_t* deviceName, uint32_t options, const char16_t* password,
+                                              TrellisDeviceReport* report, void* book);
+
+/* ---- import ------------------------------------------------------------------
+ * The import without the wizard makes the records the wizard makes of the
+ * same source and choice, under the same content rules, and replaces the
+ * book's contents with them (every list of the book is emptied, as after
+ * Abif_Import). Records are numbered 1, 2, 3 ... in the source's order and
+ * carry the time of the import; the book's limit of the destination's list
+ * bounds how many are kept, the rest are left out with
+ * TRELLIS_REASON_LIST_FULL. On any result but 0 the book is unchanged and no
+ * entry is reported.
+ *
+ * Destinations: exactly one of IMPORT_DEST_FAX_ONLY or IMPORT_DEST_FAX
+ * (device fax entries), IMPORT_DEST_PCFAX, IMPORT_DEST_EMAIL. */
+
+/* One row or contact left out. The texts live only during the callback. */
+typedef struct TrellisSkippedEntry {
+    uint32_t cbSize;        /* sizeof(TrellisSkippedEntry) as the library fills it */
+    uint32_t reason;        /* TRELLIS_REASON_* */
+    int32_t  position;      /* CSV: the row, 1 = the file's first record (a title row counts, a line
+                               break inside quotes starts no row); contacts: the entry's place among
+                               those the source offers, 1 = first; 0 when it has none (a list
+                               member known only by its address, a name that matched nothing, a
+                               card that could not be read) */
+    const char16_t* name;   /* the name the row or contact gave ("" when none); for a card that
+                               could not be read the file's path, for TRELLIS_REASON_NOT_FOUND the
+                               name asked for */
+    const char16_t* value;  /* the fax number or e-mail address it gave ("" when none) */
+} TrellisSkippedEntry;
+
+typedef void (*TrellisSkipCallback)(void* context, const TrellisSkippedEntry* entry);
+
+typedef struct TrellisImportReport {
+    uint32_t cbSize;                 /* in: sizeof(TrellisImportReport) */
+    TrellisSkipCallback onSkipped;   /* in, may be null: called once per entry left out, after
+                                        the import and only when its result is 0, in the order
+                                        the import met them; those the book's list had no room
+                                        for come last. A C++ callback that throws ends the
+                                        calls, not the import */
+    void* context;                   /* in: handed to onSkipped */
+    int32_t entries;                 /* out: rows (without a title row and blank lines) or
+                                        contacts read */
+    int32_t imported;                /* out: records put into the book */
+    int32_t skipped;                 /* out: entries left out (onSkipped was called as often) */
+} TrellisImportReport;
+
+/* CSV columns: TrellisCsvOptions.columns[] is indexed by these. */
+#define TRELLIS_CSV_NAME       0  /* szName; required */
+#define TRELLIS_CSV_NUMBER     1  /* szPhoneNumber, or szEMailAddress for IMPORT_DEST_EMAIL; required */
+#define TRELLIS_CSV_COMPANY    2  /* szCompanyName: IMPORT_DEST_PCFAX only */
+#define TRELLIS_CSV_NOTE       3  /* szNote: IMPORT_DEST_PCFAX only */
+#define TRELLIS_CSV_COMM_MODE  4  /* byCommMode, read as a decimal number: IMPORT_DEST_PCFAX only */
+#define TRELLIS_CSV_COLUMNS    5
+
+/* TrellisCsvOptions.flags */
+#define TRELLIS_CSV_TITLE_ROW  0x1u  /* the first row holds the column titles, not an entry */
+
+/* TrellisCsvOptions.encoding */
+#define TRELLIS_CSV_ENCODING_WIZARD   0u  /* as the wizard reads: UTF-8 after its byte-order mark,
+                                             else the locale's charset; a UTF-16 file gives
+                                             ABIF_E_FAIL */
+#define TRELLIS_CSV_ENCODING_UTF8     1u  /* UTF-8, with or without its byte-order mark */
+#define TRELLIS_CSV_ENCODING_UTF16LE  2u  /* UTF-16 little-endian, with or without its mark */
+#define TRELLIS_CSV_ENCODING_UTF16BE  3u  /* UTF-16 big-endian, with or without its mark */
+#define TRELLIS_CSV_ENCODING_LOCALE   4u  /* the charset of LC_ALL, LC_CTYPE or LANG */
+#define TRELLIS_CSV_ENCODING_NAMED    5u  /* the charset named by `charset` (an iconv name such
+                                             as "windows-1252"); one iconv does not know gives
+                                             TRELLIS_E_OPTION */
+
+typedef struct TrellisCsvOptions {
+    uint32_t cbSize;                       /* in: sizeof(TrellisCsvOptions) */
+    uint32_t flags;                        /* TRELLIS_CSV_TITLE_ROW */
+    int32_t  columns[TRELLIS_CSV_COLUMNS]; /* zero-based column of each field, -1 for none */
+    uint32_t separator;                    /* ',' (or 0), ';' or '\t' */
+    uint32_t encoding;                     /* TRELLIS_CSV_ENCODING_* */
+    const char16_t* charset;               /* for TRELLIS_CSV_ENCODING_NAMED, else null */
+} TrellisCsvOptions;
+
+/* Imports the rows of the CSV file at `path`. A row becomes an entry when
+ * its name and number columns are there and not empty and the record passes
+ * the destination's content rules; texts are cut to their fields. Returns
+ * 0, a file error (2 missing, 5 access denied, ...), ABIF_E_FAIL (a UTF-16
+ * file read as the wizard reads), ABIF_E_MEMORY, ABIF_E_HANDLE, ABIF_E_NULL
+ * (path or options null) or TRELLIS_E_OPTION. `report` may be null. */
+TRELLIS_API uint32_t Trellis_ImportCsv(const char16_t* path, const TrellisCsvOptions* options,
+                                       uint32_t destination, void* book, TrellisImportReport* report);
+
+/* Sources of Trellis_ImportContacts (the values of IMPORT_SRC_WAB and
+ * IMPORT_SRC_MAPI, which stand for them in the wizard). */
+#define TRELLIS_SOURCE_VCARD        1u  /* a vCard file (versions 2.1, 3.0, 4.0) */
+#define TRELLIS_SOURCE_THUNDERBIRD  2u  /* a Thunderbird address book (abook.sqlite) */
+
+typedef struct TrellisContactOptions {
+    uint32_t cbSize;                /* in: sizeof(TrellisContactOptions) */
+    const char16_t* const* names;   /* null: every contact; else the contacts and lists of these
+                                       names (compared without case and surrounding blanks; a
+                                       list gives its members) */
+    int32_t nameCount;              /* how many names `names` holds */
+} TrellisContactOptions;
+
+/* Imports contacts of a vCard file or a Thunderbird address book. `path`
+ * names the file; null or empty takes the user's default address book
+ * (Trellis_GetPath: TRELLIS_PATH_DEFAULT_VCARD) or the default Thunderbird
+ * profile's book (TRELLIS_PATH_THUNDERBIRD_BOOK). `options` may be null
+ * (every contact). Every contact gives its records once, also when a chosen
+ * list holds it again; a contact with several fax numbers gives one record
+ * per number, as in the wizard. Returns 0, a file error (2 when the file,
+ * or a Thunderbird profile with an address book, is not there),
+ * ABIF_E_FORMAT (not a vCard file or not an address book), ABIF_E_FAIL (the
+ * Thunderbird reader is not available), ABIF_E_MEMORY, ABIF_E_HANDLE,
+ * ABIF_E_NULL or TRELLIS_E_OPTION. `report` may be null. */
+TRELLIS_API uint32_t Trellis_ImportContacts(uint32_t source, const char16_t* path, const TrellisContactOptions* options,
+                                            uint32_t destination, void* book, TrellisImportReport* report);
+
+/* Abif_Import with a report: the wizard runs exactly as Abif_Import runs it,
+ * and after Finish `report` (may be null) tells the rows or contacts the
+ * last reading of the source left out; `imported` is what the person chose.
+ * Returns what Abif_Import returns, or TRELLIS_E_OPTION for a report size
+ * the library does not know. */
+TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t* sourcePath, uint32_t destination,
+                                             void* book, uint32_t options, TrellisImportReport* report);
+
+/* Whether an import source can be used now. */
+#define TRELLIS_SOURCE_STATE_IN_WIZARD  0x1u  /* the wizard's file type page offers it */
+#define TRELLIS_SOURCE_STATE_READABLE   0x2u  /* the import without the wizard can read it now: CSV
+                                                 and vCard files always, Thunderbird's book when
+                                                 the default profile has one and its reader is
+                                                 there */
+/* `source`: IMPORT_SRC_CSV, TRELLIS_SOURCE_VCARD or TRELLIS_SOURCE_THUNDERBIRD.
+ * CSV and vCard files are always offered; Thunderbird's book is offered by
+ * the wizard only when the mail settings ([Mail] MAPIX=1 in
+ * TRELLIS_PATH_MAIL_SETTINGS) ask for it, and is readable when a default
+ * profile with an address book and the reader for it are there. Returns 0,
+ * TRELLIS_E_OPTION or ABIF_E_NULL. */
+TRELLIS_API uint32_t Trellis_GetSourceState(uint32_t source, uint32_t* state);
+
+/* ---- where the library finds things ---------------------------------------- */
+#define TRELLIS_PATH_SETTINGS          1u  /* the settings file it reads (the user's own when it
+                                              exists, else the one beside the library) */
+#define TRELLIS_PATH_LOG               2u  /* where the log goes when the settings turn it on */
+#define TRELLIS_PATH_USER_SETTINGS     3u  /* where a user's own settings file is read from when it
+                                              exists ($XDG_CONFIG_HOME/varno/libtrellis.INI) */
+#define TRELLIS_PATH_DRIVER            4u  /* the scanner driver's command library the device
+                                              functions load */
+#define TRELLIS_PATH_MAIL_SETTINGS     5u  /* the per-user win.ini with the [Mail] settings */
+#define TRELLIS_PATH_DEFAULT_VCARD     6u  /* the user's default address book (a vCard file) */
+#define TRELLIS_PATH_THUNDERBIRD_BOOK  7u  /* the default Thunderbird profile's abook.sqlite; an
+                                              empty text when there is none */
+
+/* Copies the path `which` names (UTF-16, NUL-terminated) into `buffer` of
+ * `units` units; `length` (may be null) receives its length without the NUL.
+ * Returns 0, TRELLIS_E_BUFFER (buffer too small, or null with units 0: the
+ * length is still given), TRELLIS_E_OPTION or ABIF_E_NULL. */
+TRELLIS_API uint32_t Trellis_GetPath(uint32_t which, char16_t* buffer, int32_t units, int32_t* length);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* TRELLIS_COMPANION_H */

@@ -1,0 +1,75 @@
+// roster-desk [FILE...]: the address book editor of the Varno Quorin 2950MFP.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "main_window.h"
+#include "platform/windows_dir.h"
+#include "trellis/trellis.h"
+
+namespace {
+
+void Describe(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QStringLiteral(
+      "Roster Desk: the address book editor of the Varno Quorin 2950MFP. Edits the device's fax speed dials, "
+      "e-mail addresses, server addresses, e-mail subject and body, and the PC-fax address book, and writes them "
+      "back to the device after showing what will change."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  parser.addPositionalArgument(QStringLiteral("FILE"),
+                               QStringLiteral("A PC-fax address book file (.gad) to open instead of the last one."),
+                               QStringLiteral("[FILE...]"));
+}
+
+// --help and --version answer on a terminal without a display.
+bool AsksOnlyForText(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray a(argv[i]);
+    if (a == "--help" || a == "-h" || a == "--version" || a == "-v" || a == "--help-all") return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication::setApplicationName(QStringLiteral("roster-desk"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ROSTER_DESK_VERSION));
+  QCoreApplication::setOrganizationName(QStringLiteral("varno"));
+  if (AsksOnlyForText(argc, argv)) {
+    QCoreApplication text(argc, argv);
+    QCommandLineParser parser;
+    Describe(parser);
+    parser.process(text);
+    return 0;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationDisplayName(QStringLiteral("Roster Desk"));
+  QApplication::setDesktopFileName(QStringLiteral("roster-desk"));
+  QCommandLineParser parser;
+  Describe(parser);
+  parser.process(app);
+
+  // The library looks for the device's driver beside itself when installed;
+  // the editor's messages name the same place.
+  platform::SetWindowsDirectoryAnchor(reinterpret_cast<const void*>(&ABIFData_Create));
+  // 0: the library picks the desktop's language among its 14, so that its
+  // dialogs (progress, password) speak the user's language.
+  Abif_Initialize(0);
+
+  QString pcfax;
+  QStringList others;
+  for (const QString& arg : parser.positionalArguments()) {
+    if (pcfax.isEmpty() && QFileInfo(arg).suffix().compare(QLatin1String("gad"), Qt::CaseInsensitive) == 0) {
+      pcfax = arg;
+    } else {
+      others.append(arg);
+    }
+  }
+  editor::CMainWindow window(pcfax);
+  window.show();
+  window.Start();
+  if (!others.isEmpty()) window.OpenFiles(others);
+  return app.exec();
+}

@@ -1,0 +1,30 @@
+// The PC-fax address book file: read, and saved through the library's
+// update with the book as last read as its base, so that a change another
+// program made to the file meanwhile is never overwritten unseen.
+#pragma once
+#include <QString>
+
+#include "address_book.h"
+
+namespace editor {
+
+class CPcFaxFile {
+ public:
+  // $XDG_DATA_HOME/varno/pcfax.gad
+  static QString DefaultPath();
+
+  // The file's entries and groups; 2 when it does not exist.
+  static uint32_t Read(const QString& path, CAddressBook* book);
+
+  // Stores `mine` if the file still holds `base`. 0 with `result` holding
+  // the file's content afterwards; ABIF_E_CANCELED when the file changed
+  // meanwhile (nothing written), with its content now in `current`;
+  // ABIF_E_FORMAT when the file is no address book the library reads
+  // (nothing written); else the file's error.
+  static uint32_t Save(const QString& path, const CAddressBook& base, const CAddressBook& mine, CAddressBook* result,
+                       CAddressBook* current);
+
+  static QString Describe(uint32_t result);
+};
+
+}  // namespace editor

@@ -1,0 +1,17 @@
+# Roster Desk on a real X server with a window manager and the
+# accessibility bus, against the simulated device; pictures of its windows
+# go to editor-shots.
+add_test(NAME editor_x11
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/editor_x11_test.sh $<TARGET_FILE:roster_desk>
+                 $<TARGET_FILE:trellis_cli> $<TARGET_FILE:skoldrin_sim> ${CMAKE_BINARY_DIR}/editor-shots)
+set_tests_properties(editor_x11 PROPERTIES
+  TIMEOUT 400
+  ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp:print_suppressions=0")
+
+# --version and --help answer on a terminal, without a display.
+add_test(NAME editor_version COMMAND $<TARGET_FILE:roster_desk> --version)
+set_tests_properties(editor_version PROPERTIES PASS_REGULAR_EXPRESSION "^roster-desk ${PROJECT_VERSION}\n$"
+                     ENVIRONMENT "DISPLAY=;WAYLAND_DISPLAY=;QT_QPA_PLATFORM=")
+add_test(NAME editor_help COMMAND $<TARGET_FILE:roster_desk> --help)
+set_tests_properties(editor_help PROPERTIES PASS_REGULAR_EXPRESSION "Usage: .*roster-desk \\[options\\] \\[FILE...\\].*--version"
+                     ENVIRONMENT "DISPLAY=;WAYLAND_DISPLAY=;QT_QPA_PLATFORM=")
