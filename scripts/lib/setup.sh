@@ -16,6 +16,9 @@ TRELLIS_PACKAGES=(
   python3-vobject
   # cpack's DEB generator runs dpkg-shlibdeps and file(1) on every binary
   dpkg-dev file bash-completion man-db
+  # the package test: lintian, and the checkers of desktop entries, AppStream
+  # descriptions and MIME types (gio asks the MIME database like a desktop)
+  lintian desktop-file-utils appstream shared-mime-info libglib2.0-bin
   libssl-dev libgcrypt20-dev
   clang libclang-rt-14-dev llvm
 )
