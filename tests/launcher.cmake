@@ -19,3 +19,13 @@ launcher_x11_test(launcher_atspi launcher_atspi_test.sh)
 
 # What an install puts on the machine.
 add_test(NAME launcher_install COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/launcher_install_test.sh ${CMAKE_BINARY_DIR})
+
+# A build tree's own companions, registered for its launcher and started
+# from its buttons.
+add_test(NAME launcher_companions
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/launcher_companions_test.sh $<TARGET_FILE:launcher>
+                 $<TARGET_FILE:launcher_companion_probe> $<TARGET_FILE:roster_desk_install_data>
+                 $<TARGET_FILE:roster_desk> $<TARGET_FILE:quorin_scan>
+                 ${PROJECT_SOURCE_DIR}/tools/installdata/register_build_tree.cmake)
+set_tests_properties(launcher_companions PROPERTIES TIMEOUT 240 ENVIRONMENT
+  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp:print_suppressions=0")
