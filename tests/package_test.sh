@@ -20,6 +20,7 @@
 set -uo pipefail
 BUILD=$1
 WORK=${TEST_FOLDER:-$(mktemp -d)}
+mkdir -p "$WORK"
 export ASAN_OPTIONS=detect_leaks=0
 
 # shellcheck source=lib/checks.sh

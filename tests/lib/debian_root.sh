@@ -33,6 +33,10 @@ echo "== in a fresh Debian 12 root"
 in_root apt-get update >"$WORK/apt.log" 2>&1
 check "apt reads the mirror" test $? -eq 0 || tail -5 "$WORK/apt.log"
 in_root useradd --create-home anna
+# What every desktop has: the menu's and the MIME types' caches, kept by the
+# file triggers of these packages.
+in_root apt-get install -y --no-install-recommends desktop-file-utils shared-mime-info >>"$WORK/apt.log" 2>&1
+check "the desktop's caches are there" test $? -eq 0
 # The machine's language, as the installer of Debian sets it.
 printf 'LANG=de_DE.UTF-8\n' >"$ROOT/etc/default/locale"
 before=$(snapshot)
@@ -62,6 +66,10 @@ echo "\$ /usr/bin/roster-desk --version"; show "$out"
 check "and runs ($out)" contains "$out" "1.0.0"
 check "so is the scanning companion" test -x "$ROOT/usr/bin/quorin-scan"
 check "every user can read the install data" test "$(stat -c %a "$ROOT/etc/varno/HKEY_LOCAL_MACHINE.reg")" = 644
+# The triggers refreshed the desktop's caches.
+check "the menu knows which files Roster Desk opens" \
+  grep -q '^application/x-varno-gad=.*roster-desk.desktop' "$ROOT/usr/share/applications/mimeinfo.cache"
+check "the MIME database knows the PC-fax address book" test -f "$ROOT/usr/share/mime/application/x-varno-gad.xml"
 scanner=$(in_root sh -c 'command -v simple-scan || command -v skanlite || command -v xsane')
 check "apt brought the scanning application roster-desk recommends ($scanner)" test -n "$scanner"
 out=$(as_user env LANGUAGE=en PATH=/nowhere /usr/bin/quorin-scan 2>&1)
@@ -87,6 +95,8 @@ left=$(while IFS= read -r f; do
 done <<<"$owned")
 check "none of their files is left ($left)" test -z "$left"
 states=$(in_root dpkg -l "${PACKAGES[@]}" 2>/dev/null | grep -E '^[a-z]{2} ' | grep -v '^un')
+check "the menu forgot Roster Desk" bash -c "! grep -q roster-desk '$ROOT/usr/share/applications/mimeinfo.cache'"
+check "and the MIME database its types" test ! -e "$ROOT/usr/share/mime/application/x-varno-gad.xml"
 check "dpkg knows none of them any more ($states)" test -z "$states"
 in_root apt-get autoremove --purge -y >>"$WORK/apt.log" 2>&1
 new=$(comm -13 <(printf '%s\n' "$before") <(snapshot) | grep -Ei 'trellis|roster|quorin|varno|skoldrin')
