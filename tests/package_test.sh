@@ -31,6 +31,8 @@ ARCH=$(dpkg --print-architecture)
 MA=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
 PACKAGES=(libtrellis1 libtrellis-dev trellis roster-desk quorin-launcher trellis-device-simulator)
 DRIVER="usr/lib/trellis/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
+# The CMake package's file of the build's configuration: trellisTargets-relwithdebinfo.cmake, ...
+CONFIG=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$BUILD/CMakeCache.txt" | tr '[:upper:]' '[:lower:]')
 
 cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/pkg" >"$WORK/cpack.log" 2>&1
 check "cpack builds the packages" test $? -eq 0 || cat "$WORK/cpack.log"
@@ -54,7 +56,7 @@ expected() {
       printf '%s\n' usr/include/trellis/trellis.h usr/include/trellis/companion.h "usr/lib/$MA/libtrellis.so" \
         "usr/lib/$MA/pkgconfig/trellis.pc" "usr/lib/$MA/cmake/trellis/trellisConfig.cmake" \
         "usr/lib/$MA/cmake/trellis/trellisConfigVersion.cmake" "usr/lib/$MA/cmake/trellis/trellisTargets.cmake" \
-        "usr/lib/$MA/cmake/trellis/trellisTargets-relwithdebinfo.cmake" ;;
+        "usr/lib/$MA/cmake/trellis/trellisTargets-$CONFIG.cmake" ;;
     trellis)
       printf '%s\n' usr/bin/trellis usr/share/man/man1/trellis.1.gz usr/share/bash-completion/completions/trellis ;;
     roster-desk)
