@@ -14,7 +14,9 @@
 # mirror for the packages' dependencies. There: all packages, the command
 # reaching the simulated device, the install data naming the installed
 # editor, and a purge leaving none of their files; then the library and the
-# command alone, which name the missing driver.
+# command alone, which name the missing driver; and, when
+# TRELLIS_OLD_PACKAGE names the all-in-one trellis_1.0.0 package, an upgrade
+# from it.
 #
 #   package_test.sh <build folder>
 set -uo pipefail

@@ -117,6 +117,27 @@ check "and what to install" contains "$out" "trellis-device-simulator"
 in_root apt-get purge -y libtrellis1 trellis >>"$WORK/apt.log" 2>&1
 check "and purges them" test $? -eq 0
 
+# ---- an upgrade from the all-in-one package of 1.0.0 (TRELLIS_OLD_PACKAGE) ----------
+if [ -n "${TRELLIS_OLD_PACKAGE:-}" ]; then
+  cp "$TRELLIS_OLD_PACKAGE" "$ROOT/tmp/old.deb"
+  echo "\$ apt install ./$(basename "$TRELLIS_OLD_PACKAGE"), then ./*.deb"
+  in_root apt-get install -y /tmp/old.deb >>"$WORK/apt.log" 2>&1
+  check "the old package installs" test $? -eq 0 || tail -20 "$WORK/apt.log"
+  printf '[DumpLog]\nLevel=4\n' >"$ROOT/usr/lib/libtrellis.INI"
+  in_root sh -c 'cd /tmp/debs && apt-get install -y ./*.deb' >>"$WORK/apt.log" 2>&1
+  check "the new packages replace it" test $? -eq 0 || tail -20 "$WORK/apt.log"
+  show "$(in_root dpkg-query -W -f '${Package} ${Version}\n' "${PACKAGES[@]}")"
+  check "its launcher is gone for quorin-launcher" test ! -e "$ROOT/usr/bin/launcher" -a -x "$ROOT/usr/bin/quorin-launcher"
+  check "the administrator's settings moved with the library" \
+    test -f "$ROOT$libdir/libtrellis.INI" -a ! -e "$ROOT/usr/lib/libtrellis.INI"
+  out=$(as_user env QT_QPA_PLATFORM=offscreen trellis device status 2>&1)
+  check "the command reaches the device after the upgrade ($out)" contains "$out" "ready"
+  in_root apt-get purge -y "${PACKAGES[@]}" >>"$WORK/apt.log" 2>&1
+  check "and all purge" test $? -eq 0
+  new=$(comm -13 <(printf '%s\n' "$before") <(snapshot) | grep -Ei 'trellis|roster|quorin|varno|skoldrin')
+  check "leaving nothing of theirs ($new)" test -z "$new"
+fi
+
 umount_root
 trap - EXIT
 rm -rf "$ROOT"
