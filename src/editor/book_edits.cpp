@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace editor {
 
@@ -170,17 +171,23 @@ ListChange AppendEntries(const CAddressBook& book, ListId list, const RecordList
   if (target.size() + records.size() > capacity) return {};
   std::set<uint16_t> used;
   for (const Record& r : target) used.insert(NumberOf(r, spec));
-  for (const Record& r : records) {
-    Record copy = r;
-    if (spec.hasNumber) {
-      const uint16_t number = NumberOf(copy, spec);
-      if (number == 0 || number > capacity || used.count(number)) {
-        uint16_t free = 1;
-        while (used.count(free)) ++free;
-        SetNumber(copy, spec, free);
-        if (renumbered) renumbered->append({static_cast<int>(target.size()), number});
-      }
-      used.insert(NumberOf(copy, spec));
+  // Entries whose number is free keep it; only the others move, so that as
+  // many as can keep the numbers they came with.
+  std::vector<bool> keeps(static_cast<size_t>(records.size()), !spec.hasNumber);
+  if (spec.hasNumber) {
+    for (int i = 0; i < records.size(); ++i) {
+      const uint16_t number = NumberOf(records[i], spec);
+      if (number != 0 && number <= capacity && used.insert(number).second) keeps[static_cast<size_t>(i)] = true;
+    }
+  }
+  uint16_t free = 1;
+  for (int i = 0; i < records.size(); ++i) {
+    Record copy = records[i];
+    if (!keeps[static_cast<size_t>(i)]) {
+      while (used.count(free)) ++free;
+      if (renumbered) renumbered->append({static_cast<int>(target.size()), NumberOf(copy, spec)});
+      SetNumber(copy, spec, free);
+      used.insert(free);
     }
     target.append(copy);
   }
