@@ -10,8 +10,6 @@ namespace editor {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("editor::BookEdits", text); }
-
 // Stamps a new PC-fax entry or group with the time it was made, as the
 // library's import does.
 void Stamp(Record& r, ListId list) {
@@ -146,7 +144,7 @@ ListChange CopyFaxEntries(const CAddressBook& fromBook, ListId from, const QList
   const int room = capacities.Of(to) - static_cast<int>(target.size());
   const QList<uint16_t> free = FreeNumbers(target, dst, capacities.Of(to), static_cast<int>(records.size()));
   if (room < records.size() || free.size() < records.size()) {
-    *why = Tr("%1 has room for %2 more, %3 were chosen")
+    *why = QCoreApplication::translate("editor::BookEdits", "%1 has room for %2 more, %3 were chosen")
                .arg(QCoreApplication::translate("editor::Lists", dst.name))
                .arg(std::max(0, std::min<int>(room, static_cast<int>(free.size()))))
                .arg(records.size());

@@ -11,8 +11,6 @@ namespace editor {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("editor::CSpeedDialSheet", text); }
-
 // Sizes in points (1/72 inch): the painter is scaled to them on every device.
 constexpr qreal kHeader = 54;
 constexpr qreal kFooter = 20;
@@ -43,7 +41,7 @@ CSpeedDialSheet::CSpeedDialSheet(const CAddressBook& book, bool unwritten, const
   if (groupRecords.isEmpty()) return;
   std::sort(groupRecords.begin(), groupRecords.end(),
             [&](const Record& a, const Record& b) { return NumberOf(a, groups) < NumberOf(b, groups); });
-  m_lines.append({CLine::GroupsHeading, QString(), Tr("Fax groups"), Tr("Members")});
+  m_lines.append({CLine::GroupsHeading, QString(), QCoreApplication::translate("editor::CSpeedDialSheet", "Fax groups"), QCoreApplication::translate("editor::CSpeedDialSheet", "Members")});
   for (const Record& g : groupRecords) {
     QStringList members;
     for (uint16_t m : GetMembers(g, groups)) members.append(QString::number(m));
@@ -76,12 +74,12 @@ void CSpeedDialSheet::PaintPage(QPainter& p, qreal u, const QRectF& page, int pa
   // The header: what the sheet is, for which device, and when it was made.
   p.setFont(SheetFont(15, true));
   p.drawText(at(page.left(), page.top(), page.width(), 22), Qt::AlignLeft | Qt::AlignVCenter,
-             Tr("Fax speed dials"));
+             QCoreApplication::translate("editor::CSpeedDialSheet", "Fax speed dials"));
   p.setFont(SheetFont(8));
   p.drawText(at(page.left(), page.top(), page.width(), 22), Qt::AlignRight | Qt::AlignVCenter,
-             Tr("Varno Quorin 2950MFP"));
-  QString sub = Tr("Printed %1").arg(QLocale().toString(m_printedAt, QLocale::LongFormat));
-  if (m_bUnwritten) sub += QStringLiteral("  \u2014  ") + Tr("includes changes not yet written to the device");
+             QCoreApplication::translate("editor::CSpeedDialSheet", "Varno Quorin 2950MFP"));
+  QString sub = QCoreApplication::translate("editor::CSpeedDialSheet", "Printed %1").arg(QLocale().toString(m_printedAt, QLocale::LongFormat));
+  if (m_bUnwritten) sub += QStringLiteral("  \u2014  ") + QCoreApplication::translate("editor::CSpeedDialSheet", "includes changes not yet written to the device");
   p.drawText(at(page.left(), page.top() + 24, page.width(), 14), Qt::AlignLeft | Qt::AlignVCenter, sub);
   p.setPen(QPen(Qt::black, 0.8 * u));
   p.drawLine(QPointF(page.left() * u, (page.top() + kHeader - 8) * u), QPointF(page.right() * u, (page.top() + kHeader - 8) * u));
@@ -106,10 +104,10 @@ void CSpeedDialSheet::PaintPage(QPainter& p, qreal u, const QRectF& page, int pa
     const bool groups = m_lines[start].kind != CLine::Entry;
     p.setFont(bold);
     p.setPen(QColor(0x40, 0x40, 0x40));
-    p.drawText(at(x, y, numberWidth - 6, kRow), Qt::AlignRight | Qt::AlignVCenter, Tr("No."));
-    p.drawText(at(x + numberWidth, y, nameWidth - 4, kRow), Qt::AlignLeft | Qt::AlignVCenter, Tr("Name"));
+    p.drawText(at(x, y, numberWidth - 6, kRow), Qt::AlignRight | Qt::AlignVCenter, QCoreApplication::translate("editor::CSpeedDialSheet", "No."));
+    p.drawText(at(x + numberWidth, y, nameWidth - 4, kRow), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("editor::CSpeedDialSheet", "Name"));
     p.drawText(at(x + numberWidth + nameWidth, y, columnWidth - numberWidth - nameWidth, kRow),
-               Qt::AlignLeft | Qt::AlignVCenter, groups ? Tr("Members") : Tr("Fax number"));
+               Qt::AlignLeft | Qt::AlignVCenter, groups ? QCoreApplication::translate("editor::CSpeedDialSheet", "Members") : QCoreApplication::translate("editor::CSpeedDialSheet", "Fax number"));
     y += kRow;
     for (int i = start; i < std::min<int>(start + rowsPerColumn, static_cast<int>(m_lines.size())); ++i, y += kRow) {
       const CLine& line = m_lines[i];
@@ -137,12 +135,12 @@ void CSpeedDialSheet::PaintPage(QPainter& p, qreal u, const QRectF& page, int pa
   if (m_lines.isEmpty()) {
     p.setFont(plain);
     p.drawText(at(page.left(), page.top() + kHeader, page.width(), kRow), Qt::AlignLeft | Qt::AlignVCenter,
-               Tr("The device holds no fax entries."));
+               QCoreApplication::translate("editor::CSpeedDialSheet", "The device holds no fax entries."));
   }
   p.setFont(SheetFont(7.5));
   p.setPen(QColor(0x40, 0x40, 0x40));
   p.drawText(at(page.left(), page.bottom() - kFooter + 6, page.width(), kFooter - 6), Qt::AlignRight | Qt::AlignVCenter,
-             Tr("Page %1 of %2").arg(pageNumber + 1).arg(pageCount));
+             QCoreApplication::translate("editor::CSpeedDialSheet", "Page %1 of %2").arg(pageNumber + 1).arg(pageCount));
 }
 
 }  // namespace editor
