@@ -620,32 +620,23 @@
         <source>Duplicate entry</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Duplicate %1 entries</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Duplicate %n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete Entry</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The groups %1 list %2. Deleting takes %3 out of them.</source>
+        <source>The groups %1 list this entry. Deleting takes it out of them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>this entry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>some of these entries</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>them</source>
+        <source>The groups %1 list some of these entries. Deleting takes them out of them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -656,9 +647,12 @@
         <source>Delete entry</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Delete %1 entries</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Delete %n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -676,9 +670,12 @@
         <source>Copy entry</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Copy %1 entries</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Copy %n entries</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %2 &quot;%3&quot;</source>
