@@ -15,3 +15,8 @@ set_tests_properties(editor_version PROPERTIES PASS_REGULAR_EXPRESSION "^roster-
 add_test(NAME editor_help COMMAND $<TARGET_FILE:roster_desk> --help)
 set_tests_properties(editor_help PROPERTIES PASS_REGULAR_EXPRESSION "Usage: .*roster-desk \\[options\\] \\[FILE...\\].*--version"
                      ENVIRONMENT "DISPLAY=;WAYLAND_DISPLAY=;QT_QPA_PLATFORM=")
+
+# The desktop's files of the editor: the menu entry, the file types (read by
+# the desktop's own type database), the AppStream metainfo and the manual page.
+add_test(NAME editor_desktop_files
+         COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/editor_desktop_files_test.sh ${PROJECT_SOURCE_DIR}/src/editor)

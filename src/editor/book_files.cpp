@@ -14,8 +14,6 @@ namespace editor {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("editor::CBookFiles", text); }
-
 // Maps Qt's file errors onto the Windows codes the library's results use.
 uint32_t CodeOf(QFileDevice::FileError error) {
   switch (error) {
@@ -127,27 +125,27 @@ uint32_t CBookFiles::Restore(const QString& path, CAddressBook* book) {
 QString CBookFiles::Describe(uint32_t rc) {
   switch (rc) {
     case 2:
-      return Tr("the file does not exist");
+      return QCoreApplication::translate("editor::CBookFiles", "the file does not exist");
     case 3:
-      return Tr("its folder does not exist");
+      return QCoreApplication::translate("editor::CBookFiles", "its folder does not exist");
     case 5:
-      return Tr("access denied");
+      return QCoreApplication::translate("editor::CBookFiles", "access denied");
     case 32:
-      return Tr("the file is in use by another program");
+      return QCoreApplication::translate("editor::CBookFiles", "the file is in use by another program");
     case 33:
-      return Tr("another program is writing the file");
+      return QCoreApplication::translate("editor::CBookFiles", "another program is writing the file");
     case 112:
-      return Tr("the disk is full");
+      return QCoreApplication::translate("editor::CBookFiles", "the disk is full");
     case ABIF_E_FORMAT:
-      return Tr("the file is no backup of the device's address book, or it is damaged");
+      return QCoreApplication::translate("editor::CBookFiles", "the file is no backup of the device's address book, or it is damaged");
     case ABIF_E_FAIL:
-      return Tr("the file holds data Roster Desk does not know");
+      return QCoreApplication::translate("editor::CBookFiles", "the file holds data Roster Desk does not know");
     case ABIF_E_LIMIT:
-      return Tr("the file holds more entries than the device's lists take");
+      return QCoreApplication::translate("editor::CBookFiles", "the file holds more entries than the device's lists take");
     case ABIF_E_MEMORY:
-      return Tr("out of memory");
+      return QCoreApplication::translate("editor::CBookFiles", "out of memory");
     default:
-      return Tr("error %1").arg(rc < 0x10000 ? QString::number(rc)
+      return QCoreApplication::translate("editor::CBookFiles", "error %1").arg(rc < 0x10000 ? QString::number(rc)
                                              : QStringLiteral("0x%1").arg(rc, 8, 16, QLatin1Char('0')));
   }
 }

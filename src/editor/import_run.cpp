@@ -8,8 +8,6 @@ namespace editor {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("editor::Import", text); }
-
 QString FromWide(const char16_t* text) { return text ? QString::fromUtf16(text) : QString(); }
 
 void OnSkipped(void* context, const TrellisSkippedEntry* entry) {
@@ -77,37 +75,37 @@ CImportResult RunImportWizard(uint32_t sourceType, const QString& path, uint32_t
 QString ReasonText(uint32_t reason) {
   switch (reason) {
     case TRELLIS_REASON_NO_NAME:
-      return Tr("no name");
+      return QCoreApplication::translate("editor::Import", "no name");
     case TRELLIS_REASON_NO_FAX_NUMBER:
-      return Tr("no fax number");
+      return QCoreApplication::translate("editor::Import", "no fax number");
     case TRELLIS_REASON_NO_EMAIL_ADDRESS:
-      return Tr("no e-mail address");
+      return QCoreApplication::translate("editor::Import", "no e-mail address");
     case TRELLIS_REASON_NAME_NOT_ASCII:
-      return Tr("the name holds characters the device cannot show (only letters without accents, digits and "
+      return QCoreApplication::translate("editor::Import", "the name holds characters the device cannot show (only letters without accents, digits and "
                 "punctuation)");
     case TRELLIS_REASON_FAX_NUMBER_CHARACTERS:
-      return Tr("the fax number holds characters other than 0-9 * # : = -");
+      return QCoreApplication::translate("editor::Import", "the fax number holds characters other than 0-9 * # : = -");
     case TRELLIS_REASON_EMAIL_CHARACTERS:
-      return Tr("the e-mail address holds characters other than A-Z a-z 0-9 @ . - _");
+      return QCoreApplication::translate("editor::Import", "the e-mail address holds characters other than A-Z a-z 0-9 @ . - _");
     case TRELLIS_REASON_COLUMN_MISSING:
-      return Tr("the name or number column is empty or missing");
+      return QCoreApplication::translate("editor::Import", "the name or number column is empty or missing");
     case TRELLIS_REASON_NOT_A_CONTACT:
-      return Tr("neither a contact nor a list");
+      return QCoreApplication::translate("editor::Import", "neither a contact nor a list");
     case TRELLIS_REASON_LIST_IN_ITSELF:
-      return Tr("a list that contains itself");
+      return QCoreApplication::translate("editor::Import", "a list that contains itself");
     case TRELLIS_REASON_UNREADABLE_CARD:
-      return Tr("a card that could not be read");
+      return QCoreApplication::translate("editor::Import", "a card that could not be read");
     case TRELLIS_REASON_OTHER_MAIL_SYSTEM:
-      return Tr("an address of another mail system than e-mail");
+      return QCoreApplication::translate("editor::Import", "an address of another mail system than e-mail");
     case TRELLIS_REASON_MAIL_RECIPIENT:
-      return Tr("a mail recipient, not a fax contact");
+      return QCoreApplication::translate("editor::Import", "a mail recipient, not a fax contact");
     case TRELLIS_REASON_NOT_FOUND:
-      return Tr("no contact or list of that name");
+      return QCoreApplication::translate("editor::Import", "no contact or list of that name");
     case TRELLIS_REASON_LIST_FULL:
-      return Tr("the list is full");
+      return QCoreApplication::translate("editor::Import", "the list is full");
     default:
       if (const char16_t* text = Trellis_ReasonText(reason)) return QString::fromUtf16(text);
-      return Tr("reason %1").arg(reason);
+      return QCoreApplication::translate("editor::Import", "reason %1").arg(reason);
   }
 }
 

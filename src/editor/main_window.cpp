@@ -121,6 +121,7 @@ void CMainWindow::BuildActions() {
   m_pExport = make(tr("&Export..."), QKeySequence(), "export");
   m_pBackUp = make(tr("&Back Up Device..."), QKeySequence(), "backUpDevice");
   m_pRestore = make(tr("Re&store..."), QKeySequence(), "restore");
+  m_pPrint = make(tr("&Print Fax Speed Dials..."), QKeySequence(Qt::CTRL | Qt::Key_P), "printSpeedDials");
   m_pQuit = make(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), "quit");
   m_pAbout = make(tr("&About Roster Desk"), QKeySequence(), "about");
   m_pRead->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
@@ -150,6 +151,7 @@ void CMainWindow::BuildActions() {
   connect(m_pExport, &QAction::triggered, this, &CMainWindow::ExportEntries);
   connect(m_pBackUp, &QAction::triggered, this, &CMainWindow::BackUpToFile);
   connect(m_pRestore, &QAction::triggered, this, [this] { RestoreFromFile(QString()); });
+  connect(m_pPrint, &QAction::triggered, this, &CMainWindow::PrintSpeedDials);
   connect(m_pQuit, &QAction::triggered, this, &QWidget::close);
   connect(m_pAbout, &QAction::triggered, this, [this] {
     QMessageBox::about(this, tr("About Roster Desk"),
@@ -166,6 +168,8 @@ void CMainWindow::BuildMenus() {
   file->addSeparator();
   file->addAction(m_pImport);
   file->addAction(m_pExport);
+  file->addSeparator();
+  file->addAction(m_pPrint);
   file->addSeparator();
   file->addAction(m_pQuit);
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
@@ -467,6 +471,7 @@ void CMainWindow::UpdateActions() {
   m_pExport->setEnabled(!m_bBusy && CBookFiles::CanExport(m_current) &&
                         (spec.device ? m_device.IsLoaded() : m_bPcFaxReadable));
   m_pBackUp->setEnabled(!m_bBusy && m_device.IsLoaded());
+  m_pPrint->setEnabled(!m_bBusy && m_device.IsLoaded());
   m_pRestore->setEnabled(!m_bBusy && m_device.IsLoaded());
 }
 

@@ -99,6 +99,8 @@ class CMainWindow : public QMainWindow {
   void BackUpToFile();
   void RestoreFromFile(const QString& path);
   void OpenPendingFiles();
+  // The fax speed-dial sheet to a printer or a PDF file (main_window_print.cpp).
+  void PrintSpeedDials();
   void OpenFile(const QString& path);
   // Where a file dialog of `what` starts, and the folder chosen last.
   QString StartFolder() const;
@@ -155,6 +157,7 @@ class CMainWindow : public QMainWindow {
   QAction* m_pExport;
   QAction* m_pBackUp;
   QAction* m_pRestore;
+  QAction* m_pPrint;
   QAction* m_pQuit;
   QAction* m_pAbout;
 };

@@ -68,8 +68,8 @@ check "so is the scanning companion" test -x "$ROOT/usr/bin/quorin-scan"
 check "every user can read the install data" test "$(stat -c %a "$ROOT/etc/varno/HKEY_LOCAL_MACHINE.reg")" = 644
 # The triggers refreshed the desktop's caches.
 check "the menu knows which files Roster Desk opens" \
-  grep -q '^application/x-varno-gad=.*roster-desk.desktop' "$ROOT/usr/share/applications/mimeinfo.cache"
-check "the MIME database knows the PC-fax address book" test -f "$ROOT/usr/share/mime/application/x-varno-gad.xml"
+  grep -q '^application/x-varno-address-book=.*roster-desk.desktop' "$ROOT/usr/share/applications/mimeinfo.cache"
+check "the MIME database knows the PC-fax address book" test -f "$ROOT/usr/share/mime/application/x-varno-address-book.xml"
 scanner=$(in_root sh -c 'command -v simple-scan || command -v skanlite || command -v xsane')
 check "apt brought the scanning application roster-desk recommends ($scanner)" test -n "$scanner"
 out=$(as_user env LANGUAGE=en PATH=/nowhere /usr/bin/quorin-scan 2>&1)
@@ -96,7 +96,7 @@ done <<<"$owned")
 check "none of their files is left ($left)" test -z "$left"
 states=$(in_root dpkg -l "${PACKAGES[@]}" 2>/dev/null | grep -E '^[a-z]{2} ' | grep -v '^un')
 check "the menu forgot Roster Desk" bash -c "! grep -q roster-desk '$ROOT/usr/share/applications/mimeinfo.cache'"
-check "and the MIME database its types" test ! -e "$ROOT/usr/share/mime/application/x-varno-gad.xml"
+check "and the MIME database its types" test ! -e "$ROOT/usr/share/mime/application/x-varno-address-book.xml"
 check "dpkg knows none of them any more ($states)" test -z "$states"
 in_root apt-get autoremove --purge -y >>"$WORK/apt.log" 2>&1
 new=$(comm -13 <(printf '%s\n' "$before") <(snapshot) | grep -Ei 'trellis|roster|quorin|varno|skoldrin')
