@@ -183,9 +183,14 @@ check "the MIME types build" test $? -eq 0 -a -f "$WORK/mime/application/x-varno
 # ---- lintian -----------------------------------------------------------------------
 if command -v lintian >/dev/null; then
   for p in "${PACKAGES[@]}"; do
-    lintian --pedantic --info-less "$(deb "$p")" >"$WORK/lintian-$p.log" 2>&1
+    # It ends with status 0 when it found no error, and runs as root only
+    # after a remark.
+    lintian --pedantic --display-info "$(deb "$p")" >"$WORK/lintian-$p.log" 2>&1
+    status=$?
     tags=$(grep -E '^[EWIPX]: ' "$WORK/lintian-$p.log")
-    check "lintian finds no error in $p ($tags)" bash -c "! grep -q '^E: ' <<<'$tags'"
+    check "lintian checks $p and finds no error (status $status: $(grep -v '^[EWIPX]: \|root privileges' "$WORK/lintian-$p.log"))" \
+      test $status -eq 0
+    check "no error tag in $p ($tags)" bash -c "! grep -q '^E: ' <<<'$tags'"
     [ -n "$tags" ] && printf 'lintian on %s:\n%s\n' "$p" "$tags"
   done
 else
