@@ -167,6 +167,11 @@ TEST_F(LanguagesTest, NoTextIsCutOffInAnyLanguageAndPicturesShowThree) {
     ASSERT_TRUE(WaitFor([&] { return w.DeviceCopy()->IsLoaded(); }));
     EXPECT_LE(w.minimumSizeHint().width(), 1100) << "the window fits a small screen";
     for (QMenu* menu : w.menuBar()->findChildren<QMenu*>()) problems << RepeatedKeys(menu);
+    // The menu bar's titles and the window's labels share the Alt keys.
+    QMenu bar(QStringLiteral("menu bar"));
+    for (QAction* a : w.menuBar()->actions()) bar.addAction(a->text());
+    for (const char* label : {"&Lists", "En&tries", "F&ind:"}) bar.addAction(QCoreApplication::translate("editor::CMainWindow", label));
+    problems << RepeatedKeys(&bar);
     for (int i = 0; i < kListCount; ++i) {
       w.Nav()->Select(ListAt(i));
       if (w.Table()->model()->rowCount() > 0) w.Table()->selectRow(0);
