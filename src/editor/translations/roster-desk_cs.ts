@@ -216,17 +216,26 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>Do seznamu %1 přidána %n položka.</numerusform><numerusform>Do seznamu %1 přidány %n položky.</numerusform><numerusform>Do seznamu %1 přidáno %n položek.</numerusform></translation>
+            <numerusform>Do seznamu %1 přidána %n položka.</numerusform>
+            <numerusform>Do seznamu %1 přidány %n položky.</numerusform>
+            <numerusform>Do seznamu %1 přidáno %n položek.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>Vynechána %n položka zdroje, důvod je uveden níže.</numerusform><numerusform>Vynechány %n položky zdroje, důvody jsou uvedeny níže.</numerusform><numerusform>Vynecháno %n položek zdroje, důvody jsou uvedeny níže.</numerusform></translation>
+            <numerusform>Vynechána %n položka zdroje, důvod je uveden níže.</numerusform>
+            <numerusform>Vynechány %n položky zdroje, důvody jsou uvedeny níže.</numerusform>
+            <numerusform>Vynecháno %n položek zdroje, důvody jsou uvedeny níže.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n položka dostala jiné číslo, protože její bylo obsazené.</numerusform><numerusform>%n položky dostaly jiná čísla, protože jejich byla obsazená.</numerusform><numerusform>%n položek dostalo jiná čísla, protože jejich byla obsazená.</numerusform></translation>
+            <numerusform>%n položka dostala jiné číslo, protože její bylo obsazené.</numerusform>
+            <numerusform>%n položky dostaly jiná čísla, protože jejich byla obsazená.</numerusform>
+            <numerusform>%n položek dostalo jiná čísla, protože jejich byla obsazená.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -616,7 +625,10 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>Duplikovat %n položku</numerusform><numerusform>Duplikovat %n položky</numerusform><numerusform>Duplikovat %n položek</numerusform></translation>
+            <numerusform>Duplikovat %n položku</numerusform>
+            <numerusform>Duplikovat %n položky</numerusform>
+            <numerusform>Duplikovat %n položek</numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -641,7 +653,10 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>Odstranit %n položku</numerusform><numerusform>Odstranit %n položky</numerusform><numerusform>Odstranit %n položek</numerusform></translation>
+            <numerusform>Odstranit %n položku</numerusform>
+            <numerusform>Odstranit %n položky</numerusform>
+            <numerusform>Odstranit %n položek</numerusform>
+        </translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -662,7 +677,10 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>Kopírovat %n položku</numerusform><numerusform>Kopírovat %n položky</numerusform><numerusform>Kopírovat %n položek</numerusform></translation>
+            <numerusform>Kopírovat %n položku</numerusform>
+            <numerusform>Kopírovat %n položky</numerusform>
+            <numerusform>Kopírovat %n položek</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -787,12 +805,18 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Nic nebylo importováno: seznam %1 nemá místo pro další %n položku.</numerusform><numerusform>Nic nebylo importováno: seznam %1 nemá místo pro další %n položky.</numerusform><numerusform>Nic nebylo importováno: seznam %1 nemá místo pro dalších %n položek.</numerusform></translation>
+            <numerusform>Nic nebylo importováno: seznam %1 nemá místo pro další %n položku.</numerusform>
+            <numerusform>Nic nebylo importováno: seznam %1 nemá místo pro další %n položky.</numerusform>
+            <numerusform>Nic nebylo importováno: seznam %1 nemá místo pro dalších %n položek.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>Import %n položky</numerusform><numerusform>Import %n položek</numerusform><numerusform>Import %n položek</numerusform></translation>
+            <numerusform>Import %n položky</numerusform>
+            <numerusform>Import %n položek</numerusform>
+            <numerusform>Import %n položek</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -813,7 +837,10 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>Exportována %n položka ze seznamu %1 do %2.</numerusform><numerusform>Exportovány %n položky ze seznamu %1 do %2.</numerusform><numerusform>Exportováno %n položek ze seznamu %1 do %2.</numerusform></translation>
+            <numerusform>Exportována %n položka ze seznamu %1 do %2.</numerusform>
+            <numerusform>Exportovány %n položky ze seznamu %1 do %2.</numerusform>
+            <numerusform>Exportováno %n položek ze seznamu %1 do %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -862,6 +889,10 @@
     <message>
         <source>%1 is none of the files Roster Desk opens: PC-fax address books (.gad), device backups (.pab), vCard files (.vcf) and CSV files (.csv).</source>
         <translation>%1 nepatří k souborům, které Roster Desk otevírá: adresáře PC faxu (.gad), zálohy zařízení (.pab), soubory vCard (.vcf) a soubory CSV (.csv).</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Další nástroje</translation>
     </message>
 </context>
 <context>

@@ -216,17 +216,23 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%n post føjet til %1.</numerusform><numerusform>%n poster føjet til %1.</numerusform></translation>
+            <numerusform>%n post føjet til %1.</numerusform>
+            <numerusform>%n poster føjet til %1.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>%n post fra kilden udeladt, med årsagen nedenfor.</numerusform><numerusform>%n poster fra kilden udeladt, hver med årsagen nedenfor.</numerusform></translation>
+            <numerusform>%n post fra kilden udeladt, med årsagen nedenfor.</numerusform>
+            <numerusform>%n poster fra kilden udeladt, hver med årsagen nedenfor.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n post fik et andet nummer, da dens var optaget.</numerusform><numerusform>%n poster fik et andet nummer, da deres var optaget.</numerusform></translation>
+            <numerusform>%n post fik et andet nummer, da dens var optaget.</numerusform>
+            <numerusform>%n poster fik et andet nummer, da deres var optaget.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -616,7 +622,9 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>Dupliker %n post</numerusform><numerusform>Dupliker %n poster</numerusform></translation>
+            <numerusform>Dupliker %n post</numerusform>
+            <numerusform>Dupliker %n poster</numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -641,7 +649,9 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>Slet %n post</numerusform><numerusform>Slet %n poster</numerusform></translation>
+            <numerusform>Slet %n post</numerusform>
+            <numerusform>Slet %n poster</numerusform>
+        </translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -662,7 +672,9 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>Kopier %n post</numerusform><numerusform>Kopier %n poster</numerusform></translation>
+            <numerusform>Kopier %n post</numerusform>
+            <numerusform>Kopier %n poster</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -787,12 +799,16 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Intet blev importeret: %1 har ikke plads til %n post mere.</numerusform><numerusform>Intet blev importeret: %1 har ikke plads til %n poster mere.</numerusform></translation>
+            <numerusform>Intet blev importeret: %1 har ikke plads til %n post mere.</numerusform>
+            <numerusform>Intet blev importeret: %1 har ikke plads til %n poster mere.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>Importer %n post</numerusform><numerusform>Importer %n poster</numerusform></translation>
+            <numerusform>Importer %n post</numerusform>
+            <numerusform>Importer %n poster</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -813,7 +829,9 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%n post fra %1 eksporteret til %2.</numerusform><numerusform>%n poster fra %1 eksporteret til %2.</numerusform></translation>
+            <numerusform>%n post fra %1 eksporteret til %2.</numerusform>
+            <numerusform>%n poster fra %1 eksporteret til %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -862,6 +880,10 @@
     <message>
         <source>%1 is none of the files Roster Desk opens: PC-fax address books (.gad), device backups (.pab), vCard files (.vcf) and CSV files (.csv).</source>
         <translation>%1 er ikke en af de filer, Roster Desk åbner: pc-faxadressebøger (.gad), sikkerhedskopier af enheden (.pab), vCard-filer (.vcf) og CSV-filer (.csv).</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Flere værktøjer</translation>
     </message>
 </context>
 <context>

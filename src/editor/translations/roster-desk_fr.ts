@@ -216,17 +216,23 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%n entrée ajoutée à %1.</numerusform><numerusform>%n entrées ajoutées à %1.</numerusform></translation>
+            <numerusform>%n entrée ajoutée à %1.</numerusform>
+            <numerusform>%n entrées ajoutées à %1.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>%n entrée de la source laissée de côté, avec la raison ci-dessous.</numerusform><numerusform>%n entrées de la source laissées de côté, chacune avec la raison ci-dessous.</numerusform></translation>
+            <numerusform>%n entrée de la source laissée de côté, avec la raison ci-dessous.</numerusform>
+            <numerusform>%n entrées de la source laissées de côté, chacune avec la raison ci-dessous.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n entrée a reçu un autre numéro, le sien étant pris.</numerusform><numerusform>%n entrées ont reçu un autre numéro, le leur étant pris.</numerusform></translation>
+            <numerusform>%n entrée a reçu un autre numéro, le sien étant pris.</numerusform>
+            <numerusform>%n entrées ont reçu un autre numéro, le leur étant pris.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -616,7 +622,9 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>Dupliquer %n entrée</numerusform><numerusform>Dupliquer %n entrées</numerusform></translation>
+            <numerusform>Dupliquer %n entrée</numerusform>
+            <numerusform>Dupliquer %n entrées</numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -641,7 +649,9 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>Supprimer %n entrée</numerusform><numerusform>Supprimer %n entrées</numerusform></translation>
+            <numerusform>Supprimer %n entrée</numerusform>
+            <numerusform>Supprimer %n entrées</numerusform>
+        </translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -662,7 +672,9 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>Copier %n entrée</numerusform><numerusform>Copier %n entrées</numerusform></translation>
+            <numerusform>Copier %n entrée</numerusform>
+            <numerusform>Copier %n entrées</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -787,12 +799,16 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Rien n'a été importé : %1 n'a pas de place pour %n entrée de plus.</numerusform><numerusform>Rien n'a été importé : %1 n'a pas de place pour %n entrées de plus.</numerusform></translation>
+            <numerusform>Rien n'a été importé : %1 n'a pas de place pour %n entrée de plus.</numerusform>
+            <numerusform>Rien n'a été importé : %1 n'a pas de place pour %n entrées de plus.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>Importer %n entrée</numerusform><numerusform>Importer %n entrées</numerusform></translation>
+            <numerusform>Importer %n entrée</numerusform>
+            <numerusform>Importer %n entrées</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -813,7 +829,9 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%n entrée de %1 exportée vers %2.</numerusform><numerusform>%n entrées de %1 exportées vers %2.</numerusform></translation>
+            <numerusform>%n entrée de %1 exportée vers %2.</numerusform>
+            <numerusform>%n entrées de %1 exportées vers %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -862,6 +880,10 @@
     <message>
         <source>%1 is none of the files Roster Desk opens: PC-fax address books (.gad), device backups (.pab), vCard files (.vcf) and CSV files (.csv).</source>
         <translation>%1 ne fait pas partie des fichiers qu'ouvre Roster Desk : carnets d'adresses de fax PC (.gad), sauvegardes de l'appareil (.pab), fichiers vCard (.vcf) et fichiers CSV (.csv).</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Plus d'outils</translation>
     </message>
 </context>
 <context>

@@ -216,17 +216,20 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%n bejegyzés hozzáadva ide: %1.</numerusform></translation>
+            <numerusform>%n bejegyzés hozzáadva ide: %1.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>A forrás %n bejegyzése kimaradt, mindegyik az alábbi okkal.</numerusform></translation>
+            <numerusform>A forrás %n bejegyzése kimaradt, mindegyik az alábbi okkal.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n bejegyzés más számot kapott, mert a sajátja foglalt volt.</numerusform></translation>
+            <numerusform>%n bejegyzés más számot kapott, mert a sajátja foglalt volt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -616,7 +619,8 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>%n bejegyzés kettőzése</numerusform></translation>
+            <numerusform>%n bejegyzés kettőzése</numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -641,7 +645,8 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>%n bejegyzés törlése</numerusform></translation>
+            <numerusform>%n bejegyzés törlése</numerusform>
+        </translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -662,7 +667,8 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>%n bejegyzés másolása</numerusform></translation>
+            <numerusform>%n bejegyzés másolása</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -787,12 +793,14 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Semmi sem lett importálva: %1 nem tud helyet adni még %n bejegyzésnek.</numerusform></translation>
+            <numerusform>Semmi sem lett importálva: %1 nem tud helyet adni még %n bejegyzésnek.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>%n bejegyzés importálása</numerusform></translation>
+            <numerusform>%n bejegyzés importálása</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -813,7 +821,8 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%n bejegyzés exportálva innen: %1, ide: %2.</numerusform></translation>
+            <numerusform>%n bejegyzés exportálva innen: %1, ide: %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -862,6 +871,10 @@
     <message>
         <source>%1 is none of the files Roster Desk opens: PC-fax address books (.gad), device backups (.pab), vCard files (.vcf) and CSV files (.csv).</source>
         <translation>%1 nem tartozik azon fájlok közé, amelyeket a Roster Desk megnyit: PC-fax címjegyzékek (.gad), eszközmentések (.pab), vCard-fájlok (.vcf) és CSV-fájlok (.csv).</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>További eszközök</translation>
     </message>
 </context>
 <context>

@@ -216,17 +216,23 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%n voce aggiunta a %1.</numerusform><numerusform>%n voci aggiunte a %1.</numerusform></translation>
+            <numerusform>%n voce aggiunta a %1.</numerusform>
+            <numerusform>%n voci aggiunte a %1.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>%n voce della fonte esclusa, con il motivo qui sotto.</numerusform><numerusform>%n voci della fonte escluse, ognuna con il motivo qui sotto.</numerusform></translation>
+            <numerusform>%n voce della fonte esclusa, con il motivo qui sotto.</numerusform>
+            <numerusform>%n voci della fonte escluse, ognuna con il motivo qui sotto.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n voce ha ricevuto un altro numero, perché il suo era occupato.</numerusform><numerusform>%n voci hanno ricevuto un altro numero, perché il loro era occupato.</numerusform></translation>
+            <numerusform>%n voce ha ricevuto un altro numero, perché il suo era occupato.</numerusform>
+            <numerusform>%n voci hanno ricevuto un altro numero, perché il loro era occupato.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -616,7 +622,9 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>Duplica %n voce</numerusform><numerusform>Duplica %n voci</numerusform></translation>
+            <numerusform>Duplica %n voce</numerusform>
+            <numerusform>Duplica %n voci</numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -641,7 +649,9 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>Elimina %n voce</numerusform><numerusform>Elimina %n voci</numerusform></translation>
+            <numerusform>Elimina %n voce</numerusform>
+            <numerusform>Elimina %n voci</numerusform>
+        </translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -662,7 +672,9 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>Copia %n voce</numerusform><numerusform>Copia %n voci</numerusform></translation>
+            <numerusform>Copia %n voce</numerusform>
+            <numerusform>Copia %n voci</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -787,12 +799,16 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Non è stato importato nulla: %1 non ha posto per altra %n voce.</numerusform><numerusform>Non è stato importato nulla: %1 non ha posto per altre %n voci.</numerusform></translation>
+            <numerusform>Non è stato importato nulla: %1 non ha posto per altra %n voce.</numerusform>
+            <numerusform>Non è stato importato nulla: %1 non ha posto per altre %n voci.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>Importa %n voce</numerusform><numerusform>Importa %n voci</numerusform></translation>
+            <numerusform>Importa %n voce</numerusform>
+            <numerusform>Importa %n voci</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -813,7 +829,9 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%n voce di %1 esportata in %2.</numerusform><numerusform>%n voci di %1 esportate in %2.</numerusform></translation>
+            <numerusform>%n voce di %1 esportata in %2.</numerusform>
+            <numerusform>%n voci di %1 esportate in %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -862,6 +880,10 @@
     <message>
         <source>%1 is none of the files Roster Desk opens: PC-fax address books (.gad), device backups (.pab), vCard files (.vcf) and CSV files (.csv).</source>
         <translation>%1 non è tra i file che Roster Desk apre: rubriche del fax da PC (.gad), backup del dispositivo (.pab), file vCard (.vcf) e file CSV (.csv).</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Altri strumenti</translation>
     </message>
 </context>
 <context>

@@ -216,17 +216,23 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%n item toegevoegd aan %1.</numerusform><numerusform>%n items toegevoegd aan %1.</numerusform></translation>
+            <numerusform>%n item toegevoegd aan %1.</numerusform>
+            <numerusform>%n items toegevoegd aan %1.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>%n item van de bron weggelaten, met de reden hieronder.</numerusform><numerusform>%n items van de bron weggelaten, elk met de reden hieronder.</numerusform></translation>
+            <numerusform>%n item van de bron weggelaten, met de reden hieronder.</numerusform>
+            <numerusform>%n items van de bron weggelaten, elk met de reden hieronder.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n item kreeg een ander nummer, omdat het zijne bezet was.</numerusform><numerusform>%n items kregen een ander nummer, omdat het hunne bezet was.</numerusform></translation>
+            <numerusform>%n item kreeg een ander nummer, omdat het zijne bezet was.</numerusform>
+            <numerusform>%n items kregen een ander nummer, omdat het hunne bezet was.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -616,7 +622,9 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>%n item dupliceren</numerusform><numerusform>%n items dupliceren</numerusform></translation>
+            <numerusform>%n item dupliceren</numerusform>
+            <numerusform>%n items dupliceren</numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -641,7 +649,9 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>%n item verwijderen</numerusform><numerusform>%n items verwijderen</numerusform></translation>
+            <numerusform>%n item verwijderen</numerusform>
+            <numerusform>%n items verwijderen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -662,7 +672,9 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>%n item kopiëren</numerusform><numerusform>%n items kopiëren</numerusform></translation>
+            <numerusform>%n item kopiëren</numerusform>
+            <numerusform>%n items kopiëren</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -787,12 +799,16 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Er is niets geïmporteerd: %1 heeft geen ruimte voor nog %n item.</numerusform><numerusform>Er is niets geïmporteerd: %1 heeft geen ruimte voor nog %n items.</numerusform></translation>
+            <numerusform>Er is niets geïmporteerd: %1 heeft geen ruimte voor nog %n item.</numerusform>
+            <numerusform>Er is niets geïmporteerd: %1 heeft geen ruimte voor nog %n items.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>%n item importeren</numerusform><numerusform>%n items importeren</numerusform></translation>
+            <numerusform>%n item importeren</numerusform>
+            <numerusform>%n items importeren</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -813,7 +829,9 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%n item van %1 geëxporteerd naar %2.</numerusform><numerusform>%n items van %1 geëxporteerd naar %2.</numerusform></translation>
+            <numerusform>%n item van %1 geëxporteerd naar %2.</numerusform>
+            <numerusform>%n items van %1 geëxporteerd naar %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -862,6 +880,10 @@
     <message>
         <source>%1 is none of the files Roster Desk opens: PC-fax address books (.gad), device backups (.pab), vCard files (.vcf) and CSV files (.csv).</source>
         <translation>%1 is geen van de bestanden die Roster Desk opent: pc-faxadresboeken (.gad), reservekopieën van het apparaat (.pab), vCard-bestanden (.vcf) en CSV-bestanden (.csv).</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Meer hulpmiddelen</translation>
     </message>
 </context>
 <context>

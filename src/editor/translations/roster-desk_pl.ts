@@ -216,17 +216,26 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>Do listy %1 dodano %n pozycję.</numerusform><numerusform>Do listy %1 dodano %n pozycje.</numerusform><numerusform>Do listy %1 dodano %n pozycji.</numerusform></translation>
+            <numerusform>Do listy %1 dodano %n pozycję.</numerusform>
+            <numerusform>Do listy %1 dodano %n pozycje.</numerusform>
+            <numerusform>Do listy %1 dodano %n pozycji.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>Pominięto %n pozycję źródła, powód podano niżej.</numerusform><numerusform>Pominięto %n pozycje źródła, powody podano niżej.</numerusform><numerusform>Pominięto %n pozycji źródła, powody podano niżej.</numerusform></translation>
+            <numerusform>Pominięto %n pozycję źródła, powód podano niżej.</numerusform>
+            <numerusform>Pominięto %n pozycje źródła, powody podano niżej.</numerusform>
+            <numerusform>Pominięto %n pozycji źródła, powody podano niżej.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n pozycja dostała inny numer, bo jej był zajęty.</numerusform><numerusform>%n pozycje dostały inne numery, bo ich były zajęte.</numerusform><numerusform>%n pozycji dostało inne numery, bo ich były zajęte.</numerusform></translation>
+            <numerusform>%n pozycja dostała inny numer, bo jej był zajęty.</numerusform>
+            <numerusform>%n pozycje dostały inne numery, bo ich były zajęte.</numerusform>
+            <numerusform>%n pozycji dostało inne numery, bo ich były zajęte.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -616,7 +625,10 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>Duplikuj %n pozycję</numerusform><numerusform>Duplikuj %n pozycje</numerusform><numerusform>Duplikuj %n pozycji</numerusform></translation>
+            <numerusform>Duplikuj %n pozycję</numerusform>
+            <numerusform>Duplikuj %n pozycje</numerusform>
+            <numerusform>Duplikuj %n pozycji</numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -641,7 +653,10 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>Usuń %n pozycję</numerusform><numerusform>Usuń %n pozycje</numerusform><numerusform>Usuń %n pozycji</numerusform></translation>
+            <numerusform>Usuń %n pozycję</numerusform>
+            <numerusform>Usuń %n pozycje</numerusform>
+            <numerusform>Usuń %n pozycji</numerusform>
+        </translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -662,7 +677,10 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>Kopiuj %n pozycję</numerusform><numerusform>Kopiuj %n pozycje</numerusform><numerusform>Kopiuj %n pozycji</numerusform></translation>
+            <numerusform>Kopiuj %n pozycję</numerusform>
+            <numerusform>Kopiuj %n pozycje</numerusform>
+            <numerusform>Kopiuj %n pozycji</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -787,12 +805,18 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Nic nie zaimportowano: lista %1 nie ma miejsca na jeszcze %n pozycję.</numerusform><numerusform>Nic nie zaimportowano: lista %1 nie ma miejsca na jeszcze %n pozycje.</numerusform><numerusform>Nic nie zaimportowano: lista %1 nie ma miejsca na jeszcze %n pozycji.</numerusform></translation>
+            <numerusform>Nic nie zaimportowano: lista %1 nie ma miejsca na jeszcze %n pozycję.</numerusform>
+            <numerusform>Nic nie zaimportowano: lista %1 nie ma miejsca na jeszcze %n pozycje.</numerusform>
+            <numerusform>Nic nie zaimportowano: lista %1 nie ma miejsca na jeszcze %n pozycji.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>Import %n pozycji</numerusform><numerusform>Import %n pozycji</numerusform><numerusform>Import %n pozycji</numerusform></translation>
+            <numerusform>Import %n pozycji</numerusform>
+            <numerusform>Import %n pozycji</numerusform>
+            <numerusform>Import %n pozycji</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -813,7 +837,10 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>Wyeksportowano %n pozycję z listy %1 do %2.</numerusform><numerusform>Wyeksportowano %n pozycje z listy %1 do %2.</numerusform><numerusform>Wyeksportowano %n pozycji z listy %1 do %2.</numerusform></translation>
+            <numerusform>Wyeksportowano %n pozycję z listy %1 do %2.</numerusform>
+            <numerusform>Wyeksportowano %n pozycje z listy %1 do %2.</numerusform>
+            <numerusform>Wyeksportowano %n pozycji z listy %1 do %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -862,6 +889,10 @@
     <message>
         <source>%1 is none of the files Roster Desk opens: PC-fax address books (.gad), device backups (.pab), vCard files (.vcf) and CSV files (.csv).</source>
         <translation>%1 nie jest żadnym z plików, które otwiera Roster Desk: książki adresowe faksu PC (.gad), kopie zapasowe urządzenia (.pab), pliki vCard (.vcf) i pliki CSV (.csv).</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Więcej narzędzi</translation>
     </message>
 </context>
 <context>

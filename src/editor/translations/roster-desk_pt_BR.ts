@@ -216,17 +216,23 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%n entrada adicionada a %1.</numerusform><numerusform>%n entradas adicionadas a %1.</numerusform></translation>
+            <numerusform>%n entrada adicionada a %1.</numerusform>
+            <numerusform>%n entradas adicionadas a %1.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>%n entrada da origem deixada de fora, com o motivo abaixo.</numerusform><numerusform>%n entradas da origem deixadas de fora, cada uma com o motivo abaixo.</numerusform></translation>
+            <numerusform>%n entrada da origem deixada de fora, com o motivo abaixo.</numerusform>
+            <numerusform>%n entradas da origem deixadas de fora, cada uma com o motivo abaixo.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n entrada recebeu outro número, pois o dela estava ocupado.</numerusform><numerusform>%n entradas receberam outro número, pois o delas estava ocupado.</numerusform></translation>
+            <numerusform>%n entrada recebeu outro número, pois o dela estava ocupado.</numerusform>
+            <numerusform>%n entradas receberam outro número, pois o delas estava ocupado.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -616,7 +622,9 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>Duplicar %n entrada</numerusform><numerusform>Duplicar %n entradas</numerusform></translation>
+            <numerusform>Duplicar %n entrada</numerusform>
+            <numerusform>Duplicar %n entradas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -641,7 +649,9 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>Excluir %n entrada</numerusform><numerusform>Excluir %n entradas</numerusform></translation>
+            <numerusform>Excluir %n entrada</numerusform>
+            <numerusform>Excluir %n entradas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -662,7 +672,9 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>Copiar %n entrada</numerusform><numerusform>Copiar %n entradas</numerusform></translation>
+            <numerusform>Copiar %n entrada</numerusform>
+            <numerusform>Copiar %n entradas</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -787,12 +799,16 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Nada foi importado: %1 não tem espaço para mais %n entrada.</numerusform><numerusform>Nada foi importado: %1 não tem espaço para mais %n entradas.</numerusform></translation>
+            <numerusform>Nada foi importado: %1 não tem espaço para mais %n entrada.</numerusform>
+            <numerusform>Nada foi importado: %1 não tem espaço para mais %n entradas.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>Importar %n entrada</numerusform><numerusform>Importar %n entradas</numerusform></translation>
+            <numerusform>Importar %n entrada</numerusform>
+            <numerusform>Importar %n entradas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -813,7 +829,9 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%n entrada de %1 exportada para %2.</numerusform><numerusform>%n entradas de %1 exportadas para %2.</numerusform></translation>
+            <numerusform>%n entrada de %1 exportada para %2.</numerusform>
+            <numerusform>%n entradas de %1 exportadas para %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -862,6 +880,10 @@
     <message>
         <source>%1 is none of the files Roster Desk opens: PC-fax address books (.gad), device backups (.pab), vCard files (.vcf) and CSV files (.csv).</source>
         <translation>%1 não é nenhum dos arquivos que o Roster Desk abre: catálogos do fax do PC (.gad), backups do dispositivo (.pab), arquivos vCard (.vcf) e arquivos CSV (.csv).</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Mais ferramentas</translation>
     </message>
 </context>
 <context>

@@ -216,17 +216,23 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%n post lades till i %1.</numerusform><numerusform>%n poster lades till i %1.</numerusform></translation>
+            <numerusform>%n post lades till i %1.</numerusform>
+            <numerusform>%n poster lades till i %1.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>%n post från källan utelämnades, med orsaken nedan.</numerusform><numerusform>%n poster från källan utelämnades, var och en med orsaken nedan.</numerusform></translation>
+            <numerusform>%n post från källan utelämnades, med orsaken nedan.</numerusform>
+            <numerusform>%n poster från källan utelämnades, var och en med orsaken nedan.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n post fick ett annat nummer, eftersom dess var upptaget.</numerusform><numerusform>%n poster fick ett annat nummer, eftersom deras var upptaget.</numerusform></translation>
+            <numerusform>%n post fick ett annat nummer, eftersom dess var upptaget.</numerusform>
+            <numerusform>%n poster fick ett annat nummer, eftersom deras var upptaget.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -616,7 +622,9 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>Duplicera %n post</numerusform><numerusform>Duplicera %n poster</numerusform></translation>
+            <numerusform>Duplicera %n post</numerusform>
+            <numerusform>Duplicera %n poster</numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -641,7 +649,9 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>Ta bort %n post</numerusform><numerusform>Ta bort %n poster</numerusform></translation>
+            <numerusform>Ta bort %n post</numerusform>
+            <numerusform>Ta bort %n poster</numerusform>
+        </translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -662,7 +672,9 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>Kopiera %n post</numerusform><numerusform>Kopiera %n poster</numerusform></translation>
+            <numerusform>Kopiera %n post</numerusform>
+            <numerusform>Kopiera %n poster</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -787,12 +799,16 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Inget importerades: %1 har inte plats för %n post till.</numerusform><numerusform>Inget importerades: %1 har inte plats för %n poster till.</numerusform></translation>
+            <numerusform>Inget importerades: %1 har inte plats för %n post till.</numerusform>
+            <numerusform>Inget importerades: %1 har inte plats för %n poster till.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>Importera %n post</numerusform><numerusform>Importera %n poster</numerusform></translation>
+            <numerusform>Importera %n post</numerusform>
+            <numerusform>Importera %n poster</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -813,7 +829,9 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%n post i %1 exporterades till %2.</numerusform><numerusform>%n poster i %1 exporterades till %2.</numerusform></translation>
+            <numerusform>%n post i %1 exporterades till %2.</numerusform>
+            <numerusform>%n poster i %1 exporterades till %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -862,6 +880,10 @@
     <message>
         <source>%1 is none of the files Roster Desk opens: PC-fax address books (.gad), device backups (.pab), vCard files (.vcf) and CSV files (.csv).</source>
         <translation>%1 är ingen av de filer som Roster Desk öppnar: PC-faxadressböcker (.gad), säkerhetskopior av enheten (.pab), vCard-filer (.vcf) och CSV-filer (.csv).</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Fler verktyg</translation>
     </message>
 </context>
 <context>

@@ -216,17 +216,20 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%1 listesine %n kayıt eklendi.</numerusform></translation>
+            <numerusform>%1 listesine %n kayıt eklendi.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>Kaynaktaki %n kayıt dışarıda bırakıldı, her birinin nedeni aşağıda.</numerusform></translation>
+            <numerusform>Kaynaktaki %n kayıt dışarıda bırakıldı, her birinin nedeni aşağıda.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n kayıt, kendi numarası dolu olduğundan başka bir numara aldı.</numerusform></translation>
+            <numerusform>%n kayıt, kendi numarası dolu olduğundan başka bir numara aldı.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -616,7 +619,8 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>%n kaydı çoğalt</numerusform></translation>
+            <numerusform>%n kaydı çoğalt</numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -641,7 +645,8 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>%n kaydı sil</numerusform></translation>
+            <numerusform>%n kaydı sil</numerusform>
+        </translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -662,7 +667,8 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>%n kaydı kopyala</numerusform></translation>
+            <numerusform>%n kaydı kopyala</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -787,12 +793,14 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Hiçbir şey içe aktarılmadı: %1 içinde %n kayıt için daha yer yok.</numerusform></translation>
+            <numerusform>Hiçbir şey içe aktarılmadı: %1 içinde %n kayıt için daha yer yok.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>%n kaydı içe aktar</numerusform></translation>
+            <numerusform>%n kaydı içe aktar</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -813,7 +821,8 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%1 listesinden %n kayıt %2 dosyasına aktarıldı.</numerusform></translation>
+            <numerusform>%1 listesinden %n kayıt %2 dosyasına aktarıldı.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -862,6 +871,10 @@
     <message>
         <source>%1 is none of the files Roster Desk opens: PC-fax address books (.gad), device backups (.pab), vCard files (.vcf) and CSV files (.csv).</source>
         <translation>%1, Roster Desk'in açtığı dosyalardan biri değil: PC faks adres defterleri (.gad), aygıt yedekleri (.pab), vCard dosyaları (.vcf) ve CSV dosyaları (.csv).</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Diğer araçlar</translation>
     </message>
 </context>
 <context>
