@@ -78,13 +78,18 @@ CImportReportDlg::CImportReportDlg(ListId list, const RecordList& added,
   m_pLeftOut->setRootIsDecorated(false);
   m_pLeftOut->setHeaderLabels({tr("Place"), FieldTitle(spec, "name"), FieldTitle(spec, ValueKey(list)), tr("Why")});
   for (const CSkippedEntry& s : result.skipped) {
-    new QTreeWidgetItem(m_pLeftOut, {s.position > 0 ? QString::number(s.position) : QString(), s.name, s.value,
-                                     ReasonText(s.reason)});
+    auto* item = new QTreeWidgetItem(m_pLeftOut, {s.position > 0 ? QString::number(s.position) : QString(), s.name,
+                                                  s.value, ReasonText(s.reason)});
+    item->setToolTip(3, item->text(3));
   }
   if (result.skipped.isEmpty()) {
     new QTreeWidgetItem(m_pLeftOut, {QString(), tr("Nothing was left out.")});
   }
+  // The reasons are sentences: every column as wide as its text, the list
+  // scrolls sideways rather than cutting a reason off.
+  m_pLeftOut->header()->setStretchLastSection(false);
   m_pLeftOut->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  m_pLeftOut->setTextElideMode(Qt::ElideNone);
   layout->addWidget(m_pLeftOut, 1);
 
   auto* buttons = new QDialogButtonBox(this);
@@ -93,7 +98,7 @@ CImportReportDlg::CImportReportDlg(ListId list, const RecordList& added,
   close->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   layout->addWidget(buttons);
-  resize(720, 480);
+  resize(760, 500);
 }
 
 QString CImportReportDlg::Summary() const { return m_pSummary->text(); }

@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoGroup>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -204,6 +205,13 @@ void CMainWindow::BuildMenus() {
   tools->addAction(m_pDelete);
   tools->addAction(m_pUndo);
   tools->addAction(m_pRedo);
+  // Where the bar is too short for its buttons (longer texts in some
+  // languages), the rest are behind a button that screen readers must
+  // name too.
+  if (auto* more = tools->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+    more->setAccessibleName(tr("More tools"));
+    more->setToolTip(tr("More tools"));
+  }
 }
 
 void CMainWindow::BuildCentre() {

@@ -167,6 +167,11 @@ TEST_F(LanguagesTest, NoTextIsCutOffInAnyLanguageAndPicturesShowThree) {
     ASSERT_TRUE(WaitFor([&] { return w.DeviceCopy()->IsLoaded(); }));
     EXPECT_LE(w.minimumSizeHint().width(), 1100) << "the window fits a small screen";
     for (QMenu* menu : w.menuBar()->findChildren<QMenu*>()) problems << RepeatedKeys(menu);
+    // The menu bar's titles and the window's labels share the Alt keys.
+    QMenu bar(QStringLiteral("menu bar"));
+    for (QAction* a : w.menuBar()->actions()) bar.addAction(a->text());
+    for (const char* label : {"&Lists", "En&tries", "F&ind:"}) bar.addAction(QCoreApplication::translate("editor::CMainWindow", label));
+    problems << RepeatedKeys(&bar);
     for (int i = 0; i < kListCount; ++i) {
       w.Nav()->Select(ListAt(i));
       if (w.Table()->model()->rowCount() > 0) w.Table()->selectRow(0);
@@ -219,7 +224,10 @@ TEST_F(LanguagesTest, TheLibrarysWizardSpeaksTheEditorsLanguage) {
     const char* lang;
     const char* importAction;
     const char* listName;
-  } kCases[] = {{"de_DE.UTF-8", "&Importieren...", "Fax-Einträge"}, {"ru_RU.UTF-8", "&Импорт...", "Записи факса"}};
+    const char* wizard;
+    const char* next;
+  } kCases[] = {{"de_DE.UTF-8", "&Importieren...", "Fax-Einträge", "Import-Assistent", "Weiter >"},
+                {"ru_RU.UTF-8", "&Импорт...", "Записи факса", "Мастер импорта", "Далее >"}};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.lang);
     CEnv a("LANGUAGE", nullptr), b("LC_ALL", nullptr), d("LC_MESSAGES", nullptr), e("LANG", c.lang);
@@ -232,16 +240,15 @@ TEST_F(LanguagesTest, TheLibrarysWizardSpeaksTheEditorsLanguage) {
     ASSERT_TRUE(WaitFor([&] { return w.DeviceCopy()->IsLoaded(); }));
     EXPECT_EQ(w.findChild<QAction*>("import")->text(), QString::fromUtf8(c.importAction));
     EXPECT_EQ(w.Nav()->ItemOf(ListId::Fax)->data(Qt::AccessibleTextRole).toString(), QString::fromUtf8(c.listName));
-    QString wizardTitle, nextText, englishTitle = "Import Wizard";
+    QString wizardTitle, nextText;
     WithDialogs({[&](QWidget* sheet) {
                   wizardTitle = sheet->windowTitle();
                   nextText = sheet->findChild<QAbstractButton*>(QStringLiteral("12324"))->text();
                   testing::Click(sheet->findChild<QAbstractButton*>(QStringLiteral("2")));
                 }},
                 [&] { QTest::keyClick(&w, Qt::Key_I, Qt::ControlModifier); });
-    EXPECT_FALSE(wizardTitle.isEmpty());
-    EXPECT_NE(wizardTitle, englishTitle) << "the library's wizard speaks " << c.lang;
-    EXPECT_NE(nextText.remove('&'), "Next >");
+    EXPECT_EQ(wizardTitle, QString::fromUtf8(c.wizard)) << "the library's wizard speaks " << c.lang;
+    EXPECT_EQ(nextText.remove('&'), QString::fromUtf8(c.next));
   }
 }
 

@@ -216,17 +216,23 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%n Eintrag zu %1 hinzugefügt.</numerusform><numerusform>%n Einträge zu %1 hinzugefügt.</numerusform></translation>
+            <numerusform>%n Eintrag zu %1 hinzugefügt.</numerusform>
+            <numerusform>%n Einträge zu %1 hinzugefügt.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>%n Eintrag der Quelle ausgelassen, mit dem Grund unten.</numerusform><numerusform>%n Einträge der Quelle ausgelassen, jeder mit dem Grund unten.</numerusform></translation>
+            <numerusform>%n Eintrag der Quelle ausgelassen, mit dem Grund unten.</numerusform>
+            <numerusform>%n Einträge der Quelle ausgelassen, jeder mit dem Grund unten.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n Eintrag hat eine andere Nummer erhalten, da seine vergeben war.</numerusform><numerusform>%n Einträge haben eine andere Nummer erhalten, da ihre vergeben war.</numerusform></translation>
+            <numerusform>%n Eintrag hat eine andere Nummer erhalten, da seine vergeben war.</numerusform>
+            <numerusform>%n Einträge haben eine andere Nummer erhalten, da ihre vergeben war.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -616,7 +622,9 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>%n Eintrag duplizieren</numerusform><numerusform>%n Einträge duplizieren</numerusform></translation>
+            <numerusform>%n Eintrag duplizieren</numerusform>
+            <numerusform>%n Einträge duplizieren</numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -641,7 +649,9 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>%n Eintrag löschen</numerusform><numerusform>%n Einträge löschen</numerusform></translation>
+            <numerusform>%n Eintrag löschen</numerusform>
+            <numerusform>%n Einträge löschen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -662,7 +672,9 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>%n Eintrag kopieren</numerusform><numerusform>%n Einträge kopieren</numerusform></translation>
+            <numerusform>%n Eintrag kopieren</numerusform>
+            <numerusform>%n Einträge kopieren</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -787,12 +799,16 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Nichts wurde importiert: %1 hat keinen Platz für %n weiteren Eintrag.</numerusform><numerusform>Nichts wurde importiert: %1 hat keinen Platz für %n weitere Einträge.</numerusform></translation>
+            <numerusform>Nichts wurde importiert: %1 hat keinen Platz für %n weiteren Eintrag.</numerusform>
+            <numerusform>Nichts wurde importiert: %1 hat keinen Platz für %n weitere Einträge.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>%n Eintrag importieren</numerusform><numerusform>%n Einträge importieren</numerusform></translation>
+            <numerusform>%n Eintrag importieren</numerusform>
+            <numerusform>%n Einträge importieren</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -813,7 +829,9 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%n Eintrag von %1 nach %2 exportiert.</numerusform><numerusform>%n Einträge von %1 nach %2 exportiert.</numerusform></translation>
+            <numerusform>%n Eintrag von %1 nach %2 exportiert.</numerusform>
+            <numerusform>%n Einträge von %1 nach %2 exportiert.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -862,6 +880,10 @@
     <message>
         <source>%1 is none of the files Roster Desk opens: PC-fax address books (.gad), device backups (.pab), vCard files (.vcf) and CSV files (.csv).</source>
         <translation>%1 ist keine der Dateien, die Roster Desk öffnet: PC-Fax-Adressbücher (.gad), Gerätesicherungen (.pab), vCard-Dateien (.vcf) und CSV-Dateien (.csv).</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Weitere Werkzeuge</translation>
     </message>
 </context>
 <context>

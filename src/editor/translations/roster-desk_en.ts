@@ -216,23 +216,23 @@
     </message>
     <message numerus="yes">
         <source>%n entries added to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entry added to %1.</numerusform>
+            <numerusform>%n entries added to %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of the source&apos;s entries left out, each with the reason below.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n of the source&apos;s entries left out, with the reason below.</numerusform>
+            <numerusform>%n of the source&apos;s entries left out, each with the reason below.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entry got another number, as its own was taken.</numerusform>
+            <numerusform>%n entries got another number, as theirs was taken.</numerusform>
         </translation>
     </message>
     <message>
@@ -622,9 +622,9 @@
     </message>
     <message numerus="yes">
         <source>Duplicate %n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Duplicate %n entry</numerusform>
+            <numerusform>Duplicate %n entries</numerusform>
         </translation>
     </message>
     <message>
@@ -649,9 +649,9 @@
     </message>
     <message numerus="yes">
         <source>Delete %n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Delete %n entry</numerusform>
+            <numerusform>Delete %n entries</numerusform>
         </translation>
     </message>
     <message>
@@ -672,9 +672,9 @@
     </message>
     <message numerus="yes">
         <source>Copy %n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copy %n entry</numerusform>
+            <numerusform>Copy %n entries</numerusform>
         </translation>
     </message>
     <message>
@@ -799,16 +799,16 @@
     </message>
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nothing was imported: %1 has no room for %n more entry.</numerusform>
+            <numerusform>Nothing was imported: %1 has no room for %n more entries.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Import %n entry</numerusform>
+            <numerusform>Import %n entries</numerusform>
         </translation>
     </message>
     <message>
@@ -829,9 +829,9 @@
     </message>
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Exported %n entry of %1 to %2.</numerusform>
+            <numerusform>Exported %n entries of %1 to %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -880,6 +880,10 @@
     </message>
     <message>
         <source>%1 is none of the files Roster Desk opens: PC-fax address books (.gad), device backups (.pab), vCard files (.vcf) and CSV files (.csv).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More tools</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,1258 +1,1261 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="hu" sourcelanguage="en">
 <context>
     <name>editor::BookEdits</name>
     <message>
         <source>%1 has room for %2 more, %3 were chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 még %2 elemnek tud helyet adni, kiválasztva: %3</translation>
     </message>
 </context>
 <context>
     <name>editor::CBookFiles</name>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl nem létezik</translation>
     </message>
     <message>
         <source>its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>a mappája nem létezik</translation>
     </message>
     <message>
         <source>access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>hozzáférés megtagadva</translation>
     </message>
     <message>
         <source>the file is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájlt egy másik program használja</translation>
     </message>
     <message>
         <source>another program is writing the file</source>
-        <translation type="unfinished"></translation>
+        <translation>egy másik program írja a fájlt</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>a lemez megtelt</translation>
     </message>
     <message>
-        <source>the file is no backup of the device&apos;s address book, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <source>the file is no backup of the device's address book, or it is damaged</source>
+        <translation>a fájl nem az eszköz címjegyzékének biztonsági másolata, vagy sérült</translation>
     </message>
     <message>
         <source>the file holds data Roster Desk does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl olyan adatokat tartalmaz, amelyeket a Roster Desk nem ismer</translation>
     </message>
     <message>
-        <source>the file holds more entries than the device&apos;s lists take</source>
-        <translation type="unfinished"></translation>
+        <source>the file holds more entries than the device's lists take</source>
+        <translation>a fájl több bejegyzést tartalmaz, mint amennyit az eszköz listái befogadnak</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>kevés a memória</translation>
     </message>
     <message>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. hiba</translation>
     </message>
 </context>
 <context>
     <name>editor::CConflictDlg</name>
     <message>
         <source>changed on both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>mindkét oldalon módosult</translation>
     </message>
     <message>
         <source>changed there</source>
-        <translation type="unfinished"></translation>
+        <translation>ott módosult</translation>
     </message>
     <message>
         <source>changed here</source>
-        <translation type="unfinished"></translation>
+        <translation>itt módosult</translation>
     </message>
     <message>
         <source>&amp;Lists that changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Módosult listák:</translation>
     </message>
     <message>
         <source>Lists that changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Módosult listák</translation>
     </message>
     <message>
         <source>Keep for this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Megtartás ehhez a listához</translation>
     </message>
     <message>
         <source>&amp;Keep your version</source>
-        <translation type="unfinished"></translation>
+        <translation>A saját &amp;változat megtartása</translation>
     </message>
     <message>
         <source>Yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Saját</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Állapot</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejegyzés</translation>
     </message>
     <message>
         <source>C&amp;ontinue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Folytatás</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>%1: %2; keeping %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; marad: %3</translation>
     </message>
     <message>
         <source>yours</source>
-        <translation type="unfinished"></translation>
+        <translation>a saját</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>új</translation>
     </message>
     <message>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>módosult</translation>
     </message>
     <message>
         <source>removed</source>
-        <translation type="unfinished"></translation>
+        <translation>törölve</translation>
     </message>
 </context>
 <context>
     <name>editor::CDeviceLink</name>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>kész</translation>
     </message>
     <message>
         <source>no device driver is installed (looked for %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs telepítve eszközillesztő (keresve: %1)</translation>
     </message>
     <message>
         <source>the device is busy; try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>az eszköz foglalt; próbálja újra egy pillanat múlva</translation>
     </message>
     <message>
         <source>the device is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>az eszközt egy másik program használja</translation>
     </message>
     <message>
         <source>the device refused the password</source>
-        <translation type="unfinished"></translation>
+        <translation>az eszköz elutasította a jelszót</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>megszakítva</translation>
     </message>
     <message>
-        <source>the device&apos;s answer was garbled (%1)</source>
-        <translation type="unfinished"></translation>
+        <source>the device's answer was garbled (%1)</source>
+        <translation>az eszköz válasza sérült volt (%1)</translation>
     </message>
     <message>
         <source>more entries than the device holds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>több bejegyzés, mint amennyit az eszköz tárol (%1)</translation>
     </message>
     <message>
         <source>out of memory (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>kevés a memória (%1)</translation>
     </message>
     <message>
         <source>not ready (status %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nem kész (állapot: %1)</translation>
     </message>
     <message>
         <source>the device reported an error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>az eszköz hibát jelzett (%1)</translation>
     </message>
     <message>
         <source>the device did not answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>az eszköz nem válaszolt (%1)</translation>
     </message>
 </context>
 <context>
     <name>editor::CEntryForm</name>
     <message>
         <source>%1  (no such entry)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (nincs ilyen bejegyzés)</translation>
     </message>
     <message>
         <source>No entry chosen in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs kiválasztott bejegyzés itt: %1.</translation>
     </message>
     <message>
         <source>%1, number %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. szám</translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerkesztés: %1</translation>
     </message>
     <message>
         <source>Change number</source>
-        <translation type="unfinished"></translation>
+        <translation>Szám módosítása</translation>
     </message>
     <message>
         <source>a group holds at most %1 members</source>
-        <translation type="unfinished"></translation>
+        <translation>egy csoportnak legfeljebb %1 tagja lehet</translation>
     </message>
     <message>
         <source>Change members</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagok módosítása</translation>
     </message>
 </context>
 <context>
     <name>editor::CImportReportDlg</name>
     <message>
         <source>Import Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Importálási jelentés</translation>
     </message>
     <message numerus="yes">
         <source>%n entries added to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bejegyzés hozzáadva ide: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of the source&apos;s entries left out, each with the reason below.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <source>%n of the source's entries left out, each with the reason below.</source>
+        <translation>
+            <numerusform>A forrás %n bejegyzése kimaradt, mindegyik az alábbi okkal.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bejegyzés más számot kapott, mert a sajátja foglalt volt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>A visszavonás visszavonja az importálást; még semmi sincs kiírva.</translation>
     </message>
     <message>
         <source>&amp;Added</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hozzáadva</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadva</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés</translation>
     </message>
     <message>
         <source>number %1 was taken</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1. szám foglalt volt</translation>
     </message>
     <message>
         <source>&amp;Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kimaradt</translation>
     </message>
     <message>
         <source>Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimaradt</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Hely</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Nothing was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semmi sem maradt ki.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bezárás</translation>
     </message>
 </context>
 <context>
     <name>editor::CListModel</name>
     <message>
         <source>%1 (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (hiányzik)</translation>
     </message>
 </context>
 <context>
     <name>editor::CListNav</name>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listák</translation>
     </message>
 </context>
 <context>
     <name>editor::CMainWindow</name>
     <message>
         <source>&amp;Read from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beolvasás az eszközről</translation>
     </message>
     <message>
         <source>&amp;Write to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kiírás az eszközre</translation>
     </message>
     <message>
         <source>&amp;Open Address Book File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Címjegyzékfájl &amp;megnyitása...</translation>
     </message>
     <message>
         <source>&amp;Save Address Book File</source>
-        <translation type="unfinished"></translation>
+        <translation>Címjegyzékfájl men&amp;tése</translation>
     </message>
     <message>
         <source>&amp;New Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ú&amp;j bejegyzés</translation>
     </message>
     <message>
         <source>Dup&amp;licate Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejegyzés k&amp;ettőzése</translation>
     </message>
     <message>
         <source>&amp;Delete Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejegyzés &amp;törlése</translation>
     </message>
     <message>
         <source>&amp;Copy to PC Fax Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Má&amp;solás a PC-fax bejegyzésekbe</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visszavonás</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Új&amp;ra</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keresés</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importálás...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportálás...</translation>
     </message>
     <message>
         <source>&amp;Back Up Device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eszköz &amp;mentése...</translation>
     </message>
     <message>
         <source>Re&amp;store...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visszaállítás...</translation>
     </message>
     <message>
         <source>&amp;Print Fax Speed Dials...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax gyorshívók &amp;nyomtatása...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kilépés</translation>
     </message>
     <message>
         <source>&amp;About Roster Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>A Roster Desk &amp;névjegye</translation>
     </message>
     <message>
         <source>About Roster Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>A Roster Desk névjegye</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Roster Desk&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;The address book editor of the Varno Quorin 2950MFP: the device&apos;s fax speed dials and e-mail addresses, and the PC-fax address book.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <source>&lt;p&gt;&lt;b&gt;Roster Desk&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;The address book editor of the Varno Quorin 2950MFP: the device's fax speed dials and e-mail addresses, and the PC-fax address book.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Roster Desk&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;A Varno Quorin 2950MFP címjegyzék-szerkesztője: az eszköz fax-gyorshívószámai és e-mail-címei, valamint a PC-fax címjegyzéke.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fájl</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;zerkesztés</translation>
     </message>
     <message>
         <source>&amp;Device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eszköz</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Súgó</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Eszközök</translation>
     </message>
     <message>
         <source>&amp;Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listák</translation>
     </message>
     <message>
         <source>F&amp;ind:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keresés:</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés</translation>
     </message>
     <message>
         <source>Names, numbers, addresses...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevek, számok, címek...</translation>
     </message>
     <message>
         <source>En&amp;tries</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bejegyzések</translation>
     </message>
     <message>
         <source>Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejegyzések</translation>
     </message>
     <message>
         <source>&amp;Copy to Fax Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Má&amp;solás a fax bejegyzésekbe</translation>
     </message>
     <message>
-        <source>The device&apos;s address book has not been read yet.</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book has not been read yet.</source>
+        <translation>Az eszköz címjegyzéke még nincs beolvasva.</translation>
     </message>
     <message>
         <source>%1: %2 entries, but the list holds only %3. Delete %4 before writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 bejegyzés, de a lista csak %3 elemet fogad be. Írás előtt töröljön %4 elemet.</translation>
     </message>
     <message>
         <source>%1 is full (%2 of %3): delete an entry to make room for a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 megtelt (%2 / %3): töröljön egy bejegyzést, hogy legyen hely egy újnak.</translation>
     </message>
     <message>
         <source>%1 is nearly full: %2 of %3 used, room for %4 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 majdnem megtelt: %2 / %3 foglalt, még %4 hely van.</translation>
     </message>
     <message>
         <source>not read</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs beolvasva</translation>
     </message>
     <message>
         <source>not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>nem olvasható</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>%1 of %2 used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 foglalt</translation>
     </message>
     <message>
         <source>%1[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*]</translation>
     </message>
     <message>
         <source>Device: looking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eszköz: keresés...</translation>
     </message>
     <message>
         <source>Device: no driver installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Eszköz: nincs telepítve illesztőprogram</translation>
     </message>
     <message>
         <source>Device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eszköz: %1</translation>
     </message>
     <message>
         <source>Device: ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Eszköz: kész</translation>
     </message>
     <message>
         <source> - changes not written</source>
-        <translation type="unfinished"></translation>
+        <translation> – a módosítások nincsenek kiírva</translation>
     </message>
     <message>
         <source>Read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beolvasva: %1</translation>
     </message>
     <message>
         <source>PC fax: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-fax: %1</translation>
     </message>
     <message>
         <source> (not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation> (nincs mentve)</translation>
     </message>
     <message>
-        <source>The device&apos;s address book has changes that are not written to the device.</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book has changes that are not written to the device.</source>
+        <translation>Az eszköz címjegyzékében olyan módosítások vannak, amelyek nincsenek kiírva az eszközre.</translation>
     </message>
     <message>
         <source>&amp;Quit without Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilépés &amp;kiírás nélkül</translation>
     </message>
     <message>
         <source>The PC-fax address book has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>A PC-fax címjegyzékében nem mentett módosítások vannak.</translation>
     </message>
     <message>
         <source>&amp;Quit without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilépés &amp;mentés nélkül</translation>
     </message>
     <message>
-        <source>The device is not there: no device driver is installed (Roster Desk looks for %1). Install the Quorin 2950MFP&apos;s driver, or, to try Roster Desk without the device, the simulated device (the trellis-device-simulator package). The PC-fax address book can be edited meanwhile; the device&apos;s book is read as soon as the driver is there.</source>
-        <translation type="unfinished"></translation>
+        <source>The device is not there: no device driver is installed (Roster Desk looks for %1). Install the Quorin 2950MFP's driver, or, to try Roster Desk without the device, the simulated device (the trellis-device-simulator package). The PC-fax address book can be edited meanwhile; the device's book is read as soon as the driver is there.</source>
+        <translation>Az eszköz nem érhető el: nincs telepítve eszközillesztő (a Roster Desk ezt keresi: %1). Telepítse a Quorin 2950MFP illesztőprogramját, vagy ha eszköz nélkül szeretné kipróbálni a Roster Desket, a szimulált eszközt (trellis-device-simulator csomag). A PC-fax címjegyzéke addig is szerkeszthető; az eszköz címjegyzékét a program beolvassa, amint az illesztőprogram elérhető.</translation>
     </message>
     <message>
         <source>The device is not ready: %1. Switch it on and connect it; its address book is read as soon as it is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az eszköz nem kész: %1. Kapcsolja be és csatlakoztassa; a címjegyzéke beolvasódik, amint kész.</translation>
     </message>
     <message>
-        <source>The device&apos;s address book has changes that are not written to the device. Reading it again discards them.</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book has changes that are not written to the device. Reading it again discards them.</source>
+        <translation>Az eszköz címjegyzékében olyan módosítások vannak, amelyek nincsenek kiírva az eszközre. Az újbóli beolvasás elveti őket.</translation>
     </message>
     <message>
         <source>&amp;Discard and Read</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Elvetés és beolvasás</translation>
     </message>
     <message>
-        <source>The device&apos;s address book could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book could not be read: %1.</source>
+        <translation>Az eszköz címjegyzéke nem olvasható be: %1.</translation>
     </message>
     <message>
         <source>Read from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Beolvasás az eszközről</translation>
     </message>
     <message>
         <source>Reading the device was cancelled. Read from Device (F5) reads it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az eszköz beolvasása megszakadt. A „Beolvasás az eszközről” (F5) beolvassa.</translation>
     </message>
     <message>
         <source>Write to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiírás az eszközre</translation>
     </message>
     <message>
-        <source>Nothing was written: the device&apos;s address book could not be backed up in %1 (error %2).</source>
-        <translation type="unfinished"></translation>
+        <source>Nothing was written: the device's address book could not be backed up in %1 (error %2).</source>
+        <translation>Semmi sem lett kiírva: az eszköz címjegyzékéről nem készült biztonsági másolat ide: %1 (%2. hiba).</translation>
     </message>
     <message>
-        <source>Nothing was written: the device&apos;s address book could not be backed up to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <source>Nothing was written: the device's address book could not be backed up to %1 (%2).</source>
+        <translation>Semmi sem lett kiírva: az eszköz címjegyzékéről nem készült biztonsági másolat ide: %1 (%2).</translation>
     </message>
     <message>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. hiba</translation>
     </message>
     <message>
         <source>Nothing can be written to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Semmit sem lehet az eszközre írni</translation>
     </message>
     <message>
         <source>Nothing to write: the device holds these entries already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs mit kiírni: az eszköz már tartalmazza ezeket a bejegyzéseket.</translation>
     </message>
     <message>
         <source>Nothing was written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semmi sem lett kiírva: %1.</translation>
     </message>
     <message>
         <source>Device Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Az eszköz módosult</translation>
     </message>
     <message>
-        <source>The device&apos;s address book was changed since Roster Desk read it (by another program or at the device). Nothing has been written. For each list, take the device&apos;s version or keep yours; then the write goes on with what you chose.</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book was changed since Roster Desk read it (by another program or at the device). Nothing has been written. For each list, take the device's version or keep yours; then the write goes on with what you chose.</source>
+        <translation>Az eszköz címjegyzéke módosult, mióta a Roster Desk beolvasta (egy másik program vagy az eszköz kezelőpanelje által). Semmi sem lett kiírva. Minden listánál vegye át az eszköz változatát, vagy tartsa meg a sajátját; ezután az írás a választása szerint folytatódik.</translation>
     </message>
     <message>
         <source>On the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Az eszközön</translation>
     </message>
     <message>
-        <source>&amp;Take the device&apos;s version</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Take the device's version</source>
+        <translation>Az eszköz változatának át&amp;vétele</translation>
     </message>
     <message>
-        <source>Take the device&apos;s changes</source>
-        <translation type="unfinished"></translation>
+        <source>Take the device's changes</source>
+        <translation>Az eszköz módosításainak átvétele</translation>
     </message>
     <message>
-        <source>The device&apos;s address book could not be written: %1. The device&apos;s book as it was is backed up in %2; your changes are still here.</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book could not be written: %1. The device's book as it was is backed up in %2; your changes are still here.</source>
+        <translation>Az eszköz címjegyzéke nem írható ki: %1. Az eszköz korábbi címjegyzékének biztonsági másolata itt van: %2; a módosításai megmaradtak.</translation>
     </message>
     <message>
         <source>Written to the device; its book as it was is backed up in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiírva az eszközre; a korábbi címjegyzék biztonsági másolata itt van: %1.</translation>
     </message>
     <message>
         <source>Nothing was written: the device keeps changing while Roster Desk writes. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semmi sem lett kiírva: az eszköz folyamatosan változik, miközben a Roster Desk ír. Próbálja újra később.</translation>
     </message>
     <message>
         <source>New Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Új bejegyzés</translation>
     </message>
     <message>
         <source>%1 is full: delete an entry to make room.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 megtelt: töröljön egy bejegyzést, hogy legyen hely.</translation>
     </message>
     <message>
         <source>New entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Új bejegyzés</translation>
     </message>
     <message>
         <source>Duplicate Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejegyzés kettőzése</translation>
     </message>
     <message>
         <source>%1 has no room for %2 more entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nem tud helyet adni még %2 bejegyzésnek.</translation>
     </message>
     <message>
         <source>Duplicate entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejegyzés kettőzése</translation>
     </message>
     <message numerus="yes">
         <source>Duplicate %n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bejegyzés kettőzése</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejegyzés törlése</translation>
     </message>
     <message>
         <source>The groups %1 list this entry. Deleting takes it out of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 csoport tartalmazza ezt a bejegyzést. A törlés kiveszi belőlük.</translation>
     </message>
     <message>
         <source>The groups %1 list some of these entries. Deleting takes them out of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 csoport tartalmazza néhány bejegyzést ezek közül. A törlés kiveszi őket belőlük.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Törlés</translation>
     </message>
     <message>
         <source>Delete entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejegyzés törlése</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bejegyzés törlése</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejegyzések másolása</translation>
     </message>
     <message>
-        <source>The device&apos;s address book has not been read.</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book has not been read.</source>
+        <translation>Az eszköz címjegyzéke nincs beolvasva.</translation>
     </message>
     <message>
         <source>Nothing was copied: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Semmi sem lett másolva: %1.</translation>
     </message>
     <message>
         <source>Copy entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejegyzés másolása</translation>
     </message>
     <message numerus="yes">
         <source>Copy %n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bejegyzés másolása</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 %2 &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>%1 %2 "%3"</source>
+        <translation>%1 %2 „%3”</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1 until these are put right:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, amíg ezeket ki nem javítja:</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... és még %1</translation>
     </message>
     <message>
         <source>The PC-fax address book %1 could not be read: %2. Open another file (Ctrl+O).</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 PC-fax címjegyzék nem olvasható be: %2. Nyisson meg egy másik fájlt (Ctrl+O).</translation>
     </message>
     <message>
         <source>&amp;Discard Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Módosítások &amp;elvetése</translation>
     </message>
     <message>
         <source>Open Address Book File</source>
-        <translation type="unfinished"></translation>
+        <translation>Címjegyzékfájl megnyitása</translation>
     </message>
     <message>
         <source>PC-fax address books (*.gad);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-fax címjegyzékek (*.gad);;Minden fájl (*)</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nem nyitható meg: %2.</translation>
     </message>
     <message>
         <source>The PC-fax address book cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>A PC-fax címjegyzéke nem menthető</translation>
     </message>
     <message>
         <source>Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentve: %1.</translation>
     </message>
     <message>
         <source>Save Address Book File</source>
-        <translation type="unfinished"></translation>
+        <translation>Címjegyzékfájl mentése</translation>
     </message>
     <message>
         <source>%1 was not saved: %2. Your changes are still here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nincs mentve: %2. A módosításai megmaradtak.</translation>
     </message>
     <message>
         <source>Address Book File Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>A címjegyzékfájl módosult</translation>
     </message>
     <message>
-        <source>Another program changed %1 since Roster Desk read it. Nothing has been saved. For each list, take the file&apos;s version or keep yours; then the save goes on with what you chose.</source>
-        <translation type="unfinished"></translation>
+        <source>Another program changed %1 since Roster Desk read it. Nothing has been saved. For each list, take the file's version or keep yours; then the save goes on with what you chose.</source>
+        <translation>Egy másik program módosította ezt: %1, mióta a Roster Desk beolvasta. Semmi sincs mentve. Minden listánál vegye át a fájl változatát, vagy tartsa meg a sajátját; ezután a mentés a választása szerint folytatódik.</translation>
     </message>
     <message>
         <source>In the file</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájlban</translation>
     </message>
     <message>
-        <source>&amp;Take the file&apos;s version</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Take the file's version</source>
+        <translation>A fájl változatának át&amp;vétele</translation>
     </message>
     <message>
-        <source>Take the file&apos;s changes</source>
-        <translation type="unfinished"></translation>
+        <source>Take the file's changes</source>
+        <translation>A fájl módosításainak átvétele</translation>
     </message>
     <message>
         <source>Roster Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Roster Desk</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mentés</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Fax speed dials</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax gyorshívók</translation>
     </message>
     <message>
         <source>Print Fax Speed Dials</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax gyorshívók nyomtatása</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nem írható.</translation>
     </message>
     <message>
         <source>The printer %1 could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nyomtató nem használható.</translation>
     </message>
     <message>
         <source>The fax speed dials are saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fax gyorshívók mentve ide: %1.</translation>
     </message>
     <message>
         <source>The fax speed dials went to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fax gyorshívók elküldve ide: %1.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importálás</translation>
     </message>
     <message>
-        <source>Nothing can be imported: the device&apos;s address book is not read, and the PC-fax address book could not be read.</source>
-        <translation type="unfinished"></translation>
+        <source>Nothing can be imported: the device's address book is not read, and the PC-fax address book could not be read.</source>
+        <translation>Semmi sem importálható: az eszköz címjegyzéke nincs beolvasva, a PC-fax címjegyzéke pedig nem olvasható.</translation>
     </message>
     <message>
         <source>Nothing was imported: the file could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Semmi sem lett importálva: a fájl nem olvasható (%1).</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Semmi sem lett importálva: %1 nem tud helyet adni még %n bejegyzésnek.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bejegyzés importálása</numerusform>
         </translation>
     </message>
     <message>
         <source>Export %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás: %1</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-fájlok (*.csv);;Minden fájl (*)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás</translation>
     </message>
     <message>
         <source>%1 was not written: %2. A file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nincs kiírva: %2. A meglévő fájl változatlan maradt.</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bejegyzés exportálva innen: %1, ide: %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Back Up Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Eszköz mentése</translation>
     </message>
     <message>
         <source>Device backups (*.pab);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eszközmentések (*.pab);;Minden fájl (*)</translation>
     </message>
     <message>
-        <source>Nothing was backed up: the device&apos;s address book could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Nothing was backed up: the device's address book could not be read: %1.</source>
+        <translation>Nem készült mentés: az eszköz címjegyzéke nem olvasható be: %1.</translation>
     </message>
     <message>
-        <source>The device&apos;s address book is backed up in %1.</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book is backed up in %1.</source>
+        <translation>Az eszköz címjegyzékének biztonsági másolata itt van: %1.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszaállítás</translation>
     </message>
     <message>
-        <source>The device&apos;s address book has not been read. A restored backup takes its place in Roster Desk, to be written with Write to Device; read the device first (F5).</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book has not been read. A restored backup takes its place in Roster Desk, to be written with Write to Device; read the device first (F5).</source>
+        <translation>Az eszköz címjegyzéke nincs beolvasva. A visszaállított mentés a Roster Deskben a helyére lép, és a „Kiírás az eszközre” paranccsal íródik ki; előbb olvassa be az eszközt (F5).</translation>
     </message>
     <message>
         <source>%1 could not be restored: %2. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nem állítható vissza: %2. Semmi sem változott.</translation>
     </message>
     <message>
-        <source>%1 holds what the device&apos;s lists hold already.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 holds what the device's lists hold already.</source>
+        <translation>%1 azt tartalmazza, amit az eszköz listái már tartalmaznak.</translation>
     </message>
     <message>
         <source>Restore %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 visszaállítása</translation>
     </message>
     <message>
         <source>Restored %1: Write to Device (Ctrl+S) puts it on the device; Undo takes it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 visszaállítva: a „Kiírás az eszközre” (Ctrl+S) az eszközre viszi; a visszavonás visszavonja.</translation>
     </message>
     <message>
         <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nem létezik.</translation>
     </message>
     <message>
         <source>%1 is none of the files Roster Desk opens: PC-fax address books (.gad), device backups (.pab), vCard files (.vcf) and CSV files (.csv).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nem tartozik azon fájlok közé, amelyeket a Roster Desk megnyit: PC-fax címjegyzékek (.gad), eszközmentések (.pab), vCard-fájlok (.vcf) és CSV-fájlok (.csv).</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>További eszközök</translation>
     </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl nem létezik</translation>
     </message>
     <message>
         <source>its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>a mappája nem létezik</translation>
     </message>
     <message>
         <source>access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>hozzáférés megtagadva</translation>
     </message>
     <message>
         <source>the file is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájlt egy másik program használja</translation>
     </message>
     <message>
         <source>another program is writing the file</source>
-        <translation type="unfinished"></translation>
+        <translation>egy másik program írja a fájlt</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>a lemez megtelt</translation>
     </message>
     <message>
         <source>the file is no PC-fax address book</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl nem PC-fax címjegyzék</translation>
     </message>
     <message>
         <source>the file holds more entries than an address book takes</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl több bejegyzést tartalmaz, mint amennyit egy címjegyzék befogad</translation>
     </message>
     <message>
         <source>the file was changed by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájlt egy másik program módosította</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>kevés a memória</translation>
     </message>
     <message>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. hiba</translation>
     </message>
 </context>
 <context>
     <name>editor::CSpeedDialSheet</name>
     <message>
         <source>Fax groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Faxcsoportok</translation>
     </message>
     <message>
         <source>Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagok</translation>
     </message>
     <message>
         <source>Fax speed dials</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax gyorshívók</translation>
     </message>
     <message>
         <source>Varno Quorin 2950MFP</source>
-        <translation type="unfinished"></translation>
+        <translation>Varno Quorin 2950MFP</translation>
     </message>
     <message>
         <source>Printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomtatva: %1</translation>
     </message>
     <message>
         <source>includes changes not yet written to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>az eszközre még ki nem írt módosításokat tartalmaz</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sz.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>Fax number</source>
-        <translation type="unfinished"></translation>
+        <translation>Faxszám</translation>
     </message>
     <message>
         <source>The device holds no fax entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az eszközön nincsenek fax bejegyzések.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. oldal / %2</translation>
     </message>
 </context>
 <context>
     <name>editor::CWritePreviewDlg</name>
     <message>
         <source>Write to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiírás az eszközre</translation>
     </message>
     <message>
         <source>These changes will be written to the device. Its address book as it is now is backed up first to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezek a módosítások kerülnek az eszközre. A jelenlegi címjegyzékéről előbb biztonsági másolat készül ide: %1.</translation>
     </message>
     <message>
         <source>Changes to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiírandó módosítások</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Módosítás</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Bejegyzés</translation>
     </message>
     <message>
         <source>%1 added, %2 changed, %3 removed</source>
-        <translation type="unfinished"></translation>
+        <translation>hozzáadva: %1, módosítva: %2, törölve: %3</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadva</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Módosult</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Törölve</translation>
     </message>
     <message>
         <source>&amp;Write</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kiírás</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
     <name>editor::FieldRules</name>
     <message>
         <source>holds a control character, which cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>vezérlőkaraktert tartalmaz, amely nem tárolható</translation>
     </message>
     <message>
         <source>the device shows only plain ASCII: letters without accents, digits, spaces and punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>az eszköz csak egyszerű ASCII-t mutat: ékezet nélküli betűket, számjegyeket, szóközt és írásjeleket</translation>
     </message>
     <message>
         <source>a fax number holds only the digits 0-9 and * # : = -</source>
-        <translation type="unfinished"></translation>
+        <translation>a faxszám csak a 0-9 számjegyeket és a * # : = - jeleket tartalmazhatja</translation>
     </message>
     <message>
         <source>an e-mail address holds only A-Z, a-z, 0-9 and @ . - _</source>
-        <translation type="unfinished"></translation>
+        <translation>az e-mail-cím csak A-Z, a-z, 0-9 és @ . - _ jeleket tartalmazhat</translation>
     </message>
     <message>
         <source>%1 is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>meg kell adni: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>holds half of a character, which cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>egy fél karaktert tartalmaz, amely nem tárolható</translation>
     </message>
     <message>
         <source>too long: %1 characters, at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>túl hosszú: %1 karakter, legfeljebb %2</translation>
     </message>
     <message>
         <source>too long for the device: %1 bytes in UTF-8, it takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>túl hosszú az eszköznek: %1 bájt UTF-8-ban, legfeljebb %2</translation>
     </message>
     <message>
         <source>the number must be from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a szám 1 és %1 között lehet</translation>
     </message>
     <message>
-        <source>number %1 is taken by &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>number %1 is taken by "%2"</source>
+        <translation>a(z) %1. számot „%2” használja</translation>
     </message>
     <message>
         <source>entry %1 is listed twice</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1. bejegyzés kétszer szerepel</translation>
     </message>
     <message>
         <source>member %1 is not in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1. tag nincs itt: %2</translation>
     </message>
     <message>
         <source>%1 entries, but only %2 fit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bejegyzés, de csak %2 fér el</translation>
     </message>
 </context>
 <context>
     <name>editor::Fields</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Szám</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>Fax number</source>
-        <translation type="unfinished"></translation>
+        <translation>Faxszám</translation>
     </message>
     <message>
         <source>Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagok</translation>
     </message>
     <message>
         <source>E-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail-cím</translation>
     </message>
     <message>
         <source>Server type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiszolgálótípus</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiszolgáló</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Detail 1</source>
-        <translation type="unfinished"></translation>
+        <translation>1. adat</translation>
     </message>
     <message>
         <source>Detail 2</source>
-        <translation type="unfinished"></translation>
+        <translation>2. adat</translation>
     </message>
     <message>
         <source>Detail 3</source>
-        <translation type="unfinished"></translation>
+        <translation>3. adat</translation>
     </message>
     <message>
         <source>Detail 4</source>
-        <translation type="unfinished"></translation>
+        <translation>4. adat</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárgy</translation>
     </message>
     <message>
         <source>Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Szöveg</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Cég</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés</translation>
     </message>
     <message>
         <source>Communication mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommunikációs mód</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Rögzítve</translation>
     </message>
     <message>
         <source>Further text</source>
-        <translation type="unfinished"></translation>
+        <translation>További szöveg</translation>
     </message>
 </context>
 <context>
     <name>editor::Import</name>
     <message>
         <source>no name</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs név</translation>
     </message>
     <message>
         <source>no fax number</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs faxszám</translation>
     </message>
     <message>
         <source>no e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs e-mail-cím</translation>
     </message>
     <message>
         <source>the name holds characters the device cannot show (only letters without accents, digits and punctuation)</source>
-        <translation type="unfinished"></translation>
+        <translation>a név olyan karaktereket tartalmaz, amelyeket az eszköz nem tud megjeleníteni (csak ékezet nélküli betűk, számjegyek és írásjelek)</translation>
     </message>
     <message>
         <source>the fax number holds characters other than 0-9 * # : = -</source>
-        <translation type="unfinished"></translation>
+        <translation>a faxszám a 0-9 * # : = - jeleken kívül mást is tartalmaz</translation>
     </message>
     <message>
         <source>the e-mail address holds characters other than A-Z a-z 0-9 @ . - _</source>
-        <translation type="unfinished"></translation>
+        <translation>az e-mail-cím az A-Z a-z 0-9 @ . - _ jeleken kívül mást is tartalmaz</translation>
     </message>
     <message>
         <source>the name or number column is empty or missing</source>
-        <translation type="unfinished"></translation>
+        <translation>a név vagy a szám oszlopa üres vagy hiányzik</translation>
     </message>
     <message>
         <source>neither a contact nor a list</source>
-        <translation type="unfinished"></translation>
+        <translation>se nem névjegy, se nem lista</translation>
     </message>
     <message>
         <source>a list that contains itself</source>
-        <translation type="unfinished"></translation>
+        <translation>önmagát tartalmazó lista</translation>
     </message>
     <message>
         <source>a card that could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>egy nem olvasható névjegykártya</translation>
     </message>
     <message>
         <source>an address of another mail system than e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>nem e-mail, hanem más levelezőrendszer címe</translation>
     </message>
     <message>
         <source>a mail recipient, not a fax contact</source>
-        <translation type="unfinished"></translation>
+        <translation>levél címzettje, nem fax névjegy</translation>
     </message>
     <message>
         <source>no contact or list of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs ilyen nevű névjegy vagy lista</translation>
     </message>
     <message>
         <source>the list is full</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista megtelt</translation>
     </message>
     <message>
         <source>reason %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. ok</translation>
     </message>
 </context>
 <context>
     <name>editor::Lists</name>
     <message>
         <source>Fax entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax bejegyzések</translation>
     </message>
     <message>
         <source>Fax groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Faxcsoportok</translation>
     </message>
     <message>
         <source>E-mail entries</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail bejegyzések</translation>
     </message>
     <message>
         <source>E-mail groups</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail csoportok</translation>
     </message>
     <message>
         <source>Server addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiszolgálócímek</translation>
     </message>
     <message>
         <source>E-mail subject</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail tárgya</translation>
     </message>
     <message>
         <source>E-mail body</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail szövege</translation>
     </message>
     <message>
         <source>PC fax entries</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-fax bejegyzések</translation>
     </message>
     <message>
         <source>PC fax groups</source>
-        <translation type="unfinished"></translation>
+        <translation>PC-fax csoportok</translation>
     </message>
 </context>
 </TS>

@@ -1,1267 +1,1270 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
     <name>editor::BookEdits</name>
     <message>
         <source>%1 has room for %2 more, %3 were chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem espaço para mais %2, foram escolhidas %3</translation>
     </message>
 </context>
 <context>
     <name>editor::CBookFiles</name>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo não existe</translation>
     </message>
     <message>
         <source>its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta dele não existe</translation>
     </message>
     <message>
         <source>access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>acesso negado</translation>
     </message>
     <message>
         <source>the file is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo está em uso por outro programa</translation>
     </message>
     <message>
         <source>another program is writing the file</source>
-        <translation type="unfinished"></translation>
+        <translation>outro programa está gravando o arquivo</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>o disco está cheio</translation>
     </message>
     <message>
-        <source>the file is no backup of the device&apos;s address book, or it is damaged</source>
-        <translation type="unfinished"></translation>
+        <source>the file is no backup of the device's address book, or it is damaged</source>
+        <translation>o arquivo não é um backup do catálogo de endereços do dispositivo, ou está danificado</translation>
     </message>
     <message>
         <source>the file holds data Roster Desk does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo contém dados que o Roster Desk não conhece</translation>
     </message>
     <message>
-        <source>the file holds more entries than the device&apos;s lists take</source>
-        <translation type="unfinished"></translation>
+        <source>the file holds more entries than the device's lists take</source>
+        <translation>o arquivo contém mais entradas do que as listas do dispositivo aceitam</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>memória insuficiente</translation>
     </message>
     <message>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erro %1</translation>
     </message>
 </context>
 <context>
     <name>editor::CConflictDlg</name>
     <message>
         <source>changed on both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>alterada dos dois lados</translation>
     </message>
     <message>
         <source>changed there</source>
-        <translation type="unfinished"></translation>
+        <translation>alterada lá</translation>
     </message>
     <message>
         <source>changed here</source>
-        <translation type="unfinished"></translation>
+        <translation>alterada aqui</translation>
     </message>
     <message>
         <source>&amp;Lists that changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listas alteradas:</translation>
     </message>
     <message>
         <source>Lists that changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas alteradas</translation>
     </message>
     <message>
         <source>Keep for this list</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter para esta lista</translation>
     </message>
     <message>
         <source>&amp;Keep your version</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter a sua &amp;versão</translation>
     </message>
     <message>
         <source>Yours</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Situação</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>C&amp;ontinue</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>%1: %2; keeping %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; fica %3</translation>
     </message>
     <message>
         <source>yours</source>
-        <translation type="unfinished"></translation>
+        <translation>a sua</translation>
     </message>
     <message>
         <source>new</source>
-        <translation type="unfinished"></translation>
+        <translation>nova</translation>
     </message>
     <message>
         <source>changed</source>
-        <translation type="unfinished"></translation>
+        <translation>alterada</translation>
     </message>
     <message>
         <source>removed</source>
-        <translation type="unfinished"></translation>
+        <translation>removida</translation>
     </message>
 </context>
 <context>
     <name>editor::CDeviceLink</name>
     <message>
         <source>ready</source>
-        <translation type="unfinished"></translation>
+        <translation>pronto</translation>
     </message>
     <message>
         <source>no device driver is installed (looked for %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum driver do dispositivo instalado (procurado em %1)</translation>
     </message>
     <message>
         <source>the device is busy; try again in a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>o dispositivo está ocupado; tente de novo em um instante</translation>
     </message>
     <message>
         <source>the device is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>o dispositivo está em uso por outro programa</translation>
     </message>
     <message>
         <source>the device refused the password</source>
-        <translation type="unfinished"></translation>
+        <translation>o dispositivo recusou a senha</translation>
     </message>
     <message>
         <source>cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelado</translation>
     </message>
     <message>
-        <source>the device&apos;s answer was garbled (%1)</source>
-        <translation type="unfinished"></translation>
+        <source>the device's answer was garbled (%1)</source>
+        <translation>a resposta do dispositivo veio corrompida (%1)</translation>
     </message>
     <message>
         <source>more entries than the device holds (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>mais entradas do que o dispositivo comporta (%1)</translation>
     </message>
     <message>
         <source>out of memory (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>memória insuficiente (%1)</translation>
     </message>
     <message>
         <source>not ready (status %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não está pronto (status %1)</translation>
     </message>
     <message>
         <source>the device reported an error (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o dispositivo informou um erro (%1)</translation>
     </message>
     <message>
         <source>the device did not answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o dispositivo não respondeu (%1)</translation>
     </message>
 </context>
 <context>
     <name>editor::CEntryForm</name>
     <message>
         <source>%1  (no such entry)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1  (entrada inexistente)</translation>
     </message>
     <message>
         <source>No entry chosen in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma entrada escolhida em %1.</translation>
     </message>
     <message>
         <source>%1, number %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, número %2</translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar %1</translation>
     </message>
     <message>
         <source>Change number</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar número</translation>
     </message>
     <message>
         <source>a group holds at most %1 members</source>
-        <translation type="unfinished"></translation>
+        <translation>um grupo tem no máximo %1 membros</translation>
     </message>
     <message>
         <source>Change members</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar membros</translation>
     </message>
 </context>
 <context>
     <name>editor::CImportReportDlg</name>
     <message>
         <source>Import Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório da importação</translation>
     </message>
     <message numerus="yes">
         <source>%n entries added to %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrada adicionada a %1.</numerusform>
+            <numerusform>%n entradas adicionadas a %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n of the source&apos;s entries left out, each with the reason below.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <source>%n of the source's entries left out, each with the reason below.</source>
+        <translation>
+            <numerusform>%n entrada da origem deixada de fora, com o motivo abaixo.</numerusform>
+            <numerusform>%n entradas da origem deixadas de fora, cada uma com o motivo abaixo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrada recebeu outro número, pois o dela estava ocupado.</numerusform>
+            <numerusform>%n entradas receberam outro número, pois o delas estava ocupado.</numerusform>
         </translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer anula a importação; nada foi gravado ainda.</translation>
     </message>
     <message>
         <source>&amp;Added</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionadas</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionadas</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação</translation>
     </message>
     <message>
         <source>number %1 was taken</source>
-        <translation type="unfinished"></translation>
+        <translation>o número %1 estava ocupado</translation>
     </message>
     <message>
         <source>&amp;Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deixadas de fora</translation>
     </message>
     <message>
         <source>Left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixadas de fora</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>Why</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <source>Nothing was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi deixado de fora.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
     <name>editor::CListModel</name>
     <message>
         <source>%1 (missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ausente)</translation>
     </message>
 </context>
 <context>
     <name>editor::CListNav</name>
     <message>
         <source>Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas</translation>
     </message>
 </context>
 <context>
     <name>editor::CMainWindow</name>
     <message>
         <source>&amp;Read from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ler do dispositivo</translation>
     </message>
     <message>
         <source>&amp;Write to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gravar no dispositivo</translation>
     </message>
     <message>
         <source>&amp;Open Address Book File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir arquivo de catálogo...</translation>
     </message>
     <message>
         <source>&amp;Save Address Book File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar arquivo de catálogo</translation>
     </message>
     <message>
         <source>&amp;New Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nova entrada</translation>
     </message>
     <message>
         <source>Dup&amp;licate Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;uplicar entrada</translation>
     </message>
     <message>
         <source>&amp;Delete Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir entrada</translation>
     </message>
     <message>
         <source>&amp;Copy to PC Fax Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar para entradas de fax do PC</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Localizar</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportar...</translation>
     </message>
     <message>
         <source>&amp;Back Up Device...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Backup do dispositivo...</translation>
     </message>
     <message>
         <source>Re&amp;store...</source>
-        <translation type="unfinished"></translation>
+        <translation>Res&amp;taurar...</translation>
     </message>
     <message>
         <source>&amp;Print Fax Speed Dials...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir discagens rápidas de fax...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>&amp;About Roster Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Roster Desk</translation>
     </message>
     <message>
         <source>About Roster Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Roster Desk</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Roster Desk&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;The address book editor of the Varno Quorin 2950MFP: the device&apos;s fax speed dials and e-mail addresses, and the PC-fax address book.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <source>&lt;p&gt;&lt;b&gt;Roster Desk&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;The address book editor of the Varno Quorin 2950MFP: the device's fax speed dials and e-mail addresses, and the PC-fax address book.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Roster Desk&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;O editor do catálogo de endereços do Varno Quorin 2950MFP: as discagens rápidas de fax e os endereços de e-mail do dispositivo, e o catálogo de endereços do fax do PC.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dis&amp;positivo</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferramentas</translation>
     </message>
     <message>
         <source>&amp;Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Listas</translation>
     </message>
     <message>
         <source>F&amp;ind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Locali&amp;zar:</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar</translation>
     </message>
     <message>
         <source>Names, numbers, addresses...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes, números, endereços...</translation>
     </message>
     <message>
         <source>En&amp;tries</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;tradas</translation>
     </message>
     <message>
         <source>Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas</translation>
     </message>
     <message>
         <source>&amp;Copy to Fax Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar para entradas de fax</translation>
     </message>
     <message>
-        <source>The device&apos;s address book has not been read yet.</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book has not been read yet.</source>
+        <translation>O catálogo de endereços do dispositivo ainda não foi lido.</translation>
     </message>
     <message>
         <source>%1: %2 entries, but the list holds only %3. Delete %4 before writing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 entradas, mas a lista comporta só %3. Exclua %4 antes de gravar.</translation>
     </message>
     <message>
         <source>%1 is full (%2 of %3): delete an entry to make room for a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está cheia (%2 de %3): exclua uma entrada para dar lugar a uma nova.</translation>
     </message>
     <message>
         <source>%1 is nearly full: %2 of %3 used, room for %4 more.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está quase cheia: %2 de %3 usadas, espaço para mais %4.</translation>
     </message>
     <message>
         <source>not read</source>
-        <translation type="unfinished"></translation>
+        <translation>não lido</translation>
     </message>
     <message>
         <source>not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>ilegível</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>%1 of %2 used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 usadas</translation>
     </message>
     <message>
         <source>%1[*]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*]</translation>
     </message>
     <message>
         <source>Device: looking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo: procurando...</translation>
     </message>
     <message>
         <source>Device: no driver installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo: nenhum driver instalado</translation>
     </message>
     <message>
         <source>Device: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo: %1</translation>
     </message>
     <message>
         <source>Device: ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo: pronto</translation>
     </message>
     <message>
         <source> - changes not written</source>
-        <translation type="unfinished"></translation>
+        <translation> – alterações não gravadas</translation>
     </message>
     <message>
         <source>Read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lido %1</translation>
     </message>
     <message>
         <source>PC fax: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fax do PC: %1</translation>
     </message>
     <message>
         <source> (not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation> (não salvo)</translation>
     </message>
     <message>
-        <source>The device&apos;s address book has changes that are not written to the device.</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book has changes that are not written to the device.</source>
+        <translation>O catálogo de endereços do dispositivo tem alterações não gravadas no dispositivo.</translation>
     </message>
     <message>
         <source>&amp;Quit without Writing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair &amp;sem gravar</translation>
     </message>
     <message>
         <source>The PC-fax address book has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>O catálogo de endereços do fax do PC tem alterações não salvas.</translation>
     </message>
     <message>
         <source>&amp;Quit without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair &amp;sem salvar</translation>
     </message>
     <message>
-        <source>The device is not there: no device driver is installed (Roster Desk looks for %1). Install the Quorin 2950MFP&apos;s driver, or, to try Roster Desk without the device, the simulated device (the trellis-device-simulator package). The PC-fax address book can be edited meanwhile; the device&apos;s book is read as soon as the driver is there.</source>
-        <translation type="unfinished"></translation>
+        <source>The device is not there: no device driver is installed (Roster Desk looks for %1). Install the Quorin 2950MFP's driver, or, to try Roster Desk without the device, the simulated device (the trellis-device-simulator package). The PC-fax address book can be edited meanwhile; the device's book is read as soon as the driver is there.</source>
+        <translation>O dispositivo não está presente: nenhum driver do dispositivo instalado (o Roster Desk procura %1). Instale o driver do Quorin 2950MFP ou, para experimentar o Roster Desk sem o dispositivo, o dispositivo simulado (pacote trellis-device-simulator). Enquanto isso, o catálogo do fax do PC pode ser editado; o catálogo do dispositivo é lido assim que o driver estiver presente.</translation>
     </message>
     <message>
         <source>The device is not ready: %1. Switch it on and connect it; its address book is read as soon as it is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo não está pronto: %1. Ligue-o e conecte-o; o catálogo dele é lido assim que estiver pronto.</translation>
     </message>
     <message>
-        <source>The device&apos;s address book has changes that are not written to the device. Reading it again discards them.</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book has changes that are not written to the device. Reading it again discards them.</source>
+        <translation>O catálogo de endereços do dispositivo tem alterações não gravadas no dispositivo. Lê-lo de novo as descarta.</translation>
     </message>
     <message>
         <source>&amp;Discard and Read</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar e ler</translation>
     </message>
     <message>
-        <source>The device&apos;s address book could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book could not be read: %1.</source>
+        <translation>Não foi possível ler o catálogo de endereços do dispositivo: %1.</translation>
     </message>
     <message>
         <source>Read from Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler do dispositivo</translation>
     </message>
     <message>
         <source>Reading the device was cancelled. Read from Device (F5) reads it.</source>
-        <translation type="unfinished"></translation>
+        <translation>A leitura do dispositivo foi cancelada. "Ler do dispositivo" (F5) o lê.</translation>
     </message>
     <message>
         <source>Write to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar no dispositivo</translation>
     </message>
     <message>
-        <source>Nothing was written: the device&apos;s address book could not be backed up in %1 (error %2).</source>
-        <translation type="unfinished"></translation>
+        <source>Nothing was written: the device's address book could not be backed up in %1 (error %2).</source>
+        <translation>Nada foi gravado: não foi possível fazer backup do catálogo do dispositivo em %1 (erro %2).</translation>
     </message>
     <message>
-        <source>Nothing was written: the device&apos;s address book could not be backed up to %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <source>Nothing was written: the device's address book could not be backed up to %1 (%2).</source>
+        <translation>Nada foi gravado: não foi possível fazer backup do catálogo do dispositivo em %1 (%2).</translation>
     </message>
     <message>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erro %1</translation>
     </message>
     <message>
         <source>Nothing can be written to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada pode ser gravado no dispositivo</translation>
     </message>
     <message>
         <source>Nothing to write: the device holds these entries already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada a gravar: o dispositivo já tem estas entradas.</translation>
     </message>
     <message>
         <source>Nothing was written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi gravado: %1.</translation>
     </message>
     <message>
         <source>Device Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo alterado</translation>
     </message>
     <message>
-        <source>The device&apos;s address book was changed since Roster Desk read it (by another program or at the device). Nothing has been written. For each list, take the device&apos;s version or keep yours; then the write goes on with what you chose.</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book was changed since Roster Desk read it (by another program or at the device). Nothing has been written. For each list, take the device's version or keep yours; then the write goes on with what you chose.</source>
+        <translation>O catálogo de endereços do dispositivo foi alterado desde que o Roster Desk o leu (por outro programa ou no dispositivo). Nada foi gravado. Para cada lista, pegue a versão do dispositivo ou mantenha a sua; depois a gravação continua com a sua escolha.</translation>
     </message>
     <message>
         <source>On the device</source>
-        <translation type="unfinished"></translation>
+        <translation>No dispositivo</translation>
     </message>
     <message>
-        <source>&amp;Take the device&apos;s version</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Take the device's version</source>
+        <translation>&amp;Pegar a versão do dispositivo</translation>
     </message>
     <message>
-        <source>Take the device&apos;s changes</source>
-        <translation type="unfinished"></translation>
+        <source>Take the device's changes</source>
+        <translation>Pegar as alterações do dispositivo</translation>
     </message>
     <message>
-        <source>The device&apos;s address book could not be written: %1. The device&apos;s book as it was is backed up in %2; your changes are still here.</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book could not be written: %1. The device's book as it was is backed up in %2; your changes are still here.</source>
+        <translation>Não foi possível gravar o catálogo de endereços do dispositivo: %1. O catálogo do dispositivo como estava tem backup em %2; as suas alterações continuam aqui.</translation>
     </message>
     <message>
         <source>Written to the device; its book as it was is backed up in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravado no dispositivo; o catálogo dele como estava tem backup em %1.</translation>
     </message>
     <message>
         <source>Nothing was written: the device keeps changing while Roster Desk writes. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi gravado: o dispositivo muda sem parar enquanto o Roster Desk grava. Tente mais tarde.</translation>
     </message>
     <message>
         <source>New Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova entrada</translation>
     </message>
     <message>
         <source>%1 is full: delete an entry to make room.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está cheia: exclua uma entrada para abrir espaço.</translation>
     </message>
     <message>
         <source>New entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova entrada</translation>
     </message>
     <message>
         <source>Duplicate Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar entrada</translation>
     </message>
     <message>
         <source>%1 has no room for %2 more entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem espaço para mais %2 entradas.</translation>
     </message>
     <message>
         <source>Duplicate entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar entrada</translation>
     </message>
     <message numerus="yes">
         <source>Duplicate %n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Duplicar %n entrada</numerusform>
+            <numerusform>Duplicar %n entradas</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir entrada</translation>
     </message>
     <message>
         <source>The groups %1 list this entry. Deleting takes it out of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os grupos %1 contêm esta entrada. Excluí-la a retira deles.</translation>
     </message>
     <message>
         <source>The groups %1 list some of these entries. Deleting takes them out of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os grupos %1 contêm algumas destas entradas. Excluí-las as retira deles.</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Excluir</translation>
     </message>
     <message>
         <source>Delete entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir entrada</translation>
     </message>
     <message numerus="yes">
         <source>Delete %n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Excluir %n entrada</numerusform>
+            <numerusform>Excluir %n entradas</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar entradas</translation>
     </message>
     <message>
-        <source>The device&apos;s address book has not been read.</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book has not been read.</source>
+        <translation>O catálogo de endereços do dispositivo não foi lido.</translation>
     </message>
     <message>
         <source>Nothing was copied: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi copiado: %1.</translation>
     </message>
     <message>
         <source>Copy entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar entrada</translation>
     </message>
     <message numerus="yes">
         <source>Copy %n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copiar %n entrada</numerusform>
+            <numerusform>Copiar %n entradas</numerusform>
         </translation>
     </message>
     <message>
-        <source>%1 %2 &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>%1 %2 "%3"</source>
+        <translation>%1 %2 "%3"</translation>
     </message>
     <message>
         <source>%1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>%1 until these are put right:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 até que isto seja corrigido:</translation>
     </message>
     <message>
         <source>... and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>... e mais %1</translation>
     </message>
     <message>
         <source>The PC-fax address book %1 could not be read: %2. Open another file (Ctrl+O).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o catálogo de endereços do fax do PC %1: %2. Abra outro arquivo (Ctrl+O).</translation>
     </message>
     <message>
         <source>&amp;Discard Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descartar alterações</translation>
     </message>
     <message>
         <source>Open Address Book File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo de catálogo</translation>
     </message>
     <message>
         <source>PC-fax address books (*.gad);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogos do fax do PC (*.gad);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>%1 could not be opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1: %2.</translation>
     </message>
     <message>
         <source>The PC-fax address book cannot be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>O catálogo de endereços do fax do PC não pode ser salvo</translation>
     </message>
     <message>
         <source>Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salvo.</translation>
     </message>
     <message>
         <source>Save Address Book File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo de catálogo</translation>
     </message>
     <message>
         <source>%1 was not saved: %2. Your changes are still here.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi salvo: %2. As suas alterações continuam aqui.</translation>
     </message>
     <message>
         <source>Address Book File Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de catálogo alterado</translation>
     </message>
     <message>
-        <source>Another program changed %1 since Roster Desk read it. Nothing has been saved. For each list, take the file&apos;s version or keep yours; then the save goes on with what you chose.</source>
-        <translation type="unfinished"></translation>
+        <source>Another program changed %1 since Roster Desk read it. Nothing has been saved. For each list, take the file's version or keep yours; then the save goes on with what you chose.</source>
+        <translation>Outro programa alterou %1 desde que o Roster Desk o leu. Nada foi salvo. Para cada lista, pegue a versão do arquivo ou mantenha a sua; depois o salvamento continua com a sua escolha.</translation>
     </message>
     <message>
         <source>In the file</source>
-        <translation type="unfinished"></translation>
+        <translation>No arquivo</translation>
     </message>
     <message>
-        <source>&amp;Take the file&apos;s version</source>
-        <translation type="unfinished"></translation>
+        <source>&amp;Take the file's version</source>
+        <translation>&amp;Pegar a versão do arquivo</translation>
     </message>
     <message>
-        <source>Take the file&apos;s changes</source>
-        <translation type="unfinished"></translation>
+        <source>Take the file's changes</source>
+        <translation>Pegar as alterações do arquivo</translation>
     </message>
     <message>
         <source>Roster Desk</source>
-        <translation type="unfinished"></translation>
+        <translation>Roster Desk</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Fax speed dials</source>
-        <translation type="unfinished"></translation>
+        <translation>Discagens rápidas de fax</translation>
     </message>
     <message>
         <source>Print Fax Speed Dials</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir discagens rápidas de fax</translation>
     </message>
     <message>
         <source>%1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1.</translation>
     </message>
     <message>
         <source>The printer %1 could not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível usar a impressora %1.</translation>
     </message>
     <message>
         <source>The fax speed dials are saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>As discagens rápidas de fax estão salvas em %1.</translation>
     </message>
     <message>
         <source>The fax speed dials went to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>As discagens rápidas de fax foram enviadas para %1.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
-        <source>Nothing can be imported: the device&apos;s address book is not read, and the PC-fax address book could not be read.</source>
-        <translation type="unfinished"></translation>
+        <source>Nothing can be imported: the device's address book is not read, and the PC-fax address book could not be read.</source>
+        <translation>Nada pode ser importado: o catálogo do dispositivo não foi lido e o catálogo do fax do PC não pôde ser lido.</translation>
     </message>
     <message>
         <source>Nothing was imported: the file could not be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi importado: não foi possível ler o arquivo (%1).</translation>
     </message>
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nada foi importado: %1 não tem espaço para mais %n entrada.</numerusform>
+            <numerusform>Nada foi importado: %1 não tem espaço para mais %n entradas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Importar %n entrada</numerusform>
+            <numerusform>Importar %n entradas</numerusform>
         </translation>
     </message>
     <message>
         <source>Export %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar %1</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos CSV (*.csv);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>%1 was not written: %2. A file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi gravado: %2. Um arquivo que já existia ficou como estava.</translation>
     </message>
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n entrada de %1 exportada para %2.</numerusform>
+            <numerusform>%n entradas de %1 exportadas para %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Back Up Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup do dispositivo</translation>
     </message>
     <message>
         <source>Device backups (*.pab);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Backups do dispositivo (*.pab);;Todos os arquivos (*)</translation>
     </message>
     <message>
-        <source>Nothing was backed up: the device&apos;s address book could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Nothing was backed up: the device's address book could not be read: %1.</source>
+        <translation>Nenhum backup feito: não foi possível ler o catálogo do dispositivo: %1.</translation>
     </message>
     <message>
-        <source>The device&apos;s address book is backed up in %1.</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book is backed up in %1.</source>
+        <translation>O catálogo de endereços do dispositivo tem backup em %1.</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
-        <source>The device&apos;s address book has not been read. A restored backup takes its place in Roster Desk, to be written with Write to Device; read the device first (F5).</source>
-        <translation type="unfinished"></translation>
+        <source>The device's address book has not been read. A restored backup takes its place in Roster Desk, to be written with Write to Device; read the device first (F5).</source>
+        <translation>O catálogo de endereços do dispositivo não foi lido. Um backup restaurado toma o lugar dele no Roster Desk, para ser gravado com "Gravar no dispositivo"; leia o dispositivo primeiro (F5).</translation>
     </message>
     <message>
         <source>%1 could not be restored: %2. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível restaurar %1: %2. Nada foi alterado.</translation>
     </message>
     <message>
-        <source>%1 holds what the device&apos;s lists hold already.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 holds what the device's lists hold already.</source>
+        <translation>%1 contém o que as listas do dispositivo já contêm.</translation>
     </message>
     <message>
         <source>Restore %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar %1</translation>
     </message>
     <message>
         <source>Restored %1: Write to Device (Ctrl+S) puts it on the device; Undo takes it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restaurado: "Gravar no dispositivo" (Ctrl+S) o leva ao dispositivo; Desfazer o anula.</translation>
     </message>
     <message>
         <source>%1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não existe.</translation>
     </message>
     <message>
         <source>%1 is none of the files Roster Desk opens: PC-fax address books (.gad), device backups (.pab), vCard files (.vcf) and CSV files (.csv).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é nenhum dos arquivos que o Roster Desk abre: catálogos do fax do PC (.gad), backups do dispositivo (.pab), arquivos vCard (.vcf) e arquivos CSV (.csv).</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Mais ferramentas</translation>
     </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>
     <message>
         <source>the file does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo não existe</translation>
     </message>
     <message>
         <source>its folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta dele não existe</translation>
     </message>
     <message>
         <source>access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>acesso negado</translation>
     </message>
     <message>
         <source>the file is in use by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo está em uso por outro programa</translation>
     </message>
     <message>
         <source>another program is writing the file</source>
-        <translation type="unfinished"></translation>
+        <translation>outro programa está gravando o arquivo</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>o disco está cheio</translation>
     </message>
     <message>
         <source>the file is no PC-fax address book</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo não é um catálogo de endereços do fax do PC</translation>
     </message>
     <message>
         <source>the file holds more entries than an address book takes</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo contém mais entradas do que um catálogo aceita</translation>
     </message>
     <message>
         <source>the file was changed by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo foi alterado por outro programa</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>memória insuficiente</translation>
     </message>
     <message>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>erro %1</translation>
     </message>
 </context>
 <context>
     <name>editor::CSpeedDialSheet</name>
     <message>
         <source>Fax groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de fax</translation>
     </message>
     <message>
         <source>Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Membros</translation>
     </message>
     <message>
         <source>Fax speed dials</source>
-        <translation type="unfinished"></translation>
+        <translation>Discagens rápidas de fax</translation>
     </message>
     <message>
         <source>Varno Quorin 2950MFP</source>
-        <translation type="unfinished"></translation>
+        <translation>Varno Quorin 2950MFP</translation>
     </message>
     <message>
         <source>Printed %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresso em %1</translation>
     </message>
     <message>
         <source>includes changes not yet written to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>inclui alterações ainda não gravadas no dispositivo</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Fax number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de fax</translation>
     </message>
     <message>
         <source>The device holds no fax entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>O dispositivo não tem entradas de fax.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>editor::CWritePreviewDlg</name>
     <message>
         <source>Write to Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar no dispositivo</translation>
     </message>
     <message>
         <source>These changes will be written to the device. Its address book as it is now is backed up first to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas alterações serão gravadas no dispositivo. O catálogo atual dele tem backup feito antes em %1.</translation>
     </message>
     <message>
         <source>Changes to write</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações a gravar</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alteração</translation>
     </message>
     <message>
         <source>Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>%1 added, %2 changed, %3 removed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adicionadas, %2 alteradas, %3 removidas</translation>
     </message>
     <message>
         <source>Added</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionadas</translation>
     </message>
     <message>
         <source>Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterada</translation>
     </message>
     <message>
         <source>Removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Removida</translation>
     </message>
     <message>
         <source>&amp;Write</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gravar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>editor::FieldRules</name>
     <message>
         <source>holds a control character, which cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>contém um caractere de controle, que não pode ser guardado</translation>
     </message>
     <message>
         <source>the device shows only plain ASCII: letters without accents, digits, spaces and punctuation</source>
-        <translation type="unfinished"></translation>
+        <translation>o dispositivo mostra só ASCII simples: letras sem acentos, dígitos, espaços e pontuação</translation>
     </message>
     <message>
         <source>a fax number holds only the digits 0-9 and * # : = -</source>
-        <translation type="unfinished"></translation>
+        <translation>um número de fax contém só os dígitos 0-9 e * # : = -</translation>
     </message>
     <message>
         <source>an e-mail address holds only A-Z, a-z, 0-9 and @ . - _</source>
-        <translation type="unfinished"></translation>
+        <translation>um endereço de e-mail contém só A-Z, a-z, 0-9 e @ . - _</translation>
     </message>
     <message>
         <source>%1 is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é obrigatório</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>holds half of a character, which cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>contém metade de um caractere, que não pode ser guardada</translation>
     </message>
     <message>
         <source>too long: %1 characters, at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>longo demais: %1 caracteres, no máximo %2</translation>
     </message>
     <message>
         <source>too long for the device: %1 bytes in UTF-8, it takes %2</source>
-        <translation type="unfinished"></translation>
+        <translation>longo demais para o dispositivo: %1 bytes em UTF-8, ele aceita %2</translation>
     </message>
     <message>
         <source>the number must be from 1 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>o número deve ser de 1 a %1</translation>
     </message>
     <message>
-        <source>number %1 is taken by &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <source>number %1 is taken by "%2"</source>
+        <translation>o número %1 está ocupado por "%2"</translation>
     </message>
     <message>
         <source>entry %1 is listed twice</source>
-        <translation type="unfinished"></translation>
+        <translation>a entrada %1 aparece duas vezes</translation>
     </message>
     <message>
         <source>member %1 is not in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>o membro %1 não está em %2</translation>
     </message>
     <message>
         <source>%1 entries, but only %2 fit</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entradas, mas só cabem %2</translation>
     </message>
 </context>
 <context>
     <name>editor::Fields</name>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Fax number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de fax</translation>
     </message>
     <message>
         <source>Members</source>
-        <translation type="unfinished"></translation>
+        <translation>Membros</translation>
     </message>
     <message>
         <source>E-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de e-mail</translation>
     </message>
     <message>
         <source>Server type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de servidor</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Servidor</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <source>Detail 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhe 1</translation>
     </message>
     <message>
         <source>Detail 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhe 2</translation>
     </message>
     <message>
         <source>Detail 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhe 3</translation>
     </message>
     <message>
         <source>Detail 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhe 4</translation>
     </message>
     <message>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Assunto</translation>
     </message>
     <message>
         <source>Body</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpo</translation>
     </message>
     <message>
         <source>Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Empresa</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Observação</translation>
     </message>
     <message>
         <source>Communication mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de comunicação</translation>
     </message>
     <message>
         <source>Registered</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrado</translation>
     </message>
     <message>
         <source>Further text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto adicional</translation>
     </message>
 </context>
 <context>
     <name>editor::Import</name>
     <message>
         <source>no name</source>
-        <translation type="unfinished"></translation>
+        <translation>sem nome</translation>
     </message>
     <message>
         <source>no fax number</source>
-        <translation type="unfinished"></translation>
+        <translation>sem número de fax</translation>
     </message>
     <message>
         <source>no e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>sem endereço de e-mail</translation>
     </message>
     <message>
         <source>the name holds characters the device cannot show (only letters without accents, digits and punctuation)</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome contém caracteres que o dispositivo não pode mostrar (só letras sem acentos, dígitos e pontuação)</translation>
     </message>
     <message>
         <source>the fax number holds characters other than 0-9 * # : = -</source>
-        <translation type="unfinished"></translation>
+        <translation>o número de fax contém caracteres além de 0-9 * # : = -</translation>
     </message>
     <message>
         <source>the e-mail address holds characters other than A-Z a-z 0-9 @ . - _</source>
-        <translation type="unfinished"></translation>
+        <translation>o endereço de e-mail contém caracteres além de A-Z a-z 0-9 @ . - _</translation>
     </message>
     <message>
         <source>the name or number column is empty or missing</source>
-        <translation type="unfinished"></translation>
+        <translation>a coluna do nome ou do número está vazia ou ausente</translation>
     </message>
     <message>
         <source>neither a contact nor a list</source>
-        <translation type="unfinished"></translation>
+        <translation>nem um contato nem uma lista</translation>
     </message>
     <message>
         <source>a list that contains itself</source>
-        <translation type="unfinished"></translation>
+        <translation>uma lista que contém a si mesma</translation>
     </message>
     <message>
         <source>a card that could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>um cartão que não pôde ser lido</translation>
     </message>
     <message>
         <source>an address of another mail system than e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>um endereço de outro sistema de correio que não o e-mail</translation>
     </message>
     <message>
         <source>a mail recipient, not a fax contact</source>
-        <translation type="unfinished"></translation>
+        <translation>um destinatário de correio, não um contato de fax</translation>
     </message>
     <message>
         <source>no contact or list of that name</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum contato ou lista com esse nome</translation>
     </message>
     <message>
         <source>the list is full</source>
-        <translation type="unfinished"></translation>
+        <translation>a lista está cheia</translation>
     </message>
     <message>
         <source>reason %1</source>
-        <translation type="unfinished"></translation>
+        <translation>motivo %1</translation>
     </message>
 </context>
 <context>
     <name>editor::Lists</name>
     <message>
         <source>Fax entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas de fax</translation>
     </message>
     <message>
         <source>Fax groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de fax</translation>
     </message>
     <message>
         <source>E-mail entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas de e-mail</translation>
     </message>
     <message>
         <source>E-mail groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de e-mail</translation>
     </message>
     <message>
         <source>Server addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereços de servidor</translation>
     </message>
     <message>
         <source>E-mail subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Assunto do e-mail</translation>
     </message>
     <message>
         <source>E-mail body</source>
-        <translation type="unfinished"></translation>
+        <translation>Corpo do e-mail</translation>
     </message>
     <message>
         <source>PC fax entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas de fax do PC</translation>
     </message>
     <message>
         <source>PC fax groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupos de fax do PC</translation>
     </message>
 </context>
 </TS>

@@ -216,17 +216,26 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>В «%1» добавлена %n запись.</numerusform><numerusform>В «%1» добавлены %n записи.</numerusform><numerusform>В «%1» добавлено %n записей.</numerusform></translation>
+            <numerusform>В «%1» добавлена %n запись.</numerusform>
+            <numerusform>В «%1» добавлены %n записи.</numerusform>
+            <numerusform>В «%1» добавлено %n записей.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>Пропущена %n запись источника, причина указана ниже.</numerusform><numerusform>Пропущены %n записи источника, причины указаны ниже.</numerusform><numerusform>Пропущено %n записей источника, причины указаны ниже.</numerusform></translation>
+            <numerusform>Пропущена %n запись источника, причина указана ниже.</numerusform>
+            <numerusform>Пропущены %n записи источника, причины указаны ниже.</numerusform>
+            <numerusform>Пропущено %n записей источника, причины указаны ниже.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n запись получила другой номер, так как её номер был занят.</numerusform><numerusform>%n записи получили другие номера, так как их номера были заняты.</numerusform><numerusform>%n записей получили другие номера, так как их номера были заняты.</numerusform></translation>
+            <numerusform>%n запись получила другой номер, так как её номер был занят.</numerusform>
+            <numerusform>%n записи получили другие номера, так как их номера были заняты.</numerusform>
+            <numerusform>%n записей получили другие номера, так как их номера были заняты.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -616,7 +625,10 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>Дублировать %n запись</numerusform><numerusform>Дублировать %n записи</numerusform><numerusform>Дублировать %n записей</numerusform></translation>
+            <numerusform>Дублировать %n запись</numerusform>
+            <numerusform>Дублировать %n записи</numerusform>
+            <numerusform>Дублировать %n записей</numerusform>
+        </translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -641,7 +653,10 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>Удалить %n запись</numerusform><numerusform>Удалить %n записи</numerusform><numerusform>Удалить %n записей</numerusform></translation>
+            <numerusform>Удалить %n запись</numerusform>
+            <numerusform>Удалить %n записи</numerusform>
+            <numerusform>Удалить %n записей</numerusform>
+        </translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -662,7 +677,10 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>Копировать %n запись</numerusform><numerusform>Копировать %n записи</numerusform><numerusform>Копировать %n записей</numerusform></translation>
+            <numerusform>Копировать %n запись</numerusform>
+            <numerusform>Копировать %n записи</numerusform>
+            <numerusform>Копировать %n записей</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -787,12 +805,18 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Ничего не импортировано: в «%1» нет места ещё для %n записи.</numerusform><numerusform>Ничего не импортировано: в «%1» нет места ещё для %n записей.</numerusform><numerusform>Ничего не импортировано: в «%1» нет места ещё для %n записей.</numerusform></translation>
+            <numerusform>Ничего не импортировано: в «%1» нет места ещё для %n записи.</numerusform>
+            <numerusform>Ничего не импортировано: в «%1» нет места ещё для %n записей.</numerusform>
+            <numerusform>Ничего не импортировано: в «%1» нет места ещё для %n записей.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>Импорт %n записи</numerusform><numerusform>Импорт %n записей</numerusform><numerusform>Импорт %n записей</numerusform></translation>
+            <numerusform>Импорт %n записи</numerusform>
+            <numerusform>Импорт %n записей</numerusform>
+            <numerusform>Импорт %n записей</numerusform>
+        </translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -813,7 +837,10 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>Экспортирована %n запись из «%1» в %2.</numerusform><numerusform>Экспортированы %n записи из «%1» в %2.</numerusform><numerusform>Экспортировано %n записей из «%1» в %2.</numerusform></translation>
+            <numerusform>Экспортирована %n запись из «%1» в %2.</numerusform>
+            <numerusform>Экспортированы %n записи из «%1» в %2.</numerusform>
+            <numerusform>Экспортировано %n записей из «%1» в %2.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -862,6 +889,10 @@
     <message>
         <source>%1 is none of the files Roster Desk opens: PC-fax address books (.gad), device backups (.pab), vCard files (.vcf) and CSV files (.csv).</source>
         <translation>%1 не относится к файлам, которые открывает Roster Desk: адресные книги ПК-факса (.gad), резервные копии устройства (.pab), файлы vCard (.vcf) и CSV (.csv).</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Другие инструменты</translation>
     </message>
 </context>
 <context>
