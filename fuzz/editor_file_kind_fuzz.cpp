@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const char* bytes = reinterpret_cast<const char*>(data);
-  const void* nul = std::memchr(bytes, 0, size);
+  const void* nul = size > 0 ? std::memchr(bytes, 0, size) : nullptr;
   const size_t nameLength = nul ? static_cast<size_t>(static_cast<const char*>(nul) - bytes) : size;
   const QString name = QString::fromUtf8(bytes, static_cast<qsizetype>(nameLength));
   const size_t rest = nul ? size - nameLength - 1 : 0;

@@ -238,6 +238,9 @@ TEST_F(LanguagesTest, TheLibrarysWizardSpeaksTheEditorsLanguage) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.Start();
     ASSERT_TRUE(WaitFor([&] { return w.DeviceCopy()->IsLoaded(); }));
+    // The keys reach the window again once the library's progress window is gone.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     EXPECT_EQ(w.findChild<QAction*>("import")->text(), QString::fromUtf8(c.importAction));
     EXPECT_EQ(w.Nav()->ItemOf(ListId::Fax)->data(Qt::AccessibleTextRole).toString(), QString::fromUtf8(c.listName));
     QString wizardTitle, nextText;

@@ -63,6 +63,9 @@ TEST(SpeedDialSheetTest, PrintDialogToPdfGivesAFullBookOnTwoPages) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   w.Start();
   ASSERT_TRUE(WaitFor([&] { return w.DeviceCopy()->IsLoaded(); }));
+  // The keys reach the window again once the library's progress window is gone.
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
   const QString pdf = folder.Path() + "/sheet.pdf";
   QString title;
   WithDialogs({[&](QWidget* d) {

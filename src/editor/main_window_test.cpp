@@ -362,6 +362,9 @@ TEST_F(MainWindowTest, OpensAnAddressBookFileAndRefusesOneItCannotRead) {
       EXPECT_EQ(d->objectName(), "openFile");
       auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
       ASSERT_TRUE(name);
+      // The folder's names, listed while the test types, would offer themselves
+      // to Return in a popup at a moment that depends on the machine's load.
+      name->setCompleter(nullptr);
       QTest::keyClicks(name, path);
       QTest::keyClick(name, Qt::Key_Return);
     };

@@ -139,6 +139,9 @@ DialogStep TypeFileName(const char* dialogName, const QString& path) {
     EXPECT_EQ(d->objectName(), dialogName);
     auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_TRUE(name);
+    // The folder's names, listed while the test types, would offer themselves
+    // to Return in a popup at a moment that depends on the machine's load.
+    name->setCompleter(nullptr);
     name->selectAll();
     QTest::keyClicks(name, path);
     QTest::keyClick(name, Qt::Key_Return);
@@ -331,7 +334,8 @@ TEST_F(TransferTest, BackUpSavesWhatTheDeviceHoldsAndRestoreShowsItUntilWritten)
   QTest::keyClick(w.get(), Qt::Key_N, Qt::ControlModifier);
   QTest::keyClicks(w->Form()->Editor("name"), "Unwritten");
   QTest::keyClicks(w->Form()->Editor("phone"), "0999");
-  const QString backup = m_folder.Path() + "/device.pab";
+  // A name no other file here begins with: the dialog's completion offers nothing.
+  const QString backup = m_folder.Path() + "/kept.pab";
   WithDialogs({TypeFileName("backUpFile", backup)}, [&] { w->findChild<QAction*>("backUpDevice")->trigger(); });
   CAddressBook saved;
   ASSERT_EQ(CBookFiles::Restore(backup, &saved), 0u);
@@ -371,7 +375,7 @@ TEST_F(TransferTest, BackUpSavesWhatTheDeviceHoldsAndRestoreShowsItUntilWritten)
   EXPECT_FALSE(m_folder.ReadState().contains("Other"));
 
   // A file that is no backup changes nothing and says why.
-  const QString junk = Write("junk.pab", "not a backup");
+  const QString junk = Write("notabackup.pab", "not a backup");
   QString said;
   w->activateWindow();
   WithDialogs({TypeFileName("restoreFile", junk), [&](QWidget* d) {
