@@ -233,14 +233,10 @@ TEST_F(LanguagesTest, TheLibrarysWizardSpeaksTheEditorsLanguage) {
     CEnv a("LANGUAGE", nullptr), b("LC_ALL", nullptr), d("LC_MESSAGES", nullptr), e("LANG", c.lang);
     CLanguageScope scope(DesktopLanguage());
     CMainWindow w;
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.Start();
-    ASSERT_TRUE(WaitFor([&] { return w.DeviceCopy()->IsLoaded(); }));
-    // The keys reach the window again once the library's progress window is gone.
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ASSERT_TRUE(testing::ShowAndRead(&w, [&] {
+      w.Start();
+      return WaitFor([&] { return w.DeviceCopy()->IsLoaded(); });
+    }));
     EXPECT_EQ(w.findChild<QAction*>("import")->text(), QString::fromUtf8(c.importAction));
     EXPECT_EQ(w.Nav()->ItemOf(ListId::Fax)->data(Qt::AccessibleTextRole).toString(), QString::fromUtf8(c.listName));
     QString wizardTitle, nextText;

@@ -123,6 +123,14 @@ bool WaitFor(const std::function<bool()>& condition, int ms) {
   return condition();
 }
 
+bool ShowAndRead(QWidget* window, const std::function<bool()>& read) {
+  window->show();
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window) || !read()) return false;
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window);
+}
+
 void Click(QWidget* widget) {
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }

@@ -52,6 +52,10 @@ inline constexpr char kDeviceBook[] =
 // Waits, running the event loop, until `condition` holds (or `ms` passed).
 bool WaitFor(const std::function<bool()>& condition, int ms = 10000);
 
+// Shows `window`, lets it read the device and waits until it has the keys
+// again after the library's progress window; false when it did not read.
+bool ShowAndRead(QWidget* window, const std::function<bool()>& read);
+
 // Clicks a widget as a person does: press and release over its middle.
 void Click(QWidget* widget);
 
