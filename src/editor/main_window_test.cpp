@@ -360,13 +360,7 @@ TEST_F(MainWindowTest, OpensAnAddressBookFileAndRefusesOneItCannotRead) {
   const auto choose = [](const QString& path) {
     return [path](QWidget* d) {
       EXPECT_EQ(d->objectName(), "openFile");
-      auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      ASSERT_TRUE(name);
-      // The folder's names, listed while the test types, would offer themselves
-      // to Return in a popup at a moment that depends on the machine's load.
-      name->setCompleter(nullptr);
-      QTest::keyClicks(name, path);
-      QTest::keyClick(name, Qt::Key_Return);
+      testing::TypeIntoFileDialog(d, path);
     };
   };
   QString said;

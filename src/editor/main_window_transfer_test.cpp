@@ -137,14 +137,7 @@ DialogStep ReadReport(CReport* out) {
 DialogStep TypeFileName(const char* dialogName, const QString& path) {
   return [=](QWidget* d) {
     EXPECT_EQ(d->objectName(), dialogName);
-    auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_TRUE(name);
-    // The folder's names, listed while the test types, would offer themselves
-    // to Return in a popup at a moment that depends on the machine's load.
-    name->setCompleter(nullptr);
-    name->selectAll();
-    QTest::keyClicks(name, path);
-    QTest::keyClick(name, Qt::Key_Return);
+    testing::TypeIntoFileDialog(d, path);
   };
 }
 
@@ -210,7 +203,8 @@ TEST_F(TransferTest, ACsvImportThroughTheWizardAppendsWithNewNumbersAndReportsWh
   const QString csv = Write("people.csv", kCsv);
   const QString before = m_folder.ReadState();
   CReport report;
-  WithDialogs({FilePage(csv, AssignNameAndNumber), ChooseAll(1026, 1027), Finish(), ReadReport(&report)},
+  WithDialogs({FilePage(csv, AssignNameAndNumber), ChooseAll(1026, 1027), Finish(), ReadReport(&report),
+               testing::Unexpected()},
               [&] { QTest::keyClick(w.get(), Qt::Key_I, Qt::ControlModifier); });
   EXPECT_EQ(report.title, "Import Report");
   // The rows were numbered 1 and 2 by the import; those are taken.
@@ -336,7 +330,8 @@ TEST_F(TransferTest, BackUpSavesWhatTheDeviceHoldsAndRestoreShowsItUntilWritten)
   QTest::keyClicks(w->Form()->Editor("phone"), "0999");
   // A name no other file here begins with: the dialog's completion offers nothing.
   const QString backup = m_folder.Path() + "/kept.pab";
-  WithDialogs({TypeFileName("backUpFile", backup)}, [&] { w->findChild<QAction*>("backUpDevice")->trigger(); });
+  WithDialogs({TypeFileName("backUpFile", backup), testing::Unexpected()},
+              [&] { w->findChild<QAction*>("backUpDevice")->trigger(); });
   CAddressBook saved;
   ASSERT_EQ(CBookFiles::Restore(backup, &saved), 0u);
   QStringList names;
