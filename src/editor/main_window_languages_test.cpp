@@ -199,7 +199,7 @@ TEST_F(LanguagesTest, NoTextIsCutOffInAnyLanguageAndPicturesShowThree) {
                          t("The device's address book was changed since Roster Desk read it (by another program or at "
                            "the device). Nothing has been written. For each list, take the device's version or keep "
                            "yours; then the write goes on with what you chose."),
-                         t("On the device"), t("&Take the device's version")};
+                         t("On the device"), t("&Take the device's version"), t("on the device")};
     CConflictDlg conflict(texts, base, theirs, mine, CAddressBook::kDeviceLists, &w);
     conflict.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&conflict));

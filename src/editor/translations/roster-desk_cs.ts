@@ -835,6 +835,14 @@
         <source>More tools</source>
         <translation>Další nástroje</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>v zařízení</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>v souboru</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>

@@ -835,6 +835,14 @@
         <source>More tools</source>
         <translation>Weitere Werkzeuge</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>die Version auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>die Version in der Datei</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>

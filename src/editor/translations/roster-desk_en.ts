@@ -835,6 +835,14 @@
         <source>More tools</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>on the device</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>

@@ -835,6 +835,14 @@
         <source>More tools</source>
         <translation>Más herramientas</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>en el dispositivo</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>en el archivo</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>

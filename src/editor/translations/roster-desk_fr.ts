@@ -835,6 +835,14 @@
         <source>More tools</source>
         <translation>Plus d'outils</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>sur l'appareil</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>dans le fichier</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>

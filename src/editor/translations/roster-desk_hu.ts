@@ -835,6 +835,14 @@
         <source>More tools</source>
         <translation>További eszközök</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>az eszközön</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>a fájlban</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>

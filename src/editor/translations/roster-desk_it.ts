@@ -835,6 +835,14 @@
         <source>More tools</source>
         <translation>Altri strumenti</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>sul dispositivo</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>nel file</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>

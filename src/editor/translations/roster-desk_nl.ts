@@ -835,6 +835,14 @@
         <source>More tools</source>
         <translation>Meer hulpmiddelen</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>op het apparaat</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>in het bestand</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>

@@ -835,6 +835,14 @@
         <source>More tools</source>
         <translation>Więcej narzędzi</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>w urządzeniu</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>w pliku</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>

@@ -835,6 +835,14 @@
         <source>More tools</source>
         <translation>Mais ferramentas</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>no dispositivo</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>no arquivo</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>

@@ -835,6 +835,14 @@
         <source>More tools</source>
         <translation>Другие инструменты</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>на устройстве</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>в файле</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>

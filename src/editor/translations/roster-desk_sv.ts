@@ -835,6 +835,14 @@
         <source>More tools</source>
         <translation>Fler verktyg</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>på enheten</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>i filen</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>

@@ -835,6 +835,14 @@
         <source>More tools</source>
         <translation>Diğer araçlar</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>aygıttaki</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>dosyadaki</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>
