@@ -344,6 +344,12 @@ void CRegFile::SetValue(std::string_view path, const RegValue& value) {
   key->values.push_back(value);
 }
 
+bool CRegFile::DeleteValue(std::string_view path, std::string_view name) {
+  RegKey* key = FindKey(path);
+  if (key == nullptr) return false;
+  return std::erase_if(key->values, [&](const RegValue& v) { return RegNamesEqual(v.name, name); }) > 0;
+}
+
 std::string CRegFile::Serialize() const {
   std::string out(kHeader4);
   out += "\n\n";
