@@ -17,6 +17,8 @@ TRELLIS_PACKAGES=(
   # cpack's DEB generator runs dpkg-shlibdeps and file(1) on every binary
   dpkg-dev file bash-completion man-db
   libssl-dev libgcrypt20-dev
+  # the CSV benchmark's peer
+  libcsv-dev
   clang libclang-rt-14-dev llvm
 )
 
