@@ -299,21 +299,32 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   return out;
 }
 
-std::u16string Utf8ToUtf16(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
-  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const size_t n = text.size();
+namespace {
+
+// The decoder behind every UTF-8 reading: well-formed sequences as the
+// Unicode standard lists them; anything else is replaced one maximal
+// ill-formed subpart at a time. Stops after `maxUnits` units (a pair cut by
+// the bound keeps its first unit, as a text cut to a field's width does).
+size_t DecodeUtf8(const unsigned char* s, size_t n, char16_t* out, size_t maxUnits) {
   size_t i = 0;
-  while (i < n) {
+  size_t o = 0;
+  while (i < n && o < maxUnits) {
+    // Address data is mostly ASCII: eight bytes at a time while they are.
+    while (n - i >= 8 && maxUnits - o >= 8) {
+      uint64_t w;
+      std::memcpy(&w, s + i, 8);
+      if ((w & 0x8080808080808080ull) != 0) break;
+      for (size_t k = 0; k < 8; ++k) out[o + k] = s[i + k];
+      i += 8;
+      o += 8;
+    }
+    if (i == n || o == maxUnits) break;
     const unsigned char b0 = s[i];
     if (b0 < 0x80) {
-      out.push_back(b0);
+      out[o++] = b0;
       ++i;
       continue;
     }
-    // Well-formed sequences as the Unicode standard lists them; anything else
-    // is replaced one maximal ill-formed subpart at a time.
     int need;
     unsigned char lo = 0x80, hi = 0xBF;
     uint32_t cp;
@@ -331,7 +342,7 @@ std::u16string Utf8ToUtf16(std::string_view text) {
       if (b0 == 0xF0) lo = 0x90;
       if (b0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
     } else {
-      out.push_back(kReplacement);
+      out[o++] = kReplacement;
       ++i;
       continue;
     }
@@ -347,17 +358,38 @@ std::u16string Utf8ToUtf16(std::string_view text) {
       ++got;
     }
     if (got < need) {
-      out.push_back(kReplacement);
+      out[o++] = kReplacement;
     } else if (cp >= 0x10000) {
       cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+      out[o++] = static_cast<char16_t>(0xD800 + (cp >> 10));
+      if (o < maxUnits) out[o++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
     } else {
-      out.push_back(static_cast<char16_t>(cp));
+      out[o++] = static_cast<char16_t>(cp);
     }
     i = j;
   }
+  return o;
+}
+
+}  // namespace
+
+std::u16string Utf8ToUtf16(std::string_view text) {
+  std::u16string out;
+  AppendUtf8ToUtf16(text, out);
   return out;
+}
+
+void AppendUtf8ToUtf16(std::string_view text, std::u16string& out) {
+  // Never more units than bytes: every unit takes at least one.
+  const size_t start = out.size();
+  out.resize(start + text.size());
+  const size_t n = DecodeUtf8(reinterpret_cast<const unsigned char*>(text.data()), text.size(), out.data() + start,
+                              text.size());
+  out.resize(start + n);
+}
+
+size_t Utf8ToUtf16Prefix(std::string_view text, char16_t* out, size_t maxUnits) {
+  return DecodeUtf8(reinterpret_cast<const unsigned char*>(text.data()), text.size(), out, maxUnits);
 }
 
 bool IsValidUtf8(std::string_view text) {
@@ -405,6 +437,8 @@ size_t Utf16Length(const char16_t* text, size_t maxUnits) {
   return n;
 }
 
+bool IsUtf8CharsetName(std::string_view name) { return IsUtf8Name(name); }
+
 std::string AnsiCodePageName() { return CachedAnsiCodePageName(); }
 
 std::u16string AnsiToUtf16(std::string_view bytes) { return CharsetToUtf16(bytes, CachedAnsiCodePageName()); }
@@ -428,6 +462,81 @@ std::u16string CharsetToUtf16(std::string_view bytes, const std::string& charset
              return err == EILSEQ ? 1 : inLeft;
            });
   return result;
+}
+
+CCharsetDecoder::CCharsetDecoder(const std::string& charset) : m_cd(kNoConverter) {
+  const iconv_t cd = iconv_open(NativeUtf16Name(), charset.c_str());
+  if (cd == kNoConverter) return;
+  m_bAsciiAsIs = AsciiRoundTripsToWide(cd);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  m_cd = cd;
+}
+
+CCharsetDecoder::~CCharsetDecoder() {
+  if (m_cd != kNoConverter) iconv_close(static_cast<iconv_t>(m_cd));
+}
+
+bool CCharsetDecoder::IsKnown() const { return m_cd != kNoConverter; }
+
+size_t CCharsetDecoder::Decode(std::string_view bytes, bool last, std::u16string& out) {
+  if (m_cd == kNoConverter) return bytes.size();
+  const auto cd = static_cast<iconv_t>(m_cd);
+  if (m_bAsciiAsIs && IsAscii(bytes)) {
+    out.append(bytes.begin(), bytes.end());
+    return bytes.size();
+  }
+  // As CharsetToUtf16: an invalid byte is one U+FFFD, an incomplete
+  // character at the very end one more; a converter that gives up turns
+  // the rest into one.
+  const size_t start = out.size();
+  size_t used = 0;  // bytes of output beyond `start`
+  out.resize(start + bytes.size() + 16);
+  char* in = const_cast<char*>(bytes.data());
+  size_t inLeft = bytes.size();
+  auto room = [&] { return (out.size() - start) * sizeof(char16_t) - used; };
+  auto append = [&](char16_t unit) {
+    if (room() < sizeof unit) out.resize(out.size() * 2 + 16);
+    std::memcpy(reinterpret_cast<char*>(out.data() + start) + used, &unit, sizeof unit);
+    used += sizeof unit;
+  };
+  while (inLeft > 0) {
+    char* o = reinterpret_cast<char*>(out.data() + start) + used;
+    size_t oLeft = room();
+    const size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+    const int err = errno;
+    used = (out.size() - start) * sizeof(char16_t) - oLeft;
+    if (r != static_cast<size_t>(-1)) break;
+    if (err == E2BIG) {
+      out.resize(out.size() * 2 + 16);
+    } else if (err == EILSEQ) {
+      append(kReplacement);
+      ++in;
+      --inLeft;
+    } else if (err == EINVAL && !last) {
+      break;  // the rest of a character comes with the next piece
+    } else {
+      append(kReplacement);
+      in += inLeft;
+      inLeft = 0;
+    }
+  }
+  if (last) {
+    // Stateful charsets (ISO-2022-JP) return to their initial shift state.
+    for (;;) {
+      char* o = reinterpret_cast<char*>(out.data() + start) + used;
+      size_t oLeft = room();
+      const size_t r = iconv(cd, nullptr, nullptr, &o, &oLeft);
+      const int err = errno;
+      used = (out.size() - start) * sizeof(char16_t) - oLeft;
+      if (r == static_cast<size_t>(-1) && err == E2BIG) {
+        out.resize(out.size() * 2 + 16);
+        continue;
+      }
+      break;
+    }
+  }
+  out.resize(start + used / sizeof(char16_t));
+  return bytes.size() - inLeft;
 }
 
 std::string Utf16ToAnsi(std::u16string_view text) {
