@@ -42,8 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     trellis::CStringArray first;
     if (file.OpenForReadingBytes(bytes) == 0) (void)file.ReadRecord(first);
   }
-  // As the reading of a file does: room for one row per line break.
-  const int64_t lines = 1 + std::count(bytes.begin(), bytes.end(), '\n');
   trellis::CColumnAssignment columns;
   columns.anColumn = {0, 1, 2, 3, 4};
   for (const uint32_t destination : {IMPORT_DEST_FAX_ONLY, IMPORT_DEST_PCFAX, IMPORT_DEST_FAX, IMPORT_DEST_EMAIL}) {
@@ -51,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       trellis::CCSVFile file;
       if (file.OpenForReadingBytes(bytes) != 0) continue;
       trellis::CAbifData book;
-      if (trellis::ReadCsvRows(file, destination, book, columns, title, lines) != 0) continue;
+      if (trellis::ReadCsvRows(file, destination, book, columns, title) != 0) continue;
       ExpectSound(book);
     }
   }

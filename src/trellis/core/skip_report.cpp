@@ -1,5 +1,7 @@
 #include "trellis/core/skip_report.h"
 
+#include <utility>
+
 #include "trellis/core/field_rules.h"
 
 namespace trellis {
@@ -62,6 +64,10 @@ void NoteStored(int64_t position) {
 
 void NoteSkipped(const CSkippedEntry& entry) {
   if (t_active != nullptr) t_active->Skipped(entry);
+}
+
+void NoteSkipped(CSkippedEntry&& entry) {
+  if (t_active != nullptr) t_active->Skipped(std::move(entry));
 }
 
 bool SkipsAreNoted() { return t_active != nullptr; }

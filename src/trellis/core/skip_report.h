@@ -30,6 +30,9 @@ class IImportListener {
   // A record was stored for the row or contact at `position`.
   virtual void Stored(int64_t position) { (void)position; }
   virtual void Skipped(const CSkippedEntry& entry) = 0;
+  // The same for an entry the reader no longer needs: a listener that
+  // keeps entries takes its texts instead of copying them.
+  virtual void Skipped(CSkippedEntry&& entry) { Skipped(static_cast<const CSkippedEntry&>(entry)); }
 };
 
 // Makes `listener` the active one of this thread for the scope's life.
@@ -49,6 +52,7 @@ void NoteMet();
 void NoteStored(int64_t position);
 // Notes one entry left out, when this thread has an active listener.
 void NoteSkipped(const CSkippedEntry& entry);
+void NoteSkipped(CSkippedEntry&& entry);
 // Whether anyone listens: building an entry costs copies of its texts.
 bool SkipsAreNoted();
 
@@ -63,6 +67,7 @@ class CSkipReport : public IImportListener {
   };
 
   void Restart() override { Clear(); }
+  using IImportListener::Skipped;
   void Skipped(const CSkippedEntry& entry) override;
 
   // In the order the reasons first came up.
@@ -82,6 +87,7 @@ class CSkipList : public IImportListener {
   void Met() override { ++m_nMet; }
   void Stored(int64_t position) override { m_stored.push_back(position); }
   void Skipped(const CSkippedEntry& entry) override { m_skipped.push_back(entry); }
+  void Skipped(CSkippedEntry&& entry) override { m_skipped.push_back(std::move(entry)); }
 
   int64_t MetCount() const { return m_nMet; }
   // The source position of each record stored, in the order stored.

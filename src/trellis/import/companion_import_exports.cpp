@@ -137,6 +137,8 @@ TRELLIS_API uint32_t Trellis_ImportCsv(const char16_t* path, const TrellisCsvOpt
         return trellis::GuardedCall([&]() -> uint32_t {
           trellis::CCsvImportOptions engine;
           if (const uint32_t rc = CsvOptionsOf(*options, destination, engine)) return rc;
+          // Records are made only for the rows the book has room for.
+          engine.nRoom = trellis::RoomIn(b, destination);
           trellis::g_DumpLog.Info(trellis::LOG_IMP, "Trellis_ImportCsv: Start\n");
           CImportOutcome outcome;
           const std::u16string_view file(path, platform::Utf16Length(path));
