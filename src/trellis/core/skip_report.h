@@ -3,8 +3,11 @@
 // the listener that is active on their thread what they read, stored and
 // left out; without one, nothing is kept.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace trellis {
@@ -18,6 +21,18 @@ struct CSkippedEntry {
   std::u16string value;   // and as its fax number or e-mail address
 };
 
+// The same with its texts wherever they are: they need live only during
+// the call the entry is handed to.
+struct CSkippedView {
+  uint32_t reason = 0;
+  int64_t position = 0;
+  bool bRow = false;
+  std::u16string_view name;
+  std::u16string_view value;
+};
+
+inline CSkippedView ViewOf(const CSkippedEntry& e) { return {e.reason, e.position, e.bRow, e.name, e.value}; }
+
 // What an import tells the one who listens on its thread.
 class IImportListener {
  public:
@@ -29,10 +44,12 @@ class IImportListener {
   virtual void Met() {}
   // A record was stored for the row or contact at `position`.
   virtual void Stored(int64_t position) { (void)position; }
-  virtual void Skipped(const CSkippedEntry& entry) = 0;
-  // The same for an entry the reader no longer needs: a listener that
-  // keeps entries takes its texts instead of copying them.
-  virtual void Skipped(CSkippedEntry&& entry) { Skipped(static_cast<const CSkippedEntry&>(entry)); }
+  virtual void Skipped(const CSkippedView& entry) = 0;
+  void Skipped(const CSkippedEntry& entry) { Skipped(ViewOf(entry)); }
+  // One left out that comes after all the others, whenever it is told
+  // (a record with no room in a full list): a listener that keeps the
+  // order puts it behind them.
+  virtual void SkippedLast(const CSkippedView& entry) { Skipped(entry); }
 };
 
 // Makes `listener` the active one of this thread for the scope's life.
@@ -51,8 +68,9 @@ void RestartSkipReport();
 void NoteMet();
 void NoteStored(int64_t position);
 // Notes one entry left out, when this thread has an active listener.
-void NoteSkipped(const CSkippedEntry& entry);
-void NoteSkipped(CSkippedEntry&& entry);
+void NoteSkipped(const CSkippedView& entry);
+inline void NoteSkipped(const CSkippedEntry& entry) { NoteSkipped(ViewOf(entry)); }
+void NoteSkippedLast(const CSkippedView& entry);
 // Whether anyone listens: building an entry costs copies of its texts.
 bool SkipsAreNoted();
 
@@ -68,7 +86,7 @@ class CSkipReport : public IImportListener {
 
   void Restart() override { Clear(); }
   using IImportListener::Skipped;
-  void Skipped(const CSkippedEntry& entry) override;
+  void Skipped(const CSkippedView& entry) override;
 
   // In the order the reasons first came up.
   const std::vector<Reason>& Reasons() const { return m_reasons; }
@@ -80,24 +98,73 @@ class CSkipReport : public IImportListener {
 };
 
 // Every entry in the order it was left out, with what was read and stored:
-// the report of the companion interface's imports.
+// the report of the companion interface's imports. A large import may
+// leave out hundreds of thousands of rows (those a full list has no room
+// for), so the entries are kept compactly, their texts side by side in
+// blocks that never move.
 class CSkipList : public IImportListener {
  public:
+  CSkipList();
+  ~CSkipList() override;
+  CSkipList(const CSkipList&) = delete;
+  CSkipList& operator=(const CSkipList&) = delete;
+
   void Restart() override;
   void Met() override { ++m_nMet; }
   void Stored(int64_t position) override { m_stored.push_back(position); }
-  void Skipped(const CSkippedEntry& entry) override { m_skipped.push_back(entry); }
-  void Skipped(CSkippedEntry&& entry) override { m_skipped.push_back(std::move(entry)); }
+  using IImportListener::Skipped;
+  void Skipped(const CSkippedView& entry) override { m_items.Add(Keep(entry)); }
+  void SkippedLast(const CSkippedView& entry) override { m_last.Add(Keep(entry)); }
 
   int64_t MetCount() const { return m_nMet; }
   // The source position of each record stored, in the order stored.
   const std::vector<int64_t>& StoredPositions() const { return m_stored; }
-  std::vector<CSkippedEntry>& Entries() { return m_skipped; }
+  // The entries left out, in the order told, those told as last at the
+  // end. The texts of an entry end with a NUL and live as long as the list.
+  size_t Count() const { return m_items.Count() + m_last.Count(); }
+  CSkippedView At(size_t i) const;
 
  private:
+  struct CItem {
+    int64_t position;
+    uint32_t reason;
+    bool bRow;
+    const char16_t* name;  // followed by its NUL, then the value and its NUL
+    uint32_t nameUnits;
+    uint32_t valueUnits;
+  };
+  // Items in blocks that are never moved: a list that grows by copying
+  // would touch every item twice more.
+  class CItems {
+   public:
+    size_t Count() const { return m_nCount; }
+    const CItem& operator[](size_t i) const { return m_blocks[i / kBlock][i % kBlock]; }
+    void Add(const CItem& item) {
+      if (m_nCount % kBlock == 0 && m_nCount / kBlock == m_blocks.size()) m_blocks.emplace_back(new CItem[kBlock]);
+      m_blocks[m_nCount / kBlock][m_nCount % kBlock] = item;
+      ++m_nCount;
+    }
+    void Clear() {
+      m_blocks.clear();
+      m_nCount = 0;
+    }
+
+   private:
+    static constexpr size_t kBlock = 4096;
+    std::vector<std::unique_ptr<CItem[]>> m_blocks;
+    size_t m_nCount = 0;
+  };
+
+  CItem Keep(const CSkippedView& entry);
+  char16_t* Room(size_t units);
+
   int64_t m_nMet = 0;
   std::vector<int64_t> m_stored;
-  std::vector<CSkippedEntry> m_skipped;
+  CItems m_items;
+  CItems m_last;
+  std::vector<std::unique_ptr<char16_t[]>> m_blocks;
+  size_t m_nBlockSize = 0;  // units of the last block
+  size_t m_nFree = 0;       // of them still unused, at its end
 };
 
 }  // namespace trellis

@@ -22,7 +22,6 @@ namespace {
 
 using trellis::CImportOutcome;
 using trellis::CSkipList;
-using trellis::CSkippedEntry;
 
 int32_t Clamped(int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)); }
 
@@ -36,12 +35,14 @@ void Tell(TrellisImportReport* report, CSkipList& list, int64_t imported) {
   if (report == nullptr) return;
   report->entries = Clamped(list.MetCount());
   report->imported = Clamped(imported);
-  report->skipped = Clamped(static_cast<int64_t>(list.Entries().size()));
+  report->skipped = Clamped(static_cast<int64_t>(list.Count()));
   if (report->onSkipped == nullptr) return;
   try {
-    for (const CSkippedEntry& e : list.Entries()) {
-      const TrellisSkippedEntry entry{sizeof(TrellisSkippedEntry), e.reason, Clamped(e.position), e.name.c_str(),
-                                      e.value.c_str()};
+    for (size_t i = 0; i < list.Count(); ++i) {
+      // The list keeps each text with its NUL.
+      const trellis::CSkippedView e = list.At(i);
+      const TrellisSkippedEntry entry{sizeof(TrellisSkippedEntry), e.reason, Clamped(e.position), e.name.data(),
+                                      e.value.data()};
       report->onSkipped(report->context, &entry);
     }
   } catch (...) {

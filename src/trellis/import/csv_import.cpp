@@ -29,6 +29,17 @@ namespace {
 // room taken when their number is known.
 constexpr uint64_t kRoomTakenAtOnce = uint64_t{64} << 20;
 
+// Whether the import's check of a record reads a field: a text it requires
+// or one whose characters it limits.
+consteval bool ImportChecks(Kind kind, uint32_t field) {
+  const CFieldRule& rule = FieldRule(kind, field);
+  return rule.importRequired || rule.importChars != TRELLIS_CHARS_ANY;
+}
+// A text the import's check does not read is converted only for a record
+// that is kept: most rows of a large file may find the list full.
+constexpr bool kCompanyChecked = ImportChecks(Kind::MyFax, TRELLIS_FIELD_COMPANY_NAME);
+constexpr bool kNoteChecked = ImportChecks(Kind::MyFax, TRELLIS_FIELD_NOTE);
+
 template <typename Record>
 Record ZeroRecord() {
   Record r;
@@ -36,23 +47,16 @@ Record ZeroRecord() {
   return r;
 }
 
-// A column's text as the report tells it.
-std::u16string Text(std::string_view bytes) {
-  std::u16string text;
-  CCSVFile::DecodeField(bytes, text);
-  return text;
-}
-
-// A row left out, with where it is and what it held in the name and
-// number columns.
-CSkippedEntry RowSkipped(uint32_t reason, int64_t rowNumber, std::string_view name, std::string_view number) {
-  CSkippedEntry entry;
-  entry.reason = reason;
-  entry.position = rowNumber;
-  entry.bRow = true;
-  entry.name = Text(name);
-  entry.value = Text(number);
-  return entry;
+// Tells the report of a row left out, with where it is and what it held
+// in the name and number columns.
+void NoteRowSkipped(uint32_t reason, int64_t rowNumber, std::string_view name, std::string_view number) {
+  if (!SkipsAreNoted()) return;
+  thread_local std::u16string nameText, numberText;
+  nameText.clear();
+  numberText.clear();
+  CCSVFile::DecodeField(name, nameText);
+  CCSVFile::DecodeField(number, numberText);
+  NoteSkipped(CSkippedView{reason, rowNumber, true, nameText, numberText});
 }
 
 // Fills `field` from a column's bytes, cut to the field's width less its
@@ -66,8 +70,8 @@ void Fill(MutableTextField field, std::string_view bytes) {
 
 // Makes the records of rows, in file order, in the destination's list of
 // the target: as many as `room` allows. The rows beyond it whose records
-// pass the checks are told as left out for a full list, after every other
-// row left out.
+// pass the checks are told as left out for a full list, to come after every
+// other row left out.
 class CRowImporter {
  public:
   CRowImporter(const CImportDestination& destination, CAbifData& target, const CColumnAssignment& columns,
@@ -105,7 +109,7 @@ class CRowImporter {
     NoteMet();
     // Slots 0 and 1 must name columns of the row that hold some text.
     if (slots[0].empty() || slots[1].empty()) {
-      if (SkipsAreNoted()) NoteSkipped(RowSkipped(TRELLIS_REASON_COLUMN_MISSING, rowNumber, slots[0], slots[1]));
+      NoteRowSkipped(TRELLIS_REASON_COLUMN_MISSING, rowNumber, slots[0], slots[1]);
       return;
     }
     switch (m_destination.list) {
@@ -116,27 +120,27 @@ class CRowImporter {
     }
   }
 
-  // Tells the rows that found no room, after all others.
-  void Finish() {
-    for (CSkippedEntry& entry : m_full) NoteSkipped(std::move(entry));
-    m_full.clear();
-  }
-
  private:
   // Stores the record, or tells the report why the row was left out.
-  template <typename Record>
-  void Place(const Record& r, uint32_t fault, int64_t rowNumber, const std::string_view* slots) {
+  // `complete` fills what the check does not read, for a record kept.
+  template <typename Record, typename Complete>
+  void Place(Record& r, uint32_t fault, int64_t rowNumber, const std::string_view* slots, Complete complete) {
     if (fault != TRELLIS_REASON_NONE) {
-      if (SkipsAreNoted()) NoteSkipped(RowSkipped(fault, rowNumber, slots[0], slots[1]));
+      NoteRowSkipped(fault, rowNumber, slots[0], slots[1]);
       return;
     }
     CArray2<Record>& list = m_target.List<Record>();
     if (list.GetCount() >= m_nRoom || list.IsFull()) {
-      if (SkipsAreNoted()) m_full.push_back(ListFullEntry(r, rowNumber, true));
+      if (SkipsAreNoted()) TellListFull(r, rowNumber, true, [](const CSkippedView& e) { NoteSkippedLast(e); });
       return;
     }
+    complete(r);
     list.Add(r);
     NoteStored(rowNumber);
+  }
+  template <typename Record>
+  void Place(Record& r, uint32_t fault, int64_t rowNumber, const std::string_view* slots) {
+    Place(r, fault, rowNumber, slots, [](Record&) {});
   }
 
   template <typename Record>
@@ -149,12 +153,15 @@ class CRowImporter {
     SetNumber(r, NextNumber<CAbifMyFaxData>());
     Fill(TRELLIS_MUTABLE_TEXT(r, szName), slots[0]);
     Fill(TRELLIS_MUTABLE_TEXT(r, szPhoneNumber), slots[1]);
-    Fill(TRELLIS_MUTABLE_TEXT(r, szCompanyName), slots[2]);
-    Fill(TRELLIS_MUTABLE_TEXT(r, szNote), slots[3]);
+    if (kCompanyChecked) Fill(TRELLIS_MUTABLE_TEXT(r, szCompanyName), slots[2]);
+    if (kNoteChecked) Fill(TRELLIS_MUTABLE_TEXT(r, szNote), slots[3]);
     if (m_columns.anColumn[4] >= 0) r.byCommMode = static_cast<uint8_t>(ParseDecimal(slots[4]) & 0xFF);
     StoreField<int64_t>(reinterpret_cast<unsigned char*>(&r) + offsetof(CAbifMyFaxData, tRegistered),
                         static_cast<int64_t>(platform::WallClock()));
-    Place(r, PcFaxCheckFault(r), rowNumber, slots);
+    Place(r, PcFaxCheckFault(r), rowNumber, slots, [slots](CAbifMyFaxData& kept) {
+      if (!kCompanyChecked) Fill(TRELLIS_MUTABLE_TEXT(kept, szCompanyName), slots[2]);
+      if (!kNoteChecked) Fill(TRELLIS_MUTABLE_TEXT(kept, szNote), slots[3]);
+    });
   }
 
   void ImportFax(int64_t rowNumber, const std::string_view* slots) {
@@ -177,7 +184,6 @@ class CRowImporter {
   CAbifData& m_target;
   const CColumnAssignment& m_columns;
   int32_t m_nRoom;
-  std::vector<CSkippedEntry> m_full;  // rows that found no room, told last
 };
 
 // Reads every record to the end of the file and hands each row that is
@@ -220,7 +226,6 @@ uint32_t ReadAllRows(CCSVFile& file, uint32_t destination, CAbifData& target, co
         importer.Expect(store.GetCount());
         store.ForEach([&](int64_t rowNumber, const std::string_view* slots) { importer.Import(rowNumber, slots); });
       }
-      importer.Finish();
       return 0;
     } catch (const std::bad_alloc&) {
       return ABIF_E_MEMORY;

@@ -1,7 +1,6 @@
 #include "trellis/import/direct_import.h"
 
 #include <algorithm>
-#include <iterator>
 #include <new>
 
 #include "platform/file.h"
@@ -45,18 +44,17 @@ void MoveWithinLimit(CImportOutcome& outcome, CArray2<Record>& to) {
     from.m_nLimit = kNoLimit;
     return;
   }
+  // What does not fit is told after everything the reading left out.
   const std::vector<int64_t>& positions = outcome.report.StoredPositions();
-  std::vector<CSkippedEntry> full;
   for (int32_t i = 0; i < from.GetCount(); ++i) {
     if (!to.IsFull()) {
       to.Add(from.GetAt(i));
       continue;
     }
     const int64_t position = static_cast<size_t>(i) < positions.size() ? positions[static_cast<size_t>(i)] : 0;
-    full.push_back(ListFullEntry(from.GetAt(i), position, outcome.bRows));
+    TellListFull(from.GetAt(i), position, outcome.bRows,
+                 [&](const CSkippedView& entry) { outcome.report.SkippedLast(entry); });
   }
-  std::vector<CSkippedEntry>& entries = outcome.report.Entries();
-  entries.insert(entries.end(), std::make_move_iterator(full.begin()), std::make_move_iterator(full.end()));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 //   CImportOutcome outcome;
 //   uint32_t rc = ImportCsvFile(path, IMPORT_DEST_PCFAX, options, outcome);
 //   if (rc == 0) rc = DeliverImport(outcome, IMPORT_DEST_PCFAX, book);
-//   for (const CSkippedEntry& e : outcome.report.Entries()) ...
+//   for (size_t i = 0; i < outcome.report.Count(); ++i) ... outcome.report.At(i) ...
 #pragma once
 #include <cstdint>
 #include <memory>

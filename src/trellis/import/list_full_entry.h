@@ -4,6 +4,7 @@
 // it, so it reads the same whoever found the list full.
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "trellis/companion.h"
 #include "trellis/core/field_rules.h"
@@ -12,17 +13,19 @@
 
 namespace trellis {
 
-template <typename Record>
-CSkippedEntry ListFullEntry(const Record& record, int64_t position, bool row) {
+// Calls tell(const CSkippedView&) with the entry of `record`.
+template <typename Record, typename Tell>
+void TellListFull(const Record& record, int64_t position, bool row, Tell&& tell) {
   constexpr Kind kind = RecordTraits<Record>::kKind;
   constexpr uint32_t valueField = kind == Kind::EMail ? TRELLIS_FIELD_EMAIL_ADDRESS : TRELLIS_FIELD_PHONE_NUMBER;
-  CSkippedEntry entry;
-  entry.reason = TRELLIS_REASON_LIST_FULL;
-  entry.position = position;
-  entry.bRow = row;
-  entry.name = FieldText(FieldRule(kind, TRELLIS_FIELD_NAME), &record);
-  entry.value = FieldText(FieldRule(kind, valueField), &record);
-  return entry;
+  constexpr const CFieldRule& nameRule = FieldRule(kind, TRELLIS_FIELD_NAME);
+  constexpr const CFieldRule& valueRule = FieldRule(kind, valueField);
+  char16_t name[nameRule.units];
+  char16_t value[valueRule.units];
+  const size_t nameUnits = CopyText(nameRule.Of(&record), name);
+  const size_t valueUnits = CopyText(valueRule.Of(&record), value);
+  tell(CSkippedView{TRELLIS_REASON_LIST_FULL, position, row, std::u16string_view(name, nameUnits),
+                    std::u16string_view(value, valueUnits)});
 }
 
 }  // namespace trellis
