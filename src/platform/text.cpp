@@ -301,72 +301,88 @@ std::string Utf16ToUtf8(std::u16string_view text) {
 
 namespace {
 
-// The decoder behind every UTF-8 reading: well-formed sequences as the
-// Unicode standard lists them; anything else is replaced one maximal
-// ill-formed subpart at a time. Stops after `maxUnits` units (a pair cut by
-// the bound keeps its first unit, as a text cut to a field's width does).
+typedef unsigned char Bytes8 __attribute__((vector_size(8)));
+typedef char16_t Units8 __attribute__((vector_size(16)));
+
+// One character that does not begin with an ASCII byte, from s[i]: the
+// well-formed sequences as the Unicode standard lists them; anything else is
+// replaced one maximal ill-formed subpart at a time. Moves i past it and
+// returns the new count of units written.
+inline size_t DecodeUtf8Sequence(const unsigned char* s, size_t n, size_t& i, char16_t* out, size_t o,
+                                 size_t maxUnits) {
+  const unsigned char b0 = s[i];
+  int need;
+  unsigned char lo = 0x80, hi = 0xBF;
+  uint32_t cp;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    need = 1;
+    cp = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    need = 2;
+    cp = b0 & 0x0F;
+    if (b0 == 0xE0) lo = 0xA0;
+    if (b0 == 0xED) hi = 0x9F;  // no UTF-16 surrogates in UTF-8
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    need = 3;
+    cp = b0 & 0x07;
+    if (b0 == 0xF0) lo = 0x90;
+    if (b0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+  } else {
+    out[o++] = kReplacement;
+    ++i;
+    return o;
+  }
+  size_t j = i + 1;
+  int got = 0;
+  while (got < need && j < n) {
+    const unsigned char b = s[j];
+    if (b < lo || b > hi) break;
+    cp = (cp << 6) | (b & 0x3F);
+    lo = 0x80;
+    hi = 0xBF;
+    ++j;
+    ++got;
+  }
+  if (got < need) {
+    out[o++] = kReplacement;
+  } else if (cp >= 0x10000) {
+    cp -= 0x10000;
+    out[o++] = static_cast<char16_t>(0xD800 + (cp >> 10));
+    if (o < maxUnits) out[o++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+  } else {
+    out[o++] = static_cast<char16_t>(cp);
+  }
+  i = j;
+  return o;
+}
+
+// The decoder behind every UTF-8 reading. Stops after `maxUnits` units (a
+// pair cut by the bound keeps its first unit, as a text cut to a field's
+// width does).
 size_t DecodeUtf8(const unsigned char* s, size_t n, char16_t* out, size_t maxUnits) {
   size_t i = 0;
   size_t o = 0;
   while (i < n && o < maxUnits) {
-    // Address data is mostly ASCII: eight bytes at a time while they are.
-    while (n - i >= 8 && maxUnits - o >= 8) {
+    if (n - i >= 8 && maxUnits - o >= 8) {
+      // Address data is mostly ASCII: eight bytes at a time while they
+      // are, widened as one vector.
       uint64_t w;
       std::memcpy(&w, s + i, 8);
-      if ((w & 0x8080808080808080ull) != 0) break;
-      for (size_t k = 0; k < 8; ++k) out[o + k] = s[i + k];
-      i += 8;
-      o += 8;
+      if ((w & 0x8080808080808080ull) == 0) {
+        Bytes8 bytes;
+        std::memcpy(&bytes, s + i, 8);
+        const Units8 units = __builtin_convertvector(bytes, Units8);
+        std::memcpy(out + o, &units, sizeof units);
+        i += 8;
+        o += 8;
+        continue;
+      }
     }
-    if (i == n || o == maxUnits) break;
-    const unsigned char b0 = s[i];
-    if (b0 < 0x80) {
-      out[o++] = b0;
-      ++i;
-      continue;
-    }
-    int need;
-    unsigned char lo = 0x80, hi = 0xBF;
-    uint32_t cp;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-      need = 1;
-      cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      need = 2;
-      cp = b0 & 0x0F;
-      if (b0 == 0xE0) lo = 0xA0;
-      if (b0 == 0xED) hi = 0x9F;  // no UTF-16 surrogates in UTF-8
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      need = 3;
-      cp = b0 & 0x07;
-      if (b0 == 0xF0) lo = 0x90;
-      if (b0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+    if (s[i] < 0x80) {
+      out[o++] = s[i++];
     } else {
-      out[o++] = kReplacement;
-      ++i;
-      continue;
+      o = DecodeUtf8Sequence(s, n, i, out, o, maxUnits);
     }
-    size_t j = i + 1;
-    int got = 0;
-    while (got < need && j < n) {
-      const unsigned char b = s[j];
-      if (b < lo || b > hi) break;
-      cp = (cp << 6) | (b & 0x3F);
-      lo = 0x80;
-      hi = 0xBF;
-      ++j;
-      ++got;
-    }
-    if (got < need) {
-      out[o++] = kReplacement;
-    } else if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out[o++] = static_cast<char16_t>(0xD800 + (cp >> 10));
-      if (o < maxUnits) out[o++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-    } else {
-      out[o++] = static_cast<char16_t>(cp);
-    }
-    i = j;
   }
   return o;
 }

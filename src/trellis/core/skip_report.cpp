@@ -22,7 +22,7 @@ std::u16string Example(const CSkippedView& entry) {
 
 // Texts are kept in blocks of this many units (a longer text gets one of
 // its own).
-constexpr size_t kTextBlock = size_t{1} << 16;
+constexpr size_t kTextBlock = size_t{1} << 14;
 
 }  // namespace
 

@@ -150,7 +150,7 @@ class CSkipList : public IImportListener {
     }
 
    private:
-    static constexpr size_t kBlock = 4096;
+    static constexpr size_t kBlock = 1024;
     std::vector<std::unique_ptr<CItem[]>> m_blocks;
     size_t m_nCount = 0;
   };

@@ -122,7 +122,7 @@ class CRowImporter {
 
  private:
   // Stores the record, or tells the report why the row was left out.
-  // `complete` fills what the check does not read, for a record kept.
+  // `complete` fills what the check does not read, in the record kept.
   template <typename Record, typename Complete>
   void Place(Record& r, uint32_t fault, int64_t rowNumber, const std::string_view* slots, Complete complete) {
     if (fault != TRELLIS_REASON_NONE) {
@@ -134,8 +134,8 @@ class CRowImporter {
       if (SkipsAreNoted()) TellListFull(r, rowNumber, true, [](const CSkippedView& e) { NoteSkippedLast(e); });
       return;
     }
-    complete(r);
     list.Add(r);
+    complete(list.ElementAt(list.GetCount() - 1));
     NoteStored(rowNumber);
   }
   template <typename Record>
@@ -149,13 +149,13 @@ class CRowImporter {
   }
 
   void ImportMyFax(int64_t rowNumber, const std::string_view* slots) {
-    CAbifMyFaxData r = ZeroRecord<CAbifMyFaxData>();
+    CAbifMyFaxData& r = m_myFax;
     SetNumber(r, NextNumber<CAbifMyFaxData>());
     Fill(TRELLIS_MUTABLE_TEXT(r, szName), slots[0]);
     Fill(TRELLIS_MUTABLE_TEXT(r, szPhoneNumber), slots[1]);
     if (kCompanyChecked) Fill(TRELLIS_MUTABLE_TEXT(r, szCompanyName), slots[2]);
     if (kNoteChecked) Fill(TRELLIS_MUTABLE_TEXT(r, szNote), slots[3]);
-    if (m_columns.anColumn[4] >= 0) r.byCommMode = static_cast<uint8_t>(ParseDecimal(slots[4]) & 0xFF);
+    r.byCommMode = m_columns.anColumn[4] >= 0 ? static_cast<uint8_t>(ParseDecimal(slots[4]) & 0xFF) : 0;
     StoreField<int64_t>(reinterpret_cast<unsigned char*>(&r) + offsetof(CAbifMyFaxData, tRegistered),
                         static_cast<int64_t>(platform::WallClock()));
     Place(r, PcFaxCheckFault(r), rowNumber, slots, [slots](CAbifMyFaxData& kept) {
@@ -165,7 +165,7 @@ class CRowImporter {
   }
 
   void ImportFax(int64_t rowNumber, const std::string_view* slots) {
-    CAbifFaxData r = ZeroRecord<CAbifFaxData>();
+    CAbifFaxData& r = m_fax;
     SetNumber(r, NextNumber<CAbifFaxData>());
     Fill(TRELLIS_MUTABLE_TEXT(r, szName), slots[0]);
     Fill(TRELLIS_MUTABLE_TEXT(r, szPhoneNumber), slots[1]);
@@ -173,7 +173,7 @@ class CRowImporter {
   }
 
   void ImportEMail(int64_t rowNumber, const std::string_view* slots) {
-    CAbifEMailData r = ZeroRecord<CAbifEMailData>();
+    CAbifEMailData& r = m_eMail;
     SetNumber(r, NextNumber<CAbifEMailData>());
     Fill(TRELLIS_MUTABLE_TEXT(r, szName), slots[0]);
     Fill(TRELLIS_MUTABLE_TEXT(r, szEMailAddress), slots[1]);
@@ -184,6 +184,13 @@ class CRowImporter {
   CAbifData& m_target;
   const CColumnAssignment& m_columns;
   int32_t m_nRoom;
+  // Each row's record is built in one of these, which stay all zero but
+  // for the fields every row sets: nothing is cleared per row, and a record
+  // is copied only when it is kept (the texts the check does not read are
+  // then filled in the list).
+  CAbifMyFaxData m_myFax = ZeroRecord<CAbifMyFaxData>();
+  CAbifFaxData m_fax = ZeroRecord<CAbifFaxData>();
+  CAbifEMailData m_eMail = ZeroRecord<CAbifEMailData>();
 };
 
 // Reads every record to the end of the file and hands each row that is
