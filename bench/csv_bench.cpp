@@ -5,7 +5,9 @@
 // fax numbers, companies, notes; some fields quoted, some across two lines)
 // and runs, once per round and in an order that turns from round to round:
 //   - Trellis_ImportCsv through libtrellis.so into a new book, whose PC-fax
-//     list takes its 500 entries (the rest told as left out: a full list);
+//     list takes its 500 entries (the rest told as left out: a full list),
+//     with a report callback that reads every row left out;
+//   - the same with a report of the counts only;
 //   - the same into a book whose PC-fax list has no limit (every row a
 //     record of 949 bytes);
 //   - libcsv reading the file into rows of strings;
@@ -206,7 +208,8 @@ void BM_CsvImportSideBySide(benchmark::State& state) {
   const double mb = static_cast<double>(fs::file_size(file)) / 1e6;
   const std::string here = ProgramFolder();
   std::vector<Contender> all = {
-      {"Trellis_ImportCsv, 500 kept", {here + "/csv_bench_trellis", "default"}},
+      {"Trellis_ImportCsv, 500 kept", {here + "/csv_bench_trellis", "entries"}},
+      {"Trellis_ImportCsv, 500 kept, counts", {here + "/csv_bench_trellis", "counts"}},
       {"Trellis_ImportCsv, every row kept", {here + "/csv_bench_trellis", "unlimited"}},
       {"libcsv", {here + "/csv_bench_libcsv"}},
       {"Python csv", {"python3", "-c", kPythonScript}},
@@ -256,8 +259,9 @@ void BM_CsvImportSideBySide(benchmark::State& state) {
     g_perRow[c.name][rows] = t.median / rows;
   }
   std::printf("Time of each beside ours, paired round by round (median [lowest .. highest]):\n");
-  for (size_t ours = 0; ours < 2; ++ours) {
-    for (size_t peer = 2; peer < all.size(); ++peer) {
+  constexpr size_t kOurs = 3;  // the first three are ours, the rest peers
+  for (size_t ours = 0; ours < kOurs; ++ours) {
+    for (size_t peer = kOurs; peer < all.size(); ++peer) {
       std::vector<double> ratio;
       for (size_t i = 0; i < round; ++i) ratio.push_back(all[peer].runs[i].seconds / all[ours].runs[i].seconds);
       const Spread s = Summarise(ratio);
@@ -269,7 +273,7 @@ void BM_CsvImportSideBySide(benchmark::State& state) {
   std::fflush(stdout);
 
   state.counters["ours_s"] = Summarise(Each(all[0].runs, [](const Run& r) { return r.seconds; })).median;
-  state.counters["python_s"] = Summarise(Each(all[3].runs, [](const Run& r) { return r.seconds; })).median;
+  state.counters["python_s"] = Summarise(Each(all.back().runs, [](const Run& r) { return r.seconds; })).median;
 }
 BENCHMARK(BM_CsvImportSideBySide)->Arg(200000)->Iterations(21)->Unit(benchmark::kSecond);
 BENCHMARK(BM_CsvImportSideBySide)->Arg(800000)->Iterations(7)->Unit(benchmark::kSecond);

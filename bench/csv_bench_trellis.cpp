@@ -3,17 +3,18 @@
 // report whose callback looks at every row left out. Run by csv_bench as a
 // process of its own, so that its peak memory is the import's alone.
 //
-//   csv_bench_trellis default|unlimited FILE
+//   csv_bench_trellis entries|counts|unlimited FILE
 //
-// "default" imports into a new book (its PC-fax list takes 500 entries, the
-// rest are told as not fitting), "unlimited" into one whose PC-fax list has
-// no limit (every row a record). Prints the call's wall seconds, its user
-// and system seconds, the records imported and the rows left out.
+// "entries" imports into a new book (its PC-fax list takes 500 entries, the
+// rest are told as not fitting) with a report whose callback reads every
+// row left out; "counts" the same with a report of the counts only (no
+// callback); "unlimited" into a book whose PC-fax list has no limit (every
+// row a record). Prints the call's wall seconds, its user and system
+// seconds, the records imported and the rows left out.
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "trellis/companion.h"
@@ -38,15 +39,16 @@ void OnSkipped(void* context, const TrellisSkippedEntry* entry) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 || (std::strcmp(argv[1], "default") != 0 && std::strcmp(argv[1], "unlimited") != 0)) {
-    std::fprintf(stderr, "usage: csv_bench_trellis default|unlimited FILE\n");
+  const std::string mode = argc == 3 ? argv[1] : "";
+  if (mode != "entries" && mode != "counts" && mode != "unlimited") {
+    std::fprintf(stderr, "usage: csv_bench_trellis entries|counts|unlimited FILE\n");
     return 2;
   }
   const std::string file = argv[2];
   const std::u16string path(file.begin(), file.end());  // the benchmark's paths are ASCII
 
   void* book = ABIFData_Create();
-  if (std::strcmp(argv[1], "unlimited") == 0) ABIFData_SetLimit_MyFax(book, -1);
+  if (mode == "unlimited") ABIFData_SetLimit_MyFax(book, -1);
   TrellisCsvOptions options{};
   options.cbSize = sizeof options;
   options.columns[TRELLIS_CSV_NAME] = 0;
@@ -59,8 +61,10 @@ int main(int argc, char** argv) {
   Seen seen;
   TrellisImportReport report{};
   report.cbSize = sizeof report;
-  report.onSkipped = &OnSkipped;
-  report.context = &seen;
+  if (mode != "counts") {
+    report.onSkipped = &OnSkipped;
+    report.context = &seen;
+  }
 
   rusage before{}, after{};
   getrusage(RUSAGE_SELF, &before);
@@ -74,7 +78,7 @@ int main(int argc, char** argv) {
   }
   std::printf("%.6f %.6f %.6f %u %ld\n", std::chrono::duration<double>(end - start).count(),
               Seconds(after.ru_utime) - Seconds(before.ru_utime), Seconds(after.ru_stime) - Seconds(before.ru_stime),
-              ABIFData_GetCount_MyFax(book), seen.entries);
+              ABIFData_GetCount_MyFax(book), mode == "counts" ? static_cast<long>(report.skipped) : seen.entries);
   ABIFData_Delete(book);
   return 0;
 }

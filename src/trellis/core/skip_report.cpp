@@ -49,6 +49,7 @@ CSkipList::~CSkipList() = default;
 
 void CSkipList::Restart() {
   m_nMet = 0;
+  m_nCounted = 0;
   m_stored.clear();
   m_items.Clear();
   m_last.Clear();
@@ -80,6 +81,22 @@ CSkipList::CItem CSkipList::Keep(const CSkippedView& entry) {
   return {entry.position, entry.reason, entry.bRow, p, nameUnits, valueUnits};
 }
 
+void CSkipList::Skipped(const CSkippedView& entry) {
+  if (m_bCountOnly) {
+    ++m_nCounted;
+  } else {
+    m_items.Add(Keep(entry));
+  }
+}
+
+void CSkipList::SkippedLast(const CSkippedView& entry) {
+  if (m_bCountOnly) {
+    ++m_nCounted;
+  } else {
+    m_last.Add(Keep(entry));
+  }
+}
+
 CSkippedView CSkipList::At(size_t i) const {
   const CItem& item = i < m_items.Count() ? m_items[i] : m_last[i - m_items.Count()];
   return {item.reason, item.position, item.bRow, std::u16string_view(item.name, item.nameUnits),
@@ -109,6 +126,8 @@ void NoteSkipped(const CSkippedView& entry) {
 void NoteSkippedLast(const CSkippedView& entry) {
   if (t_active != nullptr) t_active->SkippedLast(entry);
 }
+
+bool SkipTextsAreNoted() { return t_active != nullptr && t_active->WantsTexts(); }
 
 bool SkipsAreNoted() { return t_active != nullptr; }
 

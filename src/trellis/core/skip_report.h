@@ -50,6 +50,9 @@ class IImportListener {
   // (a record with no room in a full list): a listener that keeps the
   // order puts it behind them.
   virtual void SkippedLast(const CSkippedView& entry) { Skipped(entry); }
+  // Whether it keeps the texts of the entries (one that only counts them
+  // spares the readers making them).
+  virtual bool WantsTexts() const { return true; }
 };
 
 // Makes `listener` the active one of this thread for the scope's life.
@@ -73,6 +76,8 @@ inline void NoteSkipped(const CSkippedEntry& entry) { NoteSkipped(ViewOf(entry))
 void NoteSkippedLast(const CSkippedView& entry);
 // Whether anyone listens: building an entry costs copies of its texts.
 bool SkipsAreNoted();
+// Whether the one who listens keeps the texts of the entries.
+bool SkipTextsAreNoted();
 
 // Per reason, how many entries were left out and the first of them as a
 // person reads it ("row 3: Ann Lee, 12a4", or a contact's name).
@@ -113,15 +118,21 @@ class CSkipList : public IImportListener {
   void Met() override { ++m_nMet; }
   void Stored(int64_t position) override { m_stored.push_back(position); }
   using IImportListener::Skipped;
-  void Skipped(const CSkippedView& entry) override { m_items.Add(Keep(entry)); }
-  void SkippedLast(const CSkippedView& entry) override { m_last.Add(Keep(entry)); }
+  void Skipped(const CSkippedView& entry) override;
+  void SkippedLast(const CSkippedView& entry) override;
+  bool WantsTexts() const override { return !m_bCountOnly; }
+  // From here on the entries are only counted, for a caller who asks how
+  // many were left out and not which: At() has none of them.
+  void CountOnly() { m_bCountOnly = true; }
 
   int64_t MetCount() const { return m_nMet; }
   // The source position of each record stored, in the order stored.
   const std::vector<int64_t>& StoredPositions() const { return m_stored; }
-  // The entries left out, in the order told, those told as last at the
-  // end. The texts of an entry end with a NUL and live as long as the list.
-  size_t Count() const { return m_items.Count() + m_last.Count(); }
+  // How many entries were left out.
+  size_t Count() const { return m_nCounted + m_items.Count() + m_last.Count(); }
+  // Those kept (all but the ones only counted), in the order told, those
+  // told as last at the end; i below Count() when none were only counted.
+  // The texts of an entry end with a NUL and live as long as the list.
   CSkippedView At(size_t i) const;
 
  private:
@@ -159,6 +170,8 @@ class CSkipList : public IImportListener {
   char16_t* Room(size_t units);
 
   int64_t m_nMet = 0;
+  bool m_bCountOnly = false;
+  size_t m_nCounted = 0;  // entries only counted
   std::vector<int64_t> m_stored;
   CItems m_items;
   CItems m_last;

@@ -29,6 +29,10 @@ bool KnownReport(const TrellisImportReport* report) {
   return report == nullptr || report->cbSize == sizeof(TrellisImportReport);
 }
 
+// Whether the caller is told each entry left out, or only how many: the
+// entries are kept only for one who reads them.
+bool WantsEntries(const TrellisImportReport* report) { return report != nullptr && report->onSkipped != nullptr; }
+
 // The counts and every entry left out, to the caller. A callback that
 // throws (a C++ caller's) ends the calls; the import stands.
 void Tell(TrellisImportReport* report, CSkipList& list, int64_t imported) {
@@ -142,6 +146,7 @@ TRELLIS_API uint32_t Trellis_ImportCsv(const char16_t* path, const TrellisCsvOpt
           engine.nRoom = trellis::RoomIn(b, destination);
           trellis::g_DumpLog.Info(trellis::LOG_IMP, "Trellis_ImportCsv: Start\n");
           CImportOutcome outcome;
+          if (!WantsEntries(report)) outcome.report.CountOnly();
           const std::u16string_view file(path, platform::Utf16Length(path));
           const uint32_t rc =
               Finish(trellis::ImportCsvFile(file, destination, engine, outcome), outcome, destination, b, report);
@@ -164,6 +169,7 @@ TRELLIS_API uint32_t Trellis_ImportContacts(uint32_t source, const char16_t* pat
           if (const uint32_t rc = NamesOf(options, names, all)) return rc;
           trellis::g_DumpLog.Info(trellis::LOG_IMP, "Trellis_ImportContacts: Start\n");
           CImportOutcome outcome;
+          if (!WantsEntries(report)) outcome.report.CountOnly();
           const std::string file = path != nullptr ? platform::Utf16ToUtf8(path) : std::string();
           const std::vector<std::u16string>* chosen = all ? nullptr : &names;
           const uint32_t read = source == TRELLIS_SOURCE_VCARD

@@ -51,6 +51,10 @@ Record ZeroRecord() {
 // in the name and number columns.
 void NoteRowSkipped(uint32_t reason, int64_t rowNumber, std::string_view name, std::string_view number) {
   if (!SkipsAreNoted()) return;
+  if (!SkipTextsAreNoted()) {
+    NoteSkipped(CSkippedView{reason, rowNumber, true, {}, {}});
+    return;
+  }
   thread_local std::u16string nameText, numberText;
   nameText.clear();
   numberText.clear();
@@ -131,7 +135,11 @@ class CRowImporter {
     }
     CArray2<Record>& list = m_target.List<Record>();
     if (list.GetCount() >= m_nRoom || list.IsFull()) {
-      if (SkipsAreNoted()) TellListFull(r, rowNumber, true, [](const CSkippedView& e) { NoteSkippedLast(e); });
+      if (SkipTextsAreNoted()) {
+        TellListFull(r, rowNumber, true, [](const CSkippedView& e) { NoteSkippedLast(e); });
+      } else if (SkipsAreNoted()) {
+        NoteSkippedLast(CSkippedView{TRELLIS_REASON_LIST_FULL, rowNumber, true, {}, {}});
+      }
       return;
     }
     list.Add(r);
