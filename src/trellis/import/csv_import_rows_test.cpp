@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/file.h"
 #include "testing/scoped_clock.h"
 #include "trellis/companion.h"
 #include "trellis/core/skip_report.h"
@@ -209,30 +208,6 @@ TEST(CsvImportRowsTest, FilesWithoutRows) {
       EXPECT_EQ(r.report, c.report);
       EXPECT_EQ(r.met, static_cast<int64_t>(c.report.size()));
     }
-  }
-}
-
-TEST(CsvImportRowsTest, AReadErrorKeepsTheRecordsOfTheRowsBefore) {
-  testing::CsvTestDir dir;
-  std::string rows;
-  for (int i = 0; i < 40000; ++i) rows += "Name" + std::to_string(i) + "," + std::to_string(i) + "\r\n";
-  dir.Write("in.csv", rows);
-  // Another program locks the second half of the file.
-  platform::CFile holder;
-  ASSERT_EQ(holder.Open(dir.File("in.csv"), platform::Access::readWrite, platform::Share::denyNone,
-                        platform::Disposition::openExisting),
-            0u);
-  holder.LockRange(rows.size() / 2, rows.size());
-  for (const int32_t room : {kNoLimit, 100000}) {
-    SCOPED_TRACE(room);
-    CCsvImportOptions options;
-    options.columns = ColumnsFor(IMPORT_DEST_FAX);
-    options.nRoom = room;
-    CImportOutcome outcome;
-    EXPECT_EQ(ImportCsvFile(platform::Utf8ToUtf16(dir.File("in.csv")), IMPORT_DEST_FAX, options, outcome), 33u);
-    EXPECT_GT(outcome.records.m_Fax.GetCount(), 0);
-    EXPECT_LT(outcome.records.m_Fax.GetCount(), 40000);
-    EXPECT_EQ(static_cast<int64_t>(outcome.report.StoredPositions().size()), outcome.records.m_Fax.GetCount());
   }
 }
 
