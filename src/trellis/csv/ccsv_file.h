@@ -82,7 +82,8 @@ class CCSVFile {
   // TRELLIS_E_OPTION. Raises platform::CFileException on a read error.
   uint32_t UseEncoding(CsvReadEncoding encoding, const std::string& charset = std::string());
 
-  // The character between fields: ',' (the wizard's), ';' or '\t'.
+  // The character between fields: ',' (the wizard's), ';' or '\t' (an
+  // ASCII character: records are split on the file's bytes).
   void SetSeparator(char16_t separator) { m_chSeparator = separator; }
 
   // The next physical line without its line break, in UTF-16. False at the

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 #include <iterator>
 #include <new>
 #include <vector>
@@ -47,26 +46,11 @@ Record ZeroRecord() {
   return r;
 }
 
-// Tells the report of a row left out, with where it is and what it held
-// in the name and number columns.
-void NoteRowSkipped(uint32_t reason, int64_t rowNumber, std::string_view name, std::string_view number) {
-  if (!SkipsAreNoted()) return;
-  if (!SkipTextsAreNoted()) {
-    NoteSkipped(CSkippedView{reason, rowNumber, true, {}, {}});
-    return;
-  }
-  thread_local std::u16string nameText, numberText;
-  nameText.clear();
-  numberText.clear();
-  CCSVFile::DecodeField(name, nameText);
-  CCSVFile::DecodeField(number, numberText);
-  NoteSkipped(CSkippedView{reason, rowNumber, true, nameText, numberText});
-}
-
 // Fills `field` from a column's bytes, cut to the field's width less its
 // NUL, which is the slot's maximum: only as much of the column is converted
 // as the field holds.
 void Fill(MutableTextField field, std::string_view bytes) {
+  if (field.units == 0) return;
   char16_t units[256];  // the widest field (the note) has 255
   const size_t n = platform::Utf8ToUtf16Prefix(bytes, units, std::min(field.units, std::size(units)) - 1);
   SetText(field, std::u16string_view(units, n));
@@ -125,6 +109,21 @@ class CRowImporter {
   }
 
  private:
+  // Tells the report of a row left out, with where it is and what it held
+  // in the name and number columns.
+  void NoteRowSkipped(uint32_t reason, int64_t rowNumber, std::string_view name, std::string_view number) {
+    if (!SkipsAreNoted()) return;
+    if (!SkipTextsAreNoted()) {
+      NoteSkipped(CSkippedView{reason, rowNumber, true, {}, {}});
+      return;
+    }
+    m_name.clear();
+    m_number.clear();
+    CCSVFile::DecodeField(name, m_name);
+    CCSVFile::DecodeField(number, m_number);
+    NoteSkipped(CSkippedView{reason, rowNumber, true, m_name, m_number});
+  }
+
   // Stores the record, or tells the report why the row was left out.
   // `complete` fills what the check does not read, in the record kept.
   template <typename Record, typename Complete>
@@ -199,6 +198,7 @@ class CRowImporter {
   CAbifMyFaxData m_myFax = ZeroRecord<CAbifMyFaxData>();
   CAbifFaxData m_fax = ZeroRecord<CAbifFaxData>();
   CAbifEMailData m_eMail = ZeroRecord<CAbifEMailData>();
+  std::u16string m_name, m_number;  // the texts of a row left out
 };
 
 // Reads every record to the end of the file and hands each row that is
