@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <cstddef>
+#include <type_traits>
 
 #include "fuzz_locale.h"
 #include "trellis/companion.h"
@@ -36,12 +38,21 @@ void ExpectSound(const trellis::CAbifData& book) {
   ExpectSound(book.m_EMail, [](const CAbifEMailData& r) { return trellis::PassesEMailCheck(r); });
 }
 
+// A record without the time it was made at (the clock may move on between
+// two readings).
+template <typename Record>
+Record Timeless(Record r) {
+  if constexpr (std::is_same_v<Record, CAbifMyFaxData>) {
+    trellis::StoreField<int64_t>(reinterpret_cast<unsigned char*>(&r) + offsetof(CAbifMyFaxData, tRegistered), 0);
+  }
+  return r;
+}
+
 template <typename Record>
 void ExpectPrefix(const trellis::CArray2<Record>& all, const trellis::CArray2<Record>& some, int32_t room) {
   if (some.GetCount() != std::min(all.GetCount(), room)) abort();
   for (int32_t i = 0; i < some.GetCount(); ++i) {
-    // tRegistered may differ by the second the clock moved on.
-    if (trellis::RecordTraits<Record>::Compare(all.GetAt(i), some.GetAt(i)) != 0) abort();
+    if (trellis::RecordTraits<Record>::Compare(Timeless(all.GetAt(i)), Timeless(some.GetAt(i))) != 0) abort();
   }
 }
 

@@ -2,8 +2,8 @@
 // cut into pieces anywhere: it must never crash, hang or leak, its output
 // is UTF-8, and the pieces give exactly what the whole text gives.
 //
-// The first byte chooses the form (UTF-16 LE or BE, a multibyte or a
-// stateful charset, the locale's lines), the next two bytes where the text
+// The first byte chooses the form (UTF-16 LE or BE, a multibyte, a
+// stateful or a combining charset, the locale's lines), the next two bytes where the text
 // is cut, the third how often it is cut again after that.
 #include <cstdint>
 #include <cstdlib>
@@ -28,6 +28,8 @@ constexpr Choice kChoices[] = {
     {CCsvTextDecoder::Form::charset, "SHIFT_JIS"}, {CCsvTextDecoder::Form::charset, "GB18030"},
     {CCsvTextDecoder::Form::charset, "ISO-2022-JP"}, {CCsvTextDecoder::Form::charset, "UTF-7"},
     {CCsvTextDecoder::Form::charset, "windows-1252"}, {CCsvTextDecoder::Form::ansiLines, ""},
+    // Converters that hold a character back to join it with the next.
+    {CCsvTextDecoder::Form::charset, "CP1258"},     {CCsvTextDecoder::Form::charset, "BIG5-HKSCS"},
 };
 
 std::string Decode(const Choice& c, std::string_view text, size_t first, size_t step) {

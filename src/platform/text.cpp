@@ -496,11 +496,10 @@ bool CCharsetDecoder::IsKnown() const { return m_cd != kNoConverter; }
 
 size_t CCharsetDecoder::Decode(std::string_view bytes, bool last, std::u16string& out) {
   if (m_cd == kNoConverter) return bytes.size();
+  // Every piece goes through iconv, ASCII too: a converter may hold back a
+  // character of the last piece (CP1258 waits for a combining mark) that
+  // must come out before this one's.
   const auto cd = static_cast<iconv_t>(m_cd);
-  if (m_bAsciiAsIs && IsAscii(bytes)) {
-    out.append(bytes.begin(), bytes.end());
-    return bytes.size();
-  }
   // As CharsetToUtf16: an invalid byte is one U+FFFD, an incomplete
   // character at the very end one more; a converter that gives up turns
   // the rest into one.

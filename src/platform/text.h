@@ -52,6 +52,9 @@ class CCharsetDecoder {
 
   // False when iconv does not know the charset (Decode then does nothing).
   bool IsKnown() const;
+  // Whether ASCII bytes are their own characters whatever came before (not
+  // so in UTF-7, the ISO-2022 family, UTF-16 or EBCDIC).
+  bool ReadsAsciiAsItself() const { return m_bAsciiAsIs; }
   // Appends the units of `bytes` to `out`. Returns how many bytes it took:
   // those of a character that is not complete yet are left for the next
   // call, unless `last` says the text ends here (they are then one U+FFFD).

@@ -206,6 +206,8 @@ TEST(CCharsetDecoderTest, PiecesGiveWhatTheWholeGives) {
       {"ISO-2022-JP", "a\x1B$BF|\x1B(B,b\x1B$BF"},
       {"GB18030", "\x94\x39\xFC\x36\x81\x30\xFF"},
       {"windows-1252", "a\x81" "b\x80"},
+      // Holds a letter back to join it with a combining mark that may follow.
+      {"CP1258", "\xFEL~\xA4W,a\xCC" "b"},
   };
   for (const auto& c : cases) {
     const std::u16string whole = CharsetToUtf16(c.bytes, c.charset);

@@ -60,6 +60,18 @@ void CCsvTextDecoder::DecodeUtf16(std::string_view bytes, bool last) {
 }
 
 void CCsvTextDecoder::DecodeCharset(std::string_view bytes, bool last) {
+  if (!m_charset->ReadsAsciiAsItself()) {
+    // Such a charset carries state from character to character, and iconv
+    // may take back what it had read of a run when it finds a fault further
+    // on (UTF-7 does): the text is converted whole when it has all come, so
+    // that a fault reads the same wherever the reads of the file fall.
+    m_pending.append(bytes);
+    if (last) {
+      (void)m_charset->Decode(m_pending, true, m_units);
+      m_pending.clear();
+    }
+    return;
+  }
   std::string_view in = bytes;
   std::string joined;
   if (!m_pending.empty()) {

@@ -5,7 +5,8 @@
 // The pieces of the file may end anywhere (half a UTF-16 unit, a surrogate
 // pair, a multibyte character or a line cut in two): what does not yet
 // convert waits for the next piece, and the whole gives the same text as a
-// conversion of the whole file at once would.
+// conversion of the whole file at once would. (A charset whose ASCII bytes
+// are not themselves, such as UTF-7 or ISO-2022-JP, is converted whole.)
 #pragma once
 #include <memory>
 #include <string>

@@ -30,8 +30,8 @@ constexpr uint64_t kRoomTakenAtOnce = uint64_t{64} << 20;
 
 // Whether the import's check of a record reads a field: a text it requires
 // or one whose characters it limits.
-consteval bool ImportChecks(Kind kind, uint32_t field) {
-  const CFieldRule& rule = FieldRule(kind, field);
+constexpr bool ImportChecks(Kind kind, uint32_t field) {
+  const CFieldRule& rule = field_rules_detail::kRules[FindFieldRuleIndex(kind, field)];
   return rule.importRequired || rule.importChars != TRELLIS_CHARS_ANY;
 }
 // A text the import's check does not read is converted only for a record

@@ -13,17 +13,27 @@
 
 namespace trellis {
 
+// The fields that name such an entry: the name and the number or address
+// (found by index, which every compiler takes as a constant).
+template <typename Record>
+struct CListFullFields {
+  static constexpr Kind kKind = RecordTraits<Record>::kKind;
+  static constexpr size_t kNameIndex = FindFieldRuleIndex(kKind, TRELLIS_FIELD_NAME);
+  static constexpr size_t kValueIndex =
+      FindFieldRuleIndex(kKind, kKind == Kind::EMail ? TRELLIS_FIELD_EMAIL_ADDRESS : TRELLIS_FIELD_PHONE_NUMBER);
+  static_assert(kNameIndex != kNoFieldRule && kValueIndex != kNoFieldRule);
+  static constexpr const CFieldRule& kName = field_rules_detail::kRules[kNameIndex];
+  static constexpr const CFieldRule& kValue = field_rules_detail::kRules[kValueIndex];
+};
+
 // Calls tell(const CSkippedView&) with the entry of `record`.
 template <typename Record, typename Tell>
 void TellListFull(const Record& record, int64_t position, bool row, Tell&& tell) {
-  constexpr Kind kind = RecordTraits<Record>::kKind;
-  constexpr uint32_t valueField = kind == Kind::EMail ? TRELLIS_FIELD_EMAIL_ADDRESS : TRELLIS_FIELD_PHONE_NUMBER;
-  constexpr const CFieldRule& nameRule = FieldRule(kind, TRELLIS_FIELD_NAME);
-  constexpr const CFieldRule& valueRule = FieldRule(kind, valueField);
-  char16_t name[nameRule.units];
-  char16_t value[valueRule.units];
-  const size_t nameUnits = CopyText(nameRule.Of(&record), name);
-  const size_t valueUnits = CopyText(valueRule.Of(&record), value);
+  using Fields = CListFullFields<Record>;
+  char16_t name[Fields::kName.units];
+  char16_t value[Fields::kValue.units];
+  const size_t nameUnits = CopyText(Fields::kName.Of(&record), name);
+  const size_t valueUnits = CopyText(Fields::kValue.Of(&record), value);
   tell(CSkippedView{TRELLIS_REASON_LIST_FULL, position, row, std::u16string_view(name, nameUnits),
                     std::u16string_view(value, valueUnits)});
 }
