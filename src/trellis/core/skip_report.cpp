@@ -60,7 +60,7 @@ void CSkipList::Restart() {
 char16_t* CSkipList::Room(size_t units) {
   if (units > m_nFree) {
     const size_t size = std::max(units, kTextBlock);
-    m_blocks.emplace_back(new char16_t[size]);
+    m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
     m_nFree = size;
     m_nBlockSize = size;
   }

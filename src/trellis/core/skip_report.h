@@ -151,7 +151,9 @@ class CSkipList : public IImportListener {
     size_t Count() const { return m_nCount; }
     const CItem& operator[](size_t i) const { return m_blocks[i / kBlock][i % kBlock]; }
     void Add(const CItem& item) {
-      if (m_nCount % kBlock == 0 && m_nCount / kBlock == m_blocks.size()) m_blocks.emplace_back(new CItem[kBlock]);
+      if (m_nCount % kBlock == 0 && m_nCount / kBlock == m_blocks.size()) {
+        m_blocks.push_back(std::make_unique_for_overwrite<CItem[]>(kBlock));
+      }
       m_blocks[m_nCount / kBlock][m_nCount % kBlock] = item;
       ++m_nCount;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace trellis {
@@ -29,7 +30,7 @@ void CCsvRowStore::Add(int64_t position, const CCsvFields& fields) {
     // A record larger than a block (one huge line) gets a block of its own.
     CBlock block;
     block.nSize = std::max(kBlockSize, need);
-    block.data.reset(new unsigned char[block.nSize]);
+    block.data = std::make_unique_for_overwrite<unsigned char[]>(block.nSize);
     m_blocks.push_back(std::move(block));
   }
   CBlock& block = m_blocks.back();

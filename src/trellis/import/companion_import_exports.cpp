@@ -190,6 +190,7 @@ TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t
         if (!KnownReport(report)) return TRELLIS_E_OPTION;
         trellis::g_DumpLog.Info(trellis::LOG_IMP, "Trellis_RunImportWizard: Start\n");
         CSkipList skipped;
+        if (!WantsEntries(report)) skipped.CountOnly();
         const uint32_t rc = trellis::GuardedCall([&] {
           uint32_t result = 0;
           {
