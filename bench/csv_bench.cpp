@@ -151,7 +151,7 @@ Run Spawn(const std::vector<std::string>& args) {
   int status = 0;
   rusage ru{};
   if (wait4(pid, &status, 0, &ru) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return run;
-  run.peakMB = static_cast<double>(ru.ru_maxrss) / 1024.0;  // kilobytes on Linux
+  run.peakMB = static_cast<double>(ru.ru_maxrss) * 1024.0 / 1e6;  // kibibytes on Linux; MB as the file's size
   run.ok = std::sscanf(output.c_str(), "%lf %lf %lf %ld %ld", &run.seconds, &run.user, &run.system, &run.records,
                        &run.skipped) == 5;
   return run;
