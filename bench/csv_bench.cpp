@@ -24,14 +24,9 @@
 // paired round by round. After all sizes, the time per row of each size
 // beside the smallest one's (linearity).
 #include <benchmark/benchmark.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,7 +35,8 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/bench_process.h"
+#include "bench/run_summary.h"
 
 namespace {
 
@@ -124,36 +120,15 @@ struct Run {
   long records = 0, skipped = 0;
 };
 
-// Starts `argv` without a shell, reads what it prints and takes its
-// resource use from the kernel when it ends.
+// Starts `args` without a shell; the program prints its own timing of the
+// reading, the kernel tells its peak memory.
 Run Spawn(const std::vector<std::string>& args) {
   Run run;
-  int fds[2];
-  if (pipe(fds) != 0) return run;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  std::vector<std::string> copy = args;
-  std::vector<char*> argv;
-  for (auto& a : copy) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int err = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  std::string output;
-  char buf[256];
-  ssize_t n;
-  while ((n = read(fds[0], buf, sizeof buf)) > 0) output.append(buf, static_cast<size_t>(n));
-  close(fds[0]);
-  if (err != 0) return run;
-  int status = 0;
-  rusage ru{};
-  if (wait4(pid, &status, 0, &ru) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return run;
-  run.peakMB = static_cast<double>(ru.ru_maxrss) * 1024.0 / 1e6;  // kibibytes on Linux; MB as the file's size
-  run.ok = std::sscanf(output.c_str(), "%lf %lf %lf %ld %ld", &run.seconds, &run.user, &run.system, &run.records,
-                       &run.skipped) == 5;
+  const bench::CProcessRun process = bench::RunProcess({args});
+  if (!process.exitedCleanly) return run;
+  run.peakMB = process.peakMiB * 1024.0 * 1024.0 / 1e6;  // in MB of 10^6 bytes, as the file's size
+  run.ok = std::sscanf(process.output.c_str(), "%lf %lf %lf %ld %ld", &run.seconds, &run.user, &run.system,
+                       &run.records, &run.skipped) == 5;
   return run;
 }
 
@@ -174,21 +149,15 @@ struct Contender {
   std::vector<Run> runs;
 };
 
+// The median with the fastest and slowest run, and the 90th percentile.
 struct Spread {
   double median = 0, min = 0, max = 0, p90 = 0;
 };
 
 Spread Summarise(std::vector<double> v) {
-  Spread s;
-  if (v.empty()) return s;
+  const bench::CRunSummary s = bench::Summarize(v);
   std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  s.median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-  s.min = v.front();
-  s.max = v.back();
-  // Nearest rank: the smallest value that 90 % of the rounds do not exceed.
-  s.p90 = v[static_cast<size_t>(std::ceil(0.9 * static_cast<double>(n))) - 1];
-  return s;
+  return {s.median, s.min, s.max, bench::Quantile(v, 0.9)};
 }
 
 template <typename F>
@@ -262,9 +231,8 @@ void BM_CsvImportSideBySide(benchmark::State& state) {
   constexpr size_t kOurs = 3;  // the first three are ours, the rest peers
   for (size_t ours = 0; ours < kOurs; ++ours) {
     for (size_t peer = kOurs; peer < all.size(); ++peer) {
-      std::vector<double> ratio;
-      for (size_t i = 0; i < round; ++i) ratio.push_back(all[peer].runs[i].seconds / all[ours].runs[i].seconds);
-      const Spread s = Summarise(ratio);
+      const auto seconds = [](const Run& r) { return r.seconds; };
+      const Spread s = Summarise(bench::Ratios(Each(all[peer].runs, seconds), Each(all[ours].runs, seconds)));
       std::printf("  %-12s / %-36s %6.2f [%5.2f .. %5.2f]\n", all[peer].name.c_str(), all[ours].name.c_str(),
                   s.median, s.min, s.max);
     }

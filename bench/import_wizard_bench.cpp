@@ -1,26 +1,38 @@
-// What a user waits for in the import wizard with a large CSV file: 65,535
-// PC-fax rows read by the field assignment page's Next, the record selection
-// dialog opening with all of them, a click on its Name header, Add of every
-// row, and the confirmation page's list filled and sorted. The whole wizard
-// runs as a person drives it (offscreen); each phase is timed where the user
-// waits for it. Reports the best of the runs and the memory the run took
-// beside the size of the records it read.
+// What a user waits for in the import wizard with a large CSV file of
+// 65,535 PC-fax rows, driven as a person drives it (offscreen): the record
+// selection dialog opening with every row ("Reselect records..." to the
+// first painted frame of its list), a click on the Name header of its left
+// list, Ctrl+A and Add of every row, OK to the confirmation page's painted
+// list, a click on its Phone Number header, and Finish until the caller's
+// book holds the records. Each phase ends when the list it changed has
+// painted its frame. Reports the median and spread of the runs.
+//
+// Memory: the resident size at the confirmation page against the size
+// before the wizard started, beside the size of the records read; the first
+// run is the one to read (a fresh process: later runs reuse what the earlier
+// ones gave back to the heap).
+//
+//   import_wizard_bench [runs]    (default 7)
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
-#include <QTreeWidget>
-#include <algorithm>
+#include <QTest>
+#include <QWindow>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "bench/paint_watch.h"
+#include "bench/run_summary.h"
 #include "testing/modal_driver.h"
 #include "trellis/import/cimport_wizard.h"
 #include "trellis/l10n/clang_id.h"
@@ -31,6 +43,7 @@ using namespace trellis;
 using namespace trellis::testing;
 
 constexpr int kRows = 65535;
+int g_runs = 7;
 
 struct SampleFile {
   std::string folder, path;
@@ -44,8 +57,8 @@ struct SampleFile {
     out << "Name,Fax,Company,Note\r\n";
     for (int64_t i = 0; i < kRows; ++i) {
       out << kFirst[(i * 7) % 8] << ' ' << kLast[(i * 13) % 7] << ' ' << (i * 7919) % 100000 << ','
-          << "0" << (30 + i % 70) << "-" << (1000000 + (i * 104729) % 9000000) << ','
-          << kLast[i % 7] << " GmbH," << "call before noon " << i % 97 << "\r\n";
+          << "0" << (30 + i % 70) << "-" << (1000000 + (i * 104729) % 9000000) << ',' << kLast[i % 7] << " GmbH,"
+          << "call before noon " << i % 97 << "\r\n";
     }
   }
   ~SampleFile() {
@@ -55,38 +68,42 @@ struct SampleFile {
 };
 
 double RssMB() {
-  // The current resident size, from /proc (the peak is kept by the kernel
-  // across the whole process, which the runs before would inflate).
+  // The current resident size, from /proc.
   std::ifstream statm("/proc/self/statm");
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// The highest resident size the process reached so far.
 double PeakRssMB() {
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
   return static_cast<double>(ru.ru_maxrss) / 1024.0;
 }
 
-struct Phases {
-  double fieldPageNext = 0, dialogOpen = 0, dialogSort = 0, addAll = 0, confirmationFill = 0, confirmationSort = 0;
-  double peakMB = 0, afterRead = 0, dialogOpenMB = 0, afterAdd = 0, atConfirmation = 0;
-  int chosen = 0;
-};
+// A left click in the middle of a widget, through its window.
+void Click(QWidget* w) {
+  QWidget* top = w->window();
+  QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(top, w->rect().center()));
+}
 
-// processEvents until the posted work of a click (layout, paint) is done.
-void Settle() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+QAbstractItemView* ListOf(QWidget* dialog, int id) { return qobject_cast<QAbstractItemView*>(FindControl(dialog, id)); }
+
+struct Phases {
+  double dialogFill = -1, dialogSort = -1, moveAll = -1, confirmationFill = -1, confirmationSort = -1, finish = -1;
+  double afterReadMB = 0, dialogMB = 0, confirmationMB = 0, peakMB = 0;
+  int32_t imported = 0;
+};
 
 Phases RunOnce(const SampleFile& sample) {
   Phases p;
   CAbifData book;
   book.m_MyFax.m_nLimit = kNoLimit;
   const double before = RssMB();
-  QElapsedTimer clock;
+  bench::CPaintWatch watch;
+  QElapsedTimer finishClock;
   CModalScript script;
-  script.SetTimeoutMs(60000);
+  script.SetTimeoutMs(120000);
   script
       .Then("L10nPropSheet",
             [&](QWidget* sheet) {
@@ -99,92 +116,105 @@ Phases RunOnce(const SampleFile& sample) {
                 SelectRow(page, IDC_COLUMN_LIST, r);
                 PressButton(page, IDC_ASSIGN_FIRST + r);
               }
-              clock.start();
               PressButton(sheet, ID_WIZNEXT);
-              Settle();
-              p.fieldPageNext = clock.nsecsElapsed() / 1e9;
-              p.afterRead = RssMB() - before;
+              p.afterReadMB = RssMB() - before;
               // The confirmation page opens the dialog by itself a moment
-              // later; its opening is timed from "Reselect records...".
+              // later; the timed opening is the one "Reselect records..."
+              // starts.
             })
       .Then(IDD_SELECT_RECORDS, [](QWidget* dialog) { PressButton(dialog, IDCANCEL); })
       .Then("L10nPropSheet",
             [&](QWidget* sheet) {
-              clock.start();
-              PressButton(static_cast<CL10NPropSheet*>(sheet)->GetActivePage(), IDC_RESELECT);
+              QWidget* reselect = FindControl(static_cast<CL10NPropSheet*>(sheet)->GetActivePage(), IDC_RESELECT);
+              watch.Arm(IDC_AVAILABLE_LIST, kRows);
+              Click(reselect);  // runs the dialog, and the next step inside it
             })
       .Then(IDD_SELECT_RECORDS,
             [&](QWidget* dialog) {
-              p.dialogOpen = clock.nsecsElapsed() / 1e9;
-              p.dialogOpenMB = RssMB() - before;
-              auto* left = qobject_cast<QTreeWidget*>(FindControl(dialog, IDC_AVAILABLE_LIST));
-              clock.start();
-              left->header()->sectionClicked(0);
-              Settle();
-              p.dialogSort = clock.nsecsElapsed() / 1e9;
-              left->selectAll();
-              clock.start();
-              PressButton(dialog, IDC_ADD_RECORDS);
-              Settle();
-              p.addAll = clock.nsecsElapsed() / 1e9;
-              p.afterAdd = RssMB() - before;
-              p.peakMB = std::max(p.peakMB, p.afterAdd);
-              clock.start();
-              PressButton(dialog, IDOK);
+              p.dialogFill = watch.Wait();
+              p.dialogMB = RssMB() - before;
+              QAbstractItemView* left = ListOf(dialog, IDC_AVAILABLE_LIST);
+              watch.Arm(IDC_AVAILABLE_LIST, kRows);
+              ClickHeader(dialog, IDC_AVAILABLE_LIST, 0);
+              p.dialogSort = watch.Wait();
+              // Into the list, then every row with the keyboard.
+              const QRect first = left->visualRect(left->model()->index(0, 0));
+              QTest::mouseClick(dialog->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                                left->viewport()->mapTo(dialog, first.center()));
+              QTest::keyClick(dialog->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+              QCoreApplication::processEvents();
+              watch.Arm(IDC_CHOSEN_LIST, kRows);
+              Click(FindControl(dialog, IDC_ADD_RECORDS));
+              p.moveAll = watch.Wait();
+              watch.Arm(IDC_RECORD_LIST, kRows);
+              Click(FindControl(dialog, IDOK));
             })
       .Then("L10nPropSheet", [&](QWidget* sheet) {
-        p.confirmationFill = clock.nsecsElapsed() / 1e9;
-        auto* list = qobject_cast<QTreeWidget*>(
-            FindControl(static_cast<CL10NPropSheet*>(sheet)->GetActivePage(), IDC_RECORD_LIST));
-        p.chosen = list->topLevelItemCount();
-        clock.start();
-        list->header()->sectionClicked(1);
-        Settle();
-        p.confirmationSort = clock.nsecsElapsed() / 1e9;
-        p.atConfirmation = RssMB() - before;
-        p.peakMB = std::max(p.peakMB, p.atConfirmation);
-        PressButton(sheet, IDCANCEL);
+        p.confirmationFill = watch.Wait();
+        p.confirmationMB = RssMB() - before;
+        QWidget* page = static_cast<CL10NPropSheet*>(sheet)->GetActivePage();
+        watch.Arm(IDC_RECORD_LIST, kRows);
+        ClickHeader(page, IDC_RECORD_LIST, 1);
+        p.confirmationSort = watch.Wait();
+        finishClock.start();
+        Click(FindControl(sheet, ID_WIZFINISH));
       });
   const std::u16string path = QString::fromStdString(sample.path).toStdU16String();
-  script.Run([&] { return RunImportWizard(IMPORT_SRC_CSV, path, IMPORT_DEST_PCFAX, book, 0); });
-  if (!script.Finished()) std::fprintf(stderr, "the wizard did not run through: %s\n", qPrintable(script.Unexpected().join(",")));
+  const uint32_t rc = script.Run([&] { return RunImportWizard(IMPORT_SRC_CSV, path, IMPORT_DEST_PCFAX, book, 0); });
+  if (finishClock.isValid()) p.finish = finishClock.nsecsElapsed() / 1e9;
+  if (!script.Finished() || rc != 0) {
+    std::fprintf(stderr, "the wizard did not run through (0x%x): %s\n", rc, qPrintable(script.Unexpected().join(",")));
+  }
+  p.imported = book.m_MyFax.GetCount();
+  p.peakMB = PeakRssMB();
   return p;
 }
 
 void BM_WizardWith65535Rows(benchmark::State& state) {
   static const SampleFile sample;
-  // Everything the runs add to the process: its peak against what it held
-  // before the first run (the application, fonts and the sample's name).
   const double baseline = RssMB();
-  Phases best;
-  best.fieldPageNext = best.dialogOpen = best.dialogSort = best.addAll = best.confirmationFill =
-      best.confirmationSort = 1e30;
+  std::vector<double> fill, sort, move, confirmFill, confirmSort, finish;
+  std::vector<Phases> runs;
   for (auto _ : state) {
     const Phases p = RunOnce(sample);
-    if (p.chosen != kRows) {
-      state.SkipWithError("not every row reached the confirmation page");
+    if (p.imported != kRows || p.dialogFill < 0 || p.dialogSort < 0 || p.moveAll < 0 || p.confirmationFill < 0 ||
+        p.confirmationSort < 0) {
+      std::fprintf(stderr, "phases: fill %.3f sort %.3f add %.3f confirmation %.3f sort %.3f finish %.3f, %d imported\n",
+                   p.dialogFill, p.dialogSort, p.moveAll, p.confirmationFill, p.confirmationSort, p.finish, p.imported);
+      state.SkipWithError("a phase did not end, or not every row reached the caller's book");
       return;
     }
-    best.fieldPageNext = std::min(best.fieldPageNext, p.fieldPageNext);
-    best.dialogOpen = std::min(best.dialogOpen, p.dialogOpen);
-    best.dialogSort = std::min(best.dialogSort, p.dialogSort);
-    best.addAll = std::min(best.addAll, p.addAll);
-    best.confirmationFill = std::min(best.confirmationFill, p.confirmationFill);
-    best.confirmationSort = std::min(best.confirmationSort, p.confirmationSort);
-    best.peakMB = std::max(best.peakMB, p.peakMB);
-    std::fprintf(stderr, "memory (MB): after read %.1f, dialog open %.1f, after add %.1f, confirmation %.1f\n", p.afterRead, p.dialogOpenMB, p.afterAdd, p.atConfirmation);
+    runs.push_back(p);
+    fill.push_back(p.dialogFill);
+    sort.push_back(p.dialogSort);
+    move.push_back(p.moveAll);
+    confirmFill.push_back(p.confirmationFill);
+    confirmSort.push_back(p.confirmationSort);
+    finish.push_back(p.finish);
   }
-  state.counters["field_page_next_s"] = best.fieldPageNext;
-  state.counters["dialog_open_fill_s"] = best.dialogOpen;
-  state.counters["dialog_sort_click_s"] = best.dialogSort;
-  state.counters["add_all_s"] = best.addAll;
-  state.counters["confirmation_fill_s"] = best.confirmationFill;
-  state.counters["confirmation_sort_click_s"] = best.confirmationSort;
-  state.counters["records_MB"] = kRows * sizeof(CAbifMyFaxData) / (1024.0 * 1024.0);
-  state.counters["sampled_memory_MB"] = best.peakMB;
-  state.counters["peak_memory_MB"] = PeakRssMB() - baseline;
+  const double recordsMB = kRows * sizeof(CAbifMyFaxData) / (1024.0 * 1024.0);
+  std::printf("\nimport wizard, %d PC-fax rows, %zu runs: median [quartiles] (min .. max)\n", kRows, runs.size());
+  bench::PrintMs("dialog opens, left list filled", bench::Summarize(fill));
+  bench::PrintMs("Name header click, left list", bench::Summarize(sort));
+  bench::PrintMs("Add of every row", bench::Summarize(move));
+  bench::PrintMs("OK to the confirmation list", bench::Summarize(confirmFill));
+  bench::PrintMs("Phone header click, confirmation", bench::Summarize(confirmSort));
+  bench::PrintMs("Finish to the caller's book", bench::Summarize(finish));
+  std::printf("memory, first run (MB; records read %.1f): after the read %.1f, dialog open %.1f, "
+              "confirmation page %.1f, peak of the run %.1f\n",
+              recordsMB, runs.front().afterReadMB, runs.front().dialogMB, runs.front().confirmationMB,
+              runs.front().peakMB - baseline);
+  std::vector<double> confirmationMB;
+  for (const Phases& p : runs) confirmationMB.push_back(p.confirmationMB);
+  const bench::CRunSummary c = bench::Summarize(confirmationMB);
+  std::printf("confirmation page growth over all runs (MB): median %.1f (%.1f .. %.1f)\n\n", c.median, c.min, c.max);
+  std::fflush(stdout);
+  state.counters["records_MB"] = recordsMB;
+  state.counters["confirmation_growth_MB"] = runs.front().confirmationMB;
+  state.counters["fill_median_s"] = bench::Summarize(fill).median;
+  state.counters["sort_median_s"] = bench::Summarize(sort).median;
+  state.counters["add_all_median_s"] = bench::Summarize(move).median;
 }
-BENCHMARK(BM_WizardWith65535Rows)->Iterations(3)->Unit(benchmark::kSecond);
 
 }  // namespace
 
@@ -193,6 +223,10 @@ int main(int argc, char** argv) {
   TestApplication();
   CLangId::Set(1033);
   benchmark::Initialize(&argc, argv);
+  if (argc > 1) g_runs = std::max(1, std::atoi(argv[1]));
+  benchmark::RegisterBenchmark("BM_WizardWith65535Rows", BM_WizardWith65535Rows)
+      ->Iterations(g_runs)
+      ->Unit(benchmark::kSecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

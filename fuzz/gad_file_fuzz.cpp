@@ -1,7 +1,9 @@
 // The address book file reader on arbitrary bytes: it must never read past
-// a record or crash, must leave its book sorted, and whatever it read must be
-// written and read back whole. The reader and writer are the file's own,
-// working on the bytes in memory, so every input costs no file system.
+// a record or crash, must leave its book sorted, must read the same in
+// blocks of any size (records, texts and units across the blocks' ends),
+// and whatever it read must be written and read back whole. The reader and
+// writer are the file's own, working on the bytes in memory, so every input
+// costs no file system.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -17,6 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint32_t rc = file.ReadBook(book);
   if (rc != 0 && rc != ABIF_E_FORMAT && rc != ABIF_E_LIMIT) std::abort();
   if (!book.IsSorted()) std::abort();
+
+  // Blocks of a size the input picks, from a single byte on.
+  trellis::CGADFile inBlocks;
+  inBlocks.OpenInMemory(std::vector<uint8_t>(data, data + size));
+  inBlocks.SetBlockBytes(1 + (size == 0 ? 0 : data[size - 1] % 97));
+  trellis::CAbifData blockBook;
+  if (inBlocks.ReadBook(blockBook) != rc || !blockBook.IsEqual(book, ABIF_CAT_PCFAX) ||
+      blockBook.m_MyFax.GetCount() != book.m_MyFax.GetCount() ||
+      blockBook.m_MyFaxGroup.GetCount() != book.m_MyFaxGroup.GetCount()) {
+    std::abort();
+  }
 
   // Whatever was read can be written, and reads back with the same records
   // (texts lose only the separator units the format cannot carry).

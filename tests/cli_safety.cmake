@@ -1,7 +1,5 @@
 # The trellis command's refusals and failures against the simulated device:
 # nothing it refuses or fails to do changes a file or the device.
-add_test(NAME cli_safety
-         COMMAND trellis_test_env bash ${CMAKE_CURRENT_LIST_DIR}/cli_safety_test.sh $<TARGET_FILE:trellis_cli> $<TARGET_FILE:skoldrin_sim>)
 # CLI_SAFETY_SEEDS: how many random books go device -> JSON -> device. Under
 # the sanitizers each round costs a few seconds of command starts and the
 # rounds differ only in their data, so two are enough there.
@@ -10,5 +8,6 @@ if(TRELLIS_SANITIZE)
 else()
   set(cli_safety_seeds 5)
 endif()
-set_tests_properties(cli_safety PROPERTIES
-  ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp:print_suppressions=0;CLI_SAFETY_SEEDS=${cli_safety_seeds}")
+trellis_script_test(cli_safety SCRIPT ${CMAKE_CURRENT_LIST_DIR}/cli_safety_test.sh
+                    ARGS $<TARGET_FILE:trellis_cli> $<TARGET_FILE:skoldrin_sim>
+                    ENVIRONMENT CLI_SAFETY_SEEDS=${cli_safety_seeds})

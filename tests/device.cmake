@@ -6,10 +6,7 @@ add_library(skoldrin_incomplete SHARED ${CMAKE_CURRENT_LIST_DIR}/device_incomple
 set_target_properties(skoldrin_incomplete PROPERTIES OUTPUT_NAME skoldrin_incomplete
                       LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/lib)
 
-add_executable(device_sim_test ${CMAKE_CURRENT_LIST_DIR}/device_sim_test.cpp)
-target_link_libraries(device_sim_test PRIVATE trellis_device trellis_testing GTest::gtest_main)
-target_compile_definitions(device_sim_test PRIVATE
-  SKOLDRIN_SIM_PATH="$<TARGET_FILE:skoldrin_sim>"
-  SKOLDRIN_INCOMPLETE_PATH="$<TARGET_FILE:skoldrin_incomplete>")
-add_dependencies(device_sim_test skoldrin_sim skoldrin_incomplete)
-gtest_discover_tests(device_sim_test DISCOVERY_MODE PRE_TEST)
+trellis_test_program(device_sim_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/device_sim_test.cpp
+                     LINKS trellis_device trellis_testing DEPENDS skoldrin_sim skoldrin_incomplete
+                     DEFINITIONS SKOLDRIN_SIM_PATH="$<TARGET_FILE:skoldrin_sim>"
+                                 SKOLDRIN_INCOMPLETE_PATH="$<TARGET_FILE:skoldrin_incomplete>")

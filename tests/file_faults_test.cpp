@@ -229,6 +229,44 @@ TEST_F(FileFaultsTest, AddressBookAdd) {
   ABIFData_Delete(extra);
 }
 
+// A reader meets the faults too: each open, read and close of a read that
+// fails answers its code and changes no file; a failed open leaves the
+// caller's book as it was; a read that meets no fault has the whole book.
+TEST_F(FileFaultsTest, AddressBookRead) {
+  const std::string path = Target("book.gad");
+  ASSERT_EQ(AbifGADFile_Write(Wide(path).c_str(), m_b, 0), 0u);
+  const std::string content = Content(path);
+  for (const FileCall call : {FileCall::open, FileCall::read, FileCall::close}) {
+    SCOPED_TRACE(platform::FileCallName(call));
+    for (int n = 0;; ++n) {
+      ASSERT_LT(n, 100) << "the read never ran out of such calls";
+      SCOPED_TRACE("call " + std::to_string(n));
+      void* book = gadbooks::MakeBook(gadbooks::kBookSmall);
+      uint32_t rc;
+      bool fired;
+      {
+        CFileFaultPlan plan(call, n, FileFault::ioError, m_data.string());
+        rc = AbifGADFile_Read(Wide(path).c_str(), book, 0);
+        fired = plan.Fired();
+      }
+      const auto entries = ABIFData_GetCount_MyFax(book), groups = ABIFData_GetCount_MyFaxGroup(book);
+      const bool untouched = entries == gadbooks::kBookSmall.entries && groups == gadbooks::kBookSmall.groups;
+      const bool whole = entries == ABIFData_GetCount_MyFax(m_b) && groups == ABIFData_GetCount_MyFaxGroup(m_b);
+      ABIFData_Delete(book);
+      EXPECT_TRUE(Same(Content(path), content));
+      if (!fired) {
+        EXPECT_EQ(rc, 0u);
+        EXPECT_TRUE(whole);
+        break;
+      }
+      EXPECT_EQ(rc, platform::kErrorGenFailure);
+      if (call == FileCall::open) {
+        EXPECT_TRUE(untouched) << "a read that could not open changed the book";
+      }
+    }
+  }
+}
+
 TEST_F(FileFaultsTest, Backup) {
   const trellis::testing::ScopedClock clock(1767225600);
   RunEveryFault({"backup over a backup", "device.pab",

@@ -2,12 +2,9 @@
 # accessibility bus, with the companion probe in place of the companions;
 # pictures of its windows go to launcher-shots.
 function(launcher_x11_test name script)
-  add_test(NAME ${name}
-           COMMAND bash ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${script} $<TARGET_FILE:launcher>
-                   $<TARGET_FILE:launcher_companion_probe> ${CMAKE_BINARY_DIR}/launcher-shots)
-  set_tests_properties(${name} PROPERTIES
-    TIMEOUT 240
-    ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tools/sanitizers/lsan.supp:print_suppressions=0")
+  trellis_script_test(${name} SCRIPT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${script} NO_TEST_FOLDER
+                      ARGS $<TARGET_FILE:launcher> $<TARGET_FILE:launcher_companion_probe> ${CMAKE_BINARY_DIR}/launcher-shots
+                      TIMEOUT 240 LABELS x11)
 endfunction()
 
 # With a real notification area (trayer) and no window manager.
@@ -18,4 +15,16 @@ launcher_x11_test(launcher_desktop launcher_desktop_test.sh)
 launcher_x11_test(launcher_atspi launcher_atspi_test.sh)
 
 # What an install puts on the machine.
-add_test(NAME launcher_install COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/launcher_install_test.sh ${CMAKE_BINARY_DIR})
+trellis_script_test(launcher_install SCRIPT ${CMAKE_CURRENT_LIST_DIR}/launcher_install_test.sh ARGS ${CMAKE_BINARY_DIR}
+                    NO_TEST_FOLDER)
+# The mark the start-up benchmarks time: the frame is on the X server when
+# the launcher says so.
+launcher_x11_test(launcher_first_frame launcher_first_frame_test.sh)
+
+# A build tree's own companions, registered for its launcher and started
+# from its buttons.
+trellis_script_test(launcher_companions SCRIPT ${CMAKE_CURRENT_LIST_DIR}/launcher_companions_test.sh NO_TEST_FOLDER
+                    ARGS $<TARGET_FILE:launcher> $<TARGET_FILE:launcher_companion_probe>
+                         $<TARGET_FILE:roster_desk_install_data> $<TARGET_FILE:roster_desk> $<TARGET_FILE:quorin_scan>
+                         ${PROJECT_SOURCE_DIR}/tools/installdata/register_build_tree.cmake
+                    TIMEOUT 240 LABELS x11)

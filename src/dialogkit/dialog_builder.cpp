@@ -74,10 +74,18 @@ QWidget* CreateControl(QWidget* parent, const ControlTemplate& c, const QString&
       w = list;
       break;
     }
-    case ControlKind::ListView: {
-      // A report view starts without columns; its owner adds them.
-      auto* view = new QTreeWidget(parent);
-      view->setColumnCount(0);
+    case ControlKind::ListView:
+    case ControlKind::RecordView: {
+      // A report view starts without columns; its owner adds them, or
+      // gives it a model with them.
+      QTreeView* view = nullptr;
+      if (c.kind == ControlKind::ListView) {
+        auto* items = new QTreeWidget(parent);
+        items->setColumnCount(0);
+        view = items;
+      } else {
+        view = new QTreeView(parent);
+      }
       view->setRootIsDecorated(false);
       view->setItemsExpandable(false);
       view->setUniformRowHeights(true);
@@ -167,6 +175,11 @@ std::vector<QWidget*> BuildDialogControls(QWidget* parent, const DialogTemplate&
     for (size_t j = i + 1; j < widgets.size(); ++j) {
       if (TakesMnemonicFocus(tmpl.controls[j])) {
         label->setBuddy(widgets[j]);
+        // Screen readers name most controls after their buddy label, but
+        // lists only by their own accessible name.
+        if (qobject_cast<QAbstractItemView*>(widgets[j]) && widgets[j]->accessibleName().isEmpty()) {
+          widgets[j]->setAccessibleName(StripMnemonic(label->text()));
+        }
         break;
       }
     }

@@ -19,6 +19,8 @@ enum class ControlKind : uint8_t {
   Edit,         // QLineEdit
   ListBox,      // QListWidget
   ListView,     // QTreeWidget, one column per list column
+  RecordView,   // QTreeView: a list view whose owner gives it a model (lists
+                // of tens of thousands of rows, one index a row)
   Static,       // QLabel (text: SS_LEFT / SS_CENTER)
   Icon,         // QLabel showing an icon resource
   ProgressBar,  // QProgressBar

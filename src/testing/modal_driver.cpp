@@ -14,7 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWindow>
 #include <cstdlib>
 
@@ -92,11 +92,11 @@ bool SelectRow(QWidget* dialog, int id, int row) {
     list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
     return true;
   }
-  if (auto* view = qobject_cast<QTreeWidget*>(w)) {
-    QTreeWidgetItem* item = view->topLevelItem(row);
-    if (!item) return false;
+  if (auto* view = qobject_cast<QTreeView*>(w)) {
+    const QModelIndex index = view->model() ? view->model()->index(row, 0) : QModelIndex();
+    if (!index.isValid()) return false;
     view->clearSelection();
-    view->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     return true;
   }
   return false;
@@ -110,7 +110,7 @@ bool PressButton(QWidget* dialog, int id) {
 }
 
 bool ClickHeader(QWidget* dialog, int id, int column) {
-  auto* view = qobject_cast<QTreeWidget*>(FindControl(dialog, id));
+  auto* view = qobject_cast<QTreeView*>(FindControl(dialog, id));
   if (!view || !view->isVisible()) return false;
   QHeaderView* header = view->header();
   if (!header || !header->isVisible() || column < 0 || column >= header->count()) return false;

@@ -3,12 +3,13 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "trellis/trellis.h"
+#include "editor_language.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  Abif_Initialize(1033);
+  // English, with its own forms of counted texts ("1 entry").
+  editor::UseLanguage(editor::EditorLanguages().first());
   return RUN_ALL_TESTS();
 }

@@ -115,6 +115,14 @@ void WithDialogs(const QList<DialogStep>& steps, const std::function<void()>& ca
   if (answered) *answered = next;
 }
 
+bool WaitFor(const std::function<bool()>& condition, int ms) {
+  for (int waited = 0; waited < ms; waited += 20) {
+    if (condition()) return true;
+    QTest::qWait(20);
+  }
+  return condition();
+}
+
 void Click(QWidget* widget) {
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }

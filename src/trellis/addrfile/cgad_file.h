@@ -30,15 +30,6 @@ class CGADFile : public CUnicodeFile {
   // The record loop that follows a valid header: adds entries and groups to
   // `book` until the end tag or the end of the file. Does not sort.
   uint32_t ReadRecords(CAbifData& book);
-
- private:
-  uint32_t ReadEntry(CAbifData& book);
-  uint32_t ReadGroup(CAbifData& book);
-  // Reads a text of at most `maxUnits` units and its field end into `field`.
-  uint32_t ReadText(MutableTextField field, size_t maxUnits);
-  // Reads `size` bytes of a number into `field`.
-  bool ReadNumber(void* field, size_t size);
-  bool Require(char16_t unit);
 };
 
 }  // namespace trellis

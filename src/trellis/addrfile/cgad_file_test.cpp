@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "trellis/addrfile/cgad_util.h"
 #include "trellis/addrfile/gad_test_support.h"
 
@@ -16,21 +19,37 @@ class GadFileTest : public ::testing::Test {
  protected:
   std::string PathOf(const char* name) const { return m_dir.File(name); }
 
-  // Reads `bytes` as a file into `book`. The same bytes held in memory must
-  // read alike: same result, same records, same limits reached.
-  uint32_t ReadBytes(const std::vector<uint8_t>& bytes, CAbifData& book) {
+  // Reads `bytes` as a file into `book`. The same bytes must read alike in
+  // memory and from the file in blocks of every size, down to single bytes
+  // (so that every record, text, number and unit falls across a block's
+  // end somewhere): same result, same records, same limits reached.
+  uint32_t ReadBytes(const std::vector<uint8_t>& bytes, CAbifData& book,
+                     std::initializer_list<size_t> blocks = {0, 1, 2, 3, 7, 64, 961}) {
     const std::string path = m_dir.File("hand.gad");
     WriteAll(path, bytes);
-    CAbifData inMemory(book);
-    CGADFile memory;
-    memory.OpenInMemory(bytes);
-    const uint32_t memoryRc = memory.ReadBook(inMemory);
+    const CAbifData before(book);
     const uint32_t rc = CGADUtil::Read(path, book);
-    EXPECT_EQ(memoryRc, rc);
-    EXPECT_TRUE(inMemory.IsEqual(book, ABIF_CAT_PCFAX | ABIF_CAT_FAX | ABIF_CAT_EMAIL | ABIF_CAT_SERVER |
-                                                ABIF_CAT_SUBJECT | ABIF_CAT_BODY));
-    EXPECT_EQ(inMemory.m_MyFax.GetCount(), book.m_MyFax.GetCount());
-    EXPECT_EQ(inMemory.m_MyFaxGroup.GetCount(), book.m_MyFaxGroup.GetCount());
+    for (const size_t block : blocks) {
+      for (const bool inMemory : {true, false}) {
+        SCOPED_TRACE(std::string(inMemory ? "in memory" : "from the file") + ", blocks of " +
+                     (block == 0 ? std::string("the usual size") : std::to_string(block)));
+        CAbifData other(before);
+        CGADFile file;
+        if (inMemory) {
+          file.OpenInMemory(bytes);
+        } else {
+          EXPECT_EQ(file.OpenShared(path, platform::Access::read, platform::Share::denyNone,
+                                    platform::Disposition::openExisting),
+                    0u);
+        }
+        if (block != 0) file.SetBlockBytes(block);
+        EXPECT_EQ(file.ReadBook(other), rc);
+        EXPECT_TRUE(other.IsEqual(
+            book, ABIF_CAT_PCFAX | ABIF_CAT_FAX | ABIF_CAT_EMAIL | ABIF_CAT_SERVER | ABIF_CAT_SUBJECT | ABIF_CAT_BODY));
+        EXPECT_EQ(other.m_MyFax.GetCount(), book.m_MyFax.GetCount());
+        EXPECT_EQ(other.m_MyFaxGroup.GetCount(), book.m_MyFaxGroup.GetCount());
+      }
+    }
     return rc;
   }
 
@@ -145,6 +164,12 @@ std::vector<Malformed> MalformedFiles() {
       {"entry without record end",
        Good().Units({1, 6, 3, 3, 3, 3, 3, 0, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Units({3, 3, 3}).Get(), 1, 1},
       {"file ends inside a number", Good().Unit(1).Bytes({6}).Get(), 1, 1},
+      {"file ends in the middle of a unit of a text", Good().Units({1, 6, 3}).Text(u"Si").Bytes({'x'}).Get(), 1, 1},
+      {"file ends in the middle of the header end",
+       CBytes().Text(u"KELT_VARNO_AIO_ADDRESS_BOOK_1000").Bytes({4}).Get(), 0, 0},
+      {"file ends in the middle of a field end", Good().Units({1, 6}).Bytes({3}).Get(), 1, 1},
+      {"file ends in the middle of a member",
+       Good().Units({2, 2, 3, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Units({3, 2, 3, 1}).Bytes({2}).Get(), 1, 1},
       {"file ends inside a text", Good().Units({1, 6, 3}).Text(u"Six").Get(), 1, 1},
       {"file ends inside the time", Good().Units({1, 6, 3, 3, 3, 3, 3, 0, 3}).Bytes({1, 2, 3}).Get(), 1, 1},
       {"file ends before record end",
@@ -197,6 +222,7 @@ TEST_F(GadFileTest, WellFormedEndsReadNormally) {
            .Units({3, 4}).Get(),
        0, 1},
       {"group of no members", CBytes().Header().GoodGroup(4, u"", {}).Get(), 0, 1},
+      {"a name holding NUL and record end units", CBytes().Header().GoodEntry(1, u"a\u0004\u0000b").Get(), 1, 0},
   };
   ASSERT_EQ(CBytes().Header().Get().size(), 66u);
   for (const Case& c : cases) {
@@ -206,6 +232,125 @@ TEST_F(GadFileTest, WellFormedEndsReadNormally) {
     EXPECT_EQ(book.m_MyFax.GetCount(), c.entries);
     EXPECT_EQ(book.m_MyFaxGroup.GetCount(), c.groups);
   }
+}
+
+// The file's bytes for `book` as the format lays them down, unit by unit,
+// built without the writer: entries then groups in record order, texts up
+// to their NUL without the separator units and cut to their maximum, at most
+// 30 members.
+std::vector<uint8_t> LaidDown(const CAbifData& book) {
+  CAbifData sorted(book);
+  sorted.Sort();
+  CBytes bytes;
+  bytes.Header();
+  auto text = [&](TextField field, size_t most) {
+    std::u16string t;
+    for (char16_t u : GetText(field)) {
+      if (u != 3 && u != 4 && t.size() < most) t.push_back(u);
+    }
+    bytes.Text(t).Unit(3);
+  };
+  auto time = [&](int64_t t) {
+    for (int i = 0; i < 8; ++i) bytes.Bytes({static_cast<uint8_t>(static_cast<uint64_t>(t) >> (8 * i))});
+    bytes.Unit(3);
+  };
+  for (int32_t i = 0; i < sorted.m_MyFax.GetCount(); ++i) {
+    const CAbifMyFaxData& e = sorted.m_MyFax.GetAt(i);
+    const auto* raw = reinterpret_cast<const char*>(&e);
+    bytes.Units({1, GetNumber(e), 3});
+    text(TRELLIS_TEXT(e, szName), 32);
+    text(TRELLIS_TEXT(e, szPhoneNumber), 50);
+    text(TRELLIS_TEXT(e, szCompanyName), 64);
+    text(TRELLIS_TEXT(e, szNote), 254);
+    bytes.Units({LoadField<uint8_t>(raw + offsetof(CAbifMyFaxData, byCommMode)), 3});
+    time(LoadField<int64_t>(raw + offsetof(CAbifMyFaxData, tRegistered)));
+    text(TRELLIS_TEXT(e, szOptional), 64);
+    bytes.Unit(4);
+  }
+  for (int32_t i = 0; i < sorted.m_MyFaxGroup.GetCount(); ++i) {
+    const CAbifMyFaxGroupData& g = sorted.m_MyFaxGroup.GetAt(i);
+    bytes.Units({2, GetNumber(g), 3});
+    text(TRELLIS_TEXT(g, szName), 32);
+    time(LoadField<int64_t>(reinterpret_cast<const char*>(&g) + offsetof(CAbifMyFaxGroupData, tRegistered)));
+    const int count = std::min<int>(GetMemberCount(g), 30);
+    bytes.Units({static_cast<uint16_t>(count), 3});
+    for (int m = 0; m < count; ++m) bytes.Unit(GetMember(g, m));
+    bytes.Units({3, 4});
+  }
+  return bytes.Get();
+}
+
+// A book of many records in no order, with texts of every length up to past
+// their maximum, separator units in some, groups with members out of order
+// and counts beyond what a group holds, and records that sort alike.
+CAbifData AssortedBook(int entries, int groups) {
+  std::mt19937 rng(2950);
+  auto text = [&](size_t most) {
+    std::u16string t(std::uniform_int_distribution<size_t>(0, most + 8)(rng), u'a');
+    for (char16_t& u : t) {
+      const int pick = std::uniform_int_distribution<int>(0, 60)(rng);
+      u = pick == 0   ? u'\u0003'
+          : pick == 1 ? u'\u0004'
+                      : static_cast<char16_t>(u'A' + pick % 26 + (pick > 40 ? 0xC0 : 0));
+    }
+    return t;
+  };
+  CAbifData book;
+  book.m_MyFax.m_nLimit = kNoLimit;
+  book.m_MyFaxGroup.m_nLimit = kNoLimit;
+  for (int i = 0; i < entries; ++i) {
+    const uint16_t number = static_cast<uint16_t>(std::uniform_int_distribution<int>(1, entries / 2)(rng));
+    const CAbifMyFaxData e = i % 17 == 0
+                                 ? Entry(7, u"same", u"1")  // equal records, whose order no sort fixes
+                                 : Entry(number, text(32), text(50), text(64), text(254), static_cast<uint8_t>(rng()),
+                                         static_cast<int64_t>(rng()) << 20, text(64));
+    book.AddMyFax(1, &e);
+  }
+  for (int i = 0; i < groups; ++i) {
+    std::vector<uint16_t> members(std::uniform_int_distribution<size_t>(0, 30)(rng));
+    for (uint16_t& m : members) m = static_cast<uint16_t>(rng());
+    CAbifMyFaxGroupData g = Group(static_cast<uint16_t>(rng()), text(32), members, -static_cast<int64_t>(i));
+    if (i % 11 == 0)
+      StoreField<uint16_t>(reinterpret_cast<char*>(&g) + offsetof(CAbifMyFaxGroupData, wMemberCount), 45);
+    book.AddMyFaxGroup(1, &g);
+  }
+  return book;
+}
+
+// A book far larger than the pieces the writer hands to the file: every
+// byte is where the format puts it, whatever the book's order, and it reads
+// back the same in blocks of any size.
+TEST_F(GadFileTest, ALargeBookIsWrittenByteForByteAndReadsBack) {
+  const CAbifData book = AssortedBook(1500, 700);
+  ASSERT_FALSE(book.IsSorted());
+  const std::vector<uint8_t> expected = LaidDown(book);
+  ASSERT_GT(expected.size(), 4u * 64 * 1024);
+
+  const std::string path = PathOf("large.gad");
+  ASSERT_EQ(CGADUtil::Write(path, book), 0u);
+  EXPECT_TRUE(ReadAll(path) == expected) << "the file differs from the format's layout";
+  CAbifData sorted(book);
+  sorted.Sort();
+  ASSERT_EQ(CGADUtil::Write(path, sorted), 0u);
+  EXPECT_TRUE(ReadAll(path) == expected) << "a sorted book is written otherwise";
+
+  CAbifData back;
+  back.m_MyFax.m_nLimit = kNoLimit;
+  back.m_MyFaxGroup.m_nLimit = kNoLimit;
+  ASSERT_EQ(ReadBytes(expected, back, {0, 961, 4097, 65535}), 0u);
+  EXPECT_EQ(back.m_MyFax.GetCount(), 1500);
+  EXPECT_EQ(back.m_MyFaxGroup.GetCount(), 700);
+  // What was read is written as the format lays it down (in the order of
+  // the cleaned texts now), and that reads back as it was.
+  CGADFile memory;
+  memory.OpenInMemory({});
+  ASSERT_EQ(memory.WriteBook(back), 0u);
+  EXPECT_TRUE(memory.MemoryContent() == LaidDown(back));
+  CAbifData again;
+  again.m_MyFax.m_nLimit = kNoLimit;
+  again.m_MyFaxGroup.m_nLimit = kNoLimit;
+  ASSERT_EQ(memory.ReadBook(again), 0u);
+  EXPECT_TRUE(again.IsEqual(back, ABIF_CAT_PCFAX));
 }
 
 TEST_F(GadFileTest, ReadingSortsEntriesGroupsAndMembers) {

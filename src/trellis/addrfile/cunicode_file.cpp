@@ -1,7 +1,9 @@
 #include "trellis/addrfile/cunicode_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include "platform/errors.h"
@@ -9,18 +11,27 @@
 namespace trellis {
 
 namespace {
-// Large enough that a full address book reads in a few calls, small enough
-// to stay out of the way of a caller that holds many files.
-constexpr size_t kReadAheadBytes = 64 * 1024;
-constexpr size_t kWriteChunkBytes = 64 * 1024;
+
+// A full address book (some 560 KB) reads in one block; a larger file, of a
+// book whose limits were raised, in blocks of this size, so that memory
+// stays bounded whatever the file holds.
+constexpr size_t kDefaultBlockBytes = 4 * 1024 * 1024;
+// When the size says little (a file that is growing, or no size at all),
+// blocks are still this large.
+constexpr size_t kSmallestUsualBlock = 64 * 1024;
+
+constexpr bool kHostIsLittleEndian = std::endian::native == std::endian::little;
+
 }  // namespace
 
-CUnicodeFile::CUnicodeFile() = default;
+CUnicodeFile::CUnicodeFile() : m_blockBytes(kDefaultBlockBytes) {}
 CUnicodeFile::~CUnicodeFile() = default;
+
+void CUnicodeFile::SetBlockBytes(size_t bytes) { m_blockBytes = std::max<size_t>(bytes, 1); }
 
 uint32_t CUnicodeFile::OpenShared(const std::string& path, platform::Access access, platform::Share share,
                                   platform::Disposition disposition, platform::CFileException* error) {
-  m_readPos = m_readEnd = 0;
+  ForgetReadAhead();
   m_reopenPending = false;
   const uint32_t rc = CFile::Open(path, access, share, disposition, error);
   if (rc == 0) {
@@ -33,37 +44,80 @@ uint32_t CUnicodeFile::OpenShared(const std::string& path, platform::Access acce
 void CUnicodeFile::OpenInMemory(std::vector<uint8_t> bytes) {
   m_inMemory = true;
   m_access = platform::Access::readWrite;
-  m_readAhead = std::move(bytes);
-  m_readPos = 0;
-  m_readEnd = m_readAhead.size();
+  m_memory = std::move(bytes);
+  SeekToBegin();
 }
 
-size_t CUnicodeFile::ReadBuffered(void* buffer, size_t count) {
-  auto* out = static_cast<uint8_t*>(buffer);
-  size_t done = 0;
-  while (done < count) {
-    if (m_readPos == m_readEnd) {
-      if (m_inMemory) break;
-      if (m_reopenPending) Reopen();
-      if (m_readAhead.size() < kReadAheadBytes) m_readAhead.resize(kReadAheadBytes);
-      m_readPos = 0;
-      m_readEnd = CFile::Read(m_readAhead.data(), m_readAhead.size());
-      if (m_readEnd == 0) break;
-    }
-    const size_t n = std::min(count - done, m_readEnd - m_readPos);
-    std::memcpy(out + done, m_readAhead.data() + m_readPos, n);
-    m_readPos += n;
-    done += n;
+void CUnicodeFile::ForgetReadAhead() {
+  m_unitPos = m_unitEnd = 0;
+  m_oddByte = false;
+  m_atEnd = false;
+  m_memoryPos = 0;
+  m_sourceBytesLeft = 0;
+}
+
+size_t CUnicodeFile::ReadSource(void* out, size_t count) {
+  if (!m_inMemory) return CFile::Read(out, count);
+  const size_t n = std::min(count, m_memory.size() - m_memoryPos);
+  if (n != 0) std::memcpy(out, m_memory.data() + m_memoryPos, n);
+  m_memoryPos += n;
+  return n;
+}
+
+bool CUnicodeFile::ReadBlock() {
+  if (m_reopenPending) Reopen();
+  if (m_atEnd) return false;
+  // The units not read yet, and a byte waiting for its partner, move to the
+  // front; the block goes behind them.
+  const size_t keptUnits = m_unitEnd - m_unitPos;
+  const size_t keptBytes = 2 * keptUnits + (m_oddByte ? 1 : 0);
+  // The rest of the source as its size tells, and a byte more, which finds
+  // the end without another call (or shows that the file grew).
+  const uint64_t wanted = std::max<uint64_t>(
+      m_sourceBytesLeft == std::numeric_limits<uint64_t>::max() ? m_sourceBytesLeft : m_sourceBytesLeft + 1,
+      kSmallestUsualBlock);
+  const size_t request = static_cast<size_t>(std::min<uint64_t>(wanted, m_blockBytes));
+  const size_t unitsNeeded = (keptBytes + request + 1) / 2;
+  if (unitsNeeded > m_unitCapacity) {
+    std::unique_ptr<char16_t[]> larger(new char16_t[unitsNeeded]);
+    if (keptBytes != 0) std::memcpy(larger.get(), m_units.get() + m_unitPos, keptBytes);
+    m_units = std::move(larger);
+    m_unitCapacity = unitsNeeded;
+  } else if (keptBytes != 0 && m_unitPos != 0) {
+    std::memmove(m_units.get(), m_units.get() + m_unitPos, keptBytes);
   }
-  return done;
+  m_unitPos = 0;
+  m_unitEnd = keptUnits;
+
+  const size_t got = ReadSource(reinterpret_cast<uint8_t*>(m_units.get()) + keptBytes, request);
+  // The source gives fewer bytes than asked only at its end.
+  if (got < request) m_atEnd = true;
+  m_sourceBytesLeft -= std::min<uint64_t>(m_sourceBytesLeft, got);
+  const size_t totalBytes = keptBytes + got;
+  const size_t newEnd = totalBytes / 2;
+  // The file is little-endian; the units are turned into host order once,
+  // here, as they arrive.
+  if constexpr (!kHostIsLittleEndian) {
+    for (size_t i = keptUnits; i < newEnd; ++i) {
+      m_units[i] = static_cast<char16_t>((m_units[i] >> 8) | (m_units[i] << 8));
+    }
+  }
+  m_unitEnd = newEnd;
+  m_oddByte = (totalBytes % 2) != 0;
+  return got != 0;
 }
 
-bool CUnicodeFile::ReadExact(void* buffer, size_t count) { return ReadBuffered(buffer, count) == count; }
+std::u16string_view CUnicodeFile::PeekUnits(size_t wanted) {
+  while (m_unitEnd - m_unitPos < wanted && ReadBlock()) {
+  }
+  return std::u16string_view(m_units.get() + m_unitPos, m_unitEnd - m_unitPos);
+}
 
 bool CUnicodeFile::ReadUnit(char16_t& unit) {
-  uint8_t bytes[2];
-  if (!ReadExact(bytes, 2)) return false;
-  unit = static_cast<char16_t>(bytes[0] | (bytes[1] << 8));
+  const std::u16string_view units = PeekUnits(1);
+  if (units.empty()) return false;
+  unit = units[0];
+  SkipUnits(1);
   return true;
 }
 
@@ -73,21 +127,42 @@ char16_t CUnicodeFile::ReadUnit() {
 }
 
 void CUnicodeFile::SeekToBegin() {
-  m_readPos = 0;
-  if (m_inMemory) return;
-  m_readEnd = 0;
+  ForgetReadAhead();
+  if (m_inMemory) {
+    m_sourceBytesLeft = m_memory.size();
+    return;
+  }
   if (m_reopenPending) {
     Reopen();  // opens at the first byte
     return;
   }
   CFile::Seek(0, SEEK_SET);
+  m_sourceBytesLeft = CFile::GetLength();
 }
 
-void CUnicodeFile::ReplaceContent(const std::vector<uint8_t>& bytes) {
+void CUnicodeFile::ReplaceContent(const std::function<void(const UnitSink& sink)>& produce) {
+  // Each piece is turned into the file's byte order once, on its way out.
+  std::vector<uint8_t> swapped;
+  auto bytesOf = [&](std::u16string_view units) -> std::pair<const uint8_t*, size_t> {
+    if constexpr (kHostIsLittleEndian) {
+      return {reinterpret_cast<const uint8_t*>(units.data()), 2 * units.size()};
+    } else {
+      swapped.resize(2 * units.size());
+      for (size_t i = 0; i < units.size(); ++i) {
+        swapped[2 * i] = static_cast<uint8_t>(units[i] & 0xFF);
+        swapped[2 * i + 1] = static_cast<uint8_t>(units[i] >> 8);
+      }
+      return {swapped.data(), swapped.size()};
+    }
+  };
   if (m_inMemory) {
-    m_readAhead = bytes;
-    m_readPos = 0;
-    m_readEnd = bytes.size();
+    std::vector<uint8_t> content;
+    produce([&](std::u16string_view units) {
+      const auto [bytes, size] = bytesOf(units);
+      content.insert(content.end(), bytes, bytes + size);
+    });
+    m_memory = std::move(content);
+    SeekToBegin();
     return;
   }
   const std::string path = GetFilePath();
@@ -103,9 +178,10 @@ void CUnicodeFile::ReplaceContent(const std::vector<uint8_t>& bytes) {
   platform::CReplacementFile replacement;
   platform::CFileException error;
   if (replacement.Begin(path, &error) != 0) throw error;
-  for (size_t pos = 0; pos < bytes.size(); pos += kWriteChunkBytes) {
-    replacement.Write(bytes.data() + pos, std::min(kWriteChunkBytes, bytes.size() - pos));
-  }
+  produce([&](std::u16string_view units) {
+    const auto [bytes, size] = bytesOf(units);
+    replacement.Write(bytes, size);
+  });
   // Our own "deny write" open kept other writers and lock handles away while
   // the new content was prepared, and it stays open across the rename, so
   // nobody can take the file between the check and the replacement.
@@ -116,14 +192,14 @@ void CUnicodeFile::ReplaceContent(const std::vector<uint8_t>& bytes) {
   // Reading on (the update reads back what it wrote) opens the new file.
   m_replacedPath = path;
   Abort();
-  m_readPos = m_readEnd = 0;
+  ForgetReadAhead();
   m_reopenPending = true;
 }
 
 void CUnicodeFile::Reopen() {
   const std::string path = m_reopenPending ? m_replacedPath : GetFilePath();
   m_reopenPending = false;
-  m_readPos = m_readEnd = 0;
+  ForgetReadAhead();
   platform::CFileException error;
   uint32_t rc = CFile::Open(path, m_access, m_share, platform::Disposition::openExisting, &error);
   if (rc == platform::kErrorSharingViolation && m_access != platform::Access::read) {
@@ -133,6 +209,7 @@ void CUnicodeFile::Reopen() {
                      &error);
   }
   if (rc != 0) throw error;
+  m_sourceBytesLeft = CFile::GetLength();
 }
 
 }  // namespace trellis

@@ -363,6 +363,28 @@ TEST_F(GadExportsTest, ALockHandleKeepsWritersOutAndReadersIn) {
   EXPECT_TRUE(StrayFiles({"locked.gad"}).empty());
 }
 
+// Bytes that another open holds locked cannot be read, wherever they lie
+// in the book; the reader gets the lock violation and, once the lock is
+// gone, the whole book.
+TEST_F(GadExportsTest, LockedBytesKeepReadersOutUntilReleased) {
+  const std::u16string path = PathOf("ranges.gad");
+  const CAbifData content = SampleBook(300, 20, 1);
+  const std::vector<uint8_t> bytes = Prepare(path, content);
+  ASSERT_GT(bytes.size(), 64u * 1024);
+  platform::CFile holder;
+  ASSERT_EQ(holder.Open(Utf8(path), platform::Access::readWrite, platform::Share::denyNone,
+                        platform::Disposition::openExisting),
+            0u);
+  for (const uint64_t at : {uint64_t{0}, uint64_t{70}, uint64_t{bytes.size() / 2}, uint64_t{bytes.size() - 1}}) {
+    SCOPED_TRACE("locked at " + std::to_string(at));
+    holder.LockRange(at, 1);
+    CBook book;
+    EXPECT_EQ(AbifGADFile_Read(path.c_str(), book.Handle(), 0), 33u);
+    holder.UnlockRange(at, 1);
+    EXPECT_TRUE(ReadBack(path).IsEqual(content, ABIF_CAT_PCFAX));
+  }
+}
+
 TEST_F(GadExportsTest, LockCreatesAMissingFileAndFailsQuietly) {
   CLogCapture log(m_dir.Path());
   const std::u16string path = PathOf("created-by-lock.gad");

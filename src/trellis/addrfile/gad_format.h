@@ -27,6 +27,12 @@ constexpr size_t kMaxOptional = 64;
 // What a group record's member array holds.
 constexpr int kMaxMembers = 30;
 
+// The longest records in units, tag included: a text of at most M units
+// takes at most M + 1 with its field end.
+constexpr size_t kMaxEntryUnits = 3 + (kMaxName + 1) + (kMaxPhoneNumber + 1) + (kMaxCompanyName + 1) + (kMaxNote + 1) +
+                                  2 + 5 + (kMaxOptional + 1) + 1;
+constexpr size_t kMaxGroupUnits = 3 + (kMaxName + 1) + 5 + 2 + kMaxMembers + 2;
+
 // The file cannot carry these units inside a text: they would end the field
 // or the record early.
 constexpr bool IsReservedUnit(char16_t unit) { return unit == kFieldEnd || unit == kRecordEnd; }

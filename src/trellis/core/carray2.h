@@ -55,6 +55,12 @@ class CArray2 {
     return 0;
   }
 
+  // Drops the records from position `count` on; the list keeps the rest.
+  void Truncate(int32_t count) {
+    if (count >= 0 && count < GetCount()) m_records.erase(m_records.begin() + count, m_records.end());
+    if (m_records.empty()) m_bSorted = true;
+  }
+
   void RemoveAll() {
     decltype(m_records)().swap(m_records);
     m_bSorted = true;
@@ -122,8 +128,13 @@ class CArray2 {
     if constexpr (kIsGroup<Record>) {
       for (Record& r : m_records) SortMembers(r);
     }
-    std::sort(m_records.begin(), m_records.end(),
-              [](const Record& a, const Record& b) { return Traits::Compare(a, b) < 0; });
+    const auto before = [](const Record& a, const Record& b) { return Traits::Compare(a, b) < 0; };
+    // Lists often come in order already (a file this library wrote, a
+    // device's reply): one look costs far less than the moves of whole
+    // records that sorting an ordered list still makes.
+    if (!std::is_sorted(m_records.begin(), m_records.end(), before)) {
+      std::sort(m_records.begin(), m_records.end(), before);
+    }
     m_bSorted = true;
   }
 

@@ -80,7 +80,7 @@ CDumpLog::Paths& CDumpLog::PathsLocked() {
 }
 
 void CDumpLog::SetModulePath(const std::string& modulePath) {
-  std::lock_guard lock(m_settingsMutex);
+  platform::CMutexLock lock(m_settingsMutex);
   PathsLocked().m_strModulePath = modulePath;
 }
 
@@ -91,7 +91,7 @@ void CDumpLog::ResetForTesting() {
 
 void CDumpLog::EnsureInitialised() {
   if (m_bInitialised.load(std::memory_order_acquire)) return;
-  std::lock_guard lock(m_settingsMutex);
+  platform::CMutexLock lock(m_settingsMutex);
   if (m_bInitialised.load(std::memory_order_relaxed)) return;
   Paths& paths = PathsLocked();
   if (paths.m_strModulePath.empty()) {
@@ -174,7 +174,7 @@ void CDumpLog::Append(const std::string& line) {
   std::string path;
   bool privateLog = false;
   {
-    std::lock_guard lock(m_settingsMutex);
+    platform::CMutexLock lock(m_settingsMutex);
     Paths& paths = PathsLocked();
     path = paths.m_strLogPath;
     privateLog = paths.m_bPrivateLog;

@@ -5,8 +5,9 @@
 #include <atomic>
 #include <cstdarg>
 #include <cstdint>
-#include <mutex>
 #include <string>
+
+#include "platform/mutex.h"
 
 namespace trellis {
 
@@ -48,7 +49,7 @@ class CDumpLog {
   // (or the user's own files, library_files.h); the library frame sets it
   // before the first line. Without it the log uses the module that contains
   // this code. Which files count is decided when the settings are read.
-  void SetModulePath(const std::string& modulePath);
+  void SetModulePath(const std::string& modulePath) EXCLUDES(m_settingsMutex);
 
   // Shown once when the log file cannot be written; the log then turns off.
   using FileErrorHandler = void (*)();
@@ -61,9 +62,13 @@ class CDumpLog {
   bool Enabled(int level, uint32_t category);
 
  private:
-  void EnsureInitialised();
-  void Append(const std::string& line);
+  void EnsureInitialised() EXCLUDES(m_settingsMutex);
+  void Append(const std::string& line) EXCLUDES(m_settingsMutex);
 
+  // Read without a lock on every call, so that a log that is off costs a
+  // comparison: atomics, by design. The settings are stored once, under
+  // m_settingsMutex, before m_bInitialised is released; after that only a
+  // file error (turning the log off) and the tests write them.
   std::atomic<bool> m_bInitialised{false};
   std::atomic<int> m_nLevel{0};
   std::atomic<uint32_t> m_dwCategory{0xFFFFFFFFu};
@@ -75,10 +80,10 @@ class CDumpLog {
     bool m_bPrivateLog = false;  // the user's own log: only he may read it
     bool m_bFolderMade = false;  // its folder was made (once per process)
   };
-  Paths& PathsLocked();  // m_settingsMutex held
+  Paths& PathsLocked() REQUIRES(m_settingsMutex);
 
-  std::mutex m_settingsMutex;  // guards the paths
-  Paths* m_pPaths = nullptr;
+  platform::CMutex m_settingsMutex;
+  Paths* m_pPaths GUARDED_BY(m_settingsMutex) PT_GUARDED_BY(m_settingsMutex) = nullptr;
   std::atomic<FileErrorHandler> m_onFileError{nullptr};
 };
 

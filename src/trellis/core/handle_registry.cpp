@@ -1,8 +1,8 @@
 #include "trellis/core/handle_registry.h"
 
-#include <mutex>
 #include <unordered_map>
 
+#include "platform/mutex.h"
 #include "trellis/core/cabif_data.h"
 
 namespace trellis {
@@ -15,8 +15,8 @@ struct Entry {
 };
 
 struct Registry {
-  std::mutex mutex;
-  std::unordered_map<const void*, Entry> live;
+  platform::CMutex mutex;
+  std::unordered_map<const void*, Entry> live GUARDED_BY(mutex);
 };
 
 Registry& TheRegistry() {
@@ -26,49 +26,55 @@ Registry& TheRegistry() {
   return *registry;
 }
 
+// The entry of a handle that is live as `kind`, or null.
+Entry* LiveEntry(Registry& r, const void* handle, HandleKind kind) REQUIRES(r.mutex) {
+  auto it = r.live.find(handle);
+  if (it == r.live.end() || it->second.kind != kind || it->second.taken) return nullptr;
+  return &it->second;
+}
+
 }  // namespace
 
 void CHandleRegistry::Add(const void* handle, HandleKind kind) {
   Registry& r = TheRegistry();
-  std::lock_guard lock(r.mutex);
+  platform::CMutexLock lock(r.mutex);
   r.live[handle] = Entry{kind};
 }
 
 bool CHandleRegistry::Take(const void* handle, HandleKind kind) {
   if (handle == nullptr) return false;
   Registry& r = TheRegistry();
-  std::lock_guard lock(r.mutex);
-  auto it = r.live.find(handle);
-  if (it == r.live.end() || it->second.kind != kind || it->second.taken) return false;
-  if (it->second.holds > 0) {
-    it->second.taken = true;
+  platform::CMutexLock lock(r.mutex);
+  Entry* entry = LiveEntry(r, handle, kind);
+  if (entry == nullptr) return false;
+  if (entry->holds > 0) {
+    entry->taken = true;
     return false;
   }
-  r.live.erase(it);
+  r.live.erase(handle);
   return true;
 }
 
 bool CHandleRegistry::IsLive(const void* handle, HandleKind kind) {
   if (handle == nullptr) return false;
   Registry& r = TheRegistry();
-  std::lock_guard lock(r.mutex);
-  auto it = r.live.find(handle);
-  return it != r.live.end() && it->second.kind == kind && !it->second.taken;
+  platform::CMutexLock lock(r.mutex);
+  return LiveEntry(r, handle, kind) != nullptr;
 }
 
 bool CHandleRegistry::Acquire(const void* handle, HandleKind kind) {
   if (handle == nullptr) return false;
   Registry& r = TheRegistry();
-  std::lock_guard lock(r.mutex);
-  auto it = r.live.find(handle);
-  if (it == r.live.end() || it->second.kind != kind || it->second.taken) return false;
-  ++it->second.holds;
+  platform::CMutexLock lock(r.mutex);
+  Entry* entry = LiveEntry(r, handle, kind);
+  if (entry == nullptr) return false;
+  ++entry->holds;
   return true;
 }
 
 bool CHandleRegistry::Release(const void* handle) {
   Registry& r = TheRegistry();
-  std::lock_guard lock(r.mutex);
+  platform::CMutexLock lock(r.mutex);
   auto it = r.live.find(handle);
   if (it == r.live.end()) return false;
   if (--it->second.holds > 0 || !it->second.taken) return false;

@@ -132,6 +132,7 @@ void SortMembers(Record& r) {
   const int n = MemberCountInArray(r);
   uint16_t members[RecordTraits<Record>::kMemberCapacity];
   for (int i = 0; i < n; ++i) members[i] = GetMember(r, i);
+  if (std::is_sorted(members, members + n)) return;
   std::sort(members, members + n);
   for (int i = 0; i < n; ++i) SetMember(r, i, members[i]);
 }

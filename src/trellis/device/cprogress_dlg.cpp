@@ -72,10 +72,10 @@ bool CProgressDlg::OnInitDialog() {
   // finds a dialog that processes its messages.
   QTimer::singleShot(0, this, [this] {
     {
-      std::lock_guard lock(m_loopMutex);
+      platform::CMutexLock lock(m_loopMutex);
       m_bLoopRunning = true;
     }
-    m_loopStarted.notify_all();
+    m_loopStarted.NotifyAll();
   });
   m_bWorkerStarted = true;
   m_pThread = std::make_unique<std::thread>(&CProgressDlg::ThreadFunc, this);
@@ -92,8 +92,8 @@ void CProgressDlg::ThreadFunc() {
     // before it has told the dialog that it is done.
   }
   {
-    std::unique_lock lock(m_loopMutex);
-    m_loopStarted.wait(lock, [this] { return m_bLoopRunning; });
+    platform::CMutexLock lock(m_loopMutex);
+    while (!m_bLoopRunning) m_loopStarted.Wait(lock);
   }
   Post([this] { OnThreadDone(); });
   g_DumpLog.Info(LOG_DEV, "CProgressDlg::ThreadFunc: End\n");
@@ -101,7 +101,7 @@ void CProgressDlg::ThreadFunc() {
 
 void CProgressDlg::Post(std::function<void()> fn) {
   {
-    std::lock_guard lock(m_queueMutex);
+    platform::CMutexLock lock(m_queueMutex);
     m_queue.push_back(std::move(fn));
   }
   emit Posted();
@@ -110,7 +110,7 @@ void CProgressDlg::Post(std::function<void()> fn) {
 void CProgressDlg::Drain() {
   std::vector<std::function<void()>> calls;
   {
-    std::lock_guard lock(m_queueMutex);
+    platform::CMutexLock lock(m_queueMutex);
     calls.swap(m_queue);
   }
   for (auto& call : calls) call();

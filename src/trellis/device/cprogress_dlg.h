@@ -5,14 +5,13 @@
 #pragma once
 #include <QTimer>
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
+#include "platform/mutex.h"
 #include "trellis/device/cjob_progress.h"
 #include "trellis/l10n/cl10n_dialog.h"
 #include "trellis/l10n/resource_ids.h"
@@ -45,7 +44,7 @@ class CProgressDlg : public CL10NDialog, public CJobProgress {
   bool InNoCancelPhase() const override;
   bool ConfirmOverwrite() override;
 
-  // Set before DoModal.
+  // Set before DoModal. Both threads call the clock.
   void SetClock(Clock clock) { m_clock = std::move(clock); }
   bool m_bShowPercentage = true;
   bool m_bShowEstimate = true;
@@ -69,10 +68,10 @@ class CProgressDlg : public CL10NDialog, public CJobProgress {
   bool NeedsAnswer() const override { return false; }
 
  private:
-  void ThreadFunc();
+  void ThreadFunc() EXCLUDES(m_loopMutex);
   // Runs `fn` on the dialog's thread, after everything posted before it.
-  void Post(std::function<void()> fn);
-  void Drain();
+  void Post(std::function<void()> fn) EXCLUDES(m_queueMutex);
+  void Drain() EXCLUDES(m_queueMutex);
   void OnThreadDone();
   void RefreshTexts(uint64_t now);
   void OnUpdateTimer();
@@ -81,6 +80,8 @@ class CProgressDlg : public CL10NDialog, public CJobProgress {
   void RestoreCursor();
   void SetText(int id, const QString& text);
 
+  // Set before the worker starts and only read after: the thread's start
+  // orders them for the worker.
   JobFunction m_job;
   Clock m_clock;
   const bool m_bVisible;
@@ -96,18 +97,25 @@ class CProgressDlg : public CL10NDialog, public CJobProgress {
   QTimer m_updateTimer;       // 1 s: refresh the texts
   QTimer m_cancelDelayTimer;  // 500 ms: enable Cancel
 
-  // Shared with the worker: each written by one side only (the dialog sets
-  // the cancel request and the loop mark; the worker enters the no-cancel
-  // phase and thereby drops the cancel request).
+  // Shared with the worker without a lock, by design: the worker polls them
+  // between steps and must never wait for the dialog. The dialog sets the
+  // cancel request; the worker enters the no-cancel phase and then drops
+  // the request. A request the dialog sets after that is void: a request
+  // counts only while m_bNoCancel is clear (CancelRequested()), and
+  // m_bNoCancel is never cleared.
   std::atomic<bool> m_bCancel{false};
   std::atomic<bool> m_bNoCancel{false};
-  // Set by the first pass of the modal loop; the worker waits for it.
-  std::mutex m_loopMutex;
-  std::condition_variable m_loopStarted;
-  bool m_bLoopRunning = false;
 
-  std::mutex m_queueMutex;
-  std::vector<std::function<void()>> m_queue;
+  // Set by the first pass of the modal loop; the worker waits for it.
+  platform::CMutex m_loopMutex;
+  platform::CConditionVariable m_loopStarted;
+  bool m_bLoopRunning GUARDED_BY(m_loopMutex) = false;
+
+  // The worker's calls for the dialog's thread, in the order posted.
+  platform::CMutex m_queueMutex;
+  std::vector<std::function<void()>> m_queue GUARDED_BY(m_queueMutex);
+
+  // Dialog thread only: started in OnInitDialog, joined when it is done.
   std::unique_ptr<std::thread> m_pThread;
 };
 

@@ -4,11 +4,11 @@
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace trellis {
 
-void CDlgListCtrl::SubclassDlgItem(QTreeWidget* view, IDlgListOwner* owner) {
+void CDlgListCtrl::SubclassDlgItem(QTreeView* view, IDlgListOwner* owner) {
   m_pView = view;
   m_pOwner = owner;
   // A press on a row of a multiple selection keeps the selection, so that
@@ -23,7 +23,7 @@ bool CDlgListCtrl::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       auto* e = static_cast<QMouseEvent*>(event);
-      m_bPressedOnRow = e->button() == Qt::LeftButton && m_pView->itemAt(e->position().toPoint()) != nullptr;
+      m_bPressedOnRow = e->button() == Qt::LeftButton && m_pView->indexAt(e->position().toPoint()).isValid();
       m_pressPos = e->position().toPoint();
       return false;
     }
@@ -52,7 +52,7 @@ bool CDlgListCtrl::eventFilter(QObject* watched, QEvent* event) {
       // The list handles the click first; the owner acts on the rows after.
       const QPointF where = e->globalPosition();
       IDlgListOwner* owner = m_pOwner;
-      QPointer<QTreeWidget> view(m_pView);
+      QPointer<QTreeView> view(m_pView);
       QMetaObject::invokeMethod(
           this, [owner, where, view] { if (view) owner->OnListLButtonDblClk(where); }, Qt::QueuedConnection);
       return false;

@@ -10,7 +10,7 @@
 #include <QPoint>
 #include <QPointF>
 
-class QTreeWidget;
+class QTreeView;
 
 namespace trellis {
 
@@ -36,14 +36,14 @@ class CDlgListCtrl : public QObject {
   CDlgListCtrl() = default;
   // Takes over `view`; its rows can then be dragged (by the owner's drag,
   // never the toolkit's own).
-  void SubclassDlgItem(QTreeWidget* view, IDlgListOwner* owner);
-  QTreeWidget* View() const { return m_pView; }
+  void SubclassDlgItem(QTreeView* view, IDlgListOwner* owner);
+  QTreeView* View() const { return m_pView; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QTreeWidget* m_pView = nullptr;
+  QTreeView* m_pView = nullptr;
   IDlgListOwner* m_pOwner = nullptr;
   bool m_bPressedOnRow = false;  // a drag may begin
   QPoint m_pressPos;

@@ -177,7 +177,7 @@ int CImportCSVWizPage::OnWizardNext() {
     m_bTitleLastRead = title;
     // Whatever was chosen from an earlier reading no longer matches the
     // source book, also when this reading stopped half-way.
-    wizard.m_ResultBook.RemoveAll();
+    wizard.ClearResult();
     wizard.m_nSelectedCount = 0;
     wizard.m_Selection.clear();
     m_bSourceRead = rc == 0;

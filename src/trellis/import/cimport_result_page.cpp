@@ -2,7 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <numeric>
 #include <vector>
 
@@ -24,13 +24,13 @@ CImportResultWizPage::CImportResultWizPage() : CImportWizPage(IDD_IMPORT_CONFIRM
 }
 
 CImportResultWizPage::~CImportResultWizPage() {
-  // The rows read from the source, which goes before the page's controls.
-  if (m_pView) m_pView->clear();
+  // The list lets go of the source's rows before the source goes.
+  m_pList.reset();
 }
 
 bool CImportResultWizPage::OnInitDialog() {
   // The page's controls are new: so are the list's header and rows.
-  m_pView = Item<QTreeWidget>(IDC_RECORD_LIST);
+  m_pView = Item<QTreeView>(IDC_RECORD_LIST);
   m_pList = std::make_unique<CRecordListView>(m_pView);
   connect(m_pList.get(), &CRecordListView::HeaderClicked, m_pList.get(), &CRecordListView::SortBy);
   m_pSource.reset();
@@ -54,7 +54,7 @@ bool CImportResultWizPage::OnSetActive() {
     changed = true;
   }
   if (changed) {
-    wizard.m_ResultBook.RemoveAll();
+    wizard.ClearResult();
     wizard.m_nSelectedCount = 0;
   }
   FillList();
@@ -86,20 +86,30 @@ void CImportResultWizPage::OnCommand(int id) {
 
 void CImportResultWizPage::FillList() {
   CImportWizard& wizard = Wizard();
-  Item<QLabel>(IDC_RECORD_COUNT)
-      ->setText(QString::fromStdU16String(FormatL10n(LoadL10nString(IDS_ITEMS_TO_IMPORT), {wizard.m_nSelectedCount})));
+  const QString count =
+      QString::fromStdU16String(FormatL10n(LoadL10nString(IDS_ITEMS_TO_IMPORT), {wizard.m_nSelectedCount}));
+  Item<QLabel>(IDC_RECORD_COUNT)->setText(count);
+  // The count line is the list's label; a screen reader names the list by it.
+  m_pView->setAccessibleName(count);
   QWidget* reselect = GetDlgItem(IDC_RESELECT);
   reselect->setVisible(true);
   reselect->setEnabled(true);
 
   // A new source for every filling, as the destination may have changed;
-  // the old rows go before the source they read from.
-  auto source = std::make_unique<CRecordSource>(wizard.m_nDestination, &wizard.m_ResultBook);
+  // the old rows go before the source they read from. Records chosen from
+  // the file are shown where they are, in the source book.
+  const bool named = !wizard.m_ResultRows.empty();
+  auto source =
+      std::make_unique<CRecordSource>(wizard.m_nDestination, named ? &wizard.m_SourceBook : &wizard.m_ResultBook);
   m_pList->Reset(source.get());
   m_pSource = std::move(source);
-  std::vector<int32_t> rows(static_cast<size_t>(m_pSource->RecordCount()));
-  std::iota(rows.begin(), rows.end(), 0);
-  m_pList->AddRows(rows);
+  if (named) {
+    m_pList->AddRows(wizard.m_ResultRows);
+  } else {
+    std::vector<int32_t> rows(static_cast<size_t>(m_pSource->RecordCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    m_pList->AddRows(rows);
+  }
   m_pList->SortBy(0);
 }
 
@@ -118,18 +128,12 @@ bool CImportResultWizPage::RunAddressSourceChoice() {
     L10nMessageBox(IDS_UNABLE_TO_IMPORT, MB_OK | MB_ICONEXCLAMATION);
     return false;
   }
-  wizard.m_ResultBook.RemoveAll();
+  wizard.ClearResult();
   const uint32_t appended = wizard.m_ResultBook.Append(picked);
   const CRecordSource source(wizard.m_nDestination, &wizard.m_ResultBook);
   wizard.m_nSelectedCount = source.RecordCount();
   if (appended == ABIF_E_LIMIT) {
-    int32_t limit = 0;
-    if (const CImportDestination* d = FindImportDestination(wizard.m_nDestination)) {
-      limit = d->list == Kind::MyFax ? wizard.m_ResultBook.m_MyFax.m_nLimit
-              : d->list == Kind::Fax ? wizard.m_ResultBook.m_Fax.m_nLimit
-                                     : wizard.m_ResultBook.m_EMail.m_nLimit;
-    }
-    L10nMessageBoxFormat(IDS_IMPORT_LIMIT_CUT, MB_OK | MB_ICONEXCLAMATION, 0, {limit});
+    L10nMessageBoxFormat(IDS_IMPORT_LIMIT_CUT, MB_OK | MB_ICONEXCLAMATION, 0, {wizard.DestinationLimit()});
   }
   FillList();
   return true;
@@ -144,7 +148,8 @@ void CImportResultWizPage::OnBnClickedBtMapi() {
     CImportSelLineDlg dlg(wizard.m_nDestination, &wizard.m_SourceBook, wizard.m_dwOptions,
                           wizard.DestinationLimit(), wizard.m_Selection, this);
     if (dlg.DoModal() == IDOK) {
-      dlg.MoveChosenInto(wizard.m_ResultBook);
+      wizard.ClearResult();
+      wizard.m_ResultRows = dlg.ChosenRows();
       wizard.m_nSelectedCount = dlg.ChosenCount();
       wizard.m_Selection = dlg.Selection();
       FillList();

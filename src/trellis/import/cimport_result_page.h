@@ -5,7 +5,7 @@
 #pragma once
 #include <QPointer>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,11 +43,11 @@ class CImportResultWizPage : public CImportWizPage {
   void FillList();
   bool RunAddressSourceChoice();
 
-  QPointer<QTreeWidget> m_pView;
+  QPointer<QTreeView> m_pView;
   uint32_t m_nLastDestination = 0xFFFFFFFF;
   uint32_t m_nLastSourceType = 0xFFFFFFFF;
   std::u16string m_strLastPath;
-  std::unique_ptr<CRecordSource> m_pSource;  // the wizard's result book
+  std::unique_ptr<CRecordSource> m_pSource;  // the book the result's records are in
   std::unique_ptr<CRecordListView> m_pList;
   QTimer m_timer;
 };

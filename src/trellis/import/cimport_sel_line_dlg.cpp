@@ -7,11 +7,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 #include <utility>
 
 #include "trellis/core/ctrellis_app.h"
+#include "trellis/import/chosen_records.h"
+#include "trellis/import/destination_list.h"
 #include "trellis/import/import_slots.h"
 #include "trellis/import/import_wiz_page.h"
 #include "dialogkit/dialog_builder.h"
@@ -22,27 +24,12 @@ namespace {
 
 // Every column of the dialog's lists is this wide, or wider for its title.
 constexpr int kColumnWidth = 100;
-// Moving more rows than this rebuilds the lists in one go; fewer are taken
-// out one by one, which keeps the lists where the user scrolled them.
-constexpr size_t kRowByRowMoves = 256;
-
-template <typename Record>
-void AppendChosen(CArray2<Record>& chosen, const CArray2<Record>& source, const std::vector<int32_t>& order,
-                  std::vector<int32_t>& selection, int32_t& count) {
-  chosen.Reserve(static_cast<int64_t>(order.size()));
-  for (const int32_t index : order) {
-    if (index < 0 || index >= source.GetCount() || chosen.IsFull()) continue;
-    chosen.Add(source.GetAt(index));
-    selection[static_cast<size_t>(index)] = 1;
-    ++count;
-  }
-}
-
 // A picture of a row as it is dragged: its image and first cell.
-QPixmap RowPicture(QTreeWidget* view, QTreeWidgetItem* row) {
+QPixmap RowPicture(const QTreeView* view, int row) {
   const QFontMetrics fm(view->font());
-  const QString text = row->text(0);
-  const QIcon icon = row->icon(0);
+  const QModelIndex cell = view->model()->index(row, 0);
+  const QString text = cell.data(Qt::DisplayRole).toString();
+  const QIcon icon = cell.data(Qt::DecorationRole).value<QIcon>();
   const int iconSide = icon.isNull() ? 0 : 16;
   const int gap = icon.isNull() ? 0 : 3;
   const int height = std::max(iconSide, fm.height()) + 2;
@@ -81,16 +68,14 @@ CImportSelLineDlg::CImportSelLineDlg(uint32_t destination, const CAbifData* sour
 }
 
 CImportSelLineDlg::~CImportSelLineDlg() {
+  // The lists let go of m_source's rows as they go, before m_source.
   EndDrag();
-  // Rows read from m_source, which goes before the dialog's controls.
-  if (m_pLeft) m_pLeft->View()->clear();
-  if (m_pRight) m_pRight->View()->clear();
 }
 
 bool CImportSelLineDlg::OnInitDialog() {
   if (!CL10NDialog::OnInitDialog()) return false;
-  auto* left = Item<QTreeWidget>(IDC_AVAILABLE_LIST);
-  auto* right = Item<QTreeWidget>(IDC_CHOSEN_LIST);
+  auto* left = Item<QTreeView>(IDC_AVAILABLE_LIST);
+  auto* right = Item<QTreeView>(IDC_CHOSEN_LIST);
   m_pLeft = std::make_unique<CRecordListView>(left, kColumnWidth);
   m_pRight = std::make_unique<CRecordListView>(right, kColumnWidth);
   m_LeftCtrl.SubclassDlgItem(left, this);
@@ -100,14 +85,15 @@ bool CImportSelLineDlg::OnInitDialog() {
     list->View()->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->Reset(&m_source);
     connect(list, &CRecordListView::HeaderClicked, list, &CRecordListView::SortBy);
-    connect(list->View(), &QTreeWidget::itemSelectionChanged, this, &CImportSelLineDlg::UpdateButtons);
+    connect(list->View()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CImportSelLineDlg::UpdateButtons);
   }
 
   std::vector<int32_t> chosen, available;
   for (size_t i = 0; i < m_Selection.size(); ++i) (m_Selection[i] == 1 ? chosen : available).push_back(static_cast<int32_t>(i));
   m_pRight->AddRows(chosen);
   m_pLeft->AddRows(available);
-  if ((m_dwOptions & IMPORT_OPT_PRESELECT) && left->topLevelItemCount() > 0) left->selectAll();
+  if ((m_dwOptions & IMPORT_OPT_PRESELECT) && m_pLeft->RowCount() > 0) left->selectAll();
   m_pLeft->SortBy(0);
   m_pRight->SortBy(0);
   UpdateButtons();
@@ -136,115 +122,50 @@ void CImportSelLineDlg::ShowLimitMessage() const {
 
 void CImportSelLineDlg::OnAdd() {
   if (!m_pLeft) return;
-  const int64_t wanted = int64_t{m_pRight->View()->topLevelItemCount()} +
-                         m_pLeft->View()->selectionModel()->selectedRows().size();
+  const int64_t wanted = int64_t{m_pRight->RowCount()} + m_pLeft->SelectedCount();
   if (wanted > m_nMaxCount) {
     ShowLimitMessage();
     return;
   }
-  MoveSelectedRows(*m_pLeft, *m_pRight);
+  m_pLeft->MoveSelectedTo(*m_pRight);
+  UpdateButtons();
 }
 
 void CImportSelLineDlg::OnDelete() {
-  if (m_pRight) MoveSelectedRows(*m_pRight, *m_pLeft);
-}
-
-void CImportSelLineDlg::MoveSelectedRows(CRecordListView& from, CRecordListView& to) {
-  std::vector<CRecordItem*> moving = from.SelectedRows();
-  if (moving.empty()) return;
-  QTreeWidget* source = from.View();
-  QTreeWidget* target = to.View();
-  target->clearSelection();
-
-  const int firstRow = source->indexOfTopLevelItem(moving.front());
-  QList<QTreeWidgetItem*> moved;
-  moved.reserve(static_cast<qsizetype>(moving.size()));
-  if (moving.size() <= kRowByRowMoves) {
-    // From the last row up, so the rows still to take keep their places.
-    for (auto it = moving.rbegin(); it != moving.rend(); ++it) {
-      moved.prepend(source->takeTopLevelItem(source->indexOfTopLevelItem(*it)));
-    }
-  } else {
-    QList<QTreeWidgetItem*> all = source->invisibleRootItem()->takeChildren();
-    std::vector<bool> isMoving(static_cast<size_t>(all.size()), false);
-    // The selected rows were found in display order; mark them by position.
-    size_t k = 0;
-    for (qsizetype i = 0; i < all.size() && k < moving.size(); ++i) {
-      if (all[i] == moving[k]) {
-        isMoving[static_cast<size_t>(i)] = true;
-        ++k;
-      }
-    }
-    QList<QTreeWidgetItem*> kept;
-    kept.reserve(all.size() - static_cast<qsizetype>(moving.size()));
-    for (qsizetype i = 0; i < all.size(); ++i) (isMoving[static_cast<size_t>(i)] ? moved : kept).append(all[i]);
-    source->addTopLevelItems(kept);
-  }
-
-  const int firstNew = target->topLevelItemCount();
-  target->addTopLevelItems(moved);
-  const int lastNew = target->topLevelItemCount() - 1;
-  QItemSelectionModel* targetSelection = target->selectionModel();
-  const QAbstractItemModel* model = target->model();
-  targetSelection->select(QItemSelection(model->index(firstNew, 0), model->index(lastNew, 0)),
-                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  targetSelection->setCurrentIndex(model->index(lastNew, 0), QItemSelectionModel::NoUpdate);
-  target->scrollToItem(target->topLevelItem(lastNew));
-
-  // The row that takes the place of the first one moved is the source's
-  // focused row, and selected, so that Add or Delete can go on row by row.
-  const int remaining = source->topLevelItemCount();
-  if (remaining > 0) {
-    QTreeWidgetItem* focus = source->topLevelItem(std::clamp(firstRow, 0, remaining - 1));
-    source->setCurrentItem(focus, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  }
+  if (!m_pRight) return;
+  m_pRight->MoveSelectedTo(*m_pLeft);
   UpdateButtons();
 }
 
 void CImportSelLineDlg::OnOK() {
-  m_ChosenBook.RemoveAll();
+  m_ChosenRows.clear();
   m_nChosenCount = 0;
   std::fill(m_Selection.begin(), m_Selection.end(), 0);
-  const std::vector<int32_t> order = m_pRight ? m_pRight->RowIndexes() : std::vector<int32_t>();
+  static const std::vector<int32_t> kNone;
+  const std::vector<int32_t>& order = m_pRight ? m_pRight->RowIndexes() : kNone;
   if (static_cast<int64_t>(order.size()) > m_nMaxCount) {
     ShowLimitMessage();
     return;
   }
-  const CImportDestination* destination = FindImportDestination(m_nDestination);
-  if (destination && m_pSourceBook) {
-    // The chosen records are bounded by the caller's limit (checked above),
-    // not by the lists' default limits.
-    switch (destination->list) {
-      case Kind::MyFax:
-        m_ChosenBook.m_MyFax.m_nLimit = m_nMaxCount;
-        AppendChosen(m_ChosenBook.m_MyFax, m_pSourceBook->m_MyFax, order, m_Selection, m_nChosenCount);
-        break;
-      case Kind::Fax:
-        m_ChosenBook.m_Fax.m_nLimit = m_nMaxCount;
-        AppendChosen(m_ChosenBook.m_Fax, m_pSourceBook->m_Fax, order, m_Selection, m_nChosenCount);
-        break;
-      case Kind::EMail:
-        m_ChosenBook.m_EMail.m_nLimit = m_nMaxCount;
-        AppendChosen(m_ChosenBook.m_EMail, m_pSourceBook->m_EMail, order, m_Selection, m_nChosenCount);
-        break;
-      default: break;
+  // The chosen records are bounded by the caller's limit (checked above),
+  // not by the lists' default limits; each row names a record of the source.
+  m_ChosenRows.reserve(order.size());
+  for (const int32_t index : order) {
+    if (index < 0 || static_cast<size_t>(index) >= m_Selection.size() || m_Selection[static_cast<size_t>(index)]) {
+      continue;
     }
+    m_Selection[static_cast<size_t>(index)] = 1;
+    m_ChosenRows.push_back(index);
   }
+  m_nChosenCount = static_cast<int32_t>(m_ChosenRows.size());
   EndDialog(IDOK);
 }
 
-void CImportSelLineDlg::MoveChosenInto(CAbifData& result) {
-  result.RemoveAll();
-  result.ForEachListPair(m_ChosenBook, [](auto& mine, auto& chosen) {
-    const int32_t limit = mine.m_nLimit;
-    if (chosen.GetCount() > limit) {
-      mine.Append(chosen);  // more than the result holds: as many as fit
-    } else {
-      std::swap(mine, chosen);
-      mine.m_nLimit = limit;
-    }
-    chosen.RemoveAll();
-  });
+CAbifData CImportSelLineDlg::ChosenBook() const {
+  CAbifData chosen;
+  WithDestinationList(chosen, m_nDestination, [&](auto& list) { list.m_nLimit = m_nMaxCount; });
+  if (m_pSourceBook) CopyChosenRecords(*m_pSourceBook, m_nDestination, m_ChosenRows, chosen);
+  return chosen;
 }
 
 int CImportSelLineDlg::ListUnder(const QPointF& globalPos) const {
@@ -262,7 +183,7 @@ void CImportSelLineDlg::OnListBeginDrag(CDlgListCtrl* list, const QPointF& globa
   int source = ListUnder(globalPos);
   if (source == 0) source = list == &m_LeftCtrl ? 1 : 2;
   CRecordListView* view = source == 1 ? m_pLeft.get() : m_pRight.get();
-  const std::vector<CRecordItem*> selected = view->SelectedRows();
+  const std::vector<int> selected = view->SelectedRows();
   if (selected.empty()) return;
   const QPixmap picture = RowPicture(view->View(), selected.front());
   if (picture.isNull()) return;

@@ -34,15 +34,15 @@ class CImportSelLineDlg : public CL10NDialog, private IDlgListOwner {
                     const std::vector<int32_t>& selection, QWidget* parent = nullptr);
   ~CImportSelLineDlg() override;
 
-  // After OK: the chosen records in the order the right list showed them,
-  // their number, and the selection to start from next time.
-  const CAbifData& ChosenBook() const { return m_ChosenBook; }
+  // After OK: the chosen records, named by their indexes in the source
+  // book's destination list in the order the right list showed them, their
+  // number, and the selection to start from next time.
+  const std::vector<int32_t>& ChosenRows() const { return m_ChosenRows; }
   int32_t ChosenCount() const { return m_nChosenCount; }
   const std::vector<int32_t>& Selection() const { return m_Selection; }
-  // Empties `result` and hands it the chosen records without copying them
-  // (a large choice would otherwise be held twice for a moment); the
-  // dialog's chosen book is empty afterwards. `result`'s limits stay.
-  void MoveChosenInto(CAbifData& result);
+  // The chosen records themselves, copied from the source book on request
+  // (the wizard takes ChosenRows() and never holds them twice).
+  CAbifData ChosenBook() const;
 
   // The lists while the dialog is shown (null before).
   CRecordListView* LeftList() const { return m_pLeft.get(); }
@@ -75,14 +75,13 @@ class CImportSelLineDlg : public CL10NDialog, private IDlgListOwner {
   int ListUnder(const QPointF& globalPos) const;
   void EndDrag();
   void UpdateButtons();
-  void MoveSelectedRows(CRecordListView& from, CRecordListView& to);
   void ShowLimitMessage() const;
 
   uint32_t m_nDestination;
   const CAbifData* m_pSourceBook;
   uint32_t m_dwOptions;
   int32_t m_nMaxCount;
-  CAbifData m_ChosenBook;
+  std::vector<int32_t> m_ChosenRows;
   int32_t m_nChosenCount = 0;
   std::vector<int32_t> m_Selection;
   CRecordSource m_source;

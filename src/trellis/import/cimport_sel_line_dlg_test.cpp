@@ -5,15 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QWindow>
+#include <ostream>
 
 #include "testing/modal_driver.h"
+#include "testing/real_input.h"
 #include "testing/test_records.h"
 #include "trellis/import/wizard_test_support.h"
 #include "trellis/l10n/clang_id.h"
@@ -22,16 +25,6 @@ namespace trellis {
 namespace {
 
 using namespace trellis::testing;
-
-// Fax entries named as given, numbered 1, 2, 3 ... with numbers 100, 101 ...
-CAbifData FaxBook(const std::vector<std::u16string>& names) {
-  CAbifData book;
-  book.m_Fax.m_nLimit = kNoLimit;
-  for (size_t i = 0; i < names.size(); ++i) {
-    book.m_Fax.Add(Fax(static_cast<uint16_t>(i + 1), names[i], u"1" + std::u16string(1, static_cast<char16_t>(u'0' + (9 - i % 10)))));
-  }
-  return book;
-}
 
 class SelLineDlgTest : public ::testing::Test {
  protected:
@@ -59,15 +52,53 @@ TEST_F(SelLineDlgTest, TheListsStartFromTheSelectionSortedByName) {
     script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
       EXPECT_EQ(Names(List(d, IDC_AVAILABLE_LIST)), c.left);
       EXPECT_EQ(Names(List(d, IDC_CHOSEN_LIST)), c.right);
-      EXPECT_EQ(List(d, IDC_AVAILABLE_LIST)->selectedItems().size(), c.leftSelected);
+      EXPECT_EQ(SelectedCount(List(d, IDC_AVAILABLE_LIST)), c.leftSelected);
       EXPECT_EQ(FindControl(d, IDC_ADD_RECORDS)->isEnabled(), c.add);
       EXPECT_EQ(FindControl(d, IDC_DELETE_RECORDS)->isEnabled(), c.del);
-      EXPECT_EQ(List(d, IDC_AVAILABLE_LIST)->headerItem()->text(1), "Phone Number");
+      EXPECT_EQ(HeaderTitle(List(d, IDC_AVAILABLE_LIST), 1), "Phone Number");
       PressButton(d, IDCANCEL);
     });
     EXPECT_EQ(script.Run([&] { return dlg.DoModal(); }), IDCANCEL);
     EXPECT_TRUE(script.Finished());
   }
+}
+
+// A screen reader meets the lists by their labels, and their rows and
+// cells through the accessibility interface of a table.
+TEST_F(SelLineDlgTest, ScreenReadersReachTheListsByNameAndTheirCells) {
+  const CAbifData book = FaxBook({u"Ann", u"Ben", u"Cleo"});
+  CImportSelLineDlg dlg(IMPORT_DEST_FAX, &book, 0, 200, {0, 1, 0});
+  struct Seen {
+    QString name;
+    int rows = -1, columns = -1;
+    QString firstCell, header;
+  };
+  Seen left, right;
+  CModalScript script;
+  script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
+    for (auto [id, seen] : {std::pair{IDC_AVAILABLE_LIST, &left}, std::pair{IDC_CHOSEN_LIST, &right}}) {
+      QAccessibleInterface* list = QAccessible::queryAccessibleInterface(FindControl(d, id));
+      ASSERT_NE(list, nullptr);
+      seen->name = list->text(QAccessible::Name);
+      QAccessibleTableInterface* table = list->tableInterface();
+      ASSERT_NE(table, nullptr);
+      seen->rows = table->rowCount();
+      seen->columns = table->columnCount();
+      seen->firstCell = table->cellAt(0, 0)->text(QAccessible::Name);
+      seen->header = table->columnDescription(1);
+    }
+    PressButton(d, IDCANCEL);
+  });
+  script.Run([&] { return dlg.DoModal(); });
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(left.name, "Select the Data to Import:");
+  EXPECT_EQ(right.name, "Data to Import:");
+  EXPECT_EQ(left.rows, 2);
+  EXPECT_EQ(right.rows, 1);
+  EXPECT_EQ(left.columns, 2);
+  EXPECT_EQ(left.firstCell, "Ann");
+  EXPECT_EQ(right.firstCell, "Ben");
+  EXPECT_EQ(left.header, "Phone Number");
 }
 
 TEST_F(SelLineDlgTest, AddStopsAtTheLimitAndOkKeepsTheDisplayOrder) {
@@ -83,10 +114,10 @@ TEST_F(SelLineDlgTest, AddStopsAtTheLimitAndOkKeepsTheDisplayOrder) {
   script
       .Then(IDD_SELECT_RECORDS,
             [&](QWidget* d) {
-              QTreeWidget* left = List(d, IDC_AVAILABLE_LIST);
+              QTreeView* left = List(d, IDC_AVAILABLE_LIST);
               left->selectAll();
               PressButton(d, IDC_ADD_RECORDS);  // 201 > 200: the box answers
-              rightAfterRefusal = List(d, IDC_CHOSEN_LIST)->topLevelItemCount();
+              rightAfterRefusal = RowCount(List(d, IDC_CHOSEN_LIST));
               SelectNames(left, {"N1001"});
               PressButton(d, IDC_ADD_RECORDS);
               leftAfterAdd = Names(left);
@@ -174,11 +205,11 @@ TEST(CompareNoCaseAsciiTest, OnlyAsciiLettersFold) {
 // ---- dragging, with the mouse events a person makes -----------------------------------
 
 // The centre of row `row` of `list`, in the dialog window's coordinates.
-QPoint RowPoint(QWidget* dialog, QTreeWidget* list, int row) {
-  const QRect r = list->visualItemRect(list->topLevelItem(row));
+QPoint RowPoint(QWidget* dialog, QTreeView* list, int row) {
+  const QRect r = list->visualRect(list->model()->index(row, 0));
   return list->viewport()->mapTo(dialog, r.center());
 }
-QPoint ListPoint(QWidget* dialog, QTreeWidget* list) {
+QPoint ListPoint(QWidget* dialog, QTreeView* list) {
   return list->viewport()->mapTo(dialog, list->viewport()->rect().center() + QPoint(0, 40));
 }
 
@@ -198,8 +229,8 @@ DragOutcome Drag(const CAbifData& book, DropOn where, const QStringList& selecte
   CModalScript script;
   script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
     QWindow* window = d->windowHandle();
-    QTreeWidget* left = List(d, IDC_AVAILABLE_LIST);
-    QTreeWidget* right = List(d, IDC_CHOSEN_LIST);
+    QTreeView* left = List(d, IDC_AVAILABLE_LIST);
+    QTreeView* right = List(d, IDC_CHOSEN_LIST);
     SelectNames(left, selected);
     // Press on a selected row, move beyond the drag distance, then on.
     const QPoint start = RowPoint(d, left, 1);
@@ -276,13 +307,13 @@ TEST_F(SelLineDlgTest, DraggingBackDeletesAndDoubleClicksMoveTheRowUnderTheCurso
   CModalScript script;
   script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
     QWindow* window = d->windowHandle();
-    QTreeWidget* left = List(d, IDC_AVAILABLE_LIST);
-    QTreeWidget* right = List(d, IDC_CHOSEN_LIST);
+    QTreeView* left = List(d, IDC_AVAILABLE_LIST);
+    QTreeView* right = List(d, IDC_CHOSEN_LIST);
     QTest::mouseDClick(window, Qt::LeftButton, {}, RowPoint(d, left, 0));
     QCoreApplication::processEvents();
     afterDoubleClick = Names(right);
     SelectNames(right, {"Cleo"});
-    const QPoint start = RowPoint(d, right, right->indexOfTopLevelItem(right->findItems("Cleo", Qt::MatchExactly)[0]));
+    const QPoint start = RowPoint(d, right, RowOf(right, "Cleo"));
     QTest::mousePress(window, Qt::LeftButton, {}, start);
     QTest::mouseMove(window, start + QPoint(-3, 0));
     QTest::mouseMove(window, start + QPoint(-QApplication::startDragDistance() - 8, 0));
@@ -295,6 +326,171 @@ TEST_F(SelLineDlgTest, DraggingBackDeletesAndDoubleClicksMoveTheRowUnderTheCurso
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(afterDoubleClick, (QStringList{"Ben", "Cleo", "Ann"}));
   EXPECT_EQ(afterDragBack, QStringList{"Cleo"});
+}
+
+// ---- selecting and moving with the mouse and the keys ---------------------------------
+
+QStringList SelectedNamesOf(QTreeView* list) {
+  QStringList out;
+  for (int r = 0; r < RowCount(list); ++r) {
+    if (list->selectionModel()->isRowSelected(r)) out << Cell(list, r);
+  }
+  return out;
+}
+QString CurrentName(QTreeView* list) { return list->currentIndex().siblingAtColumn(0).data().toString(); }
+
+// What the dialog shows after each step of a person's work.
+struct Shown {
+  QStringList left, right, leftSelected, rightSelected;
+  QString leftCurrent, rightCurrent;
+  bool add = false, del = false;
+  bool operator==(const Shown&) const = default;
+};
+void PrintTo(const Shown& s, std::ostream* os) {
+  *os << "left " << s.left.join(",").toStdString() << " [" << s.leftSelected.join(",").toStdString() << "] at "
+      << s.leftCurrent.toStdString() << "; right " << s.right.join(",").toStdString() << " ["
+      << s.rightSelected.join(",").toStdString() << "] at " << s.rightCurrent.toStdString() << "; add " << s.add
+      << " delete " << s.del;
+}
+Shown ShownIn(QWidget* d) {
+  QTreeView* left = List(d, IDC_AVAILABLE_LIST);
+  QTreeView* right = List(d, IDC_CHOSEN_LIST);
+  return {Names(left),        Names(right),       SelectedNamesOf(left),
+          SelectedNamesOf(right), CurrentName(left), CurrentName(right),
+          FindControl(d, IDC_ADD_RECORDS)->isEnabled(), FindControl(d, IDC_DELETE_RECORDS)->isEnabled()};
+}
+
+// Clicks, Ctrl+clicks, the buttons by mouse and by Tab and Space, Shift with
+// the arrow keys, End and Ctrl+A: the rows move in the order they were shown, land at
+// the end of the other list selected (the last one focused), and the row
+// that took the place of the first one moved is the next to go.
+TEST_F(SelLineDlgTest, PeopleSelectAndMoveRowsWithTheMouseAndTheKeys) {
+  const CAbifData book = FaxBook({u"Hal", u"Gus", u"Fay", u"Eve", u"Dan", u"Cy", u"Bo", u"Al"});
+  CImportSelLineDlg dlg(IMPORT_DEST_FAX, &book, 0, 200, {});
+  std::vector<Shown> steps;
+  CModalScript script;
+  script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
+    QTreeView* left = List(d, IDC_AVAILABLE_LIST);
+    QTreeView* right = List(d, IDC_CHOSEN_LIST);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    steps.push_back(ShownIn(d));  // 0: nothing selected, the first row focused
+    ASSERT_TRUE(ClickRow(left, 1));
+    ASSERT_TRUE(ClickRow(left, 3, Qt::ControlModifier));
+    ASSERT_TRUE(ClickRow(left, 5, Qt::ControlModifier));
+    ASSERT_TRUE(ClickRow(left, 6, Qt::ControlModifier));
+    steps.push_back(ShownIn(d));  // 1: four rows apart
+    ASSERT_TRUE(Click(FindControl(d, IDC_ADD_RECORDS)));
+    steps.push_back(ShownIn(d));  // 2: moved
+    ASSERT_TRUE(ClickRow(left, 0));
+    PressKey(d, Qt::Key_Down, Qt::ShiftModifier);
+    PressKey(d, Qt::Key_Tab);  // to "&Add >>"
+    PressKey(d, Qt::Key_Space);
+    steps.push_back(ShownIn(d));  // 3: two more by the keys
+    ASSERT_TRUE(ClickRow(right, 0));
+    PressKey(d, Qt::Key_A, Qt::ControlModifier);
+    PressKey(d, Qt::Key_Tab, Qt::ShiftModifier);  // back to "<< &Delete"
+    PressKey(d, Qt::Key_Space);
+    steps.push_back(ShownIn(d));  // 4: all back
+    ASSERT_TRUE(ClickRow(left, 0));
+    PressKey(d, Qt::Key_End);
+    ASSERT_TRUE(Click(FindControl(d, IDC_ADD_RECORDS)));
+    steps.push_back(ShownIn(d));  // 5: the last row alone
+    PressKey(d, Qt::Key_Return);       // OK
+  });
+  EXPECT_EQ(script.Run([&] { return dlg.DoModal(); }), IDOK);
+  EXPECT_TRUE(script.Finished());
+  const std::vector<Shown> expected{
+      {{"Al", "Bo", "Cy", "Dan", "Eve", "Fay", "Gus", "Hal"}, {}, {}, {}, "Al", "", false, false},
+      {{"Al", "Bo", "Cy", "Dan", "Eve", "Fay", "Gus", "Hal"}, {}, {"Bo", "Dan", "Fay", "Gus"}, {}, "Gus", "", true,
+       false},
+      {{"Al", "Cy", "Eve", "Hal"}, {"Bo", "Dan", "Fay", "Gus"}, {"Cy"}, {"Bo", "Dan", "Fay", "Gus"}, "Cy", "Gus",
+       true, true},
+      {{"Eve", "Hal"}, {"Bo", "Dan", "Fay", "Gus", "Al", "Cy"}, {"Eve"}, {"Al", "Cy"}, "Eve", "Cy", true, true},
+      {{"Eve", "Hal", "Bo", "Dan", "Fay", "Gus", "Al", "Cy"},
+       {},
+       {"Bo", "Dan", "Fay", "Gus", "Al", "Cy"},
+       {},
+       "Cy",
+       "",
+       true,
+       false},
+      {{"Eve", "Hal", "Bo", "Dan", "Fay", "Gus", "Al"}, {"Cy"}, {"Al"}, {"Cy"}, "Al", "Cy", true, true},
+  };
+  ASSERT_EQ(steps.size(), expected.size());
+  for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i], expected[i]) << "step " << i;
+  EXPECT_EQ(dlg.ChosenRows(), (std::vector<int32_t>{5}));  // Cy
+}
+
+// Moved rows wait at the end of the list until a person sorts it; a sort
+// keeps the selected rows selected.
+TEST_F(SelLineDlgTest, HeaderClicksSortMovedRowsAndKeepTheirSelection) {
+  const CAbifData book = FaxBook({u"Dan", u"Al", u"Cy", u"Bo"});  // numbers 19, 18, 17, 16
+  CImportSelLineDlg dlg(IMPORT_DEST_FAX, &book, 0, 200, {0, 0, 1, 0});
+  QStringList afterMove, selectedAfterMove;
+  std::vector<QStringList> sorted;
+  QStringList selectedAfterSort;
+  CModalScript script;
+  script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
+    QTreeView* left = List(d, IDC_AVAILABLE_LIST);
+    QTreeView* right = List(d, IDC_CHOSEN_LIST);
+    ASSERT_TRUE(ClickRow(left, 0));                              // Al
+    ASSERT_TRUE(ClickRow(left, 2, Qt::ControlModifier));         // Dan
+    QTest::mouseDClick(d->windowHandle(), Qt::LeftButton, Qt::ControlModifier, RowPoint(d, left, 1));  // Bo too
+    QCoreApplication::processEvents();
+    afterMove = Names(right);
+    selectedAfterMove = SelectedNamesOf(right);
+    sorted = NamesAfterHeaderClicks(d, IDC_CHOSEN_LIST, {0, 0, 1});
+    selectedAfterSort = SelectedNamesOf(right);
+    PressButton(d, IDCANCEL);
+  });
+  script.Run([&] { return dlg.DoModal(); });
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(afterMove, (QStringList{"Cy", "Al", "Bo", "Dan"}));
+  EXPECT_EQ(selectedAfterMove, (QStringList{"Al", "Bo", "Dan"}));
+  EXPECT_EQ(sorted, (std::vector<QStringList>{{"Dan", "Cy", "Bo", "Al"},    // Name: descending first
+                                              {"Al", "Bo", "Cy", "Dan"},    // then ascending
+                                              {"Bo", "Cy", "Al", "Dan"}}));  // Phone Number: 16, 17, 18, 19
+  EXPECT_EQ(selectedAfterSort, (QStringList{"Bo", "Al", "Dan"}));
+}
+
+// A long list: every row but two selected with Ctrl+A and Ctrl+clicks, then
+// dragged by one of them; the rows between the two gaps all move, in order.
+TEST_F(SelLineDlgTest, DraggingALongScatteredSelectionMovesItInOrder) {
+  std::vector<std::u16string> names;
+  for (int i = 0; i < 3000; ++i) names.push_back(u"N" + QString::number(10000 + i).toStdU16String());
+  const CAbifData book = FaxBook(names);
+  CImportSelLineDlg dlg(IMPORT_DEST_FAX, &book, 0, kNoLimit, {});
+  QStringList left, rightHead, rightTail;
+  int rightCount = 0;
+  CModalScript script;
+  script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
+    QWindow* window = d->windowHandle();
+    QTreeView* leftList = List(d, IDC_AVAILABLE_LIST);
+    QTreeView* rightList = List(d, IDC_CHOSEN_LIST);
+    ASSERT_TRUE(ClickRow(leftList, 0));
+    PressKey(d, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(ClickRow(leftList, 2, Qt::ControlModifier));  // N10002 out
+    ASSERT_TRUE(ClickRow(leftList, 5, Qt::ControlModifier));  // N10005 out
+    const QPoint start = RowPoint(d, leftList, 3);
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    QTest::mouseMove(window, start + QPoint(3, 0));
+    QTest::mouseMove(window, start + QPoint(QApplication::startDragDistance() + 8, 2));
+    QTest::mouseMove(window, ListPoint(d, rightList));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, ListPoint(d, rightList));
+    left = Names(leftList);
+    const QStringList right = Names(rightList);
+    rightCount = static_cast<int>(right.size());
+    rightHead = right.mid(0, 4);
+    rightTail = right.mid(right.size() - 2);
+    PressButton(d, IDCANCEL);
+  });
+  script.Run([&] { return dlg.DoModal(); });
+  EXPECT_TRUE(script.Finished());
+  EXPECT_EQ(left, (QStringList{"N10002", "N10005"}));
+  EXPECT_EQ(rightCount, 2998);
+  EXPECT_EQ(rightHead, (QStringList{"N10000", "N10001", "N10003", "N10004"}));
+  EXPECT_EQ(rightTail, (QStringList{"N12998", "N12999"}));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "trellis/core/ctrellis_app.h"
 #include "trellis/core/dump_log.h"
+#include "trellis/import/chosen_records.h"
+#include "trellis/import/destination_list.h"
 #include "trellis/import/import_slots.h"
 #include "trellis/l10n/ui_host.h"
 
@@ -20,14 +22,14 @@ CImportWizard::CImportWizard() {
 CImportWizard::~CImportWizard() = default;
 
 int32_t CImportWizard::DestinationLimit() const {
-  const CImportDestination* d = FindImportDestination(m_nDestination);
-  if (!d) return 0;
-  switch (d->list) {
-    case Kind::MyFax: return m_ResultBook.m_MyFax.m_nLimit;
-    case Kind::Fax: return m_ResultBook.m_Fax.m_nLimit;
-    case Kind::EMail: return m_ResultBook.m_EMail.m_nLimit;
-    default: return 0;
-  }
+  int32_t limit = 0;
+  WithDestinationList(m_ResultBook, m_nDestination, [&](const auto& list) { limit = list.m_nLimit; });
+  return limit;
+}
+
+void CImportWizard::ClearResult() {
+  m_ResultBook.RemoveAll();
+  m_ResultRows.clear();
 }
 
 uint32_t RunImportWizard(uint32_t sourceType, std::u16string_view sourcePath, uint32_t destination,
@@ -52,9 +54,14 @@ uint32_t RunImportWizard(uint32_t sourceType, std::u16string_view sourcePath, ui
 
   // The new contents are made complete beside the caller's book and then
   // exchanged with them, so a failure on the way leaves the book as it was.
+  // Records chosen from the file move over from the wizard's source book
+  // rather than being copied: the wizard ends here.
   CAbifData replacement;
   replacement.ForEachListPair(book, [](auto& mine, auto& callers) { mine.m_nLimit = callers.m_nLimit; });
   replacement.Append(wizard.m_ResultBook);
+  if (!wizard.m_ResultRows.empty()) {
+    MoveChosenRecords(wizard.m_SourceBook, wizard.m_nDestination, wizard.m_ResultRows, replacement);
+  }
   book.ForEachListPair(replacement, [](auto& callers, auto& made) { std::swap(callers, made); });
   return 0;
 }

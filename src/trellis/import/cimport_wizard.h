@@ -25,6 +25,9 @@ class CImportWizard : public CL10NPropSheet {
 
   // The limit of the destination's list in m_ResultBook (the caller's).
   int32_t DestinationLimit() const;
+  // Forgets the records chosen: empties m_ResultBook (its limits stay) and
+  // m_ResultRows.
+  void ClearResult();
 
   bool m_bForward = true;
   CImportFileTypeWizPage m_FileTypePage;
@@ -38,7 +41,13 @@ class CImportWizard : public CL10NPropSheet {
   CAbifData m_SourceBook;
   std::vector<int32_t> m_Selection;
   int32_t m_nSelectedCount = 0;
+  // The records to import: those an address source gave are held in
+  // m_ResultBook; those chosen from the CSV file stay in m_SourceBook and are
+  // named by m_ResultRows (indexes in its destination list, in the order the
+  // user last saw them) until Finish moves them to the caller's book. Only
+  // one of the two holds anything.
   CAbifData m_ResultBook;
+  std::vector<int32_t> m_ResultRows;
   uint32_t m_nResult = ABIF_E_CANCELED;
   std::optional<QFont> m_TitleFont;
 };

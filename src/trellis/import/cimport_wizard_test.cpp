@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -18,15 +19,18 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "testing/log_capture.h"
 #include "testing/qt_test_support.h"
+#include "testing/real_input.h"
 #include "testing/test_folder.h"
 #include "testing/test_records.h"
 #include "trellis/core/ctrellis_app.h"
 #include "trellis/import/address_source.h"
+#include "trellis/import/csv_import.h"
 #include "trellis/import/wizard_test_support.h"
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/message_box.h"
@@ -130,10 +134,11 @@ TEST_F(ImportWizardTest, EveryDestinationRunsToTheCallersBook) {
               })
         .Then(IDD_SELECT_RECORDS, AddAllAndOk)
         .Then(kSheet, [&](QWidget* sheet) {
-          QTreeWidget* list = List(ActivePage(sheet), IDC_RECORD_LIST);
+          QTreeView* list = List(ActivePage(sheet), IDC_RECORD_LIST);
           shown = Names(list);
-          if (list->columnCount() == 4) notes = Names(list, 3);
-          for (int i = 0; i < list->columnCount(); ++i) headers << list->headerItem()->text(i);
+          const int columns = list->model()->columnCount();
+          if (columns == 4) notes = Names(list, 3);
+          for (int i = 0; i < columns; ++i) headers << HeaderTitle(list, i);
           count = ControlText(ActivePage(sheet), IDC_RECORD_COUNT);
           PressButton(sheet, ID_WIZFINISH);
         });
@@ -236,6 +241,73 @@ TEST_F(ImportWizardTest, BackAndNextKeepTheChoiceAndATitleFlagChangeReadsTheFile
   EXPECT_EQ(GetNumber(book.m_Fax.GetAt(0)), 2);
   EXPECT_EQ(GetNumber(book.m_Fax.GetAt(1)), 3);
   EXPECT_GE(log.Count("OnBnClickedBtMapi: Start"), 3);
+}
+
+// The records chosen from the file reach the caller's book whole, in the
+// order the right list last showed them when OK was pressed (here sorted
+// by two clicks on its Phone Number header: descending), with the entry numbers of the
+// reading; a later dialog cancelled after Back and Next changes nothing.
+TEST_F(ImportWizardTest, TheChoiceReachesTheBookWholeInTheOrderLastSeen) {
+  CAbifData book;
+  book.m_Fax.Add(Fax(1, u"replaced by the import", u"1"));
+  QStringList confirmation, reopenedRight;
+  QString listName;
+  CModalScript script;
+  script.Then(kSheet, [&](QWidget* sheet) { ToConfirmation(sheet, IDC_DESTINATION_PCFAX, 0, 1); })
+      .Then(IDD_SELECT_RECORDS,
+            [&](QWidget* dialog) {
+              QTreeView* left = List(dialog, IDC_AVAILABLE_LIST);
+              ASSERT_TRUE(ClickRow(left, 0));
+              PressKey(left, Qt::Key_A, Qt::ControlModifier);
+              PressKey(left, Qt::Key_Tab);  // to "&Add >>"
+              PressKey(left, Qt::Key_Space);
+              ASSERT_TRUE(ClickHeader(dialog, IDC_CHOSEN_LIST, 1));
+              ASSERT_TRUE(ClickHeader(dialog, IDC_CHOSEN_LIST, 1));
+              PressButton(dialog, IDOK);
+            })
+      .Then(kSheet,
+            [&](QWidget* sheet) {
+              confirmation = Names(List(ActivePage(sheet), IDC_RECORD_LIST));
+              listName = QAccessible::queryAccessibleInterface(List(ActivePage(sheet), IDC_RECORD_LIST))
+                             ->text(QAccessible::Name);
+              ASSERT_EQ(Back(sheet), IDD_IMPORT_FIELDS);
+              ASSERT_EQ(Next(sheet), IDD_IMPORT_CONFIRM);
+            })
+      .Then(IDD_SELECT_RECORDS,
+            [&](QWidget* dialog) {
+              reopenedRight = Names(List(dialog, IDC_CHOSEN_LIST));
+              PressButton(dialog, IDCANCEL);
+            })
+      .Then(kSheet, [&](QWidget* sheet) { PressButton(sheet, ID_WIZFINISH); });
+  EXPECT_EQ(script.Run([&] { return RunImportWizard(IMPORT_SRC_CSV, Path(), IMPORT_DEST_PCFAX, book, 0); }), 0u);
+  EXPECT_TRUE(script.Finished()) << script.Unexpected().join(",").toStdString();
+  // The confirmation page and the reopened dialog list them by name.
+  // (Bob's "+49 222" is no fax number: the reading left him out.)
+  EXPECT_EQ(confirmation, (QStringList{"Ann Gamma", "carl Delta", "Zoe Alpha"}));
+  EXPECT_EQ(reopenedRight, confirmation);
+  // Named by its label, the count line, for screen readers.
+  EXPECT_EQ(listName, "3 items will be imported.");
+
+  // What the file holds, read on its own with the same assignment.
+  CAbifData read;
+  read.m_MyFax.m_nLimit = kNoLimit;
+  CColumnAssignment columns;
+  columns.anColumn = {0, 1, 2, 3, -1};
+  ASSERT_EQ(ReadCsvAll(Path(), IMPORT_DEST_PCFAX, read, columns, true), 0u);
+  ASSERT_EQ(read.m_MyFax.GetCount(), 3);
+  // By phone number, descending: "444" (carl), "333" (Ann), "111" (Zoe).
+  const int32_t byPhone[] = {2, 1, 0};
+  ASSERT_EQ(book.m_MyFax.GetCount(), 3);
+  for (int32_t k = 0; k < 3; ++k) {
+    // Each reading stamps its records with the time it made them.
+    CAbifMyFaxData got = book.m_MyFax.GetAt(k);
+    CAbifMyFaxData want = read.m_MyFax.GetAt(byPhone[k]);
+    StoreField<int64_t>(reinterpret_cast<char*>(&got) + offsetof(CAbifMyFaxData, tRegistered), 0);
+    StoreField<int64_t>(reinterpret_cast<char*>(&want) + offsetof(CAbifMyFaxData, tRegistered), 0);
+    EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0)
+        << k << " " << QString::fromStdU16String(GetText(TRELLIS_TEXT(got, szName))).toStdString();
+  }
+  EXPECT_EQ(book.m_Fax.GetCount(), 0);
 }
 
 TEST_F(ImportWizardTest, TheCallersLimitBoundsTheChoice) {
@@ -777,9 +849,9 @@ class RealSourcesTest : public ImportWizardTest {
                 PressButton(sheet, ID_WIZFINISH);
               })
         .Then(QStringLiteral("111"), [&](QWidget* dialog) {
-          QTreeWidget* entries = List(dialog, IDC_ADDRESS_ENTRIES);
-          for (int i = 0; i < entries->topLevelItemCount(); ++i) {
-            *offered << entries->topLevelItem(i)->text(0);
+          QTreeView* entries = List(dialog, IDC_ADDRESS_ENTRIES);
+          for (int i = 0; i < RowCount(entries); ++i) {
+            *offered << Cell(entries, i);
             SelectRow(dialog, IDC_ADDRESS_ENTRIES, i);
             PressButton(dialog, IDC_ADDRESS_SELECT);
           }

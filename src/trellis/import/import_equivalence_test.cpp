@@ -9,7 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTreeWidget>
+#include <QPushButton>
+#include <QTreeView>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "trellis/core/records.h"
 #include "trellis/import/wizard_test_support.h"
 #include "trellis/l10n/clang_id.h"
+#include "trellis/sources/sources_test_support.h"
 #include "trellis/sources/vcard_contacts.h"
 
 namespace trellis::import_equivalence {
@@ -120,11 +122,11 @@ void ToConfirmation(QWidget* sheet, const TrellisCsvOptions* csv) {
 
 // The record selection dialog: every row into the chosen list, then OK.
 void ChooseEveryRow(QWidget* dialog) {
-  QTreeWidget* available = List(dialog, IDC_AVAILABLE_LIST);
-  if (available->topLevelItemCount() > 0) {
+  QTreeView* available = List(dialog, IDC_AVAILABLE_LIST);
+  if (RowCount(available) > 0) {
     ASSERT_TRUE(ClickRow(available, 0));
     PressKey(available, Qt::Key_A, Qt::ControlModifier);
-    ASSERT_EQ(available->selectedItems().size(), available->topLevelItemCount());
+    ASSERT_EQ(SelectedCount(available), RowCount(available));
     ASSERT_TRUE(Click(FindControl(dialog, IDC_ADD_RECORDS)));
   }
   ASSERT_TRUE(Click(FindControl(dialog, IDOK)));
@@ -133,12 +135,9 @@ void ChooseEveryRow(QWidget* dialog) {
 // The address source's dialog: the entries of these names, one after the
 // other, into the well, then OK.
 void ChooseEntries(QWidget* dialog, const std::vector<std::u16string>& names) {
-  QTreeWidget* entries = List(dialog, IDC_ADDRESS_ENTRIES);
+  QTreeView* entries = List(dialog, IDC_ADDRESS_ENTRIES);
   for (const std::u16string& name : names) {
-    int row = -1;
-    for (int i = 0; i < entries->topLevelItemCount(); ++i) {
-      if (entries->topLevelItem(i)->text(0) == QString::fromStdU16String(name)) row = i;
-    }
+    const int row = RowOf(entries, QString::fromStdU16String(name));
     ASSERT_GE(row, 0) << U8(name);
     ASSERT_TRUE(ClickRow(entries, row));
     ASSERT_TRUE(Click(FindControl(dialog, IDC_ADDRESS_SELECT)));

@@ -2,10 +2,12 @@
 
 #include <QPainter>
 #include <QStyle>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <algorithm>
 
+#include "trellis/import/destination_list.h"
 #include "trellis/import/import_slots.h"
+#include "trellis/import/record_list_model.h"
 #include "dialogkit/dialog_builder.h"
 #include "trellis/l10n/resource_ids.h"
 #include "trellis/l10n/string_table.h"
@@ -34,9 +36,6 @@ std::span<const CRecordColumn> ColumnsOf(uint32_t destination) {
 }
 
 char16_t FoldAscii(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c; }
-
-// The sort column while a list sorts; rows compare their cells in it.
-thread_local int t_nSortColumn = 0;
 
 }  // namespace
 
@@ -68,14 +67,9 @@ CRecordSource::CRecordSource(uint32_t destination, const CAbifData* book)
 }
 
 int32_t CRecordSource::RecordCount() const {
-  const CImportDestination* d = FindImportDestination(m_nDestination);
-  if (!d || !m_pBook) return 0;
-  switch (d->list) {
-    case Kind::MyFax: return m_pBook->m_MyFax.GetCount();
-    case Kind::Fax: return m_pBook->m_Fax.GetCount();
-    case Kind::EMail: return m_pBook->m_EMail.GetCount();
-    default: return 0;
-  }
+  int32_t count = 0;
+  if (m_pBook) WithDestinationList(*m_pBook, m_nDestination, [&](const auto& list) { count = list.GetCount(); });
+  return count;
 }
 
 TextField CRecordSource::Cell(int32_t index, int column) const {
@@ -116,27 +110,6 @@ QString CRecordSource::CellText(int32_t index, int column) const {
   QString text = QString::fromStdU16String(GetText(field));
   text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   return text;
-}
-
-CRecordItem::CRecordItem(const CRecordSource* source, int32_t index)
-    : QTreeWidgetItem(UserType), m_pSource(source), m_nIndex(index) {}
-
-QVariant CRecordItem::data(int column, int role) const {
-  switch (role) {
-    case Qt::DisplayRole: return m_pSource->CellText(m_nIndex, column);
-    case Qt::DecorationRole:
-      if (column == 0 && !m_pSource->RowIcon().isNull()) return m_pSource->RowIcon();
-      return {};
-    case Qt::UserRole: return m_nIndex;
-    default: return QTreeWidgetItem::data(column, role);
-  }
-}
-
-bool CRecordItem::operator<(const QTreeWidgetItem& other) const {
-  if (other.type() != UserType) return QTreeWidgetItem::operator<(other);
-  const auto& o = static_cast<const CRecordItem&>(other);
-  return CompareNoCaseAscii(m_pSource->Cell(m_nIndex, t_nSortColumn), o.m_pSource->Cell(o.m_nIndex, t_nSortColumn)) <
-         0;
 }
 
 CSortHeader::CSortHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
@@ -180,13 +153,15 @@ void CSortHeader::paintSection(QPainter* painter, const QRect& rect, int logical
   painter->restore();
 }
 
-CRecordListView::CRecordListView(QTreeWidget* view, int uniformWidth)
-    : m_pView(view), m_pHeader(new CSortHeader(view)), m_nUniformWidth(uniformWidth) {
+CRecordListView::CRecordListView(QTreeView* view, int uniformWidth)
+    : m_pView(view), m_pModel(new CRecordListModel(view)), m_pHeader(new CSortHeader(view)),
+      m_nUniformWidth(uniformWidth) {
   // The list sorts itself on header clicks, never by the view's own
   // sorting: that would sort again on every insertion, where moved rows must
   // stay at the end. Turning the view's sorting off also turns its header's
   // clicks off, so the header is made clickable after it, not before.
   view->setSortingEnabled(false);
+  view->setModel(m_pModel);
   view->setHeader(m_pHeader);
   m_pHeader->setSectionsClickable(true);
   view->setIconSize(QSize(kImageSize, kImageSize));
@@ -196,61 +171,99 @@ CRecordListView::CRecordListView(QTreeWidget* view, int uniformWidth)
   connect(m_pHeader, &QHeaderView::sectionClicked, this, &CRecordListView::HeaderClicked);
 }
 
+CRecordListView::~CRecordListView() {
+  // The rows read from a source that may go before the view does.
+  if (m_pView) m_pModel->Reset(nullptr);  // else the model went with it
+}
+
 void CRecordListView::Reset(const CRecordSource* source) {
-  m_pView->clear();
-  m_pSource = source;
-  QStringList titles;
-  for (const CRecordColumn& c : m_pSource->Columns()) titles << QString::fromStdU16String(LoadL10nString(c.stringId));
-  m_pView->setColumnCount(static_cast<int>(titles.size()));
-  m_pView->setHeaderLabels(titles);
-  for (int c = 0; c < titles.size(); ++c) {
-    const int wanted = m_nUniformWidth > 0 ? m_nUniformWidth : m_pSource->Columns()[static_cast<size_t>(c)].width;
-    m_pHeader->resizeSection(c, std::max(wanted, m_pHeader->SectionWidthFor(titles[c])));
+  m_pModel->Reset(source);
+  for (int c = 0; c < m_pModel->columnCount(); ++c) {
+    const QString title = m_pModel->headerData(c, Qt::Horizontal).toString();
+    const int wanted = m_nUniformWidth > 0 ? m_nUniformWidth : source->Columns()[static_cast<size_t>(c)].width;
+    m_pHeader->resizeSection(c, std::max(wanted, m_pHeader->SectionWidthFor(title)));
   }
   m_pHeader->SetMark(-1, 0);
   m_nSortColumn = -1;
   m_bSortAscending = true;
 }
 
-void CRecordListView::AddRows(std::span<const int32_t> indexes) {
-  if (!m_pSource) return;
-  QList<QTreeWidgetItem*> rows;
-  rows.reserve(static_cast<qsizetype>(indexes.size()));
-  for (const int32_t i : indexes) rows.append(new CRecordItem(m_pSource, i));
-  m_pView->addTopLevelItems(rows);
+void CRecordListView::AddRows(std::span<const int32_t> indexes) { m_pModel->Append(indexes); }
+
+int CRecordListView::RowCount() const { return m_pModel->rowCount(); }
+
+const std::vector<int32_t>& CRecordListView::RowIndexes() const { return m_pModel->Rows(); }
+
+std::vector<bool> CRecordListView::SelectionMarks() const {
+  std::vector<bool> marks(static_cast<size_t>(m_pModel->rowCount()), false);
+  const QItemSelectionModel* selection = m_pView->selectionModel();
+  const int lastColumn = m_pModel->columnCount() - 1;
+  for (const QItemSelectionRange& range : selection->selection()) {
+    const bool wholeRows = range.left() == 0 && range.right() == lastColumn;
+    for (int row = range.top(); row <= range.bottom(); ++row) {
+      if (row < 0 || static_cast<size_t>(row) >= marks.size()) continue;
+      // A row counts when all its cells are selected, as the selection's
+      // own "selected rows" say; whole-row ranges need no asking.
+      if (wholeRows || selection->isRowSelected(row)) marks[static_cast<size_t>(row)] = true;
+    }
+  }
+  return marks;
 }
 
-std::vector<int32_t> CRecordListView::RowIndexes() const {
-  std::vector<int32_t> out;
-  const int n = m_pView->topLevelItemCount();
-  out.reserve(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) out.push_back(static_cast<CRecordItem*>(m_pView->topLevelItem(i))->Index());
-  return out;
-}
-
-std::vector<CRecordItem*> CRecordListView::SelectedRows() const {
-  const QModelIndexList selected = m_pView->selectionModel()->selectedRows();
+std::vector<int> CRecordListView::SelectedRows() const {
+  const std::vector<bool> marks = SelectionMarks();
   std::vector<int> rows;
-  rows.reserve(static_cast<size_t>(selected.size()));
-  for (const QModelIndex& index : selected) rows.push_back(index.row());
-  std::sort(rows.begin(), rows.end());
-  std::vector<CRecordItem*> out;
-  out.reserve(rows.size());
-  for (const int row : rows) out.push_back(static_cast<CRecordItem*>(m_pView->topLevelItem(row)));
-  return out;
+  for (size_t i = 0; i < marks.size(); ++i) {
+    if (marks[i]) rows.push_back(static_cast<int>(i));
+  }
+  return rows;
+}
+
+int CRecordListView::SelectedCount() const {
+  const std::vector<bool> marks = SelectionMarks();
+  return static_cast<int>(std::count(marks.begin(), marks.end(), true));
+}
+
+int CRecordListView::MoveSelectedTo(CRecordListView& to) {
+  const std::vector<bool> marks = SelectionMarks();
+  const auto first = std::find(marks.begin(), marks.end(), true);
+  if (first == marks.end()) return 0;
+  const int firstRow = static_cast<int>(first - marks.begin());
+  to.m_pView->clearSelection();
+
+  const std::vector<int32_t> moved = m_pModel->Take(marks);
+  const int firstNew = to.RowCount();
+  to.AddRows(moved);
+  const int lastNew = to.RowCount() - 1;
+  QItemSelectionModel* targetSelection = to.m_pView->selectionModel();
+  const QAbstractItemModel* target = to.m_pModel;
+  targetSelection->select(QItemSelection(target->index(firstNew, 0), target->index(lastNew, 0)),
+                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  targetSelection->setCurrentIndex(target->index(lastNew, 0), QItemSelectionModel::NoUpdate);
+  to.m_pView->scrollTo(target->index(lastNew, 0));
+
+  // The row that takes the place of the first one moved is the focused row,
+  // and selected, so that Add or Delete can go on row by row.
+  const int remaining = RowCount();
+  if (remaining > 0) {
+    m_pView->selectionModel()->setCurrentIndex(m_pModel->index(std::clamp(firstRow, 0, remaining - 1), 0),
+                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  }
+  return static_cast<int>(moved.size());
 }
 
 void CRecordListView::SortBy(int column) {
-  if (column < 0 || column >= m_pView->columnCount()) return;
+  if (column < 0 || column >= m_pModel->columnCount()) return;
   if (column != m_nSortColumn) {
     m_bSortAscending = true;
     m_nSortColumn = column;
   }
   m_pHeader->SetMark(column, m_bSortAscending ? 0 : 1);
-  const int previous = t_nSortColumn;
-  t_nSortColumn = column;
-  m_pView->sortItems(column, m_bSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
-  t_nSortColumn = previous;
+  const Qt::SortOrder order = m_bSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder;
+  // The header's own indicator stays hidden (the mark is drawn instead), but
+  // says how the list is sorted to whoever asks the header.
+  m_pHeader->setSortIndicator(column, order);
+  m_pModel->sort(column, order);
   m_bSortAscending = !m_bSortAscending;
 }
 

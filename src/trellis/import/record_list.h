@@ -3,22 +3,21 @@
 // destination list, the destination's icon, sort marks in the header, and
 // sorting by a column without regard to ASCII case.
 //
-// Rows do not copy the records' texts: each row keeps the index of its
-// record and reads the cells from the book when they are shown or compared,
-// so a list of tens of thousands of records costs one small object a row.
+// The lists are views on a CRecordListModel: rows are indexes of records,
+// and the cells are read from the book when they are shown or compared.
 #pragma once
 #include <QHeaderView>
 #include <QIcon>
 #include <QObject>
 #include <QPixmap>
-#include <QTreeWidgetItem>
+#include <QPointer>
+#include <QTreeView>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "trellis/core/cabif_data.h"
 
-class QTreeWidget;
 
 namespace trellis {
 
@@ -57,19 +56,6 @@ int RecordIconId(uint32_t destination);
 // case; -1, 0 or 1.
 int CompareNoCaseAscii(TextField a, TextField b);
 
-// One row: the record's index in the source's list is its item data.
-class CRecordItem final : public QTreeWidgetItem {
- public:
-  CRecordItem(const CRecordSource* source, int32_t index);
-  int32_t Index() const { return m_nIndex; }
-  QVariant data(int column, int role) const override;
-  bool operator<(const QTreeWidgetItem& other) const override;
-
- private:
-  const CRecordSource* m_pSource;
-  int32_t m_nIndex;
-};
-
 // A list header that shows image 0 (ascending) or 1 (descending) of its
 // sort marks on the right of one column's title.
 class CSortHeader : public QHeaderView {
@@ -95,7 +81,10 @@ class CSortHeader : public QHeaderView {
   int m_nMarkImage = 0;
 };
 
-// Drives one report list (a QTreeWidget built from a template).
+class CRecordListModel;
+
+// Drives one report list (a QTreeView built from a template) over its own
+// CRecordListModel.
 class CRecordListView : public QObject {
   Q_OBJECT
 
@@ -103,20 +92,31 @@ class CRecordListView : public QObject {
   // `uniformWidth` > 0 gives every column that width instead of the
   // confirmation page's widths; either is widened to fit its title. The
   // view's header is replaced by a CSortHeader.
-  explicit CRecordListView(QTreeWidget* view, int uniformWidth = 0);
+  explicit CRecordListView(QTreeView* view, int uniformWidth = 0);
+  ~CRecordListView() override;
 
-  QTreeWidget* View() const { return m_pView; }
+  QTreeView* View() const { return m_pView; }
   CSortHeader* Header() const { return m_pHeader; }
+  CRecordListModel* Model() const { return m_pModel; }
 
-  // Deletes every row and column, then shows `source`'s records: its
-  // columns, row image and header marks; the list is unsorted. The source
-  // must outlive the rows.
+  // Deletes every row and column, then shows `source`'s columns, row image
+  // and header marks, without rows; the list is unsorted. The source must
+  // outlive the rows.
   void Reset(const CRecordSource* source);
   // Appends one row per index, in order, in one insertion.
   void AddRows(std::span<const int32_t> indexes);
-  // Rows in display order, and their records' indexes.
-  std::vector<int32_t> RowIndexes() const;
-  std::vector<CRecordItem*> SelectedRows() const;  // in display order
+  int RowCount() const;
+  // The records' indexes of the rows in display order.
+  const std::vector<int32_t>& RowIndexes() const;
+  // The selected rows by position, top to bottom.
+  std::vector<int> SelectedRows() const;
+  int SelectedCount() const;
+
+  // Moves the selected rows to the end of `to`, in their order: `to` then
+  // has exactly them selected, the last one focused, and shows it; here the
+  // row that took the place of the first one moved becomes the focused and
+  // selected row. `to` is not sorted again. Returns the rows moved.
+  int MoveSelectedTo(CRecordListView& to);
 
   // A click on `column`'s header: a new column sorts ascending, the same
   // column the other way than last time.
@@ -128,8 +128,11 @@ class CRecordListView : public QObject {
   void HeaderClicked(int column);
 
  private:
-  QTreeWidget* m_pView;
-  const CRecordSource* m_pSource = nullptr;
+  // One flag per row: fully selected.
+  std::vector<bool> SelectionMarks() const;
+
+  QPointer<QTreeView> m_pView;
+  CRecordListModel* m_pModel;  // the view's child
   CSortHeader* m_pHeader;
   int m_nUniformWidth;
   int m_nSortColumn = -1;

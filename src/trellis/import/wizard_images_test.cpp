@@ -10,7 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "testing/qt_test_support.h"
 #include "testing/test_folder.h"
@@ -38,12 +38,12 @@ QString ImagePath(int templateId, uint16_t lang) {
 QString LabelProblem(QLabel* label) { return label->isVisible() ? FitProblem(label) : QString(); }
 
 // Why a header's titles and marks do not fit their sections, or empty.
-QString HeaderProblem(QTreeWidget* list) {
+QString HeaderProblem(QTreeView* list) {
   QHeaderView* header = list->header();
   const QFontMetrics fm(header->font());
   const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-  for (int c = 0; c < list->columnCount(); ++c) {
-    const QString title = list->headerItem()->text(c);
+  for (int c = 0; c < list->model()->columnCount(); ++c) {
+    const QString title = HeaderTitle(list, c);
     const int needed = margin + fm.horizontalAdvance(title) + 4 + 16 + margin;
     if (header->sectionSize(c) < needed) {
       return QStringLiteral("%1: %2 px in %3").arg(title).arg(needed).arg(header->sectionSize(c));
@@ -79,7 +79,7 @@ TEST_P(WizardImagesTest, EveryPageAndTheSelectionDialogAsARunShowsThem) {
       EXPECT_EQ(LabelProblem(label), QString()) << "language " << lang << " template " << templateId << " control "
                                                 << label->objectName().toStdString();
     }
-    for (QTreeWidget* list : window->findChildren<QTreeWidget*>()) {
+    for (QTreeView* list : window->findChildren<QTreeView*>()) {
       if (!list->isVisible()) continue;
       EXPECT_EQ(HeaderProblem(list), QString()) << "language " << lang << " " << templateId;
     }
@@ -112,7 +112,7 @@ TEST_P(WizardImagesTest, EveryPageAndTheSelectionDialogAsARunShowsThem) {
               PressButton(dialog, IDOK);
             })
       .Then("L10nPropSheet", [&](QWidget* sheet) {
-        List(ActivePage(sheet), IDC_RECORD_LIST)->topLevelItem(0)->setSelected(true);
+        SelectRow(ActivePage(sheet), IDC_RECORD_LIST, 0);
         check(sheet, IDD_IMPORT_CONFIRM);
         PressButton(sheet, IDCANCEL);
       });

@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
@@ -15,6 +15,7 @@
 
 #include "testing/modal_driver.h"
 #include "testing/qt_test_support.h"
+#include "testing/test_records.h"
 #include "trellis/core/cabif_data.h"
 #include "trellis/import/cimport_sel_line_dlg.h"
 #include "trellis/import/cimport_wizard.h"
@@ -30,6 +31,17 @@ inline constexpr char kContactsCsv[] =
     "bob beta,+49 222,,,bob@example.com\r\n"
     "Ann Gamma,333,Corp,n3,ann@example.com\r\n"
     "carl Delta,444,,,carl@example.com\r\n";
+
+// Fax entries named as given, numbered 1, 2, 3 ... with the phone numbers
+// 19, 18, 17 ... (sorting by number turns the book's order round).
+inline CAbifData FaxBook(const std::vector<std::u16string>& names) {
+  CAbifData book;
+  book.m_Fax.m_nLimit = kNoLimit;
+  for (size_t i = 0; i < names.size(); ++i) {
+    book.m_Fax.Add(Fax(static_cast<uint16_t>(i + 1), names[i], u"1" + std::u16string(1, static_cast<char16_t>(u'0' + (9 - i % 10)))));
+  }
+  return book;
+}
 
 inline CL10NPropSheet* Sheet(QWidget* w) { return static_cast<CL10NPropSheet*>(w); }
 inline int ActiveTemplate(QWidget* sheet) {
@@ -55,12 +67,30 @@ inline void Assign(QWidget* sheet, int row, int column) {
   PressButton(page, IDC_ASSIGN_FIRST + row);
 }
 
-inline QTreeWidget* List(QWidget* dialog, int id) { return qobject_cast<QTreeWidget*>(FindControl(dialog, id)); }
+// A report list of a dialog or page (a list view on a model, or one with
+// items).
+inline QTreeView* List(QWidget* dialog, int id) { return qobject_cast<QTreeView*>(FindControl(dialog, id)); }
 
-// The first cells of a list's rows, top to bottom.
-inline QStringList Names(QTreeWidget* list, int column = 0) {
+inline int RowCount(QTreeView* list) { return list->model()->rowCount(); }
+inline QString Cell(QTreeView* list, int row, int column = 0) {
+  return list->model()->index(row, column).data().toString();
+}
+inline QString HeaderTitle(QTreeView* list, int column) {
+  return list->model()->headerData(column, Qt::Horizontal).toString();
+}
+inline int SelectedCount(QTreeView* list) { return static_cast<int>(list->selectionModel()->selectedRows().size()); }
+// The row whose first cell is `name`, -1 for none.
+inline int RowOf(QTreeView* list, const QString& name) {
+  for (int i = 0; i < RowCount(list); ++i) {
+    if (Cell(list, i) == name) return i;
+  }
+  return -1;
+}
+
+// The cells of a list's rows in one column, top to bottom.
+inline QStringList Names(QTreeView* list, int column = 0) {
   QStringList names;
-  for (int i = 0; i < list->topLevelItemCount(); ++i) names << list->topLevelItem(i)->text(column);
+  for (int i = 0; i < RowCount(list); ++i) names << Cell(list, i, column);
   return names;
 }
 
@@ -76,10 +106,12 @@ inline std::vector<QStringList> NamesAfterHeaderClicks(QWidget* dialog, int id, 
 }
 
 // Selects rows of a report list by their first cell (only those).
-inline void SelectNames(QTreeWidget* list, const QStringList& names) {
+inline void SelectNames(QTreeView* list, const QStringList& names) {
   list->clearSelection();
-  for (int i = 0; i < list->topLevelItemCount(); ++i) {
-    if (names.contains(list->topLevelItem(i)->text(0))) list->topLevelItem(i)->setSelected(true);
+  for (int i = 0; i < RowCount(list); ++i) {
+    if (names.contains(Cell(list, i))) {
+      list->selectionModel()->select(list->model()->index(i, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
   }
 }
 

@@ -13,6 +13,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include "trellis/l10n/cl10n_dialog.h"
@@ -45,12 +47,26 @@ void SetText(QWidget* root, int id, const QString& text) {
 }
 
 void AddRows(QWidget* root, int id, const QStringList& headers, const QList<QStringList>& rows) {
-  auto* view = qobject_cast<QTreeWidget*>(testing::FindControl(root, id));
-  if (!view) return;
-  view->setColumnCount(static_cast<int>(headers.size()));
-  view->setHeaderLabels(headers);
+  QWidget* control = testing::FindControl(root, id);
+  if (auto* items = qobject_cast<QTreeWidget*>(control)) {
+    items->setColumnCount(static_cast<int>(headers.size()));
+    items->setHeaderLabels(headers);
+    for (const QStringList& row : rows) items->addTopLevelItem(new QTreeWidgetItem(row));
+  } else if (auto* view = qobject_cast<QTreeView*>(control)) {
+    // A list whose owner gives it a model: a model of the same rows.
+    auto* model = new QStandardItemModel(0, static_cast<int>(headers.size()), view);
+    model->setHorizontalHeaderLabels(headers);
+    for (const QStringList& row : rows) {
+      QList<QStandardItem*> cells;
+      for (const QString& text : row) cells << new QStandardItem(text);
+      model->appendRow(cells);
+    }
+    view->setModel(model);
+  } else {
+    return;
+  }
+  auto* view = qobject_cast<QTreeView*>(control);
   for (int c = 0; c < headers.size(); ++c) view->header()->resizeSection(c, 100);
-  for (const QStringList& row : rows) view->addTopLevelItem(new QTreeWidgetItem(row));
 }
 
 // The texts the owning dialogs put in at run time, as a user sees them.

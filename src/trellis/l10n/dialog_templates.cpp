@@ -111,18 +111,18 @@ constexpr ControlTemplate kConfirmPage[] = {
     Ctl(IDC_PAGE_SUBTITLE, kStatic, SS_LEFT, 0, 12, 310, 18),
     Ctl(IDC_STATIC, ControlKind::EtchedLine, SS_ETCHEDHORZ, 0, 30, 310, 1),
     Ctl(IDC_RECORD_COUNT, kStatic, SS_LEFT, 0, 36, 171, 8),
-    Ctl(IDC_RECORD_LIST, ControlKind::ListView, kListView, 0, 48, 310, 132),
+    Ctl(IDC_RECORD_LIST, ControlKind::RecordView, kListView, 0, 48, 310, 132),
     Ctl(IDC_RESELECT, kButton, kTab, 170, 184, 140, 14),
 };
 
 // 110: record selection.
 constexpr ControlTemplate kRecordSelection[] = {
     Ctl(IDC_AVAILABLE_LABEL, kStatic, SS_LEFT, 7, 7, 144, 8),
-    Ctl(IDC_AVAILABLE_LIST, ControlKind::ListView, kListView, 7, 18, 146, 180),
+    Ctl(IDC_AVAILABLE_LIST, ControlKind::RecordView, kListView, 7, 18, 146, 180),
     Ctl(IDC_ADD_RECORDS, kButton, kTab, 158, 30, 60, 14),
     Ctl(IDC_DELETE_RECORDS, kButton, kTab, 158, 58, 60, 14),
     Ctl(IDC_CHOSEN_LABEL, kStatic, SS_LEFT, 223, 7, 144, 8),
-    Ctl(IDC_CHOSEN_LIST, ControlKind::ListView, kListView, 223, 18, 146, 180),
+    Ctl(IDC_CHOSEN_LIST, ControlKind::RecordView, kListView, 223, 18, 146, 180),
     Ctl(IDC_STATIC, ControlKind::EtchedLine, SS_ETCHEDHORZ, 7, 204, 362, 1),
     Ctl(IDOK, kButton, BS_DEFPUSHBUTTON | kTab, 211, 210, 50, 14),
     Ctl(IDCANCEL, kButton, kTab, 265, 210, 50, 14),
