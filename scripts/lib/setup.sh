@@ -25,10 +25,11 @@ TRELLIS_PACKAGES=(
   libcsv-dev
   libebook-contacts1.2-dev libkf5contacts-dev
   clang libclang-rt-14-dev llvm
-  # Roster Desk: Qt Linguist's lupdate and lrelease for its translations, the
+  # Roster Desk: Qt Linguist's lupdate and lrelease for its translations and
+  # Qt's own texts in the 14 languages (its dialogs' buttons), the
   # print support's PDF read back as text and pictures in its tests, and the
   # checkers of its desktop entry and AppStream metainfo
-  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
   poppler-utils desktop-file-utils appstream
 )
 

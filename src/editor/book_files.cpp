@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "file_errors.h"
 #include "trellis/trellis.h"
 
 namespace editor {
@@ -124,29 +125,14 @@ uint32_t CBookFiles::Restore(const QString& path, CAddressBook* book) {
 
 QString CBookFiles::Describe(uint32_t rc) {
   switch (rc) {
-    case 2:
-      return QCoreApplication::translate("editor::CBookFiles", "the file does not exist");
-    case 3:
-      return QCoreApplication::translate("editor::CBookFiles", "its folder does not exist");
-    case 5:
-      return QCoreApplication::translate("editor::CBookFiles", "access denied");
-    case 32:
-      return QCoreApplication::translate("editor::CBookFiles", "the file is in use by another program");
-    case 33:
-      return QCoreApplication::translate("editor::CBookFiles", "another program is writing the file");
-    case 112:
-      return QCoreApplication::translate("editor::CBookFiles", "the disk is full");
     case ABIF_E_FORMAT:
       return QCoreApplication::translate("editor::CBookFiles", "the file is no backup of the device's address book, or it is damaged");
     case ABIF_E_FAIL:
       return QCoreApplication::translate("editor::CBookFiles", "the file holds data Roster Desk does not know");
     case ABIF_E_LIMIT:
       return QCoreApplication::translate("editor::CBookFiles", "the file holds more entries than the device's lists take");
-    case ABIF_E_MEMORY:
-      return QCoreApplication::translate("editor::CBookFiles", "out of memory");
     default:
-      return QCoreApplication::translate("editor::CBookFiles", "error %1").arg(rc < 0x10000 ? QString::number(rc)
-                                             : QStringLiteral("0x%1").arg(rc, 8, 16, QLatin1Char('0')));
+      return DescribeFileError(rc);
   }
 }
 

@@ -106,7 +106,7 @@ QList<CFieldFault> RecordFaults(const CAddressBook& book, ListId list, int row, 
         }
         if (IndexOfNumber(pool, entries, m) < 0) {
           reason = QCoreApplication::translate("editor::FieldRules", "member %1 is not in %2").arg(m).arg(
-              QCoreApplication::translate("editor::Lists", entries.name).toLower());
+              QCoreApplication::translate("editor::Lists", entries.name));
           break;
         }
       }

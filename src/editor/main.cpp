@@ -20,7 +20,9 @@ void Describe(QCommandLineParser& parser) {
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("FILE"),
-                               QStringLiteral("A PC-fax address book file (.gad) to open instead of the last one."),
+                               QStringLiteral("Files to open: a PC-fax address book (.gad) instead of the last one, a "
+                                              "device backup (.pab) to restore, vCard (.vcf) or CSV (.csv) files to "
+                                              "import."),
                                QStringLiteral("[FILE...]"));
 }
 

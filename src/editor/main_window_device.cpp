@@ -169,7 +169,7 @@ void CMainWindow::WriteToDevice() {
                            tr("The device's address book was changed since Roster Desk read it (by another program "
                               "or at the device). Nothing has been written. For each list, take the device's version "
                               "or keep yours; then the write goes on with what you chose."),
-                           tr("On the device"), tr("&Take the device's version")};
+                           tr("On the device"), tr("&Take the device's version"), tr("on the device")};
       CConflictDlg dlg(texts, m_device.Base(), now, m_device.Book(), CAddressBook::kDeviceLists, this);
       if (dlg.exec() != QDialog::Accepted) return;
       const ListChange change = dlg.ChangeToMine();

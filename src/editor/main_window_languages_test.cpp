@@ -199,7 +199,7 @@ TEST_F(LanguagesTest, NoTextIsCutOffInAnyLanguageAndPicturesShowThree) {
                          t("The device's address book was changed since Roster Desk read it (by another program or at "
                            "the device). Nothing has been written. For each list, take the device's version or keep "
                            "yours; then the write goes on with what you chose."),
-                         t("On the device"), t("&Take the device's version")};
+                         t("On the device"), t("&Take the device's version"), t("on the device")};
     CConflictDlg conflict(texts, base, theirs, mine, CAddressBook::kDeviceLists, &w);
     conflict.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&conflict));
@@ -233,11 +233,10 @@ TEST_F(LanguagesTest, TheLibrarysWizardSpeaksTheEditorsLanguage) {
     CEnv a("LANGUAGE", nullptr), b("LC_ALL", nullptr), d("LC_MESSAGES", nullptr), e("LANG", c.lang);
     CLanguageScope scope(DesktopLanguage());
     CMainWindow w;
-    w.show();
-    w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-    w.Start();
-    ASSERT_TRUE(WaitFor([&] { return w.DeviceCopy()->IsLoaded(); }));
+    ASSERT_TRUE(testing::ShowAndRead(&w, [&] {
+      w.Start();
+      return WaitFor([&] { return w.DeviceCopy()->IsLoaded(); });
+    }));
     EXPECT_EQ(w.findChild<QAction*>("import")->text(), QString::fromUtf8(c.importAction));
     EXPECT_EQ(w.Nav()->ItemOf(ListId::Fax)->data(Qt::AccessibleTextRole).toString(), QString::fromUtf8(c.listName));
     QString wizardTitle, nextText;

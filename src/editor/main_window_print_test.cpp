@@ -58,11 +58,10 @@ TEST(SpeedDialSheetTest, PrintDialogToPdfGivesAFullBookOnTwoPages) {
   folder.InstallDriver();
   folder.WriteState(FullBook());
   CMainWindow w;
-  w.show();
-  w.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-  w.Start();
-  ASSERT_TRUE(WaitFor([&] { return w.DeviceCopy()->IsLoaded(); }));
+  ASSERT_TRUE(testing::ShowAndRead(&w, [&] {
+    w.Start();
+    return WaitFor([&] { return w.DeviceCopy()->IsLoaded(); });
+  }));
   const QString pdf = folder.Path() + "/sheet.pdf";
   QString title;
   WithDialogs({[&](QWidget* d) {

@@ -360,10 +360,7 @@ TEST_F(MainWindowTest, OpensAnAddressBookFileAndRefusesOneItCannotRead) {
   const auto choose = [](const QString& path) {
     return [path](QWidget* d) {
       EXPECT_EQ(d->objectName(), "openFile");
-      auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      ASSERT_TRUE(name);
-      QTest::keyClicks(name, path);
-      QTest::keyClick(name, Qt::Key_Return);
+      testing::TypeIntoFileDialog(d, path);
     };
   };
   QString said;

@@ -138,11 +138,7 @@ DialogStep ReadReport(CReport* out) {
 DialogStep TypeFileName(const char* dialogName, const QString& path) {
   return [=](QWidget* d) {
     EXPECT_EQ(d->objectName(), dialogName);
-    auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    ASSERT_TRUE(name);
-    name->selectAll();
-    QTest::keyClicks(name, path);
-    QTest::keyClick(name, Qt::Key_Return);
+    testing::TypeIntoFileDialog(d, path);
   };
 }
 
@@ -208,7 +204,8 @@ TEST_F(TransferTest, ACsvImportThroughTheWizardAppendsWithNewNumbersAndReportsWh
   const QString csv = Write("people.csv", kCsv);
   const QString before = m_folder.ReadState();
   CReport report;
-  WithDialogs({FilePage(csv, AssignNameAndNumber), ChooseAll(1026, 1027), Finish(), ReadReport(&report)},
+  WithDialogs({FilePage(csv, AssignNameAndNumber), ChooseAll(1026, 1027), Finish(), ReadReport(&report),
+               testing::Unexpected()},
               [&] { QTest::keyClick(w.get(), Qt::Key_I, Qt::ControlModifier); });
   EXPECT_EQ(report.title, "Import Report");
   // The rows were numbered 1 and 2 by the import; those are taken.
@@ -332,8 +329,10 @@ TEST_F(TransferTest, BackUpSavesWhatTheDeviceHoldsAndRestoreShowsItUntilWritten)
   QTest::keyClick(w.get(), Qt::Key_N, Qt::ControlModifier);
   QTest::keyClicks(w->Form()->Editor("name"), "Unwritten");
   QTest::keyClicks(w->Form()->Editor("phone"), "0999");
-  const QString backup = m_folder.Path() + "/device.pab";
-  WithDialogs({TypeFileName("backUpFile", backup)}, [&] { w->findChild<QAction*>("backUpDevice")->trigger(); });
+  // A name no other file here begins with: the dialog's completion offers nothing.
+  const QString backup = m_folder.Path() + "/kept.pab";
+  WithDialogs({TypeFileName("backUpFile", backup), testing::Unexpected()},
+              [&] { w->findChild<QAction*>("backUpDevice")->trigger(); });
   CAddressBook saved;
   ASSERT_EQ(CBookFiles::Restore(backup, &saved), 0u);
   QStringList names;
@@ -372,7 +371,7 @@ TEST_F(TransferTest, BackUpSavesWhatTheDeviceHoldsAndRestoreShowsItUntilWritten)
   EXPECT_FALSE(m_folder.ReadState().contains("Other"));
 
   // A file that is no backup changes nothing and says why.
-  const QString junk = Write("junk.pab", "not a backup");
+  const QString junk = Write("notabackup.pab", "not a backup");
   QString said;
   w->activateWindow();
   WithDialogs({TypeFileName("restoreFile", junk), [&](QWidget* d) {

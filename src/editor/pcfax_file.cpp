@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/user_dirs.h"
+#include "file_errors.h"
 #include "trellis/trellis.h"
 
 namespace editor {
@@ -60,28 +61,14 @@ uint32_t CPcFaxFile::Save(const QString& path, const CAddressBook& base, const C
 
 QString CPcFaxFile::Describe(uint32_t rc) {
   switch (rc) {
-    case 2:
-      return QCoreApplication::translate("editor::CPcFaxFile", "the file does not exist");
-    case 3:
-      return QCoreApplication::translate("editor::CPcFaxFile", "its folder does not exist");
-    case 5:
-      return QCoreApplication::translate("editor::CPcFaxFile", "access denied");
-    case 32:
-      return QCoreApplication::translate("editor::CPcFaxFile", "the file is in use by another program");
-    case 33:
-      return QCoreApplication::translate("editor::CPcFaxFile", "another program is writing the file");
-    case 112:
-      return QCoreApplication::translate("editor::CPcFaxFile", "the disk is full");
     case ABIF_E_FORMAT:
       return QCoreApplication::translate("editor::CPcFaxFile", "the file is no PC-fax address book");
     case ABIF_E_LIMIT:
       return QCoreApplication::translate("editor::CPcFaxFile", "the file holds more entries than an address book takes");
     case ABIF_E_CANCELED:
       return QCoreApplication::translate("editor::CPcFaxFile", "the file was changed by another program");
-    case ABIF_E_MEMORY:
-      return QCoreApplication::translate("editor::CPcFaxFile", "out of memory");
     default:
-      return QCoreApplication::translate("editor::CPcFaxFile", "error %1").arg(rc < 0x10000 ? QString::number(rc) : QStringLiteral("0x%1").arg(rc, 8, 16, QLatin1Char('0')));
+      return DescribeFileError(rc);
   }
 }
 

@@ -135,8 +135,14 @@ class Editor:
         self.log = open(os.path.join(HOME, "editor.log"), "a")
         self.proc = subprocess.Popen([EDITOR] + list(args), env=dict(ENV, **(env or {})), stdout=self.log,
                                      stderr=self.log)
-        self.app = eventually(self._find_app, 30)
-        check("the editor registers on the accessibility bus", self.app is not None)
+        # A loaded machine (the whole test suite at once) can take a while
+        # to bring up the accessibility bus and the editor on it.
+        self.app = eventually(self._find_app, 60)
+        if not check("the editor registers on the accessibility bus", self.app is not None,
+                     "(exit code %s)" % self.proc.poll()):
+            self.log.flush()
+            with open(os.path.join(HOME, "editor.log"), errors="replace") as f:
+                print(f.read()[-3000:], flush=True)
 
     def _find_app(self):
         desktop = pyatspi.Registry.getDesktop(0)

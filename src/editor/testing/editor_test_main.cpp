@@ -1,6 +1,7 @@
 // The editor's tests run inside one application object, offscreen unless a
 // display is asked for, as the editor itself runs inside one.
 #include <QApplication>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 #include "editor_language.h"
@@ -11,5 +12,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // English, with its own forms of counted texts ("1 entry").
   editor::UseLanguage(editor::EditorLanguages().first());
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  // Qt draws large areas with threads of its global pool; they end with
+  // the pool at exit, while the leak check already looks, unless they are
+  // ended here.
+  QThreadPool::globalInstance()->waitForDone();
+  return result;
 }

@@ -52,6 +52,19 @@ inline constexpr char kDeviceBook[] =
 // Waits, running the event loop, until `condition` holds (or `ms` passed).
 bool WaitFor(const std::function<bool()>& condition, int ms = 10000);
 
+// Shows `window`, lets it read the device and waits until it has the keys
+// again after the library's progress window; false when it did not read.
+bool ShowAndRead(QWidget* window, const std::function<bool()>& read);
+
+// Types `path` into a file dialog's name field and presses Enter, as a
+// person does; again when the dialog, still reading its folder, emptied the
+// field meanwhile (a person sees that and types it once more).
+void TypeIntoFileDialog(QWidget* dialog, const QString& path);
+
+// A step for a dialog that should not have come: the test fails with its
+// text, and the dialog is closed.
+DialogStep Unexpected();
+
 // Clicks a widget as a person does: press and release over its middle.
 void Click(QWidget* widget);
 

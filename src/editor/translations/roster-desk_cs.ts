@@ -10,30 +10,6 @@
 <context>
     <name>editor::CBookFiles</name>
     <message>
-        <source>the file does not exist</source>
-        <translation>soubor neexistuje</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>jeho složka neexistuje</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>přístup odepřen</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>soubor používá jiný program</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>soubor zapisuje jiný program</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>disk je plný</translation>
-    </message>
-    <message>
         <source>the file is no backup of the device's address book, or it is damaged</source>
         <translation>soubor není zálohou adresáře zařízení, nebo je poškozen</translation>
     </message>
@@ -44,14 +20,6 @@
     <message>
         <source>the file holds more entries than the device's lists take</source>
         <translation>soubor obsahuje více položek, než pojmou seznamy zařízení</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>nedostatek paměti</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>chyba %1</translation>
     </message>
 </context>
 <context>
@@ -216,26 +184,17 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>Do seznamu %1 přidána %n položka.</numerusform>
-            <numerusform>Do seznamu %1 přidány %n položky.</numerusform>
-            <numerusform>Do seznamu %1 přidáno %n položek.</numerusform>
-        </translation>
+            <numerusform>Do seznamu %1 přidána %n položka.</numerusform><numerusform>Do seznamu %1 přidány %n položky.</numerusform><numerusform>Do seznamu %1 přidáno %n položek.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>Vynechána %n položka zdroje, důvod je uveden níže.</numerusform>
-            <numerusform>Vynechány %n položky zdroje, důvody jsou uvedeny níže.</numerusform>
-            <numerusform>Vynecháno %n položek zdroje, důvody jsou uvedeny níže.</numerusform>
-        </translation>
+            <numerusform>Vynechána %n položka zdroje, důvod je uveden níže.</numerusform><numerusform>Vynechány %n položky zdroje, důvody jsou uvedeny níže.</numerusform><numerusform>Vynecháno %n položek zdroje, důvody jsou uvedeny níže.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n položka dostala jiné číslo, protože její bylo obsazené.</numerusform>
-            <numerusform>%n položky dostaly jiná čísla, protože jejich byla obsazená.</numerusform>
-            <numerusform>%n položek dostalo jiná čísla, protože jejich byla obsazená.</numerusform>
-        </translation>
+            <numerusform>%n položka dostala jiné číslo, protože její bylo obsazené.</numerusform><numerusform>%n položky dostaly jiná čísla, protože jejich byla obsazená.</numerusform><numerusform>%n položek dostalo jiná čísla, protože jejich byla obsazená.</numerusform></translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -625,10 +584,7 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>Duplikovat %n položku</numerusform>
-            <numerusform>Duplikovat %n položky</numerusform>
-            <numerusform>Duplikovat %n položek</numerusform>
-        </translation>
+            <numerusform>Duplikovat %n položku</numerusform><numerusform>Duplikovat %n položky</numerusform><numerusform>Duplikovat %n položek</numerusform></translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -653,10 +609,7 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>Odstranit %n položku</numerusform>
-            <numerusform>Odstranit %n položky</numerusform>
-            <numerusform>Odstranit %n položek</numerusform>
-        </translation>
+            <numerusform>Odstranit %n položku</numerusform><numerusform>Odstranit %n položky</numerusform><numerusform>Odstranit %n položek</numerusform></translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -677,10 +630,7 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>Kopírovat %n položku</numerusform>
-            <numerusform>Kopírovat %n položky</numerusform>
-            <numerusform>Kopírovat %n položek</numerusform>
-        </translation>
+            <numerusform>Kopírovat %n položku</numerusform><numerusform>Kopírovat %n položky</numerusform><numerusform>Kopírovat %n položek</numerusform></translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -805,18 +755,12 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Nic nebylo importováno: seznam %1 nemá místo pro další %n položku.</numerusform>
-            <numerusform>Nic nebylo importováno: seznam %1 nemá místo pro další %n položky.</numerusform>
-            <numerusform>Nic nebylo importováno: seznam %1 nemá místo pro dalších %n položek.</numerusform>
-        </translation>
+            <numerusform>Nic nebylo importováno: seznam %1 nemá místo pro další %n položku.</numerusform><numerusform>Nic nebylo importováno: seznam %1 nemá místo pro další %n položky.</numerusform><numerusform>Nic nebylo importováno: seznam %1 nemá místo pro dalších %n položek.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>Import %n položky</numerusform>
-            <numerusform>Import %n položek</numerusform>
-            <numerusform>Import %n položek</numerusform>
-        </translation>
+            <numerusform>Import %n položky</numerusform><numerusform>Import %n položek</numerusform><numerusform>Import %n položek</numerusform></translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -837,10 +781,7 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>Exportována %n položka ze seznamu %1 do %2.</numerusform>
-            <numerusform>Exportovány %n položky ze seznamu %1 do %2.</numerusform>
-            <numerusform>Exportováno %n položek ze seznamu %1 do %2.</numerusform>
-        </translation>
+            <numerusform>Exportována %n položka ze seznamu %1 do %2.</numerusform><numerusform>Exportovány %n položky ze seznamu %1 do %2.</numerusform><numerusform>Exportováno %n položek ze seznamu %1 do %2.</numerusform></translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -894,33 +835,17 @@
         <source>More tools</source>
         <translation>Další nástroje</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>v zařízení</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>v souboru</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>
-    <message>
-        <source>the file does not exist</source>
-        <translation>soubor neexistuje</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>jeho složka neexistuje</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>přístup odepřen</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>soubor používá jiný program</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>soubor zapisuje jiný program</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>disk je plný</translation>
-    </message>
     <message>
         <source>the file is no PC-fax address book</source>
         <translation>soubor není adresářem PC faxu</translation>
@@ -932,14 +857,6 @@
     <message>
         <source>the file was changed by another program</source>
         <translation>soubor změnil jiný program</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>nedostatek paměti</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>chyba %1</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1089,41 @@
     <message>
         <source>Further text</source>
         <translation>Další text</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FileErrors</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>soubor neexistuje</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>jeho složka neexistuje</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>přístup odepřen</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>soubor používá jiný program</translation>
+    </message>
+    <message>
+        <source>another program is writing the file</source>
+        <translation>soubor zapisuje jiný program</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nedostatek paměti</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>chyba %1</translation>
     </message>
 </context>
 <context>

@@ -10,30 +10,6 @@
 <context>
     <name>editor::CBookFiles</name>
     <message>
-        <source>the file does not exist</source>
-        <translation>filen findes ikke</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>dens mappe findes ikke</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>adgang nægtet</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>filen bruges af et andet program</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>et andet program skriver filen</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>disken er fuld</translation>
-    </message>
-    <message>
         <source>the file is no backup of the device's address book, or it is damaged</source>
         <translation>filen er ikke en sikkerhedskopi af enhedens adressebog, eller den er beskadiget</translation>
     </message>
@@ -44,14 +20,6 @@
     <message>
         <source>the file holds more entries than the device's lists take</source>
         <translation>filen indeholder flere poster, end enhedens lister kan rumme</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>ikke nok hukommelse</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>fejl %1</translation>
     </message>
 </context>
 <context>
@@ -216,23 +184,17 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%n post føjet til %1.</numerusform>
-            <numerusform>%n poster føjet til %1.</numerusform>
-        </translation>
+            <numerusform>%n post føjet til %1.</numerusform><numerusform>%n poster føjet til %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>%n post fra kilden udeladt, med årsagen nedenfor.</numerusform>
-            <numerusform>%n poster fra kilden udeladt, hver med årsagen nedenfor.</numerusform>
-        </translation>
+            <numerusform>%n post fra kilden udeladt, med årsagen nedenfor.</numerusform><numerusform>%n poster fra kilden udeladt, hver med årsagen nedenfor.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n post fik et andet nummer, da dens var optaget.</numerusform>
-            <numerusform>%n poster fik et andet nummer, da deres var optaget.</numerusform>
-        </translation>
+            <numerusform>%n post fik et andet nummer, da dens var optaget.</numerusform><numerusform>%n poster fik et andet nummer, da deres var optaget.</numerusform></translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -622,9 +584,7 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>Dupliker %n post</numerusform>
-            <numerusform>Dupliker %n poster</numerusform>
-        </translation>
+            <numerusform>Dupliker %n post</numerusform><numerusform>Dupliker %n poster</numerusform></translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -649,9 +609,7 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>Slet %n post</numerusform>
-            <numerusform>Slet %n poster</numerusform>
-        </translation>
+            <numerusform>Slet %n post</numerusform><numerusform>Slet %n poster</numerusform></translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -672,9 +630,7 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>Kopier %n post</numerusform>
-            <numerusform>Kopier %n poster</numerusform>
-        </translation>
+            <numerusform>Kopier %n post</numerusform><numerusform>Kopier %n poster</numerusform></translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -799,16 +755,12 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Intet blev importeret: %1 har ikke plads til %n post mere.</numerusform>
-            <numerusform>Intet blev importeret: %1 har ikke plads til %n poster mere.</numerusform>
-        </translation>
+            <numerusform>Intet blev importeret: %1 har ikke plads til %n post mere.</numerusform><numerusform>Intet blev importeret: %1 har ikke plads til %n poster mere.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>Importer %n post</numerusform>
-            <numerusform>Importer %n poster</numerusform>
-        </translation>
+            <numerusform>Importer %n post</numerusform><numerusform>Importer %n poster</numerusform></translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -829,9 +781,7 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%n post fra %1 eksporteret til %2.</numerusform>
-            <numerusform>%n poster fra %1 eksporteret til %2.</numerusform>
-        </translation>
+            <numerusform>%n post fra %1 eksporteret til %2.</numerusform><numerusform>%n poster fra %1 eksporteret til %2.</numerusform></translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -885,33 +835,17 @@
         <source>More tools</source>
         <translation>Flere værktøjer</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>på enheden</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>i filen</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>
-    <message>
-        <source>the file does not exist</source>
-        <translation>filen findes ikke</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>dens mappe findes ikke</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>adgang nægtet</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>filen bruges af et andet program</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>et andet program skriver filen</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>disken er fuld</translation>
-    </message>
     <message>
         <source>the file is no PC-fax address book</source>
         <translation>filen er ikke en pc-faxadressebog</translation>
@@ -923,14 +857,6 @@
     <message>
         <source>the file was changed by another program</source>
         <translation>filen er ændret af et andet program</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>ikke nok hukommelse</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>fejl %1</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1089,41 @@
     <message>
         <source>Further text</source>
         <translation>Yderligere tekst</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FileErrors</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>filen findes ikke</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>dens mappe findes ikke</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>adgang nægtet</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>filen bruges af et andet program</translation>
+    </message>
+    <message>
+        <source>another program is writing the file</source>
+        <translation>et andet program skriver filen</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken er fuld</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>ikke nok hukommelse</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>fejl %1</translation>
     </message>
 </context>
 <context>

@@ -10,30 +10,6 @@
 <context>
     <name>editor::CBookFiles</name>
     <message>
-        <source>the file does not exist</source>
-        <translation>die Datei ist nicht vorhanden</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>ihr Ordner ist nicht vorhanden</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>Zugriff verweigert</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>die Datei wird von einem anderen Programm verwendet</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>ein anderes Programm schreibt die Datei</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>der Datenträger ist voll</translation>
-    </message>
-    <message>
         <source>the file is no backup of the device's address book, or it is damaged</source>
         <translation>die Datei ist keine Sicherung des Adressbuchs des Geräts, oder sie ist beschädigt</translation>
     </message>
@@ -44,14 +20,6 @@
     <message>
         <source>the file holds more entries than the device's lists take</source>
         <translation>die Datei enthält mehr Einträge, als die Listen des Geräts aufnehmen</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>nicht genügend Arbeitsspeicher</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>Fehler %1</translation>
     </message>
 </context>
 <context>
@@ -216,23 +184,17 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%n Eintrag zu %1 hinzugefügt.</numerusform>
-            <numerusform>%n Einträge zu %1 hinzugefügt.</numerusform>
-        </translation>
+            <numerusform>%n Eintrag zu %1 hinzugefügt.</numerusform><numerusform>%n Einträge zu %1 hinzugefügt.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>%n Eintrag der Quelle ausgelassen, mit dem Grund unten.</numerusform>
-            <numerusform>%n Einträge der Quelle ausgelassen, jeder mit dem Grund unten.</numerusform>
-        </translation>
+            <numerusform>%n Eintrag der Quelle ausgelassen, mit dem Grund unten.</numerusform><numerusform>%n Einträge der Quelle ausgelassen, jeder mit dem Grund unten.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n Eintrag hat eine andere Nummer erhalten, da seine vergeben war.</numerusform>
-            <numerusform>%n Einträge haben eine andere Nummer erhalten, da ihre vergeben war.</numerusform>
-        </translation>
+            <numerusform>%n Eintrag hat eine andere Nummer erhalten, da seine vergeben war.</numerusform><numerusform>%n Einträge haben eine andere Nummer erhalten, da ihre vergeben war.</numerusform></translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -622,9 +584,7 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>%n Eintrag duplizieren</numerusform>
-            <numerusform>%n Einträge duplizieren</numerusform>
-        </translation>
+            <numerusform>%n Eintrag duplizieren</numerusform><numerusform>%n Einträge duplizieren</numerusform></translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -649,9 +609,7 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>%n Eintrag löschen</numerusform>
-            <numerusform>%n Einträge löschen</numerusform>
-        </translation>
+            <numerusform>%n Eintrag löschen</numerusform><numerusform>%n Einträge löschen</numerusform></translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -672,9 +630,7 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>%n Eintrag kopieren</numerusform>
-            <numerusform>%n Einträge kopieren</numerusform>
-        </translation>
+            <numerusform>%n Eintrag kopieren</numerusform><numerusform>%n Einträge kopieren</numerusform></translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -799,16 +755,12 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Nichts wurde importiert: %1 hat keinen Platz für %n weiteren Eintrag.</numerusform>
-            <numerusform>Nichts wurde importiert: %1 hat keinen Platz für %n weitere Einträge.</numerusform>
-        </translation>
+            <numerusform>Nichts wurde importiert: %1 hat keinen Platz für %n weiteren Eintrag.</numerusform><numerusform>Nichts wurde importiert: %1 hat keinen Platz für %n weitere Einträge.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>%n Eintrag importieren</numerusform>
-            <numerusform>%n Einträge importieren</numerusform>
-        </translation>
+            <numerusform>%n Eintrag importieren</numerusform><numerusform>%n Einträge importieren</numerusform></translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -829,9 +781,7 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%n Eintrag von %1 nach %2 exportiert.</numerusform>
-            <numerusform>%n Einträge von %1 nach %2 exportiert.</numerusform>
-        </translation>
+            <numerusform>%n Eintrag von %1 nach %2 exportiert.</numerusform><numerusform>%n Einträge von %1 nach %2 exportiert.</numerusform></translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -885,33 +835,17 @@
         <source>More tools</source>
         <translation>Weitere Werkzeuge</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>die Version auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>die Version in der Datei</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>
-    <message>
-        <source>the file does not exist</source>
-        <translation>die Datei ist nicht vorhanden</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>ihr Ordner ist nicht vorhanden</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>Zugriff verweigert</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>die Datei wird von einem anderen Programm verwendet</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>ein anderes Programm schreibt die Datei</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>der Datenträger ist voll</translation>
-    </message>
     <message>
         <source>the file is no PC-fax address book</source>
         <translation>die Datei ist kein PC-Fax-Adressbuch</translation>
@@ -923,14 +857,6 @@
     <message>
         <source>the file was changed by another program</source>
         <translation>die Datei wurde von einem anderen Programm geändert</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>nicht genügend Arbeitsspeicher</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>Fehler %1</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1089,41 @@
     <message>
         <source>Further text</source>
         <translation>Weiterer Text</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FileErrors</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>ihr Ordner ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>die Datei wird von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <source>another program is writing the file</source>
+        <translation>ein anderes Programm schreibt die Datei</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>Fehler %1</translation>
     </message>
 </context>
 <context>

@@ -10,30 +10,6 @@
 <context>
     <name>editor::CBookFiles</name>
     <message>
-        <source>the file does not exist</source>
-        <translation>el archivo no existe</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>su carpeta no existe</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>acceso denegado</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>otro programa está usando el archivo</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>otro programa está escribiendo el archivo</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>el disco está lleno</translation>
-    </message>
-    <message>
         <source>the file is no backup of the device's address book, or it is damaged</source>
         <translation>el archivo no es una copia de seguridad de la libreta de direcciones del dispositivo, o está dañado</translation>
     </message>
@@ -44,14 +20,6 @@
     <message>
         <source>the file holds more entries than the device's lists take</source>
         <translation>el archivo contiene más entradas de las que admiten las listas del dispositivo</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>memoria insuficiente</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>error %1</translation>
     </message>
 </context>
 <context>
@@ -216,23 +184,17 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%n entrada añadida a %1.</numerusform>
-            <numerusform>%n entradas añadidas a %1.</numerusform>
-        </translation>
+            <numerusform>%n entrada añadida a %1.</numerusform><numerusform>%n entradas añadidas a %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>%n entrada del origen omitida, con el motivo abajo.</numerusform>
-            <numerusform>%n entradas del origen omitidas, cada una con el motivo abajo.</numerusform>
-        </translation>
+            <numerusform>%n entrada del origen omitida, con el motivo abajo.</numerusform><numerusform>%n entradas del origen omitidas, cada una con el motivo abajo.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n entrada recibió otro número, porque el suyo estaba ocupado.</numerusform>
-            <numerusform>%n entradas recibieron otro número, porque el suyo estaba ocupado.</numerusform>
-        </translation>
+            <numerusform>%n entrada recibió otro número, porque el suyo estaba ocupado.</numerusform><numerusform>%n entradas recibieron otro número, porque el suyo estaba ocupado.</numerusform></translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -622,9 +584,7 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>Duplicar %n entrada</numerusform>
-            <numerusform>Duplicar %n entradas</numerusform>
-        </translation>
+            <numerusform>Duplicar %n entrada</numerusform><numerusform>Duplicar %n entradas</numerusform></translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -649,9 +609,7 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>Eliminar %n entrada</numerusform>
-            <numerusform>Eliminar %n entradas</numerusform>
-        </translation>
+            <numerusform>Eliminar %n entrada</numerusform><numerusform>Eliminar %n entradas</numerusform></translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -672,9 +630,7 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>Copiar %n entrada</numerusform>
-            <numerusform>Copiar %n entradas</numerusform>
-        </translation>
+            <numerusform>Copiar %n entrada</numerusform><numerusform>Copiar %n entradas</numerusform></translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -799,16 +755,12 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>No se importó nada: %1 no tiene sitio para %n entrada más.</numerusform>
-            <numerusform>No se importó nada: %1 no tiene sitio para %n entradas más.</numerusform>
-        </translation>
+            <numerusform>No se importó nada: %1 no tiene sitio para %n entrada más.</numerusform><numerusform>No se importó nada: %1 no tiene sitio para %n entradas más.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>Importar %n entrada</numerusform>
-            <numerusform>Importar %n entradas</numerusform>
-        </translation>
+            <numerusform>Importar %n entrada</numerusform><numerusform>Importar %n entradas</numerusform></translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -829,9 +781,7 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%n entrada de %1 exportada a %2.</numerusform>
-            <numerusform>%n entradas de %1 exportadas a %2.</numerusform>
-        </translation>
+            <numerusform>%n entrada de %1 exportada a %2.</numerusform><numerusform>%n entradas de %1 exportadas a %2.</numerusform></translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -885,33 +835,17 @@
         <source>More tools</source>
         <translation>Más herramientas</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>en el dispositivo</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>en el archivo</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>
-    <message>
-        <source>the file does not exist</source>
-        <translation>el archivo no existe</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>su carpeta no existe</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>acceso denegado</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>otro programa está usando el archivo</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>otro programa está escribiendo el archivo</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>el disco está lleno</translation>
-    </message>
     <message>
         <source>the file is no PC-fax address book</source>
         <translation>el archivo no es una libreta de direcciones de fax del PC</translation>
@@ -923,14 +857,6 @@
     <message>
         <source>the file was changed by another program</source>
         <translation>otro programa cambió el archivo</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>memoria insuficiente</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>error %1</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1089,41 @@
     <message>
         <source>Further text</source>
         <translation>Texto adicional</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FileErrors</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>su carpeta no existe</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>acceso denegado</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>otro programa está usando el archivo</translation>
+    </message>
+    <message>
+        <source>another program is writing the file</source>
+        <translation>otro programa está escribiendo el archivo</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>error %1</translation>
     </message>
 </context>
 <context>

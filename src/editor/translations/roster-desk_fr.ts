@@ -10,30 +10,6 @@
 <context>
     <name>editor::CBookFiles</name>
     <message>
-        <source>the file does not exist</source>
-        <translation>le fichier n'existe pas</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>son dossier n'existe pas</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>accès refusé</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>le fichier est utilisé par un autre programme</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>un autre programme écrit le fichier</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>le disque est plein</translation>
-    </message>
-    <message>
         <source>the file is no backup of the device's address book, or it is damaged</source>
         <translation>le fichier n'est pas une sauvegarde du carnet d'adresses de l'appareil, ou il est endommagé</translation>
     </message>
@@ -44,14 +20,6 @@
     <message>
         <source>the file holds more entries than the device's lists take</source>
         <translation>le fichier contient plus d'entrées que les listes de l'appareil n'en acceptent</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>mémoire insuffisante</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>erreur %1</translation>
     </message>
 </context>
 <context>
@@ -216,23 +184,17 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%n entrée ajoutée à %1.</numerusform>
-            <numerusform>%n entrées ajoutées à %1.</numerusform>
-        </translation>
+            <numerusform>%n entrée ajoutée à %1.</numerusform><numerusform>%n entrées ajoutées à %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>%n entrée de la source laissée de côté, avec la raison ci-dessous.</numerusform>
-            <numerusform>%n entrées de la source laissées de côté, chacune avec la raison ci-dessous.</numerusform>
-        </translation>
+            <numerusform>%n entrée de la source laissée de côté, avec la raison ci-dessous.</numerusform><numerusform>%n entrées de la source laissées de côté, chacune avec la raison ci-dessous.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n entrée a reçu un autre numéro, le sien étant pris.</numerusform>
-            <numerusform>%n entrées ont reçu un autre numéro, le leur étant pris.</numerusform>
-        </translation>
+            <numerusform>%n entrée a reçu un autre numéro, le sien étant pris.</numerusform><numerusform>%n entrées ont reçu un autre numéro, le leur étant pris.</numerusform></translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -622,9 +584,7 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>Dupliquer %n entrée</numerusform>
-            <numerusform>Dupliquer %n entrées</numerusform>
-        </translation>
+            <numerusform>Dupliquer %n entrée</numerusform><numerusform>Dupliquer %n entrées</numerusform></translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -649,9 +609,7 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>Supprimer %n entrée</numerusform>
-            <numerusform>Supprimer %n entrées</numerusform>
-        </translation>
+            <numerusform>Supprimer %n entrée</numerusform><numerusform>Supprimer %n entrées</numerusform></translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -672,9 +630,7 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>Copier %n entrée</numerusform>
-            <numerusform>Copier %n entrées</numerusform>
-        </translation>
+            <numerusform>Copier %n entrée</numerusform><numerusform>Copier %n entrées</numerusform></translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -799,16 +755,12 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Rien n'a été importé : %1 n'a pas de place pour %n entrée de plus.</numerusform>
-            <numerusform>Rien n'a été importé : %1 n'a pas de place pour %n entrées de plus.</numerusform>
-        </translation>
+            <numerusform>Rien n'a été importé : %1 n'a pas de place pour %n entrée de plus.</numerusform><numerusform>Rien n'a été importé : %1 n'a pas de place pour %n entrées de plus.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>Importer %n entrée</numerusform>
-            <numerusform>Importer %n entrées</numerusform>
-        </translation>
+            <numerusform>Importer %n entrée</numerusform><numerusform>Importer %n entrées</numerusform></translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -829,9 +781,7 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%n entrée de %1 exportée vers %2.</numerusform>
-            <numerusform>%n entrées de %1 exportées vers %2.</numerusform>
-        </translation>
+            <numerusform>%n entrée de %1 exportée vers %2.</numerusform><numerusform>%n entrées de %1 exportées vers %2.</numerusform></translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -885,33 +835,17 @@
         <source>More tools</source>
         <translation>Plus d'outils</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>sur l'appareil</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>dans le fichier</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>
-    <message>
-        <source>the file does not exist</source>
-        <translation>le fichier n'existe pas</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>son dossier n'existe pas</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>accès refusé</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>le fichier est utilisé par un autre programme</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>un autre programme écrit le fichier</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>le disque est plein</translation>
-    </message>
     <message>
         <source>the file is no PC-fax address book</source>
         <translation>le fichier n'est pas un carnet d'adresses de fax PC</translation>
@@ -923,14 +857,6 @@
     <message>
         <source>the file was changed by another program</source>
         <translation>le fichier a été modifié par un autre programme</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>mémoire insuffisante</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>erreur %1</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1089,41 @@
     <message>
         <source>Further text</source>
         <translation>Texte supplémentaire</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FileErrors</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n'existe pas</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>son dossier n'existe pas</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>accès refusé</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>le fichier est utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <source>another program is writing the file</source>
+        <translation>un autre programme écrit le fichier</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erreur %1</translation>
     </message>
 </context>
 <context>

@@ -10,30 +10,6 @@
 <context>
     <name>editor::CBookFiles</name>
     <message>
-        <source>the file does not exist</source>
-        <translation>a fájl nem létezik</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>a mappája nem létezik</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>hozzáférés megtagadva</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>a fájlt egy másik program használja</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>egy másik program írja a fájlt</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>a lemez megtelt</translation>
-    </message>
-    <message>
         <source>the file is no backup of the device's address book, or it is damaged</source>
         <translation>a fájl nem az eszköz címjegyzékének biztonsági másolata, vagy sérült</translation>
     </message>
@@ -44,14 +20,6 @@
     <message>
         <source>the file holds more entries than the device's lists take</source>
         <translation>a fájl több bejegyzést tartalmaz, mint amennyit az eszköz listái befogadnak</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>kevés a memória</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>%1. hiba</translation>
     </message>
 </context>
 <context>
@@ -216,20 +184,17 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%n bejegyzés hozzáadva ide: %1.</numerusform>
-        </translation>
+            <numerusform>%n bejegyzés hozzáadva ide: %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>A forrás %n bejegyzése kimaradt, mindegyik az alábbi okkal.</numerusform>
-        </translation>
+            <numerusform>A forrás %n bejegyzése kimaradt, mindegyik az alábbi okkal.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n bejegyzés más számot kapott, mert a sajátja foglalt volt.</numerusform>
-        </translation>
+            <numerusform>%n bejegyzés más számot kapott, mert a sajátja foglalt volt.</numerusform></translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -619,8 +584,7 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>%n bejegyzés kettőzése</numerusform>
-        </translation>
+            <numerusform>%n bejegyzés kettőzése</numerusform></translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -645,8 +609,7 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>%n bejegyzés törlése</numerusform>
-        </translation>
+            <numerusform>%n bejegyzés törlése</numerusform></translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -667,8 +630,7 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>%n bejegyzés másolása</numerusform>
-        </translation>
+            <numerusform>%n bejegyzés másolása</numerusform></translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -793,14 +755,12 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Semmi sem lett importálva: %1 nem tud helyet adni még %n bejegyzésnek.</numerusform>
-        </translation>
+            <numerusform>Semmi sem lett importálva: %1 nem tud helyet adni még %n bejegyzésnek.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>%n bejegyzés importálása</numerusform>
-        </translation>
+            <numerusform>%n bejegyzés importálása</numerusform></translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -821,8 +781,7 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%n bejegyzés exportálva innen: %1, ide: %2.</numerusform>
-        </translation>
+            <numerusform>%n bejegyzés exportálva innen: %1, ide: %2.</numerusform></translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -876,33 +835,17 @@
         <source>More tools</source>
         <translation>További eszközök</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>az eszközön</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>a fájlban</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>
-    <message>
-        <source>the file does not exist</source>
-        <translation>a fájl nem létezik</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>a mappája nem létezik</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>hozzáférés megtagadva</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>a fájlt egy másik program használja</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>egy másik program írja a fájlt</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>a lemez megtelt</translation>
-    </message>
     <message>
         <source>the file is no PC-fax address book</source>
         <translation>a fájl nem PC-fax címjegyzék</translation>
@@ -914,14 +857,6 @@
     <message>
         <source>the file was changed by another program</source>
         <translation>a fájlt egy másik program módosította</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>kevés a memória</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>%1. hiba</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1089,41 @@
     <message>
         <source>Further text</source>
         <translation>További szöveg</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FileErrors</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>a fájl nem létezik</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>a mappája nem létezik</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>hozzáférés megtagadva</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>a fájlt egy másik program használja</translation>
+    </message>
+    <message>
+        <source>another program is writing the file</source>
+        <translation>egy másik program írja a fájlt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>a lemez megtelt</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>kevés a memória</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>%1. hiba</translation>
     </message>
 </context>
 <context>

@@ -10,30 +10,6 @@
 <context>
     <name>editor::CBookFiles</name>
     <message>
-        <source>the file does not exist</source>
-        <translation>il file non esiste</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>la sua cartella non esiste</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>accesso negato</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>il file è usato da un altro programma</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>un altro programma sta scrivendo il file</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>il disco è pieno</translation>
-    </message>
-    <message>
         <source>the file is no backup of the device's address book, or it is damaged</source>
         <translation>il file non è un backup della rubrica del dispositivo, oppure è danneggiato</translation>
     </message>
@@ -44,14 +20,6 @@
     <message>
         <source>the file holds more entries than the device's lists take</source>
         <translation>il file contiene più voci di quante ne accettino le liste del dispositivo</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>memoria insufficiente</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>errore %1</translation>
     </message>
 </context>
 <context>
@@ -216,23 +184,17 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%n voce aggiunta a %1.</numerusform>
-            <numerusform>%n voci aggiunte a %1.</numerusform>
-        </translation>
+            <numerusform>%n voce aggiunta a %1.</numerusform><numerusform>%n voci aggiunte a %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>%n voce della fonte esclusa, con il motivo qui sotto.</numerusform>
-            <numerusform>%n voci della fonte escluse, ognuna con il motivo qui sotto.</numerusform>
-        </translation>
+            <numerusform>%n voce della fonte esclusa, con il motivo qui sotto.</numerusform><numerusform>%n voci della fonte escluse, ognuna con il motivo qui sotto.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n voce ha ricevuto un altro numero, perché il suo era occupato.</numerusform>
-            <numerusform>%n voci hanno ricevuto un altro numero, perché il loro era occupato.</numerusform>
-        </translation>
+            <numerusform>%n voce ha ricevuto un altro numero, perché il suo era occupato.</numerusform><numerusform>%n voci hanno ricevuto un altro numero, perché il loro era occupato.</numerusform></translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -622,9 +584,7 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>Duplica %n voce</numerusform>
-            <numerusform>Duplica %n voci</numerusform>
-        </translation>
+            <numerusform>Duplica %n voce</numerusform><numerusform>Duplica %n voci</numerusform></translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -649,9 +609,7 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>Elimina %n voce</numerusform>
-            <numerusform>Elimina %n voci</numerusform>
-        </translation>
+            <numerusform>Elimina %n voce</numerusform><numerusform>Elimina %n voci</numerusform></translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -672,9 +630,7 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>Copia %n voce</numerusform>
-            <numerusform>Copia %n voci</numerusform>
-        </translation>
+            <numerusform>Copia %n voce</numerusform><numerusform>Copia %n voci</numerusform></translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -799,16 +755,12 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Non è stato importato nulla: %1 non ha posto per altra %n voce.</numerusform>
-            <numerusform>Non è stato importato nulla: %1 non ha posto per altre %n voci.</numerusform>
-        </translation>
+            <numerusform>Non è stato importato nulla: %1 non ha posto per altra %n voce.</numerusform><numerusform>Non è stato importato nulla: %1 non ha posto per altre %n voci.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>Importa %n voce</numerusform>
-            <numerusform>Importa %n voci</numerusform>
-        </translation>
+            <numerusform>Importa %n voce</numerusform><numerusform>Importa %n voci</numerusform></translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -829,9 +781,7 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%n voce di %1 esportata in %2.</numerusform>
-            <numerusform>%n voci di %1 esportate in %2.</numerusform>
-        </translation>
+            <numerusform>%n voce di %1 esportata in %2.</numerusform><numerusform>%n voci di %1 esportate in %2.</numerusform></translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -885,33 +835,17 @@
         <source>More tools</source>
         <translation>Altri strumenti</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>sul dispositivo</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>nel file</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>
-    <message>
-        <source>the file does not exist</source>
-        <translation>il file non esiste</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>la sua cartella non esiste</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>accesso negato</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>il file è usato da un altro programma</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>un altro programma sta scrivendo il file</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>il disco è pieno</translation>
-    </message>
     <message>
         <source>the file is no PC-fax address book</source>
         <translation>il file non è una rubrica del fax da PC</translation>
@@ -923,14 +857,6 @@
     <message>
         <source>the file was changed by another program</source>
         <translation>il file è stato modificato da un altro programma</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>memoria insufficiente</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>errore %1</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1089,41 @@
     <message>
         <source>Further text</source>
         <translation>Testo aggiuntivo</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FileErrors</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>la sua cartella non esiste</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>accesso negato</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>il file è usato da un altro programma</translation>
+    </message>
+    <message>
+        <source>another program is writing the file</source>
+        <translation>un altro programma sta scrivendo il file</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>errore %1</translation>
     </message>
 </context>
 <context>

@@ -10,30 +10,6 @@
 <context>
     <name>editor::CBookFiles</name>
     <message>
-        <source>the file does not exist</source>
-        <translation>het bestand bestaat niet</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>de map ervan bestaat niet</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>toegang geweigerd</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>het bestand wordt door een ander programma gebruikt</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>een ander programma schrijft het bestand</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>de schijf is vol</translation>
-    </message>
-    <message>
         <source>the file is no backup of the device's address book, or it is damaged</source>
         <translation>het bestand is geen reservekopie van het adresboek van het apparaat, of het is beschadigd</translation>
     </message>
@@ -44,14 +20,6 @@
     <message>
         <source>the file holds more entries than the device's lists take</source>
         <translation>het bestand bevat meer items dan de lijsten van het apparaat opnemen</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>onvoldoende geheugen</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>fout %1</translation>
     </message>
 </context>
 <context>
@@ -216,23 +184,17 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%n item toegevoegd aan %1.</numerusform>
-            <numerusform>%n items toegevoegd aan %1.</numerusform>
-        </translation>
+            <numerusform>%n item toegevoegd aan %1.</numerusform><numerusform>%n items toegevoegd aan %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>%n item van de bron weggelaten, met de reden hieronder.</numerusform>
-            <numerusform>%n items van de bron weggelaten, elk met de reden hieronder.</numerusform>
-        </translation>
+            <numerusform>%n item van de bron weggelaten, met de reden hieronder.</numerusform><numerusform>%n items van de bron weggelaten, elk met de reden hieronder.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n item kreeg een ander nummer, omdat het zijne bezet was.</numerusform>
-            <numerusform>%n items kregen een ander nummer, omdat het hunne bezet was.</numerusform>
-        </translation>
+            <numerusform>%n item kreeg een ander nummer, omdat het zijne bezet was.</numerusform><numerusform>%n items kregen een ander nummer, omdat het hunne bezet was.</numerusform></translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -622,9 +584,7 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>%n item dupliceren</numerusform>
-            <numerusform>%n items dupliceren</numerusform>
-        </translation>
+            <numerusform>%n item dupliceren</numerusform><numerusform>%n items dupliceren</numerusform></translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -649,9 +609,7 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>%n item verwijderen</numerusform>
-            <numerusform>%n items verwijderen</numerusform>
-        </translation>
+            <numerusform>%n item verwijderen</numerusform><numerusform>%n items verwijderen</numerusform></translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -672,9 +630,7 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>%n item kopiëren</numerusform>
-            <numerusform>%n items kopiëren</numerusform>
-        </translation>
+            <numerusform>%n item kopiëren</numerusform><numerusform>%n items kopiëren</numerusform></translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -799,16 +755,12 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Er is niets geïmporteerd: %1 heeft geen ruimte voor nog %n item.</numerusform>
-            <numerusform>Er is niets geïmporteerd: %1 heeft geen ruimte voor nog %n items.</numerusform>
-        </translation>
+            <numerusform>Er is niets geïmporteerd: %1 heeft geen ruimte voor nog %n item.</numerusform><numerusform>Er is niets geïmporteerd: %1 heeft geen ruimte voor nog %n items.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>%n item importeren</numerusform>
-            <numerusform>%n items importeren</numerusform>
-        </translation>
+            <numerusform>%n item importeren</numerusform><numerusform>%n items importeren</numerusform></translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -829,9 +781,7 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%n item van %1 geëxporteerd naar %2.</numerusform>
-            <numerusform>%n items van %1 geëxporteerd naar %2.</numerusform>
-        </translation>
+            <numerusform>%n item van %1 geëxporteerd naar %2.</numerusform><numerusform>%n items van %1 geëxporteerd naar %2.</numerusform></translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -885,33 +835,17 @@
         <source>More tools</source>
         <translation>Meer hulpmiddelen</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>op het apparaat</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>in het bestand</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>
-    <message>
-        <source>the file does not exist</source>
-        <translation>het bestand bestaat niet</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>de map ervan bestaat niet</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>toegang geweigerd</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>het bestand wordt door een ander programma gebruikt</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>een ander programma schrijft het bestand</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>de schijf is vol</translation>
-    </message>
     <message>
         <source>the file is no PC-fax address book</source>
         <translation>het bestand is geen pc-faxadresboek</translation>
@@ -923,14 +857,6 @@
     <message>
         <source>the file was changed by another program</source>
         <translation>het bestand is door een ander programma gewijzigd</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>onvoldoende geheugen</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>fout %1</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1089,41 @@
     <message>
         <source>Further text</source>
         <translation>Extra tekst</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FileErrors</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>de map ervan bestaat niet</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>het bestand wordt door een ander programma gebruikt</translation>
+    </message>
+    <message>
+        <source>another program is writing the file</source>
+        <translation>een ander programma schrijft het bestand</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>fout %1</translation>
     </message>
 </context>
 <context>

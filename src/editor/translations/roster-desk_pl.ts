@@ -10,30 +10,6 @@
 <context>
     <name>editor::CBookFiles</name>
     <message>
-        <source>the file does not exist</source>
-        <translation>plik nie istnieje</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>jego folder nie istnieje</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>odmowa dostępu</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>plik jest używany przez inny program</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>inny program zapisuje plik</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>dysk jest pełny</translation>
-    </message>
-    <message>
         <source>the file is no backup of the device's address book, or it is damaged</source>
         <translation>plik nie jest kopią zapasową książki adresowej urządzenia albo jest uszkodzony</translation>
     </message>
@@ -44,14 +20,6 @@
     <message>
         <source>the file holds more entries than the device's lists take</source>
         <translation>plik zawiera więcej pozycji, niż mieszczą listy urządzenia</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>brak pamięci</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>błąd %1</translation>
     </message>
 </context>
 <context>
@@ -216,26 +184,17 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>Do listy %1 dodano %n pozycję.</numerusform>
-            <numerusform>Do listy %1 dodano %n pozycje.</numerusform>
-            <numerusform>Do listy %1 dodano %n pozycji.</numerusform>
-        </translation>
+            <numerusform>Do listy %1 dodano %n pozycję.</numerusform><numerusform>Do listy %1 dodano %n pozycje.</numerusform><numerusform>Do listy %1 dodano %n pozycji.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>Pominięto %n pozycję źródła, powód podano niżej.</numerusform>
-            <numerusform>Pominięto %n pozycje źródła, powody podano niżej.</numerusform>
-            <numerusform>Pominięto %n pozycji źródła, powody podano niżej.</numerusform>
-        </translation>
+            <numerusform>Pominięto %n pozycję źródła, powód podano niżej.</numerusform><numerusform>Pominięto %n pozycje źródła, powody podano niżej.</numerusform><numerusform>Pominięto %n pozycji źródła, powody podano niżej.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n pozycja dostała inny numer, bo jej był zajęty.</numerusform>
-            <numerusform>%n pozycje dostały inne numery, bo ich były zajęte.</numerusform>
-            <numerusform>%n pozycji dostało inne numery, bo ich były zajęte.</numerusform>
-        </translation>
+            <numerusform>%n pozycja dostała inny numer, bo jej był zajęty.</numerusform><numerusform>%n pozycje dostały inne numery, bo ich były zajęte.</numerusform><numerusform>%n pozycji dostało inne numery, bo ich były zajęte.</numerusform></translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -625,10 +584,7 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>Duplikuj %n pozycję</numerusform>
-            <numerusform>Duplikuj %n pozycje</numerusform>
-            <numerusform>Duplikuj %n pozycji</numerusform>
-        </translation>
+            <numerusform>Duplikuj %n pozycję</numerusform><numerusform>Duplikuj %n pozycje</numerusform><numerusform>Duplikuj %n pozycji</numerusform></translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -653,10 +609,7 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>Usuń %n pozycję</numerusform>
-            <numerusform>Usuń %n pozycje</numerusform>
-            <numerusform>Usuń %n pozycji</numerusform>
-        </translation>
+            <numerusform>Usuń %n pozycję</numerusform><numerusform>Usuń %n pozycje</numerusform><numerusform>Usuń %n pozycji</numerusform></translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -677,10 +630,7 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>Kopiuj %n pozycję</numerusform>
-            <numerusform>Kopiuj %n pozycje</numerusform>
-            <numerusform>Kopiuj %n pozycji</numerusform>
-        </translation>
+            <numerusform>Kopiuj %n pozycję</numerusform><numerusform>Kopiuj %n pozycje</numerusform><numerusform>Kopiuj %n pozycji</numerusform></translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -805,18 +755,12 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Nic nie zaimportowano: lista %1 nie ma miejsca na jeszcze %n pozycję.</numerusform>
-            <numerusform>Nic nie zaimportowano: lista %1 nie ma miejsca na jeszcze %n pozycje.</numerusform>
-            <numerusform>Nic nie zaimportowano: lista %1 nie ma miejsca na jeszcze %n pozycji.</numerusform>
-        </translation>
+            <numerusform>Nic nie zaimportowano: lista %1 nie ma miejsca na jeszcze %n pozycję.</numerusform><numerusform>Nic nie zaimportowano: lista %1 nie ma miejsca na jeszcze %n pozycje.</numerusform><numerusform>Nic nie zaimportowano: lista %1 nie ma miejsca na jeszcze %n pozycji.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>Import %n pozycji</numerusform>
-            <numerusform>Import %n pozycji</numerusform>
-            <numerusform>Import %n pozycji</numerusform>
-        </translation>
+            <numerusform>Import %n pozycji</numerusform><numerusform>Import %n pozycji</numerusform><numerusform>Import %n pozycji</numerusform></translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -837,10 +781,7 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>Wyeksportowano %n pozycję z listy %1 do %2.</numerusform>
-            <numerusform>Wyeksportowano %n pozycje z listy %1 do %2.</numerusform>
-            <numerusform>Wyeksportowano %n pozycji z listy %1 do %2.</numerusform>
-        </translation>
+            <numerusform>Wyeksportowano %n pozycję z listy %1 do %2.</numerusform><numerusform>Wyeksportowano %n pozycje z listy %1 do %2.</numerusform><numerusform>Wyeksportowano %n pozycji z listy %1 do %2.</numerusform></translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -894,33 +835,17 @@
         <source>More tools</source>
         <translation>Więcej narzędzi</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>w urządzeniu</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>w pliku</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>
-    <message>
-        <source>the file does not exist</source>
-        <translation>plik nie istnieje</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>jego folder nie istnieje</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>odmowa dostępu</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>plik jest używany przez inny program</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>inny program zapisuje plik</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>dysk jest pełny</translation>
-    </message>
     <message>
         <source>the file is no PC-fax address book</source>
         <translation>plik nie jest książką adresową faksu PC</translation>
@@ -932,14 +857,6 @@
     <message>
         <source>the file was changed by another program</source>
         <translation>plik został zmieniony przez inny program</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>brak pamięci</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>błąd %1</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1089,41 @@
     <message>
         <source>Further text</source>
         <translation>Dodatkowy tekst</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FileErrors</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>plik nie istnieje</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>jego folder nie istnieje</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>odmowa dostępu</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>plik jest używany przez inny program</translation>
+    </message>
+    <message>
+        <source>another program is writing the file</source>
+        <translation>inny program zapisuje plik</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>brak pamięci</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>błąd %1</translation>
     </message>
 </context>
 <context>

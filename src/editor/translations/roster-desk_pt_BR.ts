@@ -10,30 +10,6 @@
 <context>
     <name>editor::CBookFiles</name>
     <message>
-        <source>the file does not exist</source>
-        <translation>o arquivo não existe</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>a pasta dele não existe</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>acesso negado</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>o arquivo está em uso por outro programa</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>outro programa está gravando o arquivo</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>o disco está cheio</translation>
-    </message>
-    <message>
         <source>the file is no backup of the device's address book, or it is damaged</source>
         <translation>o arquivo não é um backup do catálogo de endereços do dispositivo, ou está danificado</translation>
     </message>
@@ -44,14 +20,6 @@
     <message>
         <source>the file holds more entries than the device's lists take</source>
         <translation>o arquivo contém mais entradas do que as listas do dispositivo aceitam</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>memória insuficiente</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>erro %1</translation>
     </message>
 </context>
 <context>
@@ -216,23 +184,17 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%n entrada adicionada a %1.</numerusform>
-            <numerusform>%n entradas adicionadas a %1.</numerusform>
-        </translation>
+            <numerusform>%n entrada adicionada a %1.</numerusform><numerusform>%n entradas adicionadas a %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>%n entrada da origem deixada de fora, com o motivo abaixo.</numerusform>
-            <numerusform>%n entradas da origem deixadas de fora, cada uma com o motivo abaixo.</numerusform>
-        </translation>
+            <numerusform>%n entrada da origem deixada de fora, com o motivo abaixo.</numerusform><numerusform>%n entradas da origem deixadas de fora, cada uma com o motivo abaixo.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n entrada recebeu outro número, pois o dela estava ocupado.</numerusform>
-            <numerusform>%n entradas receberam outro número, pois o delas estava ocupado.</numerusform>
-        </translation>
+            <numerusform>%n entrada recebeu outro número, pois o dela estava ocupado.</numerusform><numerusform>%n entradas receberam outro número, pois o delas estava ocupado.</numerusform></translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -622,9 +584,7 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>Duplicar %n entrada</numerusform>
-            <numerusform>Duplicar %n entradas</numerusform>
-        </translation>
+            <numerusform>Duplicar %n entrada</numerusform><numerusform>Duplicar %n entradas</numerusform></translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -649,9 +609,7 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>Excluir %n entrada</numerusform>
-            <numerusform>Excluir %n entradas</numerusform>
-        </translation>
+            <numerusform>Excluir %n entrada</numerusform><numerusform>Excluir %n entradas</numerusform></translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -672,9 +630,7 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>Copiar %n entrada</numerusform>
-            <numerusform>Copiar %n entradas</numerusform>
-        </translation>
+            <numerusform>Copiar %n entrada</numerusform><numerusform>Copiar %n entradas</numerusform></translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -799,16 +755,12 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Nada foi importado: %1 não tem espaço para mais %n entrada.</numerusform>
-            <numerusform>Nada foi importado: %1 não tem espaço para mais %n entradas.</numerusform>
-        </translation>
+            <numerusform>Nada foi importado: %1 não tem espaço para mais %n entrada.</numerusform><numerusform>Nada foi importado: %1 não tem espaço para mais %n entradas.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>Importar %n entrada</numerusform>
-            <numerusform>Importar %n entradas</numerusform>
-        </translation>
+            <numerusform>Importar %n entrada</numerusform><numerusform>Importar %n entradas</numerusform></translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -829,9 +781,7 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%n entrada de %1 exportada para %2.</numerusform>
-            <numerusform>%n entradas de %1 exportadas para %2.</numerusform>
-        </translation>
+            <numerusform>%n entrada de %1 exportada para %2.</numerusform><numerusform>%n entradas de %1 exportadas para %2.</numerusform></translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -885,33 +835,17 @@
         <source>More tools</source>
         <translation>Mais ferramentas</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>no dispositivo</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>no arquivo</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>
-    <message>
-        <source>the file does not exist</source>
-        <translation>o arquivo não existe</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>a pasta dele não existe</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>acesso negado</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>o arquivo está em uso por outro programa</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>outro programa está gravando o arquivo</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>o disco está cheio</translation>
-    </message>
     <message>
         <source>the file is no PC-fax address book</source>
         <translation>o arquivo não é um catálogo de endereços do fax do PC</translation>
@@ -923,14 +857,6 @@
     <message>
         <source>the file was changed by another program</source>
         <translation>o arquivo foi alterado por outro programa</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>memória insuficiente</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>erro %1</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1089,41 @@
     <message>
         <source>Further text</source>
         <translation>Texto adicional</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FileErrors</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>o arquivo não existe</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>a pasta dele não existe</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>acesso negado</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>o arquivo está em uso por outro programa</translation>
+    </message>
+    <message>
+        <source>another program is writing the file</source>
+        <translation>outro programa está gravando o arquivo</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>erro %1</translation>
     </message>
 </context>
 <context>

@@ -10,30 +10,6 @@
 <context>
     <name>editor::CBookFiles</name>
     <message>
-        <source>the file does not exist</source>
-        <translation>файл не существует</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>его папка не существует</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>доступ запрещён</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>файл используется другой программой</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>файл записывает другая программа</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>диск заполнен</translation>
-    </message>
-    <message>
         <source>the file is no backup of the device's address book, or it is damaged</source>
         <translation>файл не является резервной копией адресной книги устройства или повреждён</translation>
     </message>
@@ -44,14 +20,6 @@
     <message>
         <source>the file holds more entries than the device's lists take</source>
         <translation>в файле больше записей, чем вмещают списки устройства</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>недостаточно памяти</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>ошибка %1</translation>
     </message>
 </context>
 <context>
@@ -216,26 +184,17 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>В «%1» добавлена %n запись.</numerusform>
-            <numerusform>В «%1» добавлены %n записи.</numerusform>
-            <numerusform>В «%1» добавлено %n записей.</numerusform>
-        </translation>
+            <numerusform>В «%1» добавлена %n запись.</numerusform><numerusform>В «%1» добавлены %n записи.</numerusform><numerusform>В «%1» добавлено %n записей.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>Пропущена %n запись источника, причина указана ниже.</numerusform>
-            <numerusform>Пропущены %n записи источника, причины указаны ниже.</numerusform>
-            <numerusform>Пропущено %n записей источника, причины указаны ниже.</numerusform>
-        </translation>
+            <numerusform>Пропущена %n запись источника, причина указана ниже.</numerusform><numerusform>Пропущены %n записи источника, причины указаны ниже.</numerusform><numerusform>Пропущено %n записей источника, причины указаны ниже.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n запись получила другой номер, так как её номер был занят.</numerusform>
-            <numerusform>%n записи получили другие номера, так как их номера были заняты.</numerusform>
-            <numerusform>%n записей получили другие номера, так как их номера были заняты.</numerusform>
-        </translation>
+            <numerusform>%n запись получила другой номер, так как её номер был занят.</numerusform><numerusform>%n записи получили другие номера, так как их номера были заняты.</numerusform><numerusform>%n записей получили другие номера, так как их номера были заняты.</numerusform></translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -625,10 +584,7 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>Дублировать %n запись</numerusform>
-            <numerusform>Дублировать %n записи</numerusform>
-            <numerusform>Дублировать %n записей</numerusform>
-        </translation>
+            <numerusform>Дублировать %n запись</numerusform><numerusform>Дублировать %n записи</numerusform><numerusform>Дублировать %n записей</numerusform></translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -653,10 +609,7 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>Удалить %n запись</numerusform>
-            <numerusform>Удалить %n записи</numerusform>
-            <numerusform>Удалить %n записей</numerusform>
-        </translation>
+            <numerusform>Удалить %n запись</numerusform><numerusform>Удалить %n записи</numerusform><numerusform>Удалить %n записей</numerusform></translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -677,10 +630,7 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>Копировать %n запись</numerusform>
-            <numerusform>Копировать %n записи</numerusform>
-            <numerusform>Копировать %n записей</numerusform>
-        </translation>
+            <numerusform>Копировать %n запись</numerusform><numerusform>Копировать %n записи</numerusform><numerusform>Копировать %n записей</numerusform></translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -805,18 +755,12 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Ничего не импортировано: в «%1» нет места ещё для %n записи.</numerusform>
-            <numerusform>Ничего не импортировано: в «%1» нет места ещё для %n записей.</numerusform>
-            <numerusform>Ничего не импортировано: в «%1» нет места ещё для %n записей.</numerusform>
-        </translation>
+            <numerusform>Ничего не импортировано: в «%1» нет места ещё для %n записи.</numerusform><numerusform>Ничего не импортировано: в «%1» нет места ещё для %n записей.</numerusform><numerusform>Ничего не импортировано: в «%1» нет места ещё для %n записей.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>Импорт %n записи</numerusform>
-            <numerusform>Импорт %n записей</numerusform>
-            <numerusform>Импорт %n записей</numerusform>
-        </translation>
+            <numerusform>Импорт %n записи</numerusform><numerusform>Импорт %n записей</numerusform><numerusform>Импорт %n записей</numerusform></translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -837,10 +781,7 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>Экспортирована %n запись из «%1» в %2.</numerusform>
-            <numerusform>Экспортированы %n записи из «%1» в %2.</numerusform>
-            <numerusform>Экспортировано %n записей из «%1» в %2.</numerusform>
-        </translation>
+            <numerusform>Экспортирована %n запись из «%1» в %2.</numerusform><numerusform>Экспортированы %n записи из «%1» в %2.</numerusform><numerusform>Экспортировано %n записей из «%1» в %2.</numerusform></translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -894,33 +835,17 @@
         <source>More tools</source>
         <translation>Другие инструменты</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>на устройстве</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>в файле</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>
-    <message>
-        <source>the file does not exist</source>
-        <translation>файл не существует</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>его папка не существует</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>доступ запрещён</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>файл используется другой программой</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>файл записывает другая программа</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>диск заполнен</translation>
-    </message>
     <message>
         <source>the file is no PC-fax address book</source>
         <translation>файл не является адресной книгой ПК-факса</translation>
@@ -932,14 +857,6 @@
     <message>
         <source>the file was changed by another program</source>
         <translation>файл изменён другой программой</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>недостаточно памяти</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>ошибка %1</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1089,41 @@
     <message>
         <source>Further text</source>
         <translation>Доп. текст</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FileErrors</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>файл не существует</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>его папка не существует</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>файл используется другой программой</translation>
+    </message>
+    <message>
+        <source>another program is writing the file</source>
+        <translation>файл записывает другая программа</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>ошибка %1</translation>
     </message>
 </context>
 <context>

@@ -10,30 +10,6 @@
 <context>
     <name>editor::CBookFiles</name>
     <message>
-        <source>the file does not exist</source>
-        <translation>filen finns inte</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>dess mapp finns inte</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>åtkomst nekad</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>filen används av ett annat program</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>ett annat program skriver filen</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>disken är full</translation>
-    </message>
-    <message>
         <source>the file is no backup of the device's address book, or it is damaged</source>
         <translation>filen är ingen säkerhetskopia av enhetens adressbok, eller så är den skadad</translation>
     </message>
@@ -44,14 +20,6 @@
     <message>
         <source>the file holds more entries than the device's lists take</source>
         <translation>filen innehåller fler poster än enhetens listor rymmer</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>slut på minne</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>fel %1</translation>
     </message>
 </context>
 <context>
@@ -216,23 +184,17 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%n post lades till i %1.</numerusform>
-            <numerusform>%n poster lades till i %1.</numerusform>
-        </translation>
+            <numerusform>%n post lades till i %1.</numerusform><numerusform>%n poster lades till i %1.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>%n post från källan utelämnades, med orsaken nedan.</numerusform>
-            <numerusform>%n poster från källan utelämnades, var och en med orsaken nedan.</numerusform>
-        </translation>
+            <numerusform>%n post från källan utelämnades, med orsaken nedan.</numerusform><numerusform>%n poster från källan utelämnades, var och en med orsaken nedan.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n post fick ett annat nummer, eftersom dess var upptaget.</numerusform>
-            <numerusform>%n poster fick ett annat nummer, eftersom deras var upptaget.</numerusform>
-        </translation>
+            <numerusform>%n post fick ett annat nummer, eftersom dess var upptaget.</numerusform><numerusform>%n poster fick ett annat nummer, eftersom deras var upptaget.</numerusform></translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -622,9 +584,7 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>Duplicera %n post</numerusform>
-            <numerusform>Duplicera %n poster</numerusform>
-        </translation>
+            <numerusform>Duplicera %n post</numerusform><numerusform>Duplicera %n poster</numerusform></translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -649,9 +609,7 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>Ta bort %n post</numerusform>
-            <numerusform>Ta bort %n poster</numerusform>
-        </translation>
+            <numerusform>Ta bort %n post</numerusform><numerusform>Ta bort %n poster</numerusform></translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -672,9 +630,7 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>Kopiera %n post</numerusform>
-            <numerusform>Kopiera %n poster</numerusform>
-        </translation>
+            <numerusform>Kopiera %n post</numerusform><numerusform>Kopiera %n poster</numerusform></translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -799,16 +755,12 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Inget importerades: %1 har inte plats för %n post till.</numerusform>
-            <numerusform>Inget importerades: %1 har inte plats för %n poster till.</numerusform>
-        </translation>
+            <numerusform>Inget importerades: %1 har inte plats för %n post till.</numerusform><numerusform>Inget importerades: %1 har inte plats för %n poster till.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>Importera %n post</numerusform>
-            <numerusform>Importera %n poster</numerusform>
-        </translation>
+            <numerusform>Importera %n post</numerusform><numerusform>Importera %n poster</numerusform></translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -829,9 +781,7 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%n post i %1 exporterades till %2.</numerusform>
-            <numerusform>%n poster i %1 exporterades till %2.</numerusform>
-        </translation>
+            <numerusform>%n post i %1 exporterades till %2.</numerusform><numerusform>%n poster i %1 exporterades till %2.</numerusform></translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -885,33 +835,17 @@
         <source>More tools</source>
         <translation>Fler verktyg</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>på enheten</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>i filen</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>
-    <message>
-        <source>the file does not exist</source>
-        <translation>filen finns inte</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>dess mapp finns inte</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>åtkomst nekad</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>filen används av ett annat program</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>ett annat program skriver filen</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>disken är full</translation>
-    </message>
     <message>
         <source>the file is no PC-fax address book</source>
         <translation>filen är ingen PC-faxadressbok</translation>
@@ -923,14 +857,6 @@
     <message>
         <source>the file was changed by another program</source>
         <translation>filen har ändrats av ett annat program</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>slut på minne</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>fel %1</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1089,41 @@
     <message>
         <source>Further text</source>
         <translation>Ytterligare text</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FileErrors</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>filen finns inte</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>dess mapp finns inte</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>åtkomst nekad</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>filen används av ett annat program</translation>
+    </message>
+    <message>
+        <source>another program is writing the file</source>
+        <translation>ett annat program skriver filen</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disken är full</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>slut på minne</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>fel %1</translation>
     </message>
 </context>
 <context>

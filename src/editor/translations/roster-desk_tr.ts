@@ -10,30 +10,6 @@
 <context>
     <name>editor::CBookFiles</name>
     <message>
-        <source>the file does not exist</source>
-        <translation>dosya yok</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>klasörü yok</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>erişim reddedildi</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>dosya başka bir program tarafından kullanılıyor</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>dosyayı başka bir program yazıyor</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>disk dolu</translation>
-    </message>
-    <message>
         <source>the file is no backup of the device's address book, or it is damaged</source>
         <translation>dosya, aygıtın adres defterinin bir yedeği değil ya da bozuk</translation>
     </message>
@@ -44,14 +20,6 @@
     <message>
         <source>the file holds more entries than the device's lists take</source>
         <translation>dosyada aygıtın listelerinin alabileceğinden fazla kayıt var</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>bellek yetersiz</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>hata %1</translation>
     </message>
 </context>
 <context>
@@ -216,20 +184,17 @@
     <message numerus="yes">
         <source>%n entries added to %1.</source>
         <translation>
-            <numerusform>%1 listesine %n kayıt eklendi.</numerusform>
-        </translation>
+            <numerusform>%1 listesine %n kayıt eklendi.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n of the source's entries left out, each with the reason below.</source>
         <translation>
-            <numerusform>Kaynaktaki %n kayıt dışarıda bırakıldı, her birinin nedeni aşağıda.</numerusform>
-        </translation>
+            <numerusform>Kaynaktaki %n kayıt dışarıda bırakıldı, her birinin nedeni aşağıda.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n entries got another number, as theirs was taken.</source>
         <translation>
-            <numerusform>%n kayıt, kendi numarası dolu olduğundan başka bir numara aldı.</numerusform>
-        </translation>
+            <numerusform>%n kayıt, kendi numarası dolu olduğundan başka bir numara aldı.</numerusform></translation>
     </message>
     <message>
         <source>Undo takes the import back; nothing is written yet.</source>
@@ -619,8 +584,7 @@
     <message numerus="yes">
         <source>Duplicate %n entries</source>
         <translation>
-            <numerusform>%n kaydı çoğalt</numerusform>
-        </translation>
+            <numerusform>%n kaydı çoğalt</numerusform></translation>
     </message>
     <message>
         <source>Delete Entry</source>
@@ -645,8 +609,7 @@
     <message numerus="yes">
         <source>Delete %n entries</source>
         <translation>
-            <numerusform>%n kaydı sil</numerusform>
-        </translation>
+            <numerusform>%n kaydı sil</numerusform></translation>
     </message>
     <message>
         <source>Copy Entries</source>
@@ -667,8 +630,7 @@
     <message numerus="yes">
         <source>Copy %n entries</source>
         <translation>
-            <numerusform>%n kaydı kopyala</numerusform>
-        </translation>
+            <numerusform>%n kaydı kopyala</numerusform></translation>
     </message>
     <message>
         <source>%1 %2 "%3"</source>
@@ -793,14 +755,12 @@
     <message numerus="yes">
         <source>Nothing was imported: %1 has no room for %n more entries.</source>
         <translation>
-            <numerusform>Hiçbir şey içe aktarılmadı: %1 içinde %n kayıt için daha yer yok.</numerusform>
-        </translation>
+            <numerusform>Hiçbir şey içe aktarılmadı: %1 içinde %n kayıt için daha yer yok.</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>Import %n entries</source>
         <translation>
-            <numerusform>%n kaydı içe aktar</numerusform>
-        </translation>
+            <numerusform>%n kaydı içe aktar</numerusform></translation>
     </message>
     <message>
         <source>Export %1</source>
@@ -821,8 +781,7 @@
     <message numerus="yes">
         <source>Exported %n entries of %1 to %2.</source>
         <translation>
-            <numerusform>%1 listesinden %n kayıt %2 dosyasına aktarıldı.</numerusform>
-        </translation>
+            <numerusform>%1 listesinden %n kayıt %2 dosyasına aktarıldı.</numerusform></translation>
     </message>
     <message>
         <source>Back Up Device</source>
@@ -876,33 +835,17 @@
         <source>More tools</source>
         <translation>Diğer araçlar</translation>
     </message>
+    <message>
+        <source>on the device</source>
+        <translation>aygıttaki</translation>
+    </message>
+    <message>
+        <source>in the file</source>
+        <translation>dosyadaki</translation>
+    </message>
 </context>
 <context>
     <name>editor::CPcFaxFile</name>
-    <message>
-        <source>the file does not exist</source>
-        <translation>dosya yok</translation>
-    </message>
-    <message>
-        <source>its folder does not exist</source>
-        <translation>klasörü yok</translation>
-    </message>
-    <message>
-        <source>access denied</source>
-        <translation>erişim reddedildi</translation>
-    </message>
-    <message>
-        <source>the file is in use by another program</source>
-        <translation>dosya başka bir program tarafından kullanılıyor</translation>
-    </message>
-    <message>
-        <source>another program is writing the file</source>
-        <translation>dosyayı başka bir program yazıyor</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>disk dolu</translation>
-    </message>
     <message>
         <source>the file is no PC-fax address book</source>
         <translation>dosya bir PC faks adres defteri değil</translation>
@@ -914,14 +857,6 @@
     <message>
         <source>the file was changed by another program</source>
         <translation>dosya başka bir program tarafından değiştirildi</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>bellek yetersiz</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>hata %1</translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1089,41 @@
     <message>
         <source>Further text</source>
         <translation>Ek metin</translation>
+    </message>
+</context>
+<context>
+    <name>editor::FileErrors</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>dosya yok</translation>
+    </message>
+    <message>
+        <source>its folder does not exist</source>
+        <translation>klasörü yok</translation>
+    </message>
+    <message>
+        <source>access denied</source>
+        <translation>erişim reddedildi</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>dosya başka bir program tarafından kullanılıyor</translation>
+    </message>
+    <message>
+        <source>another program is writing the file</source>
+        <translation>dosyayı başka bir program yazıyor</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk dolu</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>bellek yetersiz</translation>
+    </message>
+    <message>
+        <source>error %1</source>
+        <translation>hata %1</translation>
     </message>
 </context>
 <context>
