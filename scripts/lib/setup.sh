@@ -20,7 +20,9 @@ TRELLIS_PACKAGES=(
   # entries' and AppStream checkers are Roster Desk's, below)
   lintian shared-mime-info
   libssl-dev libgcrypt20-dev
-  # the vCard benchmark's peers: Evolution's and KDE's vCard readers
+  # the benchmarks' peers: libcsv for the CSV import, Evolution's and KDE's
+  # vCard readers for the vCard import
+  libcsv-dev
   libebook-contacts1.2-dev libkf5contacts-dev
   clang libclang-rt-14-dev llvm
   # Roster Desk: Qt Linguist's lupdate and lrelease for its translations and

@@ -73,6 +73,24 @@ TEST(Utf8ToUtf16, RoundTripsEveryScalarValue) {
   EXPECT_EQ(Utf8ToUtf16(Utf16ToUtf8(all)), all);
 }
 
+// A text cut to a field's width: the first units of the whole conversion,
+// whatever the bound, also inside a pair, a broken sequence or a run of
+// ASCII read eight bytes at a time.
+TEST(Utf8ToUtf16Prefix, IsThePrefixOfTheWholeConversion) {
+  const std::string text = "Jo\xC3\xABl M\xC3\xBCller-L\xC3\xBC" "denscheid \xF0\x9F\x98\x80\xE2\x82 and ASCII after it \xF0\x9F";
+  const std::u16string whole = Utf8ToUtf16(text);
+  for (size_t bound = 0; bound <= whole.size() + 2; ++bound) {
+    std::u16string prefix(bound, u'#');
+    const size_t n = Utf8ToUtf16Prefix(text, prefix.data(), bound);
+    ASSERT_EQ(prefix.substr(0, n), whole.substr(0, std::min(bound, whole.size()))) << bound;
+    // Nothing beyond what it wrote.
+    ASSERT_EQ(prefix.substr(n), std::u16string(bound - n, u'#')) << bound;
+  }
+  std::u16string appended = u"before ";
+  AppendUtf8ToUtf16(text, appended);
+  EXPECT_EQ(appended, u"before " + whole);
+}
+
 TEST(Utf16Length, StopsAtNulOrBound) {
   const char16_t text[] = u"abc";
   EXPECT_EQ(Utf16Length(text), 3u);
@@ -175,6 +193,36 @@ TEST_F(LocaleEnvTest, UnknownCharsetFallsBackToUtf8) {
   EXPECT_EQ(AnsiCodePageName(), "NO-SUCH-CHARSET");
   EXPECT_EQ(AnsiToUtf16("\xC3\xBC"), u"\u00fc");
   EXPECT_EQ(Utf16ToAnsi(u"\u00fc"), "\xC3\xBC");
+}
+
+// The decoder of a text that comes in pieces: any cut gives what one call
+// over the whole gives, and what is cut inside a character waits.
+TEST(CCharsetDecoderTest, PiecesGiveWhatTheWholeGives) {
+  const struct {
+    const char* charset;
+    std::string bytes;
+  } cases[] = {
+      {"EUC-JP", "\xC6\xFC\xCB\xDC,x\xC6"},
+      {"ISO-2022-JP", "a\x1B$BF|\x1B(B,b\x1B$BF"},
+      {"GB18030", "\x94\x39\xFC\x36\x81\x30\xFF"},
+      {"windows-1252", "a\x81" "b\x80"},
+      // Holds a letter back to join it with a combining mark that may follow.
+      {"CP1258", "\xFEL~\xA4W,a\xCC" "b"},
+  };
+  for (const auto& c : cases) {
+    const std::u16string whole = CharsetToUtf16(c.bytes, c.charset);
+    for (size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+      CCharsetDecoder decoder(c.charset);
+      ASSERT_TRUE(decoder.IsKnown());
+      std::u16string out;
+      const std::string first = c.bytes.substr(0, cut);
+      const size_t used = decoder.Decode(first, false, out);
+      ASSERT_LE(used, first.size());
+      decoder.Decode(first.substr(used) + c.bytes.substr(cut), true, out);
+      ASSERT_EQ(out, whole) << c.charset << " cut at " << cut;
+    }
+  }
+  EXPECT_FALSE(CCharsetDecoder("no-such-charset").IsKnown());
 }
 
 TEST_F(LocaleEnvTest, ThreadsConvertAtTheSameTime) {

@@ -5,13 +5,18 @@
 
 namespace trellis {
 
+size_t CopyText(TextField field, char16_t* out) {
+  size_t n = 0;
+  while (n < field.units && field.At(n) != 0) ++n;
+  if (n) std::memcpy(out, field.p, 2 * n);
+  return n;
+}
+
 std::u16string GetText(TextField field) {
-  std::u16string out;
-  for (size_t i = 0; i < field.units; ++i) {
-    const char16_t c = field.At(i);
-    if (c == 0) break;
-    out.push_back(c);
-  }
+  size_t n = 0;
+  while (n < field.units && field.At(n) != 0) ++n;
+  std::u16string out(n, u'\0');
+  if (n) std::memcpy(out.data(), field.p, 2 * n);
   return out;
 }
 

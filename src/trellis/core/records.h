@@ -66,6 +66,9 @@ inline int CompareText(TextField a, TextField b) {
 
 // The text of a field up to its first NUL (or the whole field without one).
 std::u16string GetText(TextField field);
+// The same into `out`, which has room for the field's units; returns the
+// text's length.
+size_t CopyText(TextField field, char16_t* out);
 // Stores `text` cut to the field's width less one unit, NUL-filling the rest.
 void SetText(MutableTextField field, std::u16string_view text);
 

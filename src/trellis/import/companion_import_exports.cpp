@@ -22,7 +22,6 @@ namespace {
 
 using trellis::CImportOutcome;
 using trellis::CSkipList;
-using trellis::CSkippedEntry;
 
 int32_t Clamped(int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)); }
 
@@ -30,18 +29,24 @@ bool KnownReport(const TrellisImportReport* report) {
   return report == nullptr || report->cbSize == sizeof(TrellisImportReport);
 }
 
+// Whether the caller is told each entry left out, or only how many: the
+// entries are kept only for one who reads them.
+bool WantsEntries(const TrellisImportReport* report) { return report != nullptr && report->onSkipped != nullptr; }
+
 // The counts and every entry left out, to the caller. A callback that
 // throws (a C++ caller's) ends the calls; the import stands.
 void Tell(TrellisImportReport* report, CSkipList& list, int64_t imported) {
   if (report == nullptr) return;
   report->entries = Clamped(list.MetCount());
   report->imported = Clamped(imported);
-  report->skipped = Clamped(static_cast<int64_t>(list.Entries().size()));
+  report->skipped = Clamped(static_cast<int64_t>(list.Count()));
   if (report->onSkipped == nullptr) return;
   try {
-    for (const CSkippedEntry& e : list.Entries()) {
-      const TrellisSkippedEntry entry{sizeof(TrellisSkippedEntry), e.reason, Clamped(e.position), e.name.c_str(),
-                                      e.value.c_str()};
+    for (size_t i = 0; i < list.Count(); ++i) {
+      // The list keeps each text with its NUL.
+      const trellis::CSkippedView e = list.At(i);
+      const TrellisSkippedEntry entry{sizeof(TrellisSkippedEntry), e.reason, Clamped(e.position), e.name.data(),
+                                      e.value.data()};
       report->onSkipped(report->context, &entry);
     }
   } catch (...) {
@@ -137,8 +142,11 @@ TRELLIS_API uint32_t Trellis_ImportCsv(const char16_t* path, const TrellisCsvOpt
         return trellis::GuardedCall([&]() -> uint32_t {
           trellis::CCsvImportOptions engine;
           if (const uint32_t rc = CsvOptionsOf(*options, destination, engine)) return rc;
+          // Records are made only for the rows the book has room for.
+          engine.nRoom = trellis::RoomIn(b, destination);
           trellis::g_DumpLog.Info(trellis::LOG_IMP, "Trellis_ImportCsv: Start\n");
           CImportOutcome outcome;
+          if (!WantsEntries(report)) outcome.report.CountOnly();
           const std::u16string_view file(path, platform::Utf16Length(path));
           const uint32_t rc =
               Finish(trellis::ImportCsvFile(file, destination, engine, outcome), outcome, destination, b, report);
@@ -161,6 +169,7 @@ TRELLIS_API uint32_t Trellis_ImportContacts(uint32_t source, const char16_t* pat
           if (const uint32_t rc = NamesOf(options, names, all)) return rc;
           trellis::g_DumpLog.Info(trellis::LOG_IMP, "Trellis_ImportContacts: Start\n");
           CImportOutcome outcome;
+          if (!WantsEntries(report)) outcome.report.CountOnly();
           const std::string file = path != nullptr ? platform::Utf16ToUtf8(path) : std::string();
           const std::vector<std::u16string>* chosen = all ? nullptr : &names;
           const uint32_t read = source == TRELLIS_SOURCE_VCARD
@@ -181,6 +190,7 @@ TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t
         if (!KnownReport(report)) return TRELLIS_E_OPTION;
         trellis::g_DumpLog.Info(trellis::LOG_IMP, "Trellis_RunImportWizard: Start\n");
         CSkipList skipped;
+        if (!WantsEntries(report)) skipped.CountOnly();
         const uint32_t rc = trellis::GuardedCall([&] {
           uint32_t result = 0;
           {

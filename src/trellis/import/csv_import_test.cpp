@@ -12,6 +12,7 @@
 #include "testing/scoped_clock.h"
 #include "testing/test_records.h"
 #include "trellis/csv/csv_test_support.h"
+#include "trellis/import/direct_import.h"
 
 namespace trellis {
 namespace {
@@ -369,6 +370,19 @@ TEST_F(ReadCsvAllTest, ReadErrorKeepsTheRecordsBefore) {
   EXPECT_EQ(ReadCsvAll(Path16(m_dir.File("in.csv")), IMPORT_DEST_FAX, m_book, Columns({0, 1}), false), 33u);
   EXPECT_GT(m_book.m_Fax.GetCount(), 0);
   EXPECT_LT(m_book.m_Fax.GetCount(), 40000);
+  // The same whether the records are made as the rows are read (room for
+  // a few) or from the rows kept until they are counted (no limit).
+  for (const int32_t room : {kNoLimit, 100000}) {
+    SCOPED_TRACE(room);
+    CCsvImportOptions options;
+    options.columns = Columns({0, 1});
+    options.nRoom = room;
+    CImportOutcome outcome;
+    EXPECT_EQ(ImportCsvFile(Path16(m_dir.File("in.csv")), IMPORT_DEST_FAX, options, outcome), 33u);
+    EXPECT_GT(outcome.records.m_Fax.GetCount(), 0);
+    EXPECT_LT(outcome.records.m_Fax.GetCount(), 40000);
+    EXPECT_EQ(static_cast<int64_t>(outcome.report.StoredPositions().size()), outcome.records.m_Fax.GetCount());
+  }
 }
 
 // ---- the first record -------------------------------------------------------------------

@@ -24,13 +24,13 @@ using Lines = std::vector<std::string>;
 using testing::WriteAbook;
 
 // An entry left out as "reason@position name|value".
-std::string Describe(const CSkippedEntry& e) {
+std::string Describe(const CSkippedView& e) {
   return std::to_string(e.reason) + "@" + std::to_string(e.position) + " " + testing::U8(e.name) + "|" +
          testing::U8(e.value);
 }
 Lines Skipped(CImportOutcome& outcome) {
   Lines out;
-  for (const CSkippedEntry& e : outcome.report.Entries()) out.push_back(Describe(e));
+  for (size_t i = 0; i < outcome.report.Count(); ++i) out.push_back(Describe(outcome.report.At(i)));
   return out;
 }
 

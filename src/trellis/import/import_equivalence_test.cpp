@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTreeView>
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "trellis/core/records.h"
 #include "trellis/import/wizard_test_support.h"
 #include "trellis/l10n/clang_id.h"
+#include "trellis/sources/sources_test_support.h"
 #include "trellis/sources/vcard_contacts.h"
 
 namespace trellis::import_equivalence {
