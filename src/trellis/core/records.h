@@ -130,11 +130,11 @@ int MemberCountInArray(const Record& r) {
 }
 template <typename Record>
 uint16_t GetMember(const Record& r, int i) {
-  return LoadField<uint16_t>(reinterpret_cast<const char*>(&r) + offsetof(Record, awMember) + 2 * i);
+  return LoadField<uint16_t>(reinterpret_cast<const char*>(&r) + offsetof(Record, awMember) + 2 * static_cast<size_t>(i));
 }
 template <typename Record>
 void SetMember(Record& r, int i, uint16_t v) {
-  StoreField<uint16_t>(reinterpret_cast<char*>(&r) + offsetof(Record, awMember) + 2 * i, v);
+  StoreField<uint16_t>(reinterpret_cast<char*>(&r) + offsetof(Record, awMember) + 2 * static_cast<size_t>(i), v);
 }
 
 // Sorts the counted part of a group's member array in ascending order.
