@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by scripts/test and scripts/demo: installs what the build needs on a
 # Debian 12 machine and configures and builds one preset.
 
