@@ -37,6 +37,10 @@
 extern "C" {
 #endif
 
+/* Groups of values whose comments run on over several lines, and the reasons
+ * with their texts, are laid out by hand between clang-format off and on: the
+ * formatter would break those comments out of their column. */
+
 /* ---- result codes of the companion family ---------------------------------- */
 /* An argument the function does not accept: a struct size it does not know,
  * an unknown kind, field, source, destination, option bit, separator or
@@ -67,6 +71,7 @@ extern "C" {
  * Why an entry was left out of an import, or why a text or record breaks a
  * field's rule. The numbers are stable; Trellis_ReasonText gives each one's
  * English text. */
+/* clang-format off */
 #define TRELLIS_REASON_NONE                    0u  /* the text or record passes */
 #define TRELLIS_REASON_NO_NAME                 1u  /* "no name" */
 #define TRELLIS_REASON_NO_FAX_NUMBER           2u  /* "no fax number" */
@@ -86,6 +91,7 @@ extern "C" {
 #define TRELLIS_REASON_BROKEN_CHARACTER       16u  /* "holds half of a character (a lone surrogate)" */
 #define TRELLIS_REASON_TOO_LONG               17u  /* "is longer than the field holds" (UTF-16 units) */
 #define TRELLIS_REASON_TOO_MANY_BYTES         18u  /* "takes more UTF-8 bytes than the device's field holds" */
+/* clang-format on */
 
 /* The English text of a reason, or null for a number that is none. The text
  * is static and lives as long as the library is loaded. */
@@ -120,10 +126,12 @@ TRELLIS_API const char16_t* Trellis_ReasonText(uint32_t reason);
 #define TRELLIS_CHARS_ASCII      5u  /* printable ASCII, U+0020-U+007E */
 
 /* TrellisFieldRule.flags */
+/* clang-format off */
 #define TRELLIS_FIELD_DEVICE           0x1u  /* a field of the device (else of the address book file) */
 #define TRELLIS_FIELD_IMPORT_REQUIRED  0x2u  /* the import's check of a record requires this text (the
                                                  readers also leave out a fax or e-mail entry made
                                                  without a name, before that check) */
+/* clang-format on */
 
 typedef struct TrellisFieldRule {
     uint32_t cbSize;        /* in: sizeof(TrellisFieldRule) */
@@ -151,12 +159,14 @@ TRELLIS_API uint32_t Trellis_GetFieldRule(uint32_t kind, uint32_t field, Trellis
 TRELLIS_API uint32_t Trellis_GetFieldRuleAt(int32_t index, TrellisFieldRule* rule);
 
 /* Purposes of a check. */
+/* clang-format off */
 #define TRELLIS_CHECK_WRITE   0u  /* what the device or the file takes: control characters, broken
                                      UTF-16, the length (units; for device fields also UTF-8 bytes)
                                      and the characters of `chars` */
 #define TRELLIS_CHECK_IMPORT  1u  /* the content rules of the import: a required text present and
                                      the characters of `importChars` (over-long texts are cut by
                                      the import, not refused) */
+/* clang-format on */
 
 /* Checks one NUL-terminated text against the rule of `field` of `kind`.
  * `*reason` receives TRELLIS_REASON_NONE or the first rule it breaks (for
@@ -280,6 +290,7 @@ typedef struct TrellisImportReport {
 #define TRELLIS_CSV_TITLE_ROW  0x1u  /* the first row holds the column titles, not an entry */
 
 /* TrellisCsvOptions.encoding */
+/* clang-format off */
 #define TRELLIS_CSV_ENCODING_WIZARD   0u  /* as the wizard reads: UTF-8 after its byte-order mark,
                                              else the locale's charset; a UTF-16 file gives
                                              ABIF_E_FAIL */
@@ -290,6 +301,7 @@ typedef struct TrellisImportReport {
 #define TRELLIS_CSV_ENCODING_NAMED    5u  /* the charset named by `charset` (an iconv name such
                                              as "windows-1252"); one iconv does not know gives
                                              TRELLIS_E_OPTION */
+/* clang-format on */
 
 typedef struct TrellisCsvOptions {
     uint32_t cbSize;                       /* in: sizeof(TrellisCsvOptions) */
@@ -345,6 +357,7 @@ TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t
                                              void* book, uint32_t options, TrellisImportReport* report);
 
 /* Whether an import source can be used now. */
+/* clang-format off */
 #define TRELLIS_SOURCE_STATE_IN_WIZARD  0x1u  /* the wizard's file type page offers it */
 #define TRELLIS_SOURCE_STATE_READABLE   0x2u  /* the import without the wizard can read it now: CSV
                                                  and vCard files always, Thunderbird's book when
@@ -354,6 +367,7 @@ TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t
                                                  ([Mail] MAPIX=1 in TRELLIS_PATH_MAIL_SETTINGS),
                                                  whether or not it can be read; never set for the
                                                  files, which need no settings */
+/* clang-format on */
 /* `source`: IMPORT_SRC_CSV, TRELLIS_SOURCE_VCARD or TRELLIS_SOURCE_THUNDERBIRD.
  * CSV and vCard files are always offered; Thunderbird's book is offered by
  * the wizard only when the mail settings turn it on and it is readable, that
@@ -363,6 +377,7 @@ TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t
 TRELLIS_API uint32_t Trellis_GetSourceState(uint32_t source, uint32_t* state);
 
 /* ---- where the library finds things ---------------------------------------- */
+/* clang-format off */
 #define TRELLIS_PATH_SETTINGS          1u  /* the settings file it reads (the user's own when it
                                               exists, else the one beside the library) */
 #define TRELLIS_PATH_LOG               2u  /* where the log goes when the settings turn it on */
@@ -374,6 +389,7 @@ TRELLIS_API uint32_t Trellis_GetSourceState(uint32_t source, uint32_t* state);
 #define TRELLIS_PATH_DEFAULT_VCARD     6u  /* the user's default address book (a vCard file) */
 #define TRELLIS_PATH_THUNDERBIRD_BOOK  7u  /* the default Thunderbird profile's abook.sqlite; an
                                               empty text when there is none */
+/* clang-format on */
 
 /* Copies the path `which` names (UTF-16, NUL-terminated) into `buffer` of
  * `units` units; `length` (may be null) receives its length without the NUL.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by scripts/test and scripts/demo: installs what the build needs on a
 # Debian 12 machine and configures and builds one preset.
 
@@ -31,6 +32,9 @@ TRELLIS_PACKAGES=(
   # checkers of its desktop entry and AppStream metainfo
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
   poppler-utils desktop-file-utils appstream
+  # scripts/lint: the formatter and clang-tidy of the same LLVM release as
+  # the fuzz build's clang, and shellcheck
+  clang-format-14 clang-tidy-14 shellcheck
 )
 
 install_packages() {

@@ -82,6 +82,8 @@ std::array<ListSpec, kListCount> WithLibraryRules(std::array<ListSpec, kListCoun
 // The lengths and rules given here are the editor's own reading of the
 // fields; WithLibraryRules replaces them with the library's.
 const std::array<ListSpec, kListCount>& Table() {
+  // Laid out by hand: a list a paragraph, a field a line.
+  // clang-format off
   static const std::array<ListSpec, kListCount> table = WithLibraryRules({{
       {ListId::Fax, QT_TRANSLATE_NOOP("editor::Lists", "Fax entries"), true, true, ABIF_CAT_FAX, TRELLIS_KIND_FAX, static_cast<int>(sizeof(CAbifFaxData)), 200,
        {{{"number", QT_TRANSLATE_NOOP("editor::Fields", "Number"), FieldType::Number, PLAIN_FIELD(CAbifFaxData, wNumber)},
@@ -163,6 +165,7 @@ const std::array<ListSpec, kListCount>& Table() {
        4, 30, static_cast<int>(offsetof(CAbifMyFaxGroupData, wMemberCount)), static_cast<int>(offsetof(CAbifMyFaxGroupData, awMember)), ListId::PcFax,
        LIST_FUNCTIONS(MyFaxGroup, CAbifMyFaxGroupData)},
   }});
+  // clang-format on
   return table;
 }
 

@@ -88,7 +88,6 @@ uint32_t CFile::Open(const std::string& path, Access access, Share share, Dispos
     // name that appears meanwhile, or a link to nowhere, is opened as it
     // comes.
     enum { existing, exclusive, either } making = existing;
-    created = false;
     for (;;) {
       const int mode = fdReadable && fdWritable ? O_RDWR : fdWritable ? O_WRONLY : O_RDONLY;
       const int create = making == exclusive ? O_CREAT | O_EXCL : making == either ? O_CREAT : 0;

@@ -545,7 +545,8 @@ TEST_F(CFileTest, OpenHoldsTheFileNowAtThePathAfterAReplacement) {
     SetAfterOpenHookForTesting(nullptr);
     ASSERT_EQ(code, c.code);
     if (c.code != 0) continue;
-    struct stat held {}, named {};
+    struct stat held {};
+    struct stat named {};
     ASSERT_EQ(fstat(file.Descriptor(), &held), 0);
     ASSERT_EQ(stat(m_path.c_str(), &named), 0);
     EXPECT_EQ(held.st_ino, named.st_ino);

@@ -32,7 +32,7 @@ uint32_t CPrivateFolder::Create() {
 }
 
 std::string CPrivateFolder::FileName(const std::string& name) {
-  const std::string file = m_path + "/" + name;
+  std::string file = m_path + "/" + name;
   RememberTemporaryFile(file);
   m_files.push_back(file);
   return file;

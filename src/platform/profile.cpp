@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 // Settings files are edited by hand; anything bigger than this is not one.
-constexpr size_t kMaxProfileSize = 16 * 1024 * 1024;
+constexpr size_t kMaxProfileSize = size_t{16} * 1024 * 1024;
 
 // What Windows takes for blanks around names and values.
 std::string_view TrimBlanks(std::string_view s) { return Trim(s, " \t\v\f"); }
@@ -150,7 +150,8 @@ std::string CProfile::GetString(std::string_view section, std::string_view key,
   const std::optional<CProfileText> text = Read();
   std::optional<std::string> value = text ? text->Get(section, key) : std::nullopt;
   if (found != nullptr) *found = value.has_value();
-  return value ? std::move(*value) : defaultValue;
+  if (value) return std::move(*value);
+  return defaultValue;
 }
 
 int CProfile::GetInt(std::string_view section, std::string_view key, int defaultValue) const {

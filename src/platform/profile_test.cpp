@@ -35,6 +35,8 @@ TEST(CProfileLookup, FindsKeysLikeWindows) {
     bool found;
     const char* value;
   } cases[] = {
+      // Laid out by hand: the formatter would move the comments to other cases.
+      // clang-format off
       {"DumpLog", "Level", true, "4"},        // first occurrence wins, trimmed
       {"DUMPLOG", "level", true, "4"},        // no regard to case
       {"DumpLog", "Category", true, "0x0A"},
@@ -49,6 +51,7 @@ TEST(CProfileLookup, FindsKeysLikeWindows) {
       {"Broken", "Key", true, "broken"},      // a header without its bracket
       {"Missing", "Level", false, ""},
       {"", "Level", false, ""},
+      // clang-format on
   };
   for (const auto& c : cases) {
     bool found = !c.found;

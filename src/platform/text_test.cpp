@@ -15,6 +15,8 @@ TEST(Utf16ToUtf8, ConvertsAndReplacesLoneSurrogates) {
     std::u16string in;
     std::string out;
   } cases[] = {
+      // Adjacent literals end a hex escape; the formatter would give each a line.
+      // clang-format off
       {u"", ""},
       {u"ASCII text", "ASCII text"},
       {u"M\u00fcller \u20ac", "M\xC3\xBCller \xE2\x82\xAC"},
@@ -24,6 +26,7 @@ TEST(Utf16ToUtf8, ConvertsAndReplacesLoneSurrogates) {
       {std::u16string{0xD83D, u'a'}, "\xEF\xBF\xBD" "a"},       // high without low
       {std::u16string{0xDE00, 0xD83D}, "\xEF\xBF\xBD\xEF\xBF\xBD"},  // low first
       {std::u16string{u'a', 0, u'b'}, std::string("a\0b", 3)},  // NUL is a character
+      // clang-format on
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Utf16ToUtf8(c.in), c.out);
@@ -36,6 +39,8 @@ TEST(Utf8ToUtf16, ConvertsAndReplacesInvalidSequences) {
     std::string in;
     std::u16string out;
   } cases[] = {
+      // Adjacent literals end a hex escape; the formatter would give each a line.
+      // clang-format off
       {"", u""},
       {"plain", u"plain"},
       {"M\xC3\xBCller \xE2\x82\xAC", u"M\u00fcller \u20ac"},
@@ -53,6 +58,7 @@ TEST(Utf8ToUtf16, ConvertsAndReplacesInvalidSequences) {
       {"\xE2\x82" "x\xE2\x82\xAC", r + u"x\u20ac"},
       {"\xF0\x9F\x98", r},
       {"\xFF\xFE", r + r},
+      // clang-format on
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Utf8ToUtf16(c.in), c.out) << ::testing::PrintToString(c.in);
@@ -167,8 +173,11 @@ TEST_F(LocaleEnvTest, Latin1ConvertsBothWays) {
 
 TEST_F(LocaleEnvTest, InvalidBytesBecomeReplacementCharacters) {
   setenv("LC_ALL", "en_US.CP1252", 1);
-  // 0x81 has no character in code page 1252.
+  // 0x81 has no character in code page 1252. Adjacent literals end a hex
+  // escape; the formatter would give each a line.
+  // clang-format off
   EXPECT_EQ(AnsiToUtf16("a\x81" "b\x80"), u"a\uFFFDb\u20ac");
+  // clang-format on
   setenv("LC_ALL", "ja_JP.EUC-JP", 1);
   EXPECT_EQ(AnsiToUtf16("\xC6\xFC\xCB\xDC"), u"\u65e5\u672c");
   EXPECT_EQ(AnsiToUtf16("x\xC6"), u"x\uFFFD");  // cut off inside a character
@@ -230,7 +239,10 @@ TEST_F(LocaleEnvTest, ThreadsConvertAtTheSameTime) {
   std::string line;
   std::u16string expected;
   for (int i = 0; i < 200; ++i) {
+    // Adjacent literals end a hex escape; the formatter would give each a line.
+    // clang-format off
     line += "Stra\xDF" "e;";
+    // clang-format on
     expected += u"Stra\u00dfe;";
   }
   std::vector<std::thread> threads;

@@ -203,7 +203,7 @@ class CReader {
     }
     if (!v.isArray()) return Fail(key, "must be a list");
     const QJsonArray list = v.toArray();
-    for (const QJsonValue& item : list) {
+    for (const QJsonValue item : list) {
       if (!item.isObject()) return Fail(key, "every entry must be an object");
     }
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -289,7 +289,7 @@ class CReader {
     const QJsonArray list = v.toArray();
     if (list.size() > kind.memberCapacity) return Fail(where, QString("more than %1 members").arg(kind.memberCapacity));
     std::vector<uint16_t> members;
-    for (const QJsonValue& m : list) {
+    for (const QJsonValue m : list) {
       const double d = m.isDouble() ? m.toDouble() : -1;
       if (d != std::floor(d) || d < 1 || d > 65535) return Fail(where, "\"members\" must be a list of entry numbers");
       const auto number = static_cast<uint16_t>(d);

@@ -69,6 +69,8 @@ TEST_F(GadFileTest, WrittenFileMatchesHandMadeLayoutByteForByte) {
   book.AddMyFax(2, entries);
   book.AddMyFaxGroup(1, &group);
 
+  // The bytes a field a line, as the format lays them down.
+  // clang-format off
   const std::vector<uint8_t> expected = {
       // "KELT_VARNO_AIO_ADDRESS_BOOK_1000" in UTF-16LE, then 0x0004
       'K', 0, 'E', 0, 'L', 0, 'T', 0, '_', 0, 'V', 0, 'A', 0, 'R', 0, 'N', 0, 'O', 0, '_', 0,
@@ -100,6 +102,7 @@ TEST_F(GadFileTest, WrittenFileMatchesHandMadeLayoutByteForByte) {
       0x01, 0, 0x09, 0,                                          // members, ascending
       0x03, 0, 0x04, 0,
   };
+  // clang-format on
 
   const std::string path = PathOf("book.gad");
   ASSERT_EQ(CGADUtil::Write(path, book), 0u);

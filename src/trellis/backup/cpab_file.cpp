@@ -8,7 +8,7 @@
 namespace trellis {
 
 namespace {
-constexpr size_t kReadChunk = 64 * 1024;
+constexpr size_t kReadChunk = size_t{64} * 1024;
 }
 
 CPabFile::~CPabFile() { Abort(); }

@@ -69,6 +69,8 @@ class CAbifData {
   bool IsSorted() const;
 };
 
+// The list of each kind, a kind a line.
+// clang-format off
 template <> inline CArray2<CAbifMyFaxData>& CAbifData::List<CAbifMyFaxData>() { return m_MyFax; }
 template <> inline CArray2<CAbifMyFaxGroupData>& CAbifData::List<CAbifMyFaxGroupData>() { return m_MyFaxGroup; }
 template <> inline CArray2<CAbifFaxData>& CAbifData::List<CAbifFaxData>() { return m_Fax; }
@@ -78,5 +80,6 @@ template <> inline CArray2<CAbifEMailGroupData>& CAbifData::List<CAbifEMailGroup
 template <> inline CArray2<CAbifServerAddressData>& CAbifData::List<CAbifServerAddressData>() { return m_ServerAddress; }
 template <> inline CArray2<CAbifEMailSubjectData>& CAbifData::List<CAbifEMailSubjectData>() { return m_EMailSubject; }
 template <> inline CArray2<CAbifEMailBodyData>& CAbifData::List<CAbifEMailBodyData>() { return m_EMailBody; }
+// clang-format on
 
 }  // namespace trellis

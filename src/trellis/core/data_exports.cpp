@@ -67,6 +67,8 @@ uint32_t SetLimit(void* handle, int32_t limit) {
 
 }  // namespace
 
+// The record type stands where a type goes, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define TRELLIS_DEFINE_KIND(Kind, Record)                                                     \
   extern "C" TRELLIS_API uint32_t ABIFData_Add_##Kind(void* book, int32_t count, const Record* records) { \
     return AddRecords(book, count, records);                                                  \
@@ -78,6 +80,7 @@ uint32_t SetLimit(void* handle, int32_t limit) {
   extern "C" TRELLIS_API uint32_t ABIFData_SetLimit_##Kind(void* book, int32_t limit) {       \
     return SetLimit<Record>(book, limit);                                                     \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 TRELLIS_DEFINE_KIND(MyFax, CAbifMyFaxData)
 TRELLIS_DEFINE_KIND(MyFaxGroup, CAbifMyFaxGroupData)

@@ -44,6 +44,8 @@ struct MutableTextField {
   size_t units;
 };
 
+// The formatter takes the braces of these values for a block.
+// clang-format off
 #define TRELLIS_TEXT(rec, field)                                                          \
   ::trellis::TextField{reinterpret_cast<const unsigned char*>(&(rec)) +                   \
                            offsetof(std::remove_cvref_t<decltype(rec)>, field),           \
@@ -52,6 +54,7 @@ struct MutableTextField {
   ::trellis::MutableTextField{reinterpret_cast<unsigned char*>(&(rec)) +                  \
                                   offsetof(std::remove_cvref_t<decltype(rec)>, field),    \
                               sizeof((rec).field) / 2}
+// clang-format on
 
 // Ordinal comparison up to and including the first NUL; a field without NUL
 // is compared only up to its end.
@@ -130,11 +133,11 @@ int MemberCountInArray(const Record& r) {
 }
 template <typename Record>
 uint16_t GetMember(const Record& r, int i) {
-  return LoadField<uint16_t>(reinterpret_cast<const char*>(&r) + offsetof(Record, awMember) + 2 * i);
+  return LoadField<uint16_t>(reinterpret_cast<const char*>(&r) + offsetof(Record, awMember) + 2 * static_cast<size_t>(i));
 }
 template <typename Record>
 void SetMember(Record& r, int i, uint16_t v) {
-  StoreField<uint16_t>(reinterpret_cast<char*>(&r) + offsetof(Record, awMember) + 2 * i, v);
+  StoreField<uint16_t>(reinterpret_cast<char*>(&r) + offsetof(Record, awMember) + 2 * static_cast<size_t>(i), v);
 }
 
 // Sorts the counted part of a group's member array in ascending order.

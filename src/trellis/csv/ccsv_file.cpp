@@ -14,10 +14,10 @@ namespace {
 
 // Large enough that a file of a few hundred thousand addresses is read in a
 // few dozen system calls, small enough not to matter beside the records.
-constexpr size_t kReadChunk = 256 * 1024;
-constexpr size_t kMinReadChunk = 4 * 1024;
+constexpr size_t kReadChunk = size_t{256} * 1024;
+constexpr size_t kMinReadChunk = size_t{4} * 1024;
 // Converted output is collected and written in pieces of about this size.
-constexpr size_t kWriteChunk = 64 * 1024;
+constexpr size_t kWriteChunk = size_t{64} * 1024;
 
 // True when a field has to be written in quotes.
 bool NeedsQuotes(const std::u16string& field) {

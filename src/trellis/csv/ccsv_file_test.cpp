@@ -134,6 +134,8 @@ TEST_P(EncodingTest, IsTakenFromTheMark) {
   EXPECT_EQ(file.IsOpen(), c.result == 0);
 }
 
+// Adjacent literals end a hex escape; the formatter would give each a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Marks, EncodingTest,
     ::testing::Values(EncodingCase{"Empty", "", 0, CSV_ENC_ANSI}, EncodingCase{"OneByte", "a", 0, CSV_ENC_ANSI},
@@ -143,11 +145,15 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodingCase{"Utf16BE", "\xFE\xFF", ABIF_E_FAIL, CSV_ENC_UTF16BE},
                       EncodingCase{"Plain", "name,fax\r\n", 0, CSV_ENC_ANSI}),
     [](const ::testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(CsvFileAnsiTest, ReadsTheLocaleCodePage) {
   CsvTestDir dir;
   dir.Env().SetLocale("de_DE.ISO-8859-1");
+  // Adjacent literals end a hex escape; the formatter would give each a line.
+  // clang-format off
   EXPECT_EQ(ReadText("M\xFCller,Stra\xDF" "e\r\n"), (std::vector<ReadResult>{{2, {u"M\u00FCller", u"Stra\u00DFe"}}}));
+  // clang-format on
   // A UTF-8 mark still wins over the code page.
   EXPECT_EQ(ReadText("\xEF\xBB\xBFM\xC3\xBCller\n"), (std::vector<ReadResult>{{1, {u"M\u00FCller"}}}));
 }
@@ -188,6 +194,8 @@ TEST(CsvFileEncodingTest, TheNamedEncodingIsUsed) {
     uint32_t result;
     std::vector<ReadResult> records;
   } cases[] = {
+      // Adjacent literals end a hex escape; the formatter would give each a line.
+      // clang-format off
       {"UTF-16 LE with its mark", CsvReadEncoding::utf16le, "", utf16le, 0,
        {{2, {u"M\u00FC", u"\U0001F600"}}, {1, {u"b"}}}},
       {"UTF-16 LE without", CsvReadEncoding::utf16le, "", utf16le.substr(2), 0,
@@ -205,6 +213,7 @@ TEST(CsvFileEncodingTest, TheNamedEncodingIsUsed) {
       {"a named UTF-8 loses its mark", CsvReadEncoding::named, "UTF-8", "\xEF\xBB\xBF" "a\n", 0, {{1, {u"a"}}}},
       {"a charset iconv does not know", CsvReadEncoding::named, "no-such-charset", "a\n", TRELLIS_E_OPTION, {}},
       {"the wizard's way refuses UTF-16", CsvReadEncoding::asTheWizard, "", utf16le, ABIF_E_FAIL, {}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

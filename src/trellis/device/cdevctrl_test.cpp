@@ -245,11 +245,14 @@ TEST_F(CDevCtrlTest, ResultRulesOfTheCommandBlock) {
 }
 
 TEST_F(CDevCtrlTest, ReplyChecksOfTheReads) {
+  // Laid out by hand, as the records go.
+  // clang-format off
   const std::vector<uint8_t> good = Bytes()
                                         .ReplyHeader(2)
                                         .Sel(1, 0, 1, 1).U16(1).Text("Ann", 34).Text("a@x", 66)
                                         .Sel(1, 1, 1, 1).U16(1).U16(1).Text("G", 34).U16(1)
                                         .Get();
+  // clang-format on
   auto with = [&](size_t offset, uint8_t value) {
     std::vector<uint8_t> r = good;
     r[offset] = value;

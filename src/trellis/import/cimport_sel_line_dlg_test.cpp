@@ -194,10 +194,13 @@ TEST(CompareNoCaseAsciiTest, OnlyAsciiLettersFold) {
     const char16_t* b;
     int expected;
   } kCases[] = {
+      // Laid out by hand: the formatter would move the comments to other cases.
+      // clang-format off
       {u"abc", u"ABC", 0}, {u"abc", u"abd", -1}, {u"B", u"a", 1}, {u"ab", u"abc", -1},
       {u"\u00e9", u"\u00c9", 1},  // é and É are not ASCII: compared as they are
       {u"_", u"a", -1},           // '_' (95) sorts before 'a' (97), as lower case is compared
       {u"", u"", 0},
+      // clang-format on
   };
   for (const auto& c : kCases) EXPECT_EQ(cmp(c.a, c.b), c.expected) << QString::fromStdU16String(c.a).toStdString();
 }

@@ -353,8 +353,11 @@ TEST_F(ReadCsvAllTest, MissingFileLeavesTheBookAlone) {
 TEST_F(ReadCsvAllTest, Utf16FileIsRefusedWithAnEmptyBook) {
   const auto old = testing::Fax(9, u"old", u"1");
   m_book.AddFax(1, &old);
+  // Adjacent literals end a hex escape; the formatter would give each a line.
+  // clang-format off
   EXPECT_TRUE(Import(std::string("\xFF\xFE" "A\0,\0" "1\0", 8), IMPORT_DEST_FAX, Columns({0, 1}), false, ABIF_E_FAIL)
                   .empty());
+  // clang-format on
 }
 
 TEST_F(ReadCsvAllTest, ReadErrorKeepsTheRecordsBefore) {

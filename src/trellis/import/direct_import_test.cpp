@@ -101,6 +101,8 @@ TEST_F(DirectImportTest, CsvDialectsAndEncodings) {
     std::string charset;
     Lines records;
   } cases[] = {
+      // Adjacent literals end a hex escape; the formatter would give each a line.
+      // clang-format off
       {"semicolons", "Name;Fax\r\nM\xC3\xBCller, Ann;0123\r\n", u';', CsvReadEncoding::utf8, "",
        {"1|M\xC3\xBCller, Ann|0123||"}},
       {"tabs", "Name\tFax\nAnn\t01\n", u'\t', CsvReadEncoding::asTheWizard, "", {"1|Ann|01||"}},
@@ -108,6 +110,7 @@ TEST_F(DirectImportTest, CsvDialectsAndEncodings) {
        {"1|\xC3\xBC|1||"}},
       {"windows-1252", "N,F\r\nM\xFCller,1\r\n", u',', CsvReadEncoding::named, "windows-1252",
        {"1|M\xC3\xBCller|1||"}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

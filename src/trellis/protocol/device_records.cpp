@@ -98,9 +98,9 @@ size_t DeviceRecordSize(const CAbifEMailSubjectData&) { return kSubjectRecordSiz
 template <>
 size_t DeviceRecordSize(const CAbifEMailBodyData&) { return kBodyRecordSize; }
 template <>
-size_t DeviceRecordSize(const CAbifEMailGroupData& r) { return kGroupFixedSize + 2u * GetMemberCount(r); }
+size_t DeviceRecordSize(const CAbifEMailGroupData& r) { return kGroupFixedSize + size_t{2} * GetMemberCount(r); }
 template <>
-size_t DeviceRecordSize(const CAbifFaxGroupData& r) { return kGroupFixedSize + 2u * GetMemberCount(r); }
+size_t DeviceRecordSize(const CAbifFaxGroupData& r) { return kGroupFixedSize + size_t{2} * GetMemberCount(r); }
 
 // ---- writers ---------------------------------------------------------------
 

@@ -18,11 +18,14 @@
 
 namespace trellis {
 
+// Laid out by hand, four a line.
+// clang-format off
 const uint32_t kContactPropTags[12] = {
     PR_NORMALIZED_SUBJECT,  PR_DISPLAY_NAME,       PR_COMPANY_NAME,    PR_COMMENT,
     PR_PRIMARY_FAX_NUMBER,  PR_BUSINESS_FAX_NUMBER, PR_HOME_FAX_NUMBER, PR_EMAIL_ADDRESS,
     PR_ADDRTYPE,            PR_CONTACT_EMAIL_ADDRESSES, PR_CONTACT_ADDRTYPES, PR_CONTACT_DEFAULT_ADDRESS_INDEX,
 };
+// clang-format on
 
 namespace {
 

@@ -7,7 +7,7 @@ namespace trellis {
 
 CMapiXCtrl::CMapiXCtrl(CMapiLoader loader) : m_loader(std::move(loader)) {}
 
-CMapiXCtrl::~CMapiXCtrl() { Close(); }
+CMapiXCtrl::~CMapiXCtrl() { CMapiXCtrl::Close(); }
 
 bool CMapiXCtrl::LoadMapi() {
   if (m_pLibrary) return true;

@@ -163,11 +163,11 @@ class CThunderbirdMapiLibrary : public IMapiLibrary {
 }  // namespace
 
 CWabLoader VCardWabLoader(CAddressPicker picker) {
-  return [picker]() -> std::unique_ptr<IWabLibrary> { return std::make_unique<CVCardWabLibrary>(picker); };
+  return [picker = std::move(picker)]() -> std::unique_ptr<IWabLibrary> { return std::make_unique<CVCardWabLibrary>(picker); };
 }
 
 CMapiLoader ThunderbirdMapiLoader(CAddressPicker picker) {
-  return [picker]() -> std::unique_ptr<IMapiLibrary> {
+  return [picker = std::move(picker)]() -> std::unique_ptr<IMapiLibrary> {
     if (!IsThunderbirdReaderAvailable()) return nullptr;
     return std::make_unique<CThunderbirdMapiLibrary>(picker);
   };

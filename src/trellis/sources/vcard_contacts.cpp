@@ -129,9 +129,12 @@ bool IsMemberProperty(const CVCardProperty& p) {
 }  // namespace
 
 bool IsContactProperty(std::string_view name) {
+  // Laid out by hand: the formatter would set these names in two wide columns.
+  // clang-format off
   static constexpr std::string_view kKept[] = {"FN",   "N",   "ORG",  "TITLE",  "NOTE",
                                                "TEL",  "EMAIL", "UID", "KIND", "X-ADDRESSBOOKSERVER-KIND",
                                                "MEMBER", "X-ADDRESSBOOKSERVER-MEMBER"};
+  // clang-format on
   for (std::string_view k : kKept) {
     if (k == name) return true;
   }
