@@ -66,12 +66,12 @@ Folder& TempFolder() {
 std::string MakeSample(int rows) {
   const fs::path path = TempFolder().path / ("addresses-" + std::to_string(rows) + ".csv");
   if (fs::exists(path)) return path;
-  static const char* const kFirst[] = {"Anna", "Bernd", "Chloé", "David", "Eva", "François", "Greta",
-                                       "Hiro", "Ines", "Jörg", "Karin", "Lars", "Marta", "Nils"};
-  static const char* const kLast[] = {"Schmidt", "Müller", "Dubois", "Tanaka", "Rossi", "Nowak",
-                                      "García", "Olsen", "Smith", "Kowalski", "Petit", "Weber"};
-  static const char* const kWords[] = {"call", "before", "noon", "weekdays", "only", "invoice", "copy",
-                                       "urgent", "contract", "office", "branch", "reception", "fax", "line"};
+  static const char* const kFirst[] = {"Anna", "Bernd", "Chloé", "David", "Eva",  "François", "Greta",
+                                       "Hiro", "Ines",  "Jörg",  "Karin", "Lars", "Marta",    "Nils"};
+  static const char* const kLast[] = {"Schmidt", "Müller", "Dubois", "Tanaka",   "Rossi", "Nowak",
+                                      "García",  "Olsen",  "Smith",  "Kowalski", "Petit", "Weber"};
+  static const char* const kWords[] = {"call",   "before",   "noon",   "weekdays", "only",      "invoice", "copy",
+                                       "urgent", "contract", "office", "branch",   "reception", "fax",     "line"};
   std::mt19937 rng(2950);
   std::ofstream out(path, std::ios::binary);
   std::string row;
@@ -84,8 +84,8 @@ std::string MakeSample(int rows) {
     row += "0" + std::to_string(30 + rng() % 70) + "-" + std::to_string(1000000 + rng() % 9000000);
     row += ',';
     if (i % 5 == 0) {
-      row += "\"" + std::string(kLast[rng() % std::size(kLast)]) + ", " + kLast[rng() % std::size(kLast)] +
-             " & Partner\"";
+      row +=
+          "\"" + std::string(kLast[rng() % std::size(kLast)]) + ", " + kLast[rng() % std::size(kLast)] + " & Partner\"";
     } else {
       row += std::string(kLast[rng() % std::size(kLast)]) + " GmbH";
     }
@@ -223,8 +223,7 @@ void BM_CsvImportSideBySide(benchmark::State& state) {
                 t.median, t.min, t.max, t.p90, t.p90 / t.median,
                 Summarise(Each(c.runs, [](const Run& r) { return r.user; })).median,
                 Summarise(Each(c.runs, [](const Run& r) { return r.system; })).median, mb / t.median,
-                Summarise(Each(c.runs, [](const Run& r) { return r.peakMB; })).median, c.idleMB,
-                c.runs.back().records);
+                Summarise(Each(c.runs, [](const Run& r) { return r.peakMB; })).median, c.idleMB, c.runs.back().records);
     g_perRow[c.name][rows] = t.median / rows;
   }
   std::printf("Time of each beside ours, paired round by round (median [lowest .. highest]):\n");
@@ -233,8 +232,8 @@ void BM_CsvImportSideBySide(benchmark::State& state) {
     for (size_t peer = kOurs; peer < all.size(); ++peer) {
       const auto seconds = [](const Run& r) { return r.seconds; };
       const Spread s = Summarise(bench::Ratios(Each(all[peer].runs, seconds), Each(all[ours].runs, seconds)));
-      std::printf("  %-12s / %-36s %6.2f [%5.2f .. %5.2f]\n", all[peer].name.c_str(), all[ours].name.c_str(),
-                  s.median, s.min, s.max);
+      std::printf("  %-12s / %-36s %6.2f [%5.2f .. %5.2f]\n", all[peer].name.c_str(), all[ours].name.c_str(), s.median,
+                  s.min, s.max);
     }
   }
   std::printf("Peak memory beside the file: 2 x %.1f MB + 50 MB = %.1f MB\n", mb, 2 * mb + 50);

@@ -48,7 +48,8 @@ std::shared_ptr<CContactBook> ThunderbirdBook(std::string_view text) {
 std::vector<std::u16string> SomeNames(const CContactBook& book) {
   std::vector<std::u16string> names;
   for (uint32_t i = 0; i < book.Count() && names.size() < 2; ++i) {
-    if (book.Entry(i).bListed) names.push_back(QString::fromStdU16String(book.DisplayName(i)).toUpper().toStdU16String());
+    if (book.Entry(i).bListed)
+      names.push_back(QString::fromStdU16String(book.DisplayName(i)).toUpper().toStdU16String());
   }
   names.push_back(u"\u00A0no such contact ");
   return names;
@@ -112,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ExpectSound(outcome.records.m_MyFax, &PcFaxCheckFault);
   ExpectSound(outcome.records.m_Fax, &FaxCheckFault);
   ExpectSound(outcome.records.m_EMail, &EMailCheckFault);
-  const int64_t stored = outcome.records.m_MyFax.GetCount() + outcome.records.m_Fax.GetCount() +
-                         outcome.records.m_EMail.GetCount();
+  const int64_t stored =
+      outcome.records.m_MyFax.GetCount() + outcome.records.m_Fax.GetCount() + outcome.records.m_EMail.GetCount();
   if (static_cast<int64_t>(outcome.report.StoredPositions().size()) != stored) std::abort();
   const int64_t skipped = static_cast<int64_t>(outcome.report.Count());
   // A CSV row is one record or one entry left out.

@@ -11,10 +11,10 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <cstddef>
 #include <type_traits>
 
 #include "fuzz_locale.h"

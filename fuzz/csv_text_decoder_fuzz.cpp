@@ -24,12 +24,17 @@ struct Choice {
 };
 
 constexpr Choice kChoices[] = {
-    {CCsvTextDecoder::Form::utf16le, ""},       {CCsvTextDecoder::Form::utf16be, ""},
-    {CCsvTextDecoder::Form::charset, "SHIFT_JIS"}, {CCsvTextDecoder::Form::charset, "GB18030"},
-    {CCsvTextDecoder::Form::charset, "ISO-2022-JP"}, {CCsvTextDecoder::Form::charset, "UTF-7"},
-    {CCsvTextDecoder::Form::charset, "windows-1252"}, {CCsvTextDecoder::Form::ansiLines, ""},
+    {CCsvTextDecoder::Form::utf16le, ""},
+    {CCsvTextDecoder::Form::utf16be, ""},
+    {CCsvTextDecoder::Form::charset, "SHIFT_JIS"},
+    {CCsvTextDecoder::Form::charset, "GB18030"},
+    {CCsvTextDecoder::Form::charset, "ISO-2022-JP"},
+    {CCsvTextDecoder::Form::charset, "UTF-7"},
+    {CCsvTextDecoder::Form::charset, "windows-1252"},
+    {CCsvTextDecoder::Form::ansiLines, ""},
     // Converters that hold a character back to join it with the next.
-    {CCsvTextDecoder::Form::charset, "CP1258"},     {CCsvTextDecoder::Form::charset, "BIG5-HKSCS"},
+    {CCsvTextDecoder::Form::charset, "CP1258"},
+    {CCsvTextDecoder::Form::charset, "BIG5-HKSCS"},
 };
 
 std::string Decode(const Choice& c, std::string_view text, size_t first, size_t step) {

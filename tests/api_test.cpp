@@ -4,13 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <atomic>
 #include <functional>
-#include <thread>
 #include <regex>
+#include <thread>
 #include <vector>
 
 #include "library_loader.h"

@@ -23,7 +23,9 @@ struct CBlockAllocator {
   }
   void deallocate(T* p, std::size_t n) noexcept { FreeBlock(p, n * sizeof(T)); }
   template <typename U>
-  bool operator==(const CBlockAllocator<U>&) const noexcept { return true; }
+  bool operator==(const CBlockAllocator<U>&) const noexcept {
+    return true;
+  }
 };
 
 }  // namespace platform

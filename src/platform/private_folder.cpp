@@ -1,10 +1,11 @@
 #include "platform/private_folder.h"
 
+#include <stdlib.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <stdlib.h>
 
 #include "platform/environment.h"
 #include "platform/errors.h"

@@ -171,15 +171,18 @@ void RunIconv(iconv_t cd, const char* inData, size_t inSize, Out& result, OnIlle
     }
     // EINVAL: an incomplete sequence at the end; EILSEQ: an invalid or
     // unrepresentable one in the middle.
-    size_t skip = onIllegal(in, inLeft, err, [&](const char* rep, size_t repSize) {
-      char* repIn = const_cast<char*>(rep);
-      size_t repLeft = repSize;
-      convert(&repIn, &repLeft);
-    }, [&](Unit unit) {
-      if (used + sizeof(Unit) > result.size() * sizeof(Unit)) result.resize(result.size() * 2 + 16);
-      std::memcpy(reinterpret_cast<char*>(result.data()) + used, &unit, sizeof(Unit));
-      used += sizeof(Unit);
-    });
+    size_t skip = onIllegal(
+        in, inLeft, err,
+        [&](const char* rep, size_t repSize) {
+          char* repIn = const_cast<char*>(rep);
+          size_t repLeft = repSize;
+          convert(&repIn, &repLeft);
+        },
+        [&](Unit unit) {
+          if (used + sizeof(Unit) > result.size() * sizeof(Unit)) result.resize(result.size() * 2 + 16);
+          std::memcpy(reinterpret_cast<char*>(result.data()) + used, &unit, sizeof(Unit));
+          used += sizeof(Unit);
+        });
     if (skip > inLeft) skip = inLeft;
     in += skip;
     inLeft -= skip;
@@ -283,8 +286,8 @@ std::string Utf16ToUtf8(std::u16string_view text) {
       ++i;
     } else if (u >= 0xD800 && u <= 0xDBFF) {
       if (i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-        const uint32_t cp = 0x10000 + ((static_cast<uint32_t>(u) - 0xD800) << 10) +
-                            (static_cast<uint32_t>(text[i + 1]) - 0xDC00);
+        const uint32_t cp =
+            0x10000 + ((static_cast<uint32_t>(u) - 0xD800) << 10) + (static_cast<uint32_t>(text[i + 1]) - 0xDC00);
         AppendUtf8(out, cp);
         i += 2;
       } else {
@@ -402,8 +405,8 @@ void AppendUtf8ToUtf16(std::string_view text, std::u16string& out) {
   // Never more units than bytes: every unit takes at least one.
   const size_t start = out.size();
   out.resize(start + text.size());
-  const size_t n = DecodeUtf8(reinterpret_cast<const unsigned char*>(text.data()), text.size(), out.data() + start,
-                              text.size());
+  const size_t n =
+      DecodeUtf8(reinterpret_cast<const unsigned char*>(text.data()), text.size(), out.data() + start, text.size());
   out.resize(start + n);
 }
 

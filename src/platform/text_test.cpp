@@ -83,7 +83,9 @@ TEST(Utf8ToUtf16, RoundTripsEveryScalarValue) {
 // whatever the bound, also inside a pair, a broken sequence or a run of
 // ASCII read eight bytes at a time.
 TEST(Utf8ToUtf16Prefix, IsThePrefixOfTheWholeConversion) {
-  const std::string text = "Jo\xC3\xABl M\xC3\xBCller-L\xC3\xBC" "denscheid \xF0\x9F\x98\x80\xE2\x82 and ASCII after it \xF0\x9F";
+  const std::string text =
+      "Jo\xC3\xABl M\xC3\xBCller-L\xC3\xBC"
+      "denscheid \xF0\x9F\x98\x80\xE2\x82 and ASCII after it \xF0\x9F";
   const std::u16string whole = Utf8ToUtf16(text);
   for (size_t bound = 0; bound <= whole.size() + 2; ++bound) {
     std::u16string prefix(bound, u'#');
@@ -141,10 +143,10 @@ TEST_F(LocaleEnvTest, CodePageNameComesFromTheLocaleVariables) {
       {nullptr, nullptr, "en_US.utf8", "UTF-8"},
       {nullptr, nullptr, "C", "UTF-8"},
       {nullptr, nullptr, "POSIX", "UTF-8"},
-      {nullptr, "ru_RU.KOI8-R", "de_DE.ISO-8859-1", "KOI8-R"},      // LC_CTYPE before LANG
+      {nullptr, "ru_RU.KOI8-R", "de_DE.ISO-8859-1", "KOI8-R"},         // LC_CTYPE before LANG
       {"ja_JP.EUC-JP", "ru_RU.KOI8-R", "de_DE.ISO-8859-1", "EUC-JP"},  // LC_ALL first
-      {"", "", "pl_PL.ISO-8859-2", "ISO-8859-2"},                   // empty means unset
-      {nullptr, nullptr, "xx_YY", "UTF-8"},                         // unknown locale, no charset
+      {"", "", "pl_PL.ISO-8859-2", "ISO-8859-2"},                      // empty means unset
+      {nullptr, nullptr, "xx_YY", "UTF-8"},                            // unknown locale, no charset
   };
   for (const auto& c : cases) {
     const char* values[] = {c.lcAll, c.lcCtype, c.lang};
@@ -214,9 +216,13 @@ TEST(CCharsetDecoderTest, PiecesGiveWhatTheWholeGives) {
       {"EUC-JP", "\xC6\xFC\xCB\xDC,x\xC6"},
       {"ISO-2022-JP", "a\x1B$BF|\x1B(B,b\x1B$BF"},
       {"GB18030", "\x94\x39\xFC\x36\x81\x30\xFF"},
-      {"windows-1252", "a\x81" "b\x80"},
+      {"windows-1252",
+       "a\x81"
+       "b\x80"},
       // Holds a letter back to join it with a combining mark that may follow.
-      {"CP1258", "\xFEL~\xA4W,a\xCC" "b"},
+      {"CP1258",
+       "\xFEL~\xA4W,a\xCC"
+       "b"},
   };
   for (const auto& c : cases) {
     const std::u16string whole = CharsetToUtf16(c.bytes, c.charset);

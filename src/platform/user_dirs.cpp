@@ -1,11 +1,11 @@
 #include "platform/user_dirs.h"
 
-#include "platform/environment.h"
-
 #include <pwd.h>
 #include <unistd.h>
 
 #include <vector>
+
+#include "platform/environment.h"
 
 namespace platform {
 

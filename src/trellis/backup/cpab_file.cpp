@@ -138,14 +138,9 @@ void CPabFile::Close() {
   m_buffer.clear();
   m_pos = 0;
   switch (mode) {
-    case Mode::readFile:
-      m_file.Close();
-      break;
-    case Mode::replaceFile:
-      m_replacement.Commit();
-      break;
-    default:
-      break;
+    case Mode::readFile: m_file.Close(); break;
+    case Mode::replaceFile: m_replacement.Commit(); break;
+    default: break;
   }
 }
 

@@ -45,9 +45,12 @@ int CompareGroupTail(const Record& a, const Record& b) {
   return CompareMembers(a, b);
 }
 
-#define FIELD_NUM(f) if (int c = CompareNumber(LoadField<decltype(a.f)>(reinterpret_cast<const char*>(&a) + offsetof(R, f)), \
-                                               LoadField<decltype(a.f)>(reinterpret_cast<const char*>(&b) + offsetof(R, f)))) return c
-#define FIELD_TEXT(f) if (int c = CompareText(TRELLIS_TEXT(a, f), TRELLIS_TEXT(b, f))) return c
+#define FIELD_NUM(f)                                                                                       \
+  if (int c = CompareNumber(LoadField<decltype(a.f)>(reinterpret_cast<const char*>(&a) + offsetof(R, f)),  \
+                            LoadField<decltype(a.f)>(reinterpret_cast<const char*>(&b) + offsetof(R, f)))) \
+  return c
+#define FIELD_TEXT(f) \
+  if (int c = CompareText(TRELLIS_TEXT(a, f), TRELLIS_TEXT(b, f))) return c
 
 }  // namespace
 
@@ -104,8 +107,7 @@ int RecordTraits<CAbifEMailGroupData>::Compare(const CAbifEMailGroupData& a, con
   return CompareGroupTail(a, b);
 }
 
-int RecordTraits<CAbifServerAddressData>::Compare(const CAbifServerAddressData& a,
-                                                  const CAbifServerAddressData& b) {
+int RecordTraits<CAbifServerAddressData>::Compare(const CAbifServerAddressData& a, const CAbifServerAddressData& b) {
   using R = CAbifServerAddressData;
   FIELD_NUM(wNumber);
   FIELD_NUM(byServerType);

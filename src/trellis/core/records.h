@@ -15,7 +15,15 @@ namespace trellis {
 
 // Kinds in kind order, the order in which whole-book operations visit lists.
 enum class Kind : int {
-  MyFax = 0, MyFaxGroup, Fax, FaxGroup, EMail, EMailGroup, ServerAddress, EMailSubject, EMailBody,
+  MyFax = 0,
+  MyFaxGroup,
+  Fax,
+  FaxGroup,
+  EMail,
+  EMailGroup,
+  ServerAddress,
+  EMailSubject,
+  EMailBody,
 };
 constexpr int kKindCount = 9;
 
@@ -83,15 +91,15 @@ int CompareNumber(T a, T b) {
 template <typename Record>
 struct RecordTraits;
 
-#define TRELLIS_RECORD_TRAITS(Rec, K, HasNumber, Capacity, DefaultLimit)         \
-  template <>                                                                    \
-  struct RecordTraits<Rec> {                                                     \
-    static constexpr Kind kKind = Kind::K;                                       \
-    static constexpr bool kHasNumber = HasNumber;                                \
-    static constexpr int kMemberCapacity = Capacity;                             \
-    static constexpr int32_t kDefaultLimit = DefaultLimit;                       \
-    static constexpr const char* kName = #K;                                     \
-    static int Compare(const Rec& a, const Rec& b);                              \
+#define TRELLIS_RECORD_TRAITS(Rec, K, HasNumber, Capacity, DefaultLimit) \
+  template <>                                                            \
+  struct RecordTraits<Rec> {                                             \
+    static constexpr Kind kKind = Kind::K;                               \
+    static constexpr bool kHasNumber = HasNumber;                        \
+    static constexpr int kMemberCapacity = Capacity;                     \
+    static constexpr int32_t kDefaultLimit = DefaultLimit;               \
+    static constexpr const char* kName = #K;                             \
+    static int Compare(const Rec& a, const Rec& b);                      \
   };
 
 TRELLIS_RECORD_TRAITS(CAbifMyFaxData, MyFax, true, 0, 500)
@@ -133,7 +141,8 @@ int MemberCountInArray(const Record& r) {
 }
 template <typename Record>
 uint16_t GetMember(const Record& r, int i) {
-  return LoadField<uint16_t>(reinterpret_cast<const char*>(&r) + offsetof(Record, awMember) + 2 * static_cast<size_t>(i));
+  return LoadField<uint16_t>(reinterpret_cast<const char*>(&r) + offsetof(Record, awMember) +
+                             2 * static_cast<size_t>(i));
 }
 template <typename Record>
 void SetMember(Record& r, int i, uint16_t v) {

@@ -14,11 +14,11 @@ namespace trellis {
 
 // One row or contact left out.
 struct CSkippedEntry {
-  uint32_t reason = 0;    // TRELLIS_REASON_*
-  int64_t position = 0;   // the CSV row (1 = first record) or the contact's place (1 = first); 0: none
-  bool bRow = false;      // a CSV row (else a contact)
-  std::u16string name;    // what the row or contact gave as its name
-  std::u16string value;   // and as its fax number or e-mail address
+  uint32_t reason = 0;   // TRELLIS_REASON_*
+  int64_t position = 0;  // the CSV row (1 = first record) or the contact's place (1 = first); 0: none
+  bool bRow = false;     // a CSV row (else a contact)
+  std::u16string name;   // what the row or contact gave as its name
+  std::u16string value;  // and as its fax number or e-mail address
 };
 
 // The same with its texts wherever they are: they need live only during
@@ -84,7 +84,7 @@ bool SkipTextsAreNoted();
 class CSkipReport : public IImportListener {
  public:
   struct Reason {
-    std::string text;        // "the fax number holds ..."
+    std::string text;  // "the fax number holds ..."
     uint32_t count = 0;
     std::u16string example;  // the first entry left out for it
   };

@@ -49,8 +49,8 @@ void CCSVFile::ResetBuffers() {
 
 uint32_t CCSVFile::Open(const std::string& path, platform::CFileException* error) {
   Abort();
-  const uint32_t rc = m_file.Open(path, platform::Access::read, platform::Share::denyNone,
-                                  platform::Disposition::openExisting, error);
+  const uint32_t rc =
+      m_file.Open(path, platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting, error);
   if (rc != 0) return rc;
   m_mode = Mode::readFile;
   m_strPath = path;
@@ -114,8 +114,7 @@ void CCSVFile::UseAnsiCodePage() {
 uint32_t CCSVFile::UseEncoding(CsvReadEncoding encoding, const std::string& charset) {
   if (m_mode != Mode::readFile && m_mode != Mode::readMemory) return ABIF_E_FAIL;
   switch (encoding) {
-    case CsvReadEncoding::asTheWizard:
-      return DetermineEncoding();
+    case CsvReadEncoding::asTheWizard: return DetermineEncoding();
     case CsvReadEncoding::utf8:
       SkipMark("\xEF\xBB\xBF");
       m_nEncoding = CSV_ENC_UTF8;
@@ -455,8 +454,7 @@ int32_t CCSVFile::WriteRecord(const CStringArray& fields) {
 void CCSVFile::Close() {
   const Mode mode = m_mode;
   switch (mode) {
-    case Mode::closed:
-      return;
+    case Mode::closed: return;
     case Mode::readFile:
       m_mode = Mode::closed;
       m_file.Close();
@@ -467,9 +465,7 @@ void CCSVFile::Close() {
       m_mode = Mode::closed;
       break;
     case Mode::readMemory:
-    case Mode::writeMemory:
-      m_mode = Mode::closed;
-      break;
+    case Mode::writeMemory: m_mode = Mode::closed; break;
   }
   m_buffer.clear();
   m_buffer.shrink_to_fit();

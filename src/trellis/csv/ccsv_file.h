@@ -21,9 +21,9 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "trellis/csv/cstring_array.h"
 #include "trellis/csv/csv_fields.h"
 #include "trellis/csv/csv_text_decoder.h"
-#include "trellis/csv/cstring_array.h"
 #include "trellis/trellis.h"
 
 namespace trellis {
@@ -42,8 +42,8 @@ enum class CsvReadEncoding {
   utf8,         // UTF-8, a mark skipped
   utf16le,      // UTF-16, a mark skipped
   utf16be,
-  locale,       // the ANSI code page (a UTF-8 mark skipped when that is UTF-8)
-  named,        // a charset iconv knows by name
+  locale,  // the ANSI code page (a UTF-8 mark skipped when that is UTF-8)
+  named,   // a charset iconv knows by name
 };
 
 // What ReadRecord and WriteRecord return when memory ran out.
@@ -146,7 +146,7 @@ class CCSVFile {
   bool m_bAnsiIsUtf8 = true;  // the ANSI code page is UTF-8 (decided at open)
   char16_t m_chSeparator = u',';
 
-  platform::CFile m_file;                  // the file being read
+  platform::CFile m_file;  // the file being read
   platform::CReplacementFile m_replacement;
 
   // Reading: the file's text (UTF-8, or the ANSI code page's bytes when
@@ -157,10 +157,10 @@ class CCSVFile {
   size_t m_nReadChunk = 0;  // bytes asked of the file per read
   bool m_bEndOfFile = false;
   std::unique_ptr<CCsvTextDecoder> m_decoder;  // for files in other encodings
-  std::string m_raw;            // a piece of such a file before it is decoded
-  std::string m_spill;          // a line that straddles two buffer loads
-  CCsvFields m_fields;          // the record ReadRecord converts
-  std::u16string m_record;      // the record being written
+  std::string m_raw;                           // a piece of such a file before it is decoded
+  std::string m_spill;                         // a line that straddles two buffer loads
+  CCsvFields m_fields;                         // the record ReadRecord converts
+  std::u16string m_record;                     // the record being written
 
   // Writing: converted bytes waiting to be written, or all of them in memory.
   std::string m_output;

@@ -102,12 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"LoneCrStaysInText", "a\rb,c\r\n", {{2, {u"a\rb", u"c"}}}},
         ReaderCase{"CrBeforeCrLfStays", "a\r\r\n", {{1, {u"a\r"}}}},
         ReaderCase{"CrAloneEndsNoLine", "a\rb\rc,d\r", {{2, {u"a\rb\rc", u"d\r"}}}},
-        ReaderCase{"NulByteIsACharacter", std::string("a\0b,\0\n", 6), {{2, {std::u16string(u"a\0b", 3), std::u16string(1, 0)}}}},
-        ReaderCase{"OnlyATitleLine", "Name,Fax\r\n", {{2, {u"Name", u"Fax"}}}},
-        ReaderCase{"EmptyFile", "", {}},
+        ReaderCase{"NulByteIsACharacter",
+                   std::string("a\0b,\0\n", 6),
+                   {{2, {std::u16string(u"a\0b", 3), std::u16string(1, 0)}}}},
+        ReaderCase{"OnlyATitleLine", "Name,Fax\r\n", {{2, {u"Name", u"Fax"}}}}, ReaderCase{"EmptyFile", "", {}},
         ReaderCase{"Utf8MarkIsNotPartOfFirstField", "\xEF\xBB\xBFname,x\n", {{2, {u"name", u"x"}}}},
-        ReaderCase{"Utf8TextAfterMark", "\xEF\xBB\xBF\"M\xC3\xBCller\",\xE4\xB8\xAD\n",
-                   {{2, {u"M\u00FCller", u"\u4E2D"}}}},
+        ReaderCase{
+            "Utf8TextAfterMark", "\xEF\xBB\xBF\"M\xC3\xBCller\",\xE4\xB8\xAD\n", {{2, {u"M\u00FCller", u"\u4E2D"}}}},
         ReaderCase{"IncompleteMarkIsAnsi", "\xEF\xBB,x", {{2, {u"\uFFFD", u"x"}}}},
         ReaderCase{"AnsiUtf8WithoutMark", "M\xC3\xBCller,1\n", {{2, {u"M\u00FCller", u"1"}}}}),
     [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
@@ -167,10 +168,10 @@ TEST(CsvFileSeparatorTest, SemicolonAndTabSplitFieldsAsTheCommaDoes) {
     std::string text;
     std::vector<ReadResult> records;
   } cases[] = {
-      {u';', "Name;Fax\r\n\"Lee; Ann\";0,5\r\nx;\r\n",
+      {u';',
+       "Name;Fax\r\n\"Lee; Ann\";0,5\r\nx;\r\n",
        {{2, {u"Name", u"Fax"}}, {2, {u"Lee; Ann", u"0,5"}}, {1, {u"x", u""}}}},
-      {u'\t', "a\tb,c\t\"d\te\"\n\"multi\nline\"\tz\n",
-       {{3, {u"a", u"b,c", u"d\te"}}, {2, {u"multi\r\nline", u"z"}}}},
+      {u'\t', "a\tb,c\t\"d\te\"\n\"multi\nline\"\tz\n", {{3, {u"a", u"b,c", u"d\te"}}, {2, {u"multi\r\nline", u"z"}}}},
   };
   for (const Case& c : cases) {
     CCSVFile file;
@@ -322,21 +323,18 @@ TEST_P(RecordWriterTest, WritesRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dialect, RecordWriterTest,
-    ::testing::Values(
-        WriterCase{"PlainFields", {u"a", u"b", u"c"}, "a,b,c\r\n"},
-        WriterCase{"NoFields", {}, "\r\n"},
-        WriterCase{"OneEmptyField", {u""}, "\r\n"},
-        WriterCase{"TwoEmptyFields", {u"", u""}, ",\r\n"},
-        WriterCase{"QuoteCommaAndLineBreak",
-                   {u"say \"hi\"", u"plain", u"l1\r\nl2"},
-                   "\"say \"\"hi\"\"\",plain,\"l1\nl2\"\r\n"},
-        WriterCase{"CommaIsQuoted", {u"Smith, John"}, "\"Smith, John\"\r\n"},
-        WriterCase{"LoneCrBecomesLf", {u"a\rb"}, "\"a\nb\"\r\n"},
-        WriterCase{"LfStaysLf", {u"a\nb"}, "\"a\nb\"\r\n"},
-        WriterCase{"CrCrLf", {u"a\r\r\nb"}, "\"a\n\nb\"\r\n"},
-        WriterCase{"SpacesKeptUnquoted", {u" x "}, " x \r\n"},
-        WriterCase{"LeadingQuote", {u"\"q"}, "\"\"\"q\"\r\n"},
-        WriterCase{"Utf8Text", {u"M\u00FCller", u"\u4E2D"}, "M\xC3\xBCller,\xE4\xB8\xAD\r\n"}),
+    ::testing::Values(WriterCase{"PlainFields", {u"a", u"b", u"c"}, "a,b,c\r\n"}, WriterCase{"NoFields", {}, "\r\n"},
+                      WriterCase{"OneEmptyField", {u""}, "\r\n"}, WriterCase{"TwoEmptyFields", {u"", u""}, ",\r\n"},
+                      WriterCase{"QuoteCommaAndLineBreak",
+                                 {u"say \"hi\"", u"plain", u"l1\r\nl2"},
+                                 "\"say \"\"hi\"\"\",plain,\"l1\nl2\"\r\n"},
+                      WriterCase{"CommaIsQuoted", {u"Smith, John"}, "\"Smith, John\"\r\n"},
+                      WriterCase{"LoneCrBecomesLf", {u"a\rb"}, "\"a\nb\"\r\n"},
+                      WriterCase{"LfStaysLf", {u"a\nb"}, "\"a\nb\"\r\n"},
+                      WriterCase{"CrCrLf", {u"a\r\r\nb"}, "\"a\n\nb\"\r\n"},
+                      WriterCase{"SpacesKeptUnquoted", {u" x "}, " x \r\n"},
+                      WriterCase{"LeadingQuote", {u"\"q"}, "\"\"\"q\"\r\n"},
+                      WriterCase{"Utf8Text", {u"M\u00FCller", u"\u4E2D"}, "M\xC3\xBCller,\xE4\xB8\xAD\r\n"}),
     [](const ::testing::TestParamInfo<WriterCase>& info) { return std::string(info.param.name); });
 
 TEST(CsvFileAnsiTest, WritesDefaultCharacterForWhatTheCodePageCannotHold) {

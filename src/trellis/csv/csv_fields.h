@@ -79,7 +79,7 @@ class CCsvFields {
   }
 
   std::vector<CField> m_fields;
-  std::string m_own;   // the rebuilt fields, one after another
+  std::string m_own;  // the rebuilt fields, one after another
   std::string m_kept;
 };
 

@@ -31,9 +31,7 @@ void CCsvTextDecoder::Decode(std::string_view bytes, bool last, std::string& out
       DecodeCharset(bytes, last);
       FlushUnits(last, out);
       break;
-    case Form::ansiLines:
-      DecodeAnsiLines(bytes, last, out);
-      break;
+    case Form::ansiLines: DecodeAnsiLines(bytes, last, out); break;
   }
 }
 

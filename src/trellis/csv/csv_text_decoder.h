@@ -46,9 +46,9 @@ class CCsvTextDecoder {
 
   Form m_form;
   std::unique_ptr<platform::CCharsetDecoder> m_charset;
-  std::string m_pending;    // bytes not yet converted
-  std::u16string m_units;   // units converted, not yet written as UTF-8
-  bool m_bAtStart = true;   // nothing written yet: a byte-order mark is dropped
+  std::string m_pending;   // bytes not yet converted
+  std::u16string m_units;  // units converted, not yet written as UTF-8
+  bool m_bAtStart = true;  // nothing written yet: a byte-order mark is dropped
 };
 
 }  // namespace trellis

@@ -39,24 +39,31 @@ struct Case {
   std::string utf8;  // what the whole file reads as
 };
 
-const std::string kLe("\xFF\xFEM\0\xFC\0,\0\x3D\xD8\x00\xDE\r\0\n\0\x00\xDE" "a\0\x3D\xD8", 22);
+const std::string kLe(
+    "\xFF\xFEM\0\xFC\0,\0\x3D\xD8\x00\xDE\r\0\n\0\x00\xDE"
+    "a\0\x3D\xD8",
+    22);
 
 const Case kCases[] = {
     {"UTF-16 LE: a mark, a pair, a lone low and a lone high surrogate", Form::utf16le, "", kLe,
-     "M\xC3\xBC,\xF0\x9F\x98\x80\r\n\xEF\xBF\xBD" "a\xEF\xBF\xBD"},
+     "M\xC3\xBC,\xF0\x9F\x98\x80\r\n\xEF\xBF\xBD"
+     "a\xEF\xBF\xBD"},
     {"UTF-16 BE, half a unit at the end", Form::utf16be, "", std::string("\0M\xD8\x3D\xDE\x00\0\n\0", 9),
      "M\xF0\x9F\x98\x80\n\xEF\xBF\xBD"},
     {"UTF-16 LE, a mark only at the start is dropped", Form::utf16le, "", std::string("\xFF\xFE\xFF\xFE", 4),
      "\xEF\xBB\xBF"},
-    {"windows-1252", Form::charset, "windows-1252", "M\xFCller,\x80\r\n\x81", "M\xC3\xBCller,\xE2\x82\xAC\r\n\xEF\xBF\xBD"},
+    {"windows-1252", Form::charset, "windows-1252", "M\xFCller,\x80\r\n\x81",
+     "M\xC3\xBCller,\xE2\x82\xAC\r\n\xEF\xBF\xBD"},
     {"Shift_JIS, two-byte characters and one cut off at the end", Form::charset, "SHIFT_JIS",
      "\x93\xFA\x96\x7B,\x82\xA0\n\x93", "\xE6\x97\xA5\xE6\x9C\xAC,\xE3\x81\x82\n\xEF\xBF\xBD"},
     {"GB18030, four-byte characters", Form::charset, "GB18030", "\x81\x30\x81\x30,\x94\x39\xFC\x36",
      "\xC2\x80,\xF0\x9F\x98\x80"},
-    {"ISO-2022-JP, shifted and back", Form::charset, "ISO-2022-JP", "a\x1B$BF|\x1B(B,b\n",
-     "a\xE6\x97\xA5,b\n"},
+    {"ISO-2022-JP, shifted and back", Form::charset, "ISO-2022-JP", "a\x1B$BF|\x1B(B,b\n", "a\xE6\x97\xA5,b\n"},
     {"UTF-16 by its name, its mark taken by the converter", Form::charset, "UTF-16",
-     std::string("\xFF\xFE" "a\0,\0", 6), "a,"},
+     std::string("\xFF\xFE"
+                 "a\0,\0",
+                 6),
+     "a,"},
 };
 
 TEST(CsvTextDecoderTest, PiecesGiveWhatTheWholeGives) {
@@ -103,8 +110,12 @@ TEST(CsvTextDecoderTest, AnsiLinesAreConvertedEachOnItsOwn) {
   dir.Env().SetLocale("de_DE.ISO-8859-1");
   // A CR before a line feed stays the reader's to take off; a lone CR and
   // the last line without a line break are text like any other.
-  const std::string bytes = "M\xFCller,1\r\nStra\xDF" "e\n\r\r\nx\ry\xE4\r";
-  const std::string utf8 = "M\xC3\xBCller,1\r\nStra\xC3\x9F" "e\n\r\r\nx\ry\xC3\xA4\r";
+  const std::string bytes =
+      "M\xFCller,1\r\nStra\xDF"
+      "e\n\r\r\nx\ry\xE4\r";
+  const std::string utf8 =
+      "M\xC3\xBCller,1\r\nStra\xC3\x9F"
+      "e\n\r\r\nx\ry\xC3\xA4\r";
   for (size_t a = 0; a <= bytes.size(); ++a) {
     for (size_t b = a; b <= bytes.size(); ++b) {
       ASSERT_EQ(DecodeInPieces(Form::ansiLines, "", bytes, {a, b}), utf8) << "cuts at " << a << ", " << b;

@@ -20,7 +20,9 @@ using testing::Bytes;
 
 constexpr uint32_t kKey = 0x11223344;
 
-uint32_t BE32(const uint8_t* p) { return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3]; }
+uint32_t BE32(const uint8_t* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
 
 // What the fake driver saw and how it answers. Shared with the test so it
 // survives the CDevCtrl that owns the driver.
@@ -28,9 +30,9 @@ struct DriverScript {
   bool loadable = true;
   struct Call {
     uint32_t code;
-    std::string name;                   // Initialize's device name
-    std::vector<uint8_t> block;         // the 64-byte block as handed in
-    std::vector<uint8_t> request;       // the request it pointed to
+    std::string name;              // Initialize's device name
+    std::vector<uint8_t> block;    // the 64-byte block as handed in
+    std::vector<uint8_t> request;  // the request it pointed to
   };
   std::vector<Call> calls;
   int loads = 0;

@@ -63,8 +63,8 @@ bool IsMapiOffered() {
   return p.isMapiOffered && p.isMapiOffered();
 }
 
-uint32_t RunAddressSource(uint32_t sourceType, QWidget* parent, const std::u16string& sourceName,
-                          uint32_t destination, CAbifData& book) {
+uint32_t RunAddressSource(uint32_t sourceType, QWidget* parent, const std::u16string& sourceName, uint32_t destination,
+                          CAbifData& book) {
   const CAddressSourceProvider& p = Provider();
   if (!p.create) return ABIF_E_FAIL;
   std::unique_ptr<IAddressSource> source = p.create(sourceType, parent);

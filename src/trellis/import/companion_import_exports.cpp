@@ -63,8 +63,8 @@ int64_t RecordsOf(const trellis::CAbifData& book) {
 bool IsCharsetName(const std::u16string& name) {
   if (name.empty() || name.size() > 64) return false;
   return std::all_of(name.begin(), name.end(), [](char16_t c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-' ||
-           c == u'_' || c == u'.' || c == u':';
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_' ||
+           c == u'.' || c == u':';
   });
 }
 
@@ -195,8 +195,7 @@ TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t
           uint32_t result = 0;
           {
             trellis::CSkipReportScope scope(skipped);
-            const std::u16string_view path(sourcePath != nullptr ? sourcePath : u"",
-                                           platform::Utf16Length(sourcePath));
+            const std::u16string_view path(sourcePath != nullptr ? sourcePath : u"", platform::Utf16Length(sourcePath));
             result = trellis::RunImportWizard(sourceType, path, destination, b, options);
           }
           if (result == 0) Tell(report, skipped, RecordsOf(b));
@@ -213,9 +212,7 @@ TRELLIS_API uint32_t Trellis_GetSourceState(uint32_t source, uint32_t* state) {
   return trellis::GuardedCall([&]() -> uint32_t {
     switch (source) {
       case IMPORT_SRC_CSV:
-      case TRELLIS_SOURCE_VCARD:
-        *state = TRELLIS_SOURCE_STATE_IN_WIZARD | TRELLIS_SOURCE_STATE_READABLE;
-        return 0;
+      case TRELLIS_SOURCE_VCARD: *state = TRELLIS_SOURCE_STATE_IN_WIZARD | TRELLIS_SOURCE_STATE_READABLE; return 0;
       case TRELLIS_SOURCE_THUNDERBIRD: {
         const bool readable = trellis::IsThunderbirdReaderAvailable() && !trellis::FindThunderbirdAddressBook().empty();
         *state = (readable ? TRELLIS_SOURCE_STATE_READABLE : 0u) |
@@ -223,8 +220,7 @@ TRELLIS_API uint32_t Trellis_GetSourceState(uint32_t source, uint32_t* state) {
                  (readable && trellis::IsMapiOffered() ? TRELLIS_SOURCE_STATE_IN_WIZARD : 0u);
         return 0;
       }
-      default:
-        return TRELLIS_E_OPTION;
+      default: return TRELLIS_E_OPTION;
     }
   });
 }

@@ -62,14 +62,13 @@ void Fill(MutableTextField field, std::string_view bytes) {
 // other row left out.
 class CRowImporter {
  public:
-  CRowImporter(const CImportDestination& destination, CAbifData& target, const CColumnAssignment& columns,
-               int32_t room)
+  CRowImporter(const CImportDestination& destination, CAbifData& target, const CColumnAssignment& columns, int32_t room)
       : m_destination(destination), m_target(target), m_columns(columns), m_nRoom(std::max(room, 0)) {}
 
   // Whether room for as many records as may be kept can be taken before
   // the rows are read.
   bool RoomIsSmall() const {
-    const size_t size = m_destination.list == Kind::MyFax  ? sizeof(CAbifMyFaxData)
+    const size_t size = m_destination.list == Kind::MyFax ? sizeof(CAbifMyFaxData)
                         : m_destination.list == Kind::Fax ? sizeof(CAbifFaxData)
                                                           : sizeof(CAbifEMailData);
     return static_cast<uint64_t>(m_nRoom) * size <= kRoomTakenAtOnce;
@@ -324,8 +323,8 @@ uint32_t ReadCsvRows(CCSVFile& file, uint32_t destination, CAbifData& target, co
   return ReadAllRows(file, destination, target, columns, firstRowIsTitle, room);
 }
 
-uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& target,
-                    const CColumnAssignment& columns, bool firstRowIsTitle) {
+uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& target, const CColumnAssignment& columns,
+                    bool firstRowIsTitle) {
   g_DumpLog.Info(LOG_IMP, "ReadCsvAll: Start\n");
   CCSVFile file;
   const uint32_t rc = RunFileOperation(file, LOG_IMP, nullptr, [&]() -> uint32_t {

@@ -25,8 +25,8 @@ uint32_t ReadCsvFirstLine(std::u16string_view path, CStringArray& fields);
 // that fail the checks are skipped silently), the Windows error code of the
 // file, ABIF_E_FAIL for a UTF-16 file or ABIF_E_MEMORY; records read before
 // a failure stay in `target`.
-uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& target,
-                    const CColumnAssignment& columns, bool firstRowIsTitle);
+uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& target, const CColumnAssignment& columns,
+                    bool firstRowIsTitle);
 
 // ReadCsvAll on a source already opened and past its encoding check (a file,
 // or bytes in memory). At most `room` records are made: the rows beyond it

@@ -26,8 +26,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 std::string Describe(const CSkippedView& e) {
-  return std::to_string(e.reason) + "@" + std::to_string(e.position) + " " +
-         platform::Utf16ToUtf8(e.name) + "|" + platform::Utf16ToUtf8(e.value);
+  return std::to_string(e.reason) + "@" + std::to_string(e.position) + " " + platform::Utf16ToUtf8(e.name) + "|" +
+         platform::Utf16ToUtf8(e.value);
 }
 
 Lines ReportLines(const CSkipList& list) {
@@ -46,7 +46,7 @@ Lines RecordLines(const CAbifData& book, uint32_t destination) {
 
 CColumnAssignment ColumnsFor(uint32_t destination) {
   CColumnAssignment c;
-  c.anColumn = destination == IMPORT_DEST_PCFAX ? std::array<int32_t, 5>{0, 1, 2, 3, 4}
+  c.anColumn = destination == IMPORT_DEST_PCFAX   ? std::array<int32_t, 5>{0, 1, 2, 3, 4}
                : destination == IMPORT_DEST_EMAIL ? std::array<int32_t, 5>{0, 5, -1, -1, -1}
                                                   : std::array<int32_t, 5>{0, 1, -1, -1, -1};
   return c;
@@ -153,17 +153,18 @@ TEST(CsvImportRowsTest, TheRoomGivesWhatDeliveringIntoABookOfThatLimitGives) {
       // Records are made only for what fits.
       EXPECT_LE(RecordLines(bounded.records, destination).size(), static_cast<size_t>(room));
       const std::vector<int64_t> storedBounded = bounded.report.StoredPositions();
-      EXPECT_EQ(storedBounded, std::vector<int64_t>(stored.begin(), stored.begin() + std::min<size_t>(stored.size(),
-                                                                                                   static_cast<size_t>(room))));
+      EXPECT_EQ(storedBounded,
+                std::vector<int64_t>(stored.begin(),
+                                     stored.begin() + std::min<size_t>(stored.size(), static_cast<size_t>(room))));
       EXPECT_EQ(deliver(bounded), delivered);
       // What had no room comes last.
       if (static_cast<size_t>(room) < stored.size()) {
         EXPECT_EQ(delivered.report.back().substr(0, 3), "14@");
       }
       // The records change hands: the outcome no longer holds them.
-      EXPECT_EQ(bounded.records.m_MyFax.GetCount() + bounded.records.m_Fax.GetCount() +
-                    bounded.records.m_EMail.GetCount(),
-                0);
+      EXPECT_EQ(
+          bounded.records.m_MyFax.GetCount() + bounded.records.m_Fax.GetCount() + bounded.records.m_EMail.GetCount(),
+          0);
     }
   }
 }

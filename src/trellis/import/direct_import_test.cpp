@@ -80,8 +80,7 @@ TEST_F(DirectImportTest, CsvRowsBecomeRecordsAndEveryRowLeftOutIsNamed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.destination);
     CImportOutcome outcome;
-    const CCsvImportOptions options =
-        CsvOptions({0, 1, c.destination == IMPORT_DEST_PCFAX ? 2 : -1, -1, -1});
+    const CCsvImportOptions options = CsvOptions({0, 1, c.destination == IMPORT_DEST_PCFAX ? 2 : -1, -1, -1});
     ASSERT_EQ(Csv(kRows, c.destination, options, outcome), 0u);
     EXPECT_EQ(c.destination == IMPORT_DEST_FAX ? FaxLines(outcome.records) : PcFaxLines(outcome.records), c.records);
     EXPECT_EQ(Skipped(outcome), c.skipped);
@@ -124,7 +123,8 @@ TEST_F(DirectImportTest, CsvDialectsAndEncodings) {
   }
   // Read as the wizard reads it, a UTF-16 file is refused as the wizard refuses it.
   CImportOutcome outcome;
-  EXPECT_EQ(Csv(std::string("\xFF\xFEN\0", 4), IMPORT_DEST_PCFAX, CsvOptions({0, 1, -1, -1, -1}), outcome), ABIF_E_FAIL);
+  EXPECT_EQ(Csv(std::string("\xFF\xFEN\0", 4), IMPORT_DEST_PCFAX, CsvOptions({0, 1, -1, -1, -1}), outcome),
+            ABIF_E_FAIL);
 }
 
 TEST_F(DirectImportTest, WhatIsNoCsvFileToRead) {
@@ -145,8 +145,9 @@ TEST_F(DirectImportTest, TheBookTakesWhatItsLimitAllowsAndTheRestIsToldLast) {
   book.m_Fax.m_nLimit = 42;
   ASSERT_EQ(DeliverImport(outcome, IMPORT_DEST_PCFAX, book), 0u);
   EXPECT_EQ(PcFaxLines(book), (Lines{"1|A|1||", "2|C|3||"}));
-  EXPECT_EQ(LoadField<int64_t>(reinterpret_cast<const char*>(&book.m_MyFax.GetAt(0)) + offsetof(CAbifMyFaxData, tRegistered)),
-            1700000000);
+  EXPECT_EQ(
+      LoadField<int64_t>(reinterpret_cast<const char*>(&book.m_MyFax.GetAt(0)) + offsetof(CAbifMyFaxData, tRegistered)),
+      1700000000);
   // Everything else is gone; the limits stay the book's.
   EXPECT_EQ(book.m_Fax.GetCount(), 0);
   EXPECT_EQ(book.m_MyFax.m_nLimit, 2);

@@ -143,7 +143,7 @@ TEST(ReplyParsersTest, LockStateAnswersForTheLockAskedAbout) {
     uint8_t panelSet, scanSet;
     uint16_t state;
   } cases[] = {
-      {true, 1, 0, LOCK_PANEL}, {true, 0, 1, LOCK_NONE},    {true, 0, 0, LOCK_NONE},
+      {true, 1, 0, LOCK_PANEL},    {true, 0, 1, LOCK_NONE},  {true, 0, 0, LOCK_NONE},
       {false, 0, 1, LOCK_SCANFAX}, {false, 1, 0, LOCK_NONE}, {false, 1, 2, LOCK_SCANFAX},
   };
   for (const Case& c : cases) {

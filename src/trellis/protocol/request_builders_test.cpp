@@ -22,15 +22,15 @@ const RequestAuth kNoLock{LOCK_NONE, 0, kKey};
 const RequestAuth kPanel1234{LOCK_PANEL, 1234, kKey};
 const CDevSpec kSpec = {100, 10, 32, 200, 6, 1, 1};
 
-std::vector<uint8_t> Build(size_t size, const std::function<uint32_t(uint8_t*, size_t)>& build,
-                           uint32_t expected = 0) {
+std::vector<uint8_t> Build(size_t size, const std::function<uint32_t(uint8_t*, size_t)>& build, uint32_t expected = 0) {
   std::vector<uint8_t> out(size, 0xEE);  // garbage the builder must overwrite
   EXPECT_EQ(build(out.data(), out.size()), expected);
   return out;
 }
 
 TEST(RequestBuildersTest, LockQueryCarriesHeaderAndOneLockSelector) {
-  const auto query = Build(kLockQueryRequestSize, [](uint8_t* p, size_t n) { return BuildLockQueryRequest(kNoLock, p, n); });
+  const auto query =
+      Build(kLockQueryRequestSize, [](uint8_t* p, size_t n) { return BuildLockQueryRequest(kNoLock, p, n); });
   EXPECT_EQ(query, Bytes().Header(1, 0, {0x44, 0x33, 0x22, 0x11}).Sel(1, 7, 0, 0).Get());
 
   const auto check = Build(16, [](uint8_t* p, size_t n) { return BuildLockQueryRequest(kPanel1234, p, n); });
@@ -42,7 +42,8 @@ TEST(RequestBuildersTest, LockQueryCarriesHeaderAndOneLockSelector) {
 }
 
 TEST(RequestBuildersTest, ReadSpecAsksForTheFiveCapacities) {
-  const auto spec = Build(kReadSpecRequestSize, [](uint8_t* p, size_t n) { return BuildReadSpecRequest(kPanel1234, p, n); });
+  const auto spec =
+      Build(kReadSpecRequestSize, [](uint8_t* p, size_t n) { return BuildReadSpecRequest(kPanel1234, p, n); });
   // clang-format off
   EXPECT_EQ(spec, Bytes()
                       .Header(5, 1, {0x44, 0x33, 0x26, 0xC3})
@@ -59,7 +60,8 @@ TEST(RequestBuildersTest, ReadRequestsAskForWholeCapacities) {
     std::function<uint32_t(uint8_t*, size_t)> build;
     std::vector<uint8_t> expected;
   } cases[] = {
-      {"ReadEMail", kReadPairRequestSize, [&](uint8_t* p, size_t n) { return BuildReadEMailRequest(spec, kNoLock, p, n); },
+      {"ReadEMail", kReadPairRequestSize,
+       [&](uint8_t* p, size_t n) { return BuildReadEMailRequest(spec, kNoLock, p, n); },
        Bytes().Header(2, 0, {0x44, 0x33, 0x22, 0x11}).Sel(1, 0, 1, 100).Sel(1, 1, 1, 10).Get()},
       {"ReadFax", kReadPairRequestSize, [&](uint8_t* p, size_t n) { return BuildReadFaxRequest(spec, kNoLock, p, n); },
        Bytes().Header(2, 0, {0x44, 0x33, 0x22, 0x11}).Sel(1, 3, 1, 200).Sel(1, 4, 1, 6).Get()},
@@ -157,7 +159,8 @@ TEST(RequestBuildersTest, WriteServerAddressKeepsEveryField) {
   size_t size = 0;
   ASSERT_EQ(WriteServerAddressRequestSize(book, &size), 0u);
   ASSERT_EQ(size, 370u + 16);
-  const auto packet = Build(size, [&](uint8_t* p, size_t n) { return BuildWriteServerAddressRequest(book, kNoLock, p, n); });
+  const auto packet =
+      Build(size, [&](uint8_t* p, size_t n) { return BuildWriteServerAddressRequest(book, kNoLock, p, n); });
   // clang-format off
   const Bytes expected = Bytes()
                              .Header(1, 0, {0x44, 0x33, 0x22, 0x11})
@@ -321,8 +324,9 @@ TEST(RequestBuildersTest, DeletionsListTheFreeNumbersInAscendingOrder) {
 
   ASSERT_EQ(DeleteServerAddressRequestSize(book, spec, &size), 0u);
   ASSERT_EQ(size, (4u - 1) * 2 + 16);
-  EXPECT_EQ(Build(size, [&](uint8_t* p, size_t n) { return BuildDeleteServerAddressRequest(book, spec, kNoLock, p, n); }),
-            Bytes().Header(1, 0, {0x44, 0x33, 0x22, 0x11}).Sel(2, 2, 0, 3).U16(1).U16(3).U16(4).Get());
+  EXPECT_EQ(
+      Build(size, [&](uint8_t* p, size_t n) { return BuildDeleteServerAddressRequest(book, spec, kNoLock, p, n); }),
+      Bytes().Header(1, 0, {0x44, 0x33, 0x22, 0x11}).Sel(2, 2, 0, 3).U16(1).U16(3).U16(4).Get());
 }
 
 TEST(RequestBuildersTest, FullListSendsAnEmptyDeletionItem) {
