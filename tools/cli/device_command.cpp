@@ -13,7 +13,6 @@
 // what the user did not edit stays as the device has it even then.
 #include <QJsonDocument>
 #include <QJsonObject>
-
 #include <cstdio>
 #include <map>
 #include <string>
