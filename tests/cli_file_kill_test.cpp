@@ -11,6 +11,9 @@
 // CLI_KILL_RUNS sets how many runs of each command (a dozen or two by
 // default).
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,10 +21,7 @@
 #include <filesystem>
 #include <optional>
 #include <random>
-#include <signal.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
 

@@ -241,8 +241,9 @@ expect_in "nothing was written" "$out"
 # A device that stops answering somewhere in a write: the command says how
 # far the write came, and where it came halfway names the backup, which puts
 # the old book back.
-source "$(dirname "${BASH_SOURCE[0]}")/device_write_books.sh"
-make_write_books
+# shellcheck source=lib/device_write_books.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/device_write_books.sh"
+make_write_books "$trellis" "$work"
 halfway=0
 for n in $(seq 0 60); do
   { cat "$work/old.state"; echo "fault.after=$n"; echo "fault.silence=1"; } > "$SKOLDRIN_STATE"

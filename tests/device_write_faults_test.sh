@@ -19,8 +19,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 expect_in() { grep -qF -- "$1" <<<"$2" || fail "expected '$1' in: $2"; }
 state_value() { sed -n "s/^$1=//p" "$SKOLDRIN_STATE"; }
 
-source "$(dirname "${BASH_SOURCE[0]}")/device_write_books.sh"
-make_write_books
+# shellcheck source=lib/device_write_books.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/device_write_books.sh"
+make_write_books "$trellis" "$work"
 
 # The device counts its commands down from fault.after: what is left after
 # a whole write tells how many commands it took.

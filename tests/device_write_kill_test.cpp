@@ -9,6 +9,9 @@
 //
 // DEVICE_KILL_RUNS sets how many runs (a few dozen by default).
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,10 +19,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
-#include <signal.h>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
 

@@ -100,7 +100,6 @@ coproc PEER { "$peer" lock "$gad"; }
 read -r line <&"${PEER[0]}"
 [ "$line" = locked ] || fail "gad_peer could not lock: $line"
 peer_pid=$PEER_PID
-exec {peer_in}>&"${PEER[1]}" {peer_out}<&"${PEER[0]}"
 for action in write add; do
   started=$(date +%s%N)
   expect_status 1 "$trellis" file $action "$gad" --from-json "$work/now.json" --wait 1
@@ -133,13 +132,14 @@ cmp "$gad" "$work/before-dup.gad" || fail "a refused write changed the file"
 adder=$!
 sleep 0.5
 [ ! -e "$work/waited.rc" ] || fail "the add did not wait for the file: $(cat "$work/waited.out")"
-echo >&"$peer_in"
-read -r line <&"$peer_out"
+echo >&"${PEER[1]}"
+read -r line <&"${PEER[0]}"
 [ "$line" = unlocked ] || fail "gad_peer did not unlock: $line"
 wait "$adder"
 [ "$(cat "$work/waited.rc")" = 0 ] || fail "the add that waited failed: $(cat "$work/waited.out")"
 "$trellis" file read "$gad" | grep -qF "Now" || fail "the add that waited is not in the file"
-exec {peer_in}>&- {peer_out}<&- {PEER[1]}>&-  # end of input: the peer exits
+peer_in=${PEER[1]}
+exec {peer_in}>&-  # end of input: the peer exits
 wait "$peer_pid" 2>/dev/null || true
 cp "$work/before-dup.gad" "$gad"
 

@@ -1,10 +1,11 @@
 #include "platform/interrupt_cleanup.h"
 
-#include <atomic>
-#include <cstring>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cstring>
 
 namespace platform {
 namespace {

@@ -4,6 +4,7 @@
 // halfway (a write to the device) holds the interruptions until it is done.
 #pragma once
 #include <signal.h>
+
 #include <string>
 
 namespace platform {

@@ -7,12 +7,12 @@
 #include "busy_wait.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <deque>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "messages.h"

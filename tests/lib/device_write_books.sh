@@ -1,16 +1,18 @@
+# shellcheck shell=bash
 # The books of the tests of device writes that go wrong, sourced by them:
 # the device's book before the write and the edited one, which changes every
 # category and drops an e-mail entry, so that the write's first packet (the
 # deletion of the e-mail slots the new book leaves free) changes the device.
-# make_write_books leaves in $work: old.state (the device's state before),
-# new.json (the book to write), old.lines and new.lines (the device's book
-# before and after the write, as book_lines gives it); the device holds the
-# new book then. Needs $trellis, $work and $SKOLDRIN_STATE.
+# make_write_books TRELLIS FOLDER leaves in FOLDER: old.state (the device's
+# state before), new.json (the book to write), old.lines and new.lines (the
+# device's book before and after the write, as book_lines gives it); the
+# device, whose state is $SKOLDRIN_STATE, holds the new book then.
 
 # The records of a state file, one sorted line each.
 book_lines() { grep -E '^(fax|fax_group|email|email_group|server|subject|body)=' "$1" | LC_ALL=C sort; }
 
 make_write_books() {
+  local trellis=$1 work=$2
   cat > "$work/old.state" <<'STATE'
 fax=1|Lab|0123
 fax=2|Shop|0456
