@@ -1,6 +1,7 @@
 #include "trellis/csv/csv_row_store.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -17,7 +18,8 @@ constexpr size_t kNumberBytes = 10;  // the longest 64-bit number
 }  // namespace
 
 CCsvRowStore::CCsvRowStore(std::span<const int32_t> columns)
-    : m_columns(columns.begin(), columns.begin() + std::min(columns.size(), kMaxColumns)) {}
+    : m_columns(columns.begin(), columns.begin() + static_cast<std::ptrdiff_t>(std::min(columns.size(), kMaxColumns))) {
+}
 
 void CCsvRowStore::Add(int64_t position, const CCsvFields& fields) {
   std::string_view kept[kMaxColumns];
