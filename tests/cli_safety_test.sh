@@ -217,7 +217,7 @@ done
 : > empty.gad
 "$trellis" file add empty.gad --from-json desk.json > /dev/null  # an empty file holds nothing to lose
 
-# ---- 1. twenty adds at once: every add reported done is in the file ----------------------------------
+# ---- 1. twenty adds at once: each waits its turn, and every one is in the file -------------------------
 "$trellis" file write c.gad --from-json desk.json > /dev/null
 pids=()
 for n in $(seq 1 20); do
@@ -227,17 +227,11 @@ for n in $(seq 1 20); do
 done
 wait "${pids[@]}"
 "$trellis" file read c.gad --json > c.json
-done_count=0
 for n in $(seq 1 20); do
-  if [ "$(cat "rc$n")" = 0 ]; then
-    done_count=$((done_count + 1))
-    python3 -c 'import json,sys; b=json.load(open("c.json")); sys.exit(0 if any(e["name"]==sys.argv[1] for e in b["pcfax"]) else 1)' \
-      "Peer $n" || fail "Peer $n was reported added but is not in the file"
-  else
-    expect_in "in use by another program" "$(cat "out$n")"
-  fi
+  [ "$(cat "rc$n")" = 0 ] || fail "add $n failed: $(cat "out$n")"
+  python3 -c 'import json,sys; b=json.load(open("c.json")); sys.exit(0 if any(e["name"]==sys.argv[1] for e in b["pcfax"]) else 1)' \
+    "Peer $n" || fail "Peer $n was reported added but is not in the file"
 done
-[ "$done_count" -gt 0 ] || fail "no add went through"
 rm -f a*.json out* rc*
 
 # ---- 9. files the command writes are replaced in one step ----------------------------------------------

@@ -241,31 +241,9 @@ expect_in "nothing was written" "$out"
 # A device that stops answering somewhere in a write: the command says how
 # far the write came, and where it came halfway names the backup, which puts
 # the old book back.
-book_lines() { grep -E '^(fax|fax_group|email|email_group|server|subject|body)=' "$1" | LC_ALL=C sort; }
-cat > "$work/old.state" <<'STATE'
-fax=1|Lab|0123
-fax=2|Shop|0456
-email=3|Ann|ann@example.org
-server=2|1|Scans|ftp.example.com|21|user:secret|||
-subject=Scan
-body=Attached.
-STATE
-cp "$work/old.state" "$SKOLDRIN_STATE"
-"$trellis" device read --json > "$work/old.json"
-python3 - "$work/old.json" "$work/new.json" <<'PY'
-import json, sys
-book = json.load(open(sys.argv[1]))
-del book["base"]
-book["fax"] = [{"number": 5, "name": "Five", "phone": "5"}]
-book["email"][0]["name"] = "Anna"
-book["servers"][0]["name"] = "Archive"
-book["subject"] = "Scanned"
-book["body"] = "See attachment."
-json.dump(book, open(sys.argv[2], "w"))
-PY
-"$trellis" device write "$work/new.json" > /dev/null
-book_lines "$SKOLDRIN_STATE" > "$work/new.lines"
-book_lines "$work/old.state" > "$work/old.lines"
+# shellcheck source=lib/device_write_books.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/device_write_books.sh"
+make_write_books "$trellis" "$work"
 halfway=0
 for n in $(seq 0 60); do
   { cat "$work/old.state"; echo "fault.after=$n"; echo "fault.silence=1"; } > "$SKOLDRIN_STATE"

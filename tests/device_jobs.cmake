@@ -17,6 +17,11 @@ trellis_test_program(device_jobs_api_test
 trellis_script_test(device_cli SCRIPT ${CMAKE_CURRENT_LIST_DIR}/device_cli_test.sh
                     ARGS $<TARGET_FILE:trellis_cli> $<TARGET_FILE:skoldrin_sim>)
 
+# The trellis command's device write when the replies go bad after the
+# write is out, at every command from the first write packet on.
+trellis_script_test(device_write_faults SCRIPT ${CMAKE_CURRENT_LIST_DIR}/device_write_faults_test.sh
+                    ARGS $<TARGET_FILE:trellis_cli> $<TARGET_FILE:skoldrin_sim>)
+
 # Every device job against a device that answers noise, half a reply or
 # nothing from any of its commands on, through the loaded library and the
 # trellis command.

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -170,6 +171,19 @@ class DeviceWriteKillTest : public ::testing::Test {
     return w;
   }
 
+  // A write of book B to a slow device, under way: seen noted and not
+  // ended, so that it stays in progress while the test goes on. Null when
+  // it ended before it was seen noted.
+  std::unique_ptr<peers::CProgram> SlowWriteUnderWay() const {
+    trellis::testing::WriteFile(m_state, std::string("write_delay_ms=60\n") + kBookA);
+    const auto start = Clock::now();
+    auto writer =
+        std::make_unique<peers::CProgram>(Command(WriteTo("b", false)), m_folder.File("w.out"), m_folder.File("w.err"));
+    const Watched seen = Watch(*writer, start, [](const Watched& w) { return w.noted != Clock::duration::max(); });
+    if (seen.ended != Clock::duration::max()) return nullptr;
+    return writer;
+  }
+
   // The backup a notice of a write that never finished names.
   static std::string NamedBackup(const std::string& notice) {
     const std::string start = "'trellis restore ", end = " --to-device'";
@@ -294,28 +308,45 @@ TEST_F(DeviceWriteKillTest, TheDeviceHoldsTheOldOrTheNewBookOrTheNextCommandName
 
 // Two commands at once: the one that comes while another writes does not
 // take that write for one that never finished, is refused the device while
-// it is reserved, and leaves the other's write and note alone.
+// it is reserved (told not to wait for it), and leaves the other's write and
+// note alone.
 TEST_F(DeviceWriteKillTest, AWriteInProgressIsNoUnfinishedOne) {
-  // A slow device: the write stays in progress while the others run.
-  trellis::testing::WriteFile(m_state, std::string("write_delay_ms=60\n") + kBookA);
-  const auto start = Clock::now();
-  peers::CProgram writer(Command(WriteTo("b", false)), m_folder.File("w.out"), m_folder.File("w.err"));
-  const Watched seen = Watch(writer, start, [](const Watched& w) { return w.noted != Clock::duration::max(); });
-  ASSERT_EQ(seen.ended, Clock::duration::max()) << "the write ended before it was seen noted";
+  const std::unique_ptr<peers::CProgram> writer = SlowWriteUnderWay();
+  ASSERT_TRUE(writer) << "the write ended before it was seen noted";
 
-  const Outcome status = RunFull({"device", "status"});
+  const Outcome status = RunFull({"device", "status", "--wait", "0"});
   EXPECT_EQ(status.err.find("never finished"), std::string::npos) << status.err;
-  const Outcome second = RunFull(WriteTo("a", true));
+  std::vector<std::string> secondWrite = WriteTo("a", true);
+  secondWrite.insert(secondWrite.end(), {"--wait", "0"});
+  const Outcome second = RunFull(secondWrite);
   EXPECT_EQ(Status(second.status), 1) << "a second write while the device is reserved";
   EXPECT_NE(second.err.find("in use by another program"), std::string::npos) << second.err;
   EXPECT_EQ(second.err.find("never finished"), std::string::npos) << second.err;
-  EXPECT_FALSE(writer.Ended()) << "the test came too late to meet the write in progress";
+  EXPECT_FALSE(writer->Ended()) << "the test came too late to meet the write in progress";
 
-  EXPECT_EQ(Status(writer.Wait()), 0) << trellis::testing::ReadFile(m_folder.File("w.err"));
+  EXPECT_EQ(Status(writer->Wait()), 0) << trellis::testing::ReadFile(m_folder.File("w.err"));
   EXPECT_EQ(Device(), DeviceContent(kBookB));
   EXPECT_FALSE(WriteNoted()) << "the note outlived its write";
   const Outcome after = RunFull({"device", "status"});
   EXPECT_EQ(after.err.find("never finished"), std::string::npos) << after.err;
+}
+
+// A write that comes while another has the device reserved waits for it,
+// with --wait, instead of failing: it reads the device once the first write
+// has ended, so it keeps nothing of the book from before, and then writes.
+TEST_F(DeviceWriteKillTest, AWriteWaitsForTheDeviceThatAnotherWriteHolds) {
+  const std::unique_ptr<peers::CProgram> first = SlowWriteUnderWay();
+  ASSERT_TRUE(first) << "the write ended before it was seen noted";
+
+  std::vector<std::string> secondWrite = WriteTo("a", true);
+  secondWrite.insert(secondWrite.end(), {"--wait", "120"});
+  const Outcome second = RunFull(secondWrite);
+  EXPECT_TRUE(first->Ended()) << "the second write did not wait for the first";
+  EXPECT_EQ(Status(first->Wait()), 0) << trellis::testing::ReadFile(m_folder.File("w.err"));
+  EXPECT_EQ(Status(second.status), 0) << second.err;
+  EXPECT_EQ(second.err.find("never finished"), std::string::npos) << second.err;
+  EXPECT_EQ(Device(), DeviceContent(kBookA));
+  EXPECT_FALSE(WriteNoted()) << "a note outlived its write";
 }
 
 }  // namespace

@@ -93,25 +93,82 @@ expect_in "other.gad: not an address book file (0x20000008)" "$out"
 expect_status 1 "$trellis" export "$work/x.csv" --kind pcfax --from-file "$work/other.gad"
 expect_in "not an address book file (0x20000008)" "$out"
 
-# Another process holds the file: a write is refused and the file kept.
+# Another process holds the file for longer than --wait: after the wait a
+# write is refused with the message it would have had at once, and the file
+# kept; one that may wait longer gets the file once the other lets it go.
 coproc PEER { "$peer" lock "$gad"; }
 read -r line <&"${PEER[0]}"
 [ "$line" = locked ] || fail "gad_peer could not lock: $line"
-expect_status 1 "$trellis" file write "$gad" --from-json "$work/now.json"
-expect_in "the file is in use by another program (error 32)" "$out"
-expect_status 1 "$trellis" file add "$gad" --from-json "$work/now.json"
-expect_in "the file is in use by another program (error 32)" "$out"
+peer_pid=$PEER_PID
+for action in write add; do
+  started=$(date +%s%N)
+  expect_status 1 "$trellis" file $action "$gad" --from-json "$work/now.json" --wait 1
+  waited=$(( ($(date +%s%N) - started) / 1000000 ))
+  [ "$waited" -ge 1000 ] || fail "file $action gave up after $waited ms, before its second of --wait"
+  expect_in "trellis file: $gad: the file is in use by another program (error 32)" "$out"
+  expect_in "trellis file: waited 1 second for it; --wait SECONDS waits longer" "$out"
+done
+expect_status 1 "$trellis" file add "$gad" --from-json "$work/now.json" --wait 0.2 --json
+python3 - "$out" <<'PY'
+import json, sys
+o = json.loads(sys.argv[1])
+assert o["code"] == 32 and o["error"].endswith("the file is in use by another program (error 32)"), o
+assert o["details"] == ["waited 0.2 seconds for it; --wait SECONDS waits longer"], o
+PY
+expect_status 1 "$trellis" file write "$gad" --from-json "$work/now.json" --wait 0
+[ "$(grep -c . <<<"$out")" = 1 ] || fail "--wait 0 tells of a wait: $out"
+# A person at a terminal learns at once what is waited for (script gives
+# the command a terminal).
+if command -v script > /dev/null; then
+  out=$(script -qec "'$trellis' file add '$gad' --from-json '$work/now.json' --wait 0.3" /dev/null) || true
+  expect_in "trellis file: $gad: the file is in use by another program (error 32); waiting up to 0.3 seconds" "$out"
+fi
 out=$("$trellis" file read "$gad")  # reading stays possible
 expect_in "Front desk" "$out"
+cmp "$gad" "$work/before-dup.gad" || fail "a refused write changed the file"
+# The other process lets go while the add waits: the add goes through.
+( status=0; "$trellis" file add "$gad" --from-json "$work/now.json" --wait 60 > "$work/waited.out" 2>&1 || status=$?
+  echo "$status" > "$work/waited.rc" ) &
+adder=$!
+sleep 0.5
+[ ! -e "$work/waited.rc" ] || fail "the add did not wait for the file: $(cat "$work/waited.out")"
 echo >&"${PEER[1]}"
 read -r line <&"${PEER[0]}"
 [ "$line" = unlocked ] || fail "gad_peer did not unlock: $line"
-peer_pid=$PEER_PID
-exec {peer_in}>&"${PEER[1]}"
-peer_out=${PEER[1]}
-exec {peer_in}>&- {peer_out}>&-  # end of input: the peer exits
+wait "$adder"
+[ "$(cat "$work/waited.rc")" = 0 ] || fail "the add that waited failed: $(cat "$work/waited.out")"
+"$trellis" file read "$gad" | grep -qF "Now" || fail "the add that waited is not in the file"
+peer_in=${PEER[1]}
+exec {peer_in}>&-  # end of input: the peer exits
 wait "$peer_pid" 2>/dev/null || true
-cmp "$gad" "$work/before-dup.gad" || fail "a refused write changed the file"
+cp "$work/before-dup.gad" "$gad"
+
+# Six scripts adding to one file at the same time, twelve entries each: every
+# add waits its turn (the default wait), none fails, and the file holds all.
+mkdir "$work/parallel"
+echo '{"pcfax": []}' > "$work/parallel/empty.json"
+"$trellis" file write "$work/parallel/book.gad" --from-json "$work/parallel/empty.json" > /dev/null
+writers=()
+for w in 1 2 3 4 5 6; do
+  (
+    for i in $(seq 1 12); do
+      echo "{\"pcfax\": [{\"number\": 1, \"name\": \"Writer $w-$i\", \"phone\": \"$w$i\"}]}" > "$work/parallel/$w-$i.json"
+      "$trellis" file add "$work/parallel/book.gad" --from-json "$work/parallel/$w-$i.json" > /dev/null \
+        2>> "$work/parallel/failed" || echo "add $w-$i failed" >> "$work/parallel/failed"
+    done
+  ) &
+  writers+=($!)
+done
+wait "${writers[@]}"
+[ ! -s "$work/parallel/failed" ] || fail "parallel adds failed: $(cat "$work/parallel/failed")"
+"$trellis" file read "$work/parallel/book.gad" --json | python3 -c '
+import json, sys
+names = sorted(e["name"] for e in json.load(sys.stdin)["pcfax"])
+want = sorted("Writer %d-%d" % (w, i) for w in range(1, 7) for i in range(1, 13))
+assert names == want, (len(names), sorted(set(want) - set(names)))
+' || fail "the file does not hold every entry added"
+leftovers=$(find "$work/parallel" -name '.*' -type f)
+[ -z "$leftovers" ] || fail "temporary files left: $leftovers"
 
 # ---- refused JSON: the place of the fault, nothing written --------------------------------
 while IFS='|' read -r json message; do

@@ -48,6 +48,14 @@ void SleepFor(std::chrono::milliseconds duration) {
   }
 }
 
+std::chrono::steady_clock::time_point SteadyNow() {
+  {
+    std::lock_guard lock(OverrideMutex());
+    if (Override().steadyNow) return Override().steadyNow();
+  }
+  return std::chrono::steady_clock::now();
+}
+
 void SetClockOverride(CClockOverride clock) {
   std::lock_guard lock(OverrideMutex());
   Override() = std::move(clock);

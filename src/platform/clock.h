@@ -18,12 +18,17 @@ std::string FormatUtc(std::time_t when, const char* format);
 // Blocks the calling thread for `duration`.
 void SleepFor(std::chrono::milliseconds duration);
 
+// A clock that only goes forward, for measuring how long something waited
+// (std::chrono::steady_clock).
+std::chrono::steady_clock::time_point SteadyNow();
+
 // Replaces the clock or the sleep for the whole process until reset with
 // empty functions. Meant for tests; not to be changed while another thread
 // reads the clock.
 struct CClockOverride {
   std::function<std::time_t()> wallClock;
   std::function<void(std::chrono::milliseconds)> sleepFor;
+  std::function<std::chrono::steady_clock::time_point()> steadyNow;
 };
 void SetClockOverride(CClockOverride clock);
 

@@ -22,19 +22,25 @@ struct Slot {
 Slot g_slots[kSlots];
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kHeldSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
 
-// How many holders live, and the first signal that came meanwhile.
-std::atomic<int> g_holders{0};
-std::atomic<int> g_heldSignal{0};
-static_assert(std::atomic<int>::is_always_lock_free, "touched by the signal handler");
+// Per signal, how many holders hold it, and when it came while held: the
+// how-manieth held signal it was (0: it did not come), so that the first
+// of several ends the program.
+std::atomic<int> g_holders[kSignalCount];
+std::atomic<unsigned> g_cameAt[kSignalCount];
+std::atomic<unsigned> g_arrivals{0};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<unsigned>::is_always_lock_free,
+              "touched by the signal handler");
 
-bool IsHeldSignal(int sig) {
-  for (int held : kHeldSignals) {
-    if (sig == held) return true;
+int SlotOf(int sig) {
+  for (int i = 0; i < kSignalCount; ++i) {
+    if (kSignals[i] == sig) return i;
   }
-  return false;
+  return -1;
 }
+
+bool Holds(HeldSignals which, int slot) { return kSignals[slot] != SIGQUIT || which == HeldSignals::allButKill; }
 
 [[noreturn]] void EndBySignal(int sig) {
   for (Slot& s : g_slots) {
@@ -55,24 +61,41 @@ bool IsHeldSignal(int sig) {
 }
 
 void OnInterrupt(int sig) {
-  if (IsHeldSignal(sig) && g_holders.load(std::memory_order_acquire) > 0) {
-    int none = 0;
-    g_heldSignal.compare_exchange_strong(none, sig);
+  const int slot = SlotOf(sig);
+  if (slot >= 0 && g_holders[slot].load(std::memory_order_acquire) > 0) {
+    unsigned none = 0;
+    g_cameAt[slot].compare_exchange_strong(none, g_arrivals.fetch_add(1) + 1);
     // The last holder may have let go between the two looks: then it found
     // nothing to act on, and the signal is ours to act on.
-    if (g_holders.load(std::memory_order_acquire) > 0) return;
-    const int taken = g_heldSignal.exchange(0);
-    if (taken == 0) return;  // the holder took it
-    EndBySignal(taken);
+    if (g_holders[slot].load(std::memory_order_acquire) > 0) return;
+    if (g_cameAt[slot].exchange(0) == 0) return;  // the holder took it
   }
   EndBySignal(sig);
 }
 
-sigset_t HeldSet() {
+sigset_t HeldSet(HeldSignals which) {
   sigset_t set;
   sigemptyset(&set);
-  for (int sig : kHeldSignals) sigaddset(&set, sig);
+  for (int i = 0; i < kSignalCount; ++i) {
+    if (Holds(which, i)) sigaddset(&set, kSignals[i]);
+  }
   return set;
+}
+
+// The signal among `which` that came while held, else one waiting on this
+// thread's mask; 0 when none.
+int PendingAmong(HeldSignals which) {
+  for (int i = 0; i < kSignalCount; ++i) {
+    if (Holds(which, i) && g_cameAt[i].load(std::memory_order_acquire) != 0) return kSignals[i];
+  }
+  sigset_t pending;
+  sigemptyset(&pending);
+  if (::sigpending(&pending) == 0) {
+    for (int i = 0; i < kSignalCount; ++i) {
+      if (Holds(which, i) && sigismember(&pending, kSignals[i]) == 1) return kSignals[i];
+    }
+  }
+  return 0;
 }
 
 }  // namespace
@@ -115,33 +138,37 @@ void ForgetTemporaryFile(const std::string& path) {
 // The handler keeps what reaches any thread; the mask keeps the signals
 // off this thread and the threads it starts meanwhile (a device job's
 // worker), so that their calls are not even interrupted.
-CHeldInterruptions::CHeldInterruptions() {
-  g_holders.fetch_add(1, std::memory_order_acq_rel);
-  const sigset_t held = HeldSet();
+CHeldInterruptions::CHeldInterruptions(HeldSignals which) : m_which(which) {
+  for (int i = 0; i < kSignalCount; ++i) {
+    if (Holds(which, i)) g_holders[i].fetch_add(1, std::memory_order_acq_rel);
+  }
+  const sigset_t held = HeldSet(which);
   ::pthread_sigmask(SIG_BLOCK, &held, &m_previousMask);
 }
 
 CHeldInterruptions::~CHeldInterruptions() {
-  if (g_holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-    // What waited on this thread's mask arrives when it opens, now that
-    // nobody holds: the handler ends the program.
-    ::pthread_sigmask(SIG_SETMASK, &m_previousMask, nullptr);
-    if (const int sig = g_heldSignal.exchange(0)) EndBySignal(sig);
-  } else {
-    ::pthread_sigmask(SIG_SETMASK, &m_previousMask, nullptr);
+  for (int i = 0; i < kSignalCount; ++i) {
+    if (Holds(m_which, i)) g_holders[i].fetch_sub(1, std::memory_order_acq_rel);
   }
-}
-
-int CHeldInterruptions::Pending() const {
-  if (const int sig = g_heldSignal.load(std::memory_order_acquire)) return sig;
-  sigset_t pending;
-  sigemptyset(&pending);
-  if (::sigpending(&pending) == 0) {
-    for (int sig : kHeldSignals) {
-      if (sigismember(&pending, sig) == 1) return sig;
+  // What waited on this thread's mask arrives when it opens: the handler
+  // ends the program unless another hold still keeps that signal.
+  ::pthread_sigmask(SIG_SETMASK, &m_previousMask, nullptr);
+  // What reached another thread meanwhile was kept: the first such signal
+  // that nobody holds any more ends the program now.
+  int first = -1;
+  unsigned firstCame = 0;
+  for (int i = 0; i < kSignalCount; ++i) {
+    const unsigned came = g_cameAt[i].load(std::memory_order_acquire);
+    if (came != 0 && g_holders[i].load(std::memory_order_acquire) == 0 && (first < 0 || came < firstCame)) {
+      first = i;
+      firstCame = came;
     }
   }
-  return 0;
+  if (first >= 0 && g_cameAt[first].exchange(0) != 0) EndBySignal(kSignals[first]);
 }
+
+int CHeldInterruptions::Pending() const { return PendingAmong(m_which); }
+
+int PendingInterruption() { return PendingAmong(HeldSignals::allButKill); }
 
 }  // namespace platform

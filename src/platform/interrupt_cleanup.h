@@ -30,13 +30,25 @@ class CTemporaryName {
   std::string m_path;
 };
 
-// While one lives, SIGINT, SIGTERM and SIGHUP wait: the work it guards runs
-// to its end, on every thread, and the program ends as the first of them
-// asked when the last holder goes. Needs InstallInterruptCleanup; SIGKILL
-// and SIGQUIT are not held (the way out for a user who must stop at once).
+// Which signals a hold keeps waiting.
+enum class HeldSignals {
+  // SIGINT, SIGTERM and SIGHUP. SIGQUIT stays the way out for a user who
+  // must stop at once: for work that may take long (a write to a device
+  // that keeps answering busy).
+  interruptions,
+  // SIGQUIT as well: for work of moments whose leftovers only it could
+  // remove, such as a file the library makes, whose temporary files and
+  // new target are its own until the call returns.
+  allButKill,
+};
+
+// While one lives, the signals it holds wait: the work it guards runs to
+// its end, on every thread, and the program ends as the first of them
+// asked when the last holder of that signal goes. Needs
+// InstallInterruptCleanup; SIGKILL is never held.
 class CHeldInterruptions {
  public:
-  CHeldInterruptions();
+  explicit CHeldInterruptions(HeldSignals which = HeldSignals::interruptions);
   ~CHeldInterruptions();
   CHeldInterruptions(const CHeldInterruptions&) = delete;
   CHeldInterruptions& operator=(const CHeldInterruptions&) = delete;
@@ -46,7 +58,13 @@ class CHeldInterruptions {
   int Pending() const;
 
  private:
+  HeldSignals m_which;
   sigset_t m_previousMask;
 };
+
+// A signal that some hold keeps waiting, 0 when none: work that waits for
+// something (a file another program holds) stops waiting then, as the
+// program is to end.
+int PendingInterruption();
 
 }  // namespace platform

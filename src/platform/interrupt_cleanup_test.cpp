@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -138,6 +141,79 @@ TEST(InterruptCleanup, AHoldWithoutSignalLeavesTheProgramRunning) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Which hold keeps which signal: SIGQUIT only a hold of all but SIGKILL,
+// also inside a hold that lets it through, and a signal ends the program
+// as soon as the last hold that keeps it goes. The child says how far its
+// work came: "w" inside both holds, "m" between the inner and the outer,
+// "e" after both; it dies where the signal takes effect.
+TEST(InterruptCleanup, EachHoldKeepsItsSignalsUntilItGoes) {
+  using Held = std::optional<HeldSignals>;
+  const struct {
+    Held outer, inner;
+    int sig;
+    const char* came;  // how far the work came before the signal ended it
+  } cases[] = {
+      {std::nullopt, HeldSignals::interruptions, SIGQUIT, ""},
+      {std::nullopt, HeldSignals::allButKill, SIGQUIT, "w"},
+      {std::nullopt, HeldSignals::allButKill, SIGHUP, "w"},
+      {HeldSignals::interruptions, HeldSignals::allButKill, SIGQUIT, "w"},
+      {HeldSignals::interruptions, HeldSignals::allButKill, SIGTERM, "wm"},
+      {HeldSignals::allButKill, HeldSignals::interruptions, SIGQUIT, "wm"},
+  };
+  trellis::testing::CTestFolder dir;
+  const std::string temp = dir.File(".out.partial");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("signal ") + std::to_string(c.sig) + ", expected \"" + c.came + "\"");
+    trellis::testing::WriteFile(temp, "half");
+    int ready[2], go[2], said[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    ASSERT_EQ(pipe(said), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      const rlimit noCore{0, 0};  // SIGQUIT would leave a core file
+      setrlimit(RLIMIT_CORE, &noCore);
+      InstallInterruptCleanup();
+      RememberTemporaryFile(temp);
+      auto say = [&](const char* what) {
+        if (write(said[1], what, 1) != 1) _exit(3);
+      };
+      {
+        std::optional<CHeldInterruptions> outer;
+        if (c.outer) outer.emplace(*c.outer);
+        {
+          CHeldInterruptions inner(*c.inner);
+          if (write(ready[1], "r", 1) != 1) _exit(3);
+          char x;
+          if (read(go[0], &x, 1) != 1) _exit(4);
+          say("w");
+        }
+        say("m");
+      }
+      say("e");
+      _exit(0);  // not reached: the signal ends the program
+    }
+    close(ready[1]);
+    close(said[1]);
+    char x;
+    ASSERT_EQ(read(ready[0], &x, 1), 1);
+    kill(child, c.sig);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(write(go[1], "g", 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::string came;
+    while (read(said[0], &x, 1) == 1) came += x;
+    if (kSignalsArriveAtOnce || *c.came != '\0') {
+      EXPECT_EQ(came, c.came);
+    }
+    EXPECT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), c.sig);
+    EXPECT_FALSE(std::filesystem::exists(temp));
+    for (int fd : {ready[0], go[0], go[1], said[0]}) close(fd);
+  }
 }
 
 // A private folder goes with its files, whether the program ends or is

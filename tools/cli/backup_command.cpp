@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "book_text.h"
+#include "busy_wait.h"
 #include "command.h"
 #include "csv_charset.h"
 #include "device_limits.h"
@@ -92,10 +93,12 @@ int RunBackup(const cli::Parsed& args) {
   } else {
     device.ReportUnfinishedWrites();
     if (int rc = device.PreparePassword()) return rc;
-    const uint32_t rc = AbifDevice_ReadData(device.name, book.get(), device.Options(), device.password.c_str());
+    const uint32_t rc = device.ReadBook(book.get());
     if (rc != 0) return device.Fail("reading the device", rc);
   }
-  const uint32_t rc = Abif_PabBackup(cli::ToUtf16(output.Path()).c_str(), book.get(), 0);
+  const std::u16string path = cli::ToUtf16(output.Path());
+  const uint32_t rc = cli::WaitWhileBusy(cli::ShownOutput(target), cli::Signals::finish,
+                                         [&] { return Abif_PabBackup(path.c_str(), book.get(), 0); });
   if (rc != 0) return FailOn("backup", target, cli::PathUse::write, rc);
   if (!output.Deliver(&failure)) return cli::Fail("backup", failure);
   void* b = book.get();
@@ -151,7 +154,9 @@ int RunRestore(const cli::Parsed& args) {
   cli::CLibraryInput input;
   cli::Failure failure;
   if (!input.Open(source, "standard-input.pab", &failure)) return cli::Fail("restore", failure);
-  uint32_t rc = Abif_PabRestore(cli::ToUtf16(input.Path()).c_str(), book.get(), 0);
+  const std::u16string path = cli::ToUtf16(input.Path());
+  uint32_t rc = cli::WaitWhileBusy(cli::ShownInput(source), cli::Signals::stop,
+                                   [&] { return Abif_PabRestore(path.c_str(), book.get(), 0); });
   if (rc != 0) return FailOn("restore", source, cli::PathUse::read, rc);
 
   // The CSV files are made under names of their own and put in place only
@@ -164,7 +169,9 @@ int RunRestore(const cli::Parsed& args) {
     std::string path;
     if (!staged.Stage(csv, &path, &failure)) return cli::Fail("restore", failure);
     if (csv == "-") cli::SetStandardOutputTaken();
-    rc = Abif_Export(cli::ToUtf16(path).c_str(), e.kind, book.get(), 0);
+    const std::u16string wide = cli::ToUtf16(path);
+    rc = cli::WaitWhileBusy(cli::ShownOutput(csv), cli::Signals::finish,
+                            [&] { return Abif_Export(wide.c_str(), e.kind, book.get(), 0); });
     if (rc != 0) return FailOn("restore", csv, cli::PathUse::write, rc);
     cli::WarnAboutReplacedCharacters(book.get(), e.list, csv);
     written.push_back(csv);
@@ -179,7 +186,7 @@ int RunRestore(const cli::Parsed& args) {
     current = cli::NewBook();
     result = cli::NewBook();
     if (!current || !result) return Fail("restore", "address book", ABIF_E_MEMORY);
-    rc = AbifDevice_ReadData(device.name, current.get(), device.Options(), device.password.c_str());
+    rc = device.ReadBook(current.get());
     if (rc != 0) return device.Fail("reading the device", rc);
     // A backup without a subject or body is one of a device that held none.
     cli::NoneAsEmpty(book.get(), {"subject", "body"});
@@ -227,6 +234,7 @@ std::vector<cli::Option> BackupOptions() {
   options.push_back(
       {"--from-json", "JSON", "back up the book of this JSON instead of the device's (\"-\": standard input)"});
   options.push_back({"--json", "", "report what was backed up as JSON"});
+  options.push_back(cli::WaitOption());
   return options;
 }
 
@@ -238,6 +246,7 @@ std::vector<cli::Option> RestoreOptions() {
   options.push_back({"--json", "", "print JSON instead of a table"});
   options.push_back({"--export-fax", "CSV", "write the fax entries to a CSV file"});
   options.push_back({"--export-email", "CSV", "write the e-mail entries to a CSV file"});
+  options.push_back(cli::WaitOption());
   return options;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "busy_wait.h"
 #include "command.h"
 #include "file_io.h"
 #include "messages.h"
@@ -88,7 +89,7 @@ const bool registered = cli::RegisterCommand(
      "encode|decode --key-hex HEX IN OUT",
      "encipher or decipher a file with the library's buffer encoding (Blowfish, 8-byte blocks, zero padding); "
      "IN \"-\" is standard input, OUT \"-\" standard output (not a terminal)",
-     {{"--key-hex", "HEX", "the key, as hex digits"}},
+     {{"--key-hex", "HEX", "the key, as hex digits"}, cli::WaitOption()},
      RunCipher});
 
 }  // namespace

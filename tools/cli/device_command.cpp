@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "book_text.h"
+#include "busy_wait.h"
 #include "command.h"
 #include "device_limits.h"
 #include "device_session.h"
@@ -61,7 +62,7 @@ void Show(bool json, void* book) {
 }
 
 int Status(DeviceSession& s, bool json) {
-  const uint32_t rc = AbifDevice_GetStatus(s.name, ABIF_DEV_HIDDEN);
+  const uint32_t rc = s.WhileBusy([&] { return AbifDevice_GetStatus(s.name, ABIF_DEV_HIDDEN); });
   const std::string device = cli::ToUtf8(s.name);
   if ((rc & 0xFF000000u) != 0x21000000u) return s.Fail("asking " + cli::Printable(device) + " for its status", rc);
   const uint32_t status = rc & 0xFFFFFFu;
@@ -80,7 +81,7 @@ int Read(DeviceSession& s, bool json) {
   if (int rc = s.PreparePassword()) return rc;
   Book book = cli::NewBook();
   if (!book) return s.Fail("address book", ABIF_E_MEMORY);
-  const uint32_t rc = AbifDevice_ReadData(s.name, book.get(), s.Options(), s.password.c_str());
+  const uint32_t rc = s.ReadBook(book.get());
   if (rc != 0) return s.Fail("reading the device", rc);
   Show(json, book.get());
   return 0;
@@ -95,7 +96,8 @@ int Info(DeviceSession& s, bool json) {
   }
   TrellisDeviceReport report{};
   report.cbSize = sizeof report;
-  const uint32_t rc = Trellis_ReadDeviceReport(s.name, s.lockOption, s.password.c_str(), &report, nullptr);
+  const uint32_t rc =
+      s.WhileBusy([&] { return Trellis_ReadDeviceReport(s.name, s.lockOption, s.password.c_str(), &report, nullptr); });
   const bool panelLock = report.panelLockSet == 1, scanFaxLock = report.scanFaxLockSet == 1;
   // A set lock without a password ends the report after the locks.
   const bool locked =
@@ -212,7 +214,7 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
   }
 
   if (int rc = s.PreparePassword()) return rc;
-  uint32_t rc = AbifDevice_ReadData(s.name, current.get(), s.Options(), s.password.c_str());
+  uint32_t rc = s.ReadBook(current.get());
   if (rc != 0) return s.Fail("reading the device", rc);
   // The server texts the JSON leaves out are those of the device's entry.
   if (!cli::TakeLeftOutTexts(parsed.get(), info, current.get(), edited.get())) {
@@ -334,6 +336,7 @@ std::vector<cli::Option> Options() {
   options.push_back({"--force", "",
                      "write: the JSON's edits of lists that changed on the device as well, undoing "
                      "those changes (lists the JSON left as read stay the device's)"});
+  options.push_back(cli::WaitOption());
   return options;
 }
 

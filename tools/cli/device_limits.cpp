@@ -33,7 +33,9 @@ std::string ExplainDeviceLimit(const DeviceSession& session, void* book) {
   report.cbSize = sizeof report;
   char16_t name[sizeof session.name / sizeof session.name[0]];
   std::copy(std::begin(session.name), std::end(session.name), name);
-  if (Trellis_ReadDeviceReport(name, session.lockOption, session.password.c_str(), &report, nullptr) != 0) return {};
+  const uint32_t rc = session.WhileBusy(
+      [&] { return Trellis_ReadDeviceReport(name, session.lockOption, session.password.c_str(), &report, nullptr); });
+  if (rc != 0) return {};
   auto capacityOf = [&report](const Kind& kind) { return static_cast<uint32_t>(report.lists[kind.id].capacity); };
   // A list too long for the device first: renumbering would not help it.
   for (const Slots& s : kSlots) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "busy_wait.h"
 #include "file_errors.h"
 #include "file_io.h"
 #include "library_path.h"
@@ -53,6 +54,14 @@ bool DeviceSession::FromArgs(const std::string& commandName, const Parsed& args,
 
 uint32_t DeviceSession::Options() const { return ABIF_DEV_HIDDEN | lockOption; }
 
+uint32_t DeviceSession::WhileBusy(const std::function<uint32_t()>& call) const {
+  return WaitWhileBusy("the device", Signals::stop, call);
+}
+
+uint32_t DeviceSession::ReadBook(void* book) {
+  return WhileBusy([&] { return AbifDevice_ReadData(name, book, Options(), password.c_str()); });
+}
+
 const char* LockName(uint32_t option) { return option ? "panel lock" : "scan/fax lock"; }
 
 Reason DescribeDeviceResult(uint32_t rc) {
@@ -93,8 +102,10 @@ uint32_t DeviceSession::FindLock(bool* isSet) {
       lockGiven ? std::vector<uint32_t>{lockOption} : std::vector<uint32_t>{ABIF_DEV_PANEL_LOCK, 0u};
   for (uint32_t option : locks) {
     char16_t probe[5] = u"none";
-    const uint32_t rc =
-        AbifDevice_CertificationPassword(name, ABIF_DEV_CHECK | ABIF_DEV_TRY_GIVEN | ABIF_DEV_HIDDEN | option, probe);
+    const uint32_t rc = WhileBusy([&] {
+      return AbifDevice_CertificationPassword(name, ABIF_DEV_CHECK | ABIF_DEV_TRY_GIVEN | ABIF_DEV_HIDDEN | option,
+                                              probe);
+    });
     if (rc == ABIF_E_DEVICE_REFUSED) {
       lockOption = option;
       *isSet = true;
@@ -126,8 +137,10 @@ int DeviceSession::PreparePassword() {
   // The check may write the password back: at least 5 units, NUL included.
   std::u16string text = password;
   text.resize(std::max<size_t>(text.size(), 4) + 1, u'\0');
-  const uint32_t rc = AbifDevice_CertificationPassword(
-      name, ABIF_DEV_CHECK | ABIF_DEV_TRY_GIVEN | ABIF_DEV_HIDDEN | lockOption, text.data());
+  const uint32_t rc = WhileBusy([&] {
+    return AbifDevice_CertificationPassword(name, ABIF_DEV_CHECK | ABIF_DEV_TRY_GIVEN | ABIF_DEV_HIDDEN | lockOption,
+                                            text.data());
+  });
   if (rc != 0) return Fail(std::string("checking the ") + LockName(lockOption) + " password", rc);
   return 0;
 }

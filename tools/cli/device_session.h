@@ -50,6 +50,14 @@ struct DeviceSession {
 
   uint32_t Options() const;  // hidden progress, and the lock
 
+  // Calls the device function `call` until the device is free or the wait
+  // of --wait has run out: a busy device, or one another program uses,
+  // answers so before the job has changed anything.
+  uint32_t WhileBusy(const std::function<uint32_t()>& call) const;
+  // Reads the device's book into `book`, waiting while the device is busy:
+  // 0 or the library's result.
+  uint32_t ReadBook(void* book);
+
   // Tells of the writes to the device that never finished (their program
   // was killed, the computer stopped): the device may hold part of each,
   // and its backup holds the book from before. Every command that talks to

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "book_text.h"
+#include "busy_wait.h"
 #include "device_session.h"
 #include "file_errors.h"
 #include "file_io.h"
@@ -51,6 +52,10 @@ std::string RestoreHint(const std::string& backup) {
          " --to-device' puts it back";
 }
 
+// A reply spoilt on its way back says nothing of what the device holds:
+// reading it back is tried this often before the command gives up.
+constexpr int kReadBackAttempts = 3;
+
 std::string CategoryWords(const std::vector<std::string>& names) {
   std::string text;
   for (size_t i = 0; i < names.size(); ++i) {
@@ -71,7 +76,8 @@ std::string BackUp(const DeviceSession& s, void* current) {
   std::string backup;
   uint32_t rc = platform::ClaimDeviceBackupName(platform::WallClock(), &backup);
   if (rc == 0) {
-    rc = Abif_PabBackup(ToUtf16(backup).c_str(), current, 0);
+    const std::u16string path = ToUtf16(backup);
+    rc = WaitWhileBusy(Printable(backup), Signals::finish, [&] { return Abif_PabBackup(path.c_str(), current, 0); });
     if (rc != 0) {
       std::error_code ignored;
       std::filesystem::remove(backup, ignored);  // the empty file that claimed the name
@@ -141,8 +147,11 @@ int DeviceSession::Update(void* current, void* book, void* result, const std::st
     return cli::Fail(command,
                      Because("noting the write in " + Printable(platform::DeviceBackupFolder()), std::move(reason)));
   }
-  const uint32_t rc =
-      AbifDevice_UpdateData(name, current, book, result, Options() | ABIF_DEV_REFUSE_OVERWRITE, password.c_str());
+  // A busy answer comes only before the first packet (from then on the
+  // library waits for the device itself), so the write can be asked again.
+  const uint32_t rc = WhileBusy([&] {
+    return AbifDevice_UpdateData(name, current, book, result, Options() | ABIF_DEV_REFUSE_OVERWRITE, password.c_str());
+  });
   // The note goes when this function returns: after a failure only once it
   // has been said how far the write came.
 
@@ -161,26 +170,38 @@ int DeviceSession::Update(void* current, void* book, void* result, const std::st
     Reason reason = Reworded(rc, cause);
     reason.text += "; nothing was written";
     status = cli::Fail(command, Because("writing the device", std::move(reason)));
-  } else if (rc == ABIF_E_PORT_BUSY || rc == ABIF_E_DEVICE_BUSY) {
+  } else if (IsBusyResult(rc)) {
     // Once the first packet is out a busy device is waited for, so these
-    // come only before it.
+    // come only before it, after the wait of --wait.
     status = cli::Fail(command, Because("writing the device", DescribeDeviceResult(rc)).AddNote("nothing was written"));
   } else {
     Failure failure = Because("writing the device", DescribeDeviceResult(rc));
-    // What the device holds now tells how far the write came.
+    // What the device holds now tells how far the write came: the fault may
+    // have come before the first packet, halfway, or after the last one,
+    // in the replies of the read that follows the write.
     Book after = NewBook();
-    const bool read = after && AbifDevice_ReadData(name, after.get(), Options(), password.c_str()) == 0;
+    uint32_t readRc = ABIF_E_MEMORY;
+    for (int attempt = 0; after && attempt < kReadBackAttempts; ++attempt) {
+      readRc = ReadBook(after.get());
+      if (readRc != ABIF_E_REPLY) break;
+    }
+    const bool read = readRc == 0;
     const std::vector<std::string> written =
         read ? DifferingCategories(current, after.get()) : std::vector<std::string>{};
     if (read && written.empty()) {
       failure.AddNote("nothing was written; the device holds its book as before");
     } else if (read && DifferingCategories(book, after.get()).empty()) {
       failure.AddNote("the device holds the new book all the same");
+      settle();
+    } else if (read) {
+      failure.AddNote("the device holds part of the new book (" + CategoryWords(written) + " changed); " +
+                      RestoreHint(backup));
     } else {
-      failure.AddNote("the device " +
-                      (read ? "holds part of the new book (" + CategoryWords(written) + " changed)"
-                            : std::string("may hold part of the new book")) +
-                      "; " + RestoreHint(backup));
+      // Unread, the device may hold anything from the old book to the new
+      // one: the user reads it back, and has the backup of the old one.
+      failure.AddNote("the write may have reached the device, whole or in part, but reading it back failed: " +
+                      DescribeDeviceResult(readRc).text);
+      failure.AddNote("'trellis device read' shows what the device holds; " + RestoreHint(backup));
     }
     status = cli::Fail(command, std::move(failure));
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "book_text.h"
+#include "busy_wait.h"
 #include "command.h"
 #include "csv_charset.h"
 #include "device_session.h"
@@ -80,7 +81,9 @@ int RunExport(const cli::Parsed& args) {
     const std::string gad = args.Value("--from-file");
     cli::CLibraryInput input;
     if (!input.Open(gad, "standard-input.gad", &failure)) return Report(failure);
-    const uint32_t rc = AbifGADFile_Read(cli::ToUtf16(input.Path()).c_str(), book.get(), 0);
+    const std::u16string path = cli::ToUtf16(input.Path());
+    const uint32_t rc = cli::WaitWhileBusy(cli::ShownInput(gad), cli::Signals::stop,
+                                           [&] { return AbifGADFile_Read(path.c_str(), book.get(), 0); });
     if (rc != 0) return Report(cli::FileFailure(gad, cli::PathUse::read, rc));
   } else {
     const std::string jsonPath = args.Value("--from-json");
@@ -91,7 +94,9 @@ int RunExport(const cli::Parsed& args) {
     }
   }
   // The value argument is not used by the library; 0 is what callers pass.
-  const uint32_t rc = Abif_Export(cli::ToUtf16(output.Path()).c_str(), kind, book.get(), 0);
+  const std::u16string path = cli::ToUtf16(output.Path());
+  const uint32_t rc = cli::WaitWhileBusy(cli::ShownOutput(csv), cli::Signals::finish,
+                                         [&] { return Abif_Export(path.c_str(), kind, book.get(), 0); });
   if (rc != 0) return Report(cli::FileFailure(csv, cli::PathUse::write, rc));
   if (!output.Deliver(&failure)) return Report(failure);
   cli::WarnAboutReplacedCharacters(book.get(), kindName, csv);
@@ -113,7 +118,8 @@ const bool registered = cli::RegisterCommand(
      {{"--kind", "pcfax|fax|email", "the list to write"},
       {"--from-file", "GAD", "the PC-fax address book file to take it from (\"-\": standard input)"},
       {"--from-json", "JSON", "the book as JSON to take it from (\"-\": standard input)"},
-      {"--json", "", "report what was exported as JSON"}},
+      {"--json", "", "report what was exported as JSON"},
+      cli::WaitOption()},
      RunExport});
 
 }  // namespace

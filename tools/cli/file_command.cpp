@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "book_text.h"
+#include "busy_wait.h"
 #include "command.h"
 #include "device_session.h"
 #include "file_errors.h"
@@ -55,7 +56,9 @@ int Read(const std::string& file, bool json) {
   cli::CLibraryInput input;
   cli::Failure failure;
   if (!input.Open(file, "standard-input.gad", &failure)) return Report(failure);
-  const uint32_t rc = AbifGADFile_Read(cli::ToUtf16(input.Path()).c_str(), book.get(), 0);
+  const std::u16string path = cli::ToUtf16(input.Path());
+  const uint32_t rc = cli::WaitWhileBusy(cli::ShownInput(file), cli::Signals::stop,
+                                         [&] { return AbifGADFile_Read(path.c_str(), book.get(), 0); });
   if (rc != 0) return Report(cli::FileFailure(file, cli::PathUse::read, rc));
   if (json) {
     std::fputs(cli::BookToJson(book.get(), cli::kPcFaxLists).c_str(), stdout);
@@ -87,7 +90,10 @@ int Write(const std::string& file, const std::string& jsonPath, bool add, bool f
   const bool exists = !output.Streamed() && std::filesystem::exists(file, ec);
   const bool hasContent =
       exists && !(std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0);
-  const uint32_t readRc = exists ? AbifGADFile_Read(path.c_str(), inFile.get(), 0) : uint32_t{2};
+  const std::string shown = cli::ShownOutput(file);
+  const uint32_t readRc = exists ? cli::WaitWhileBusy(shown, cli::Signals::stop,
+                                                      [&] { return AbifGADFile_Read(path.c_str(), inFile.get(), 0); })
+                                 : uint32_t{2};
   if (hasContent && readRc == ABIF_E_FORMAT && !force) {
     return Report(cli::Saying(cli::Printable(file) +
                               " is not an address book file this program can read (another kind of file, a damaged "
@@ -104,13 +110,20 @@ int Write(const std::string& file, const std::string& jsonPath, bool add, bool f
                               (add ? "PC-fax list" : "list of PC-fax entries") +
                               " (\"pcfax\" and \"pcfax_groups\"); nothing was written"));
   }
-  const uint32_t rc =
-      add ? AbifGADFile_Add(path.c_str(), book.get(), 0) : AbifGADFile_Write(path.c_str(), book.get(), 0);
+  // Held by another writer, the file is not touched: the add or write can
+  // be asked again. A signal waits for the library's replacement of the
+  // file to end, so it leaves no temporary file and the file old or new.
+  const uint32_t rc = cli::WaitWhileBusy(shown, cli::Signals::finish, [&] {
+    return add ? AbifGADFile_Add(path.c_str(), book.get(), 0) : AbifGADFile_Write(path.c_str(), book.get(), 0);
+  });
   if (rc != 0) {
     cli::Failure refused = cli::FileFailure(file, cli::PathUse::write, rc);
     if (rc == ABIF_E_DUPLICATE) {
       Book now = cli::NewBook();
-      if (now && AbifGADFile_Read(path.c_str(), now.get(), 0) == 0) NameDuplicates(now.get(), book.get(), &refused);
+      const uint32_t readRc = now ? cli::WaitWhileBusy(shown, cli::Signals::stop,
+                                                       [&] { return AbifGADFile_Read(path.c_str(), now.get(), 0); })
+                                  : ABIF_E_MEMORY;
+      if (readRc == 0) NameDuplicates(now.get(), book.get(), &refused);
       refused.AddLine("  nothing was added");
     }
     return Report(std::move(refused));
@@ -151,7 +164,8 @@ const bool registered = cli::RegisterCommand(
      "in place",
      {{"--from-json", "JSON", "write, add: the book to write or add, as JSON (\"-\": standard input)"},
       {"--json", "", "print JSON instead of a table (read) or of a report (write, add)"},
-      {"--force", "", "write, add: replace a file that is no address book this program can read"}},
+      {"--force", "", "write, add: replace a file that is no address book this program can read"},
+      cli::WaitOption()},
      RunFile});
 
 }  // namespace

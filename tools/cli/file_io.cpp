@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "busy_wait.h"
 #include "file_errors.h"
 #include "messages.h"
 #include "platform/errors.h"
@@ -81,8 +82,9 @@ bool ReadInput(const std::string& path, size_t limit, std::vector<uint8_t>* byte
     return false;
   }
   platform::CFile file;
-  const uint32_t rc =
-      file.Open(path, platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting);
+  const uint32_t rc = WaitWhileBusy(shown, Signals::stop, [&] {
+    return file.Open(path, platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting);
+  });
   if (rc != 0) {
     *failure = Because(shown, DescribePathResult(rc, path, PathUse::read));
     return false;
@@ -136,20 +138,30 @@ bool WriteOutputFile(const std::string& path, const std::vector<uint8_t>& bytes,
     }
     // Anything else is a file, replaced whole by a new one or left as it
     // was: never written over in place, where a failure would leave part
-    // new and part old.
-    platform::CReplacementFile out;
-    platform::CFileException e;
-    if (const uint32_t rc = out.Begin(path, &e)) {
-      *failure = Because(shown, DescribePathResult(rc, path, PathUse::write));
-      if (platform::GetPathKind(path) == platform::PathKind::file) {
-        failure->reason.text += "; the file was left as it was";
+    // new and part old. A file that another program holds against writers
+    // is waited for; until the new file takes its place, nothing changed.
+    bool began = false;
+    const uint32_t rc = WaitWhileBusy(shown, Signals::finish, [&]() -> uint32_t {
+      platform::CReplacementFile out;
+      platform::CFileException e;
+      began = false;
+      if (const uint32_t refused = out.Begin(path, &e)) return refused;
+      began = true;
+      try {
+        const platform::CTemporaryName temp(out.TemporaryPath());
+        out.Write(bytes.data(), bytes.size());
+        out.Commit();
+      } catch (const platform::CFileException& error) {
+        return error.m_lOsError != 0 ? error.m_lOsError : uint32_t{31};  // a failure all the same
       }
-      return false;
+      return 0;
+    });
+    if (rc == 0) return true;
+    *failure = Because(shown, began ? DescribeResult(rc) : DescribePathResult(rc, path, PathUse::write));
+    if (began || platform::GetPathKind(path) == platform::PathKind::file) {
+      failure->reason.text += "; the file was left as it was";
     }
-    const platform::CTemporaryName temp(out.TemporaryPath());
-    out.Write(bytes.data(), bytes.size());
-    out.Commit();
-    return true;
+    return false;
   } catch (const platform::CFileException& e) {
     *failure = Because(shown, DescribeResult(e.m_lOsError));
     failure->reason.text += "; the file was left as it was";
@@ -200,6 +212,9 @@ bool CStagedFiles::Commit(Failure* failure) {
     }
     it = m_files.erase(it);
   }
+  // The files take their places together: a signal waits for the last
+  // rename, rather than leave some targets new and others old.
+  const platform::CHeldInterruptions held(platform::HeldSignals::allButKill);
   while (!m_files.empty()) {
     const auto [staged, target] = m_files.front();
     if (const uint32_t rc = platform::ReplaceFileWith(staged, target)) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "book_text.h"
+#include "busy_wait.h"
 #include "command.h"
 #include "device_session.h"
 #include "file_errors.h"
@@ -170,7 +171,9 @@ int RunImport(const cli::Parsed& args) {
       return Report(cli::Saying("device entries were chosen; an address book file takes PC-fax entries only"));
     }
     const std::string gadPath = args.Value("--gad");
-    const uint32_t added = AbifGADFile_Add(cli::ToUtf16(gadPath).c_str(), book.get(), 0);
+    const std::u16string path = cli::ToUtf16(gadPath);
+    const uint32_t added = cli::WaitWhileBusy(cli::Printable(gadPath), cli::Signals::finish,
+                                              [&] { return AbifGADFile_Add(path.c_str(), book.get(), 0); });
     if (added != 0) {
       cli::Failure refused =
           cli::Because(cli::Printable(gadPath), cli::DescribePathResult(added, gadPath, cli::PathUse::write));
@@ -207,7 +210,8 @@ const bool registered = cli::RegisterCommand(
      {{"--to", "pcfax|fax|email", "what the records become: PC-fax entries, device fax or e-mail entries"},
       {"--thunderbird", "", "import from the Thunderbird address book (needs MAPIX=1 in [Mail] of win.ini)"},
       {"--gad", "FILE", "add the chosen PC-fax entries to this address book file (a file: not \"-\")"},
-      {"--json", "", "print the chosen entries as JSON (with --gad: what was added)"}},
+      {"--json", "", "print the chosen entries as JSON (with --gad: what was added)"},
+      cli::WaitOption()},
      RunImport});
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "busy_wait.h"
 #include "command.h"
 #include "file_io.h"
 #include "messages.h"
@@ -63,6 +64,8 @@ int Run(int argc, char** argv) {
   if (c == nullptr) return UnknownCommand(first);
   cli::Parsed parsed;
   if (const auto status = cli::ParseArgs(*c, cli::Args(argv + 2, argv + argc), &parsed)) return *status;
+  int status = 0;
+  if (!cli::TakeWaitOption(c->name, parsed, &status)) return status;
   return c->run(parsed);
 }
 

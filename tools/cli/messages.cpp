@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "busy_wait.h"
 #include "terminal_text.h"
 
 namespace cli {
@@ -62,6 +63,11 @@ bool StandardOutputTaken() { return State().stdoutTaken; }
 
 int Fail(Failure failure) {
   Kept& kept = State();
+  // Busy until the end of the wait: say that it was waited for, and how to
+  // wait longer.
+  if (failure.reason.code) {
+    if (std::optional<std::string> waited = WaitedNote(*failure.reason.code)) failure.AddNote(std::move(*waited));
+  }
   if (kept.json) {
     kept.failures.push_back(std::move(failure));
   } else {
