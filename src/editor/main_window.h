@@ -91,6 +91,9 @@ class CMainWindow : public QMainWindow {
   bool ReadDevice(bool askFirst);
   void WriteToDevice();
   bool BackUpDevice(const CAddressBook& book, QString* path);
+  // Tells what a write that failed with `rc` left on the device, whose book
+  // was `base` before it; `backup` holds that book.
+  void AfterFailedWrite(uint32_t rc, const CAddressBook& base, const QString& backup);
   void SetDeviceStatus(const CDeviceStatus& status);
 
   // Import, export, backup and restore (main_window_transfer.cpp).
