@@ -113,6 +113,16 @@ class CMainWindow : public QMainWindow {
   void OpenPcFaxFile(const QString& path);
   void OpenAddressBookFile();
   bool SaveAddressBookFile();
+  // After a save that failed: try again, save in another file, or leave it.
+  enum class SaveChoice { Retry, Elsewhere, Cancel };
+  SaveChoice AskAfterFailedSave(uint32_t result);
+  // The working copy in a file the person chooses, which it then belongs to;
+  // the file it came from is left as it is.
+  bool SaveElsewhere();
+  // The file `path` holds `result`, the book saved: it is the working copy's now.
+  void SavedAs(const QString& path, const CAddressBook& result);
+  // How long a save waits for another program to let go of the file.
+  static constexpr int kFileHeldWaitMs = 2000;
   // Whether the changes of `copy` may be left: asks, offering to discard
   // them, or (with `save`) to save them first.
   bool LeaveUnsaved(CWorkingCopy* copy, const QString& question, const QString& discardText,

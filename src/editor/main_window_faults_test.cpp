@@ -6,6 +6,7 @@
 // window says in plain words what happened, and the device and the files
 // are as they were or the window says how to get them back.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
@@ -159,6 +161,113 @@ class FaultsTest : public ::testing::Test {
 
   QString Backups() const { return QString::fromStdString(platform::DeviceBackupFolder()); }
 
+  void RunTrellis(const QStringList& args, const QByteArray& input = {}) {
+    QProcess p;
+    p.start(QStringLiteral(EDITOR_TRELLIS), args);
+    p.write(input);
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(20000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  }
+
+  // A PC-fax address book file with Ann in it.
+  void WriteBook(const QString& path) {
+    RunTrellis({"file", "write", path, "--from-json", "-"},
+               R"({"pcfax": [{"number": 1, "name": "Ann", "phone": "0111"}], "pcfax_groups": []})");
+  }
+
+  static QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+  }
+
+  static QString SavedName(const QString& path) {
+    CAddressBook book;
+    if (CPcFaxFile::Read(path, &book) != 0 || book.List(ListId::PcFax).isEmpty()) return {};
+    return GetText(book.List(ListId::PcFax)[0], *Spec(ListId::PcFax).Field("name"));
+  }
+
+  // A window on `path` with its first PC-fax entry renamed Annika.
+  std::unique_ptr<CMainWindow> EditBook(const QString& path) {
+    auto w = Open(path);
+    ShowList(*w, ListId::PcFax);
+    Rename(*w, QStringLiteral("Annika"));
+    EXPECT_TRUE(w->isWindowModified());
+    return w;
+  }
+
+  void SaveWith(CMainWindow& w, const QList<testing::DialogStep>& steps) {
+    WithDialogs(steps, [&] { QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); });
+    Activate(w);
+  }
+
+  // Reads the message of the box after a failed save into `said` and
+  // clicks its button `button` ("retry", "saveElsewhere", "cancel").
+  static testing::DialogStep AfterFailedSave(QStringList* said, const char* button,
+                                             const std::function<void()>& first = {}) {
+    return [=](QWidget* d) {
+      EXPECT_EQ(d->objectName(), "saveFailed");
+      if (auto* box = qobject_cast<QMessageBox*>(d)) said->append(box->text());
+      if (first) first();
+      Click(d->findChild<QAbstractButton*>(QLatin1String(button)));
+    };
+  }
+
+  // The tests that put small file systems on their folders run again in a
+  // mount namespace of their own (true there), so nothing of them is seen
+  // outside; where that is not allowed they are skipped.
+  static bool InOwnMountNamespace() { return qEnvironmentVariableIsSet("EDITOR_TEST_MOUNT_NAMESPACE"); }
+  static void RunInOwnMountNamespace() {
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("EDITOR_TEST_MOUNT_NAMESPACE"), QStringLiteral("1"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("unshare"), {"--mount", "--map-root-user", QCoreApplication::applicationFilePath(),
+                                        QString::fromStdString("--gtest_filter=FaultsTest." + test)});
+    if (!p.waitForStarted()) GTEST_SKIP() << "unshare is not available";
+    ASSERT_TRUE(p.waitForFinished(300000));
+    const std::string out = p.readAll().toStdString();
+    if (out.find("[==========]") == std::string::npos) {
+      GTEST_SKIP() << "no mount namespace of its own is allowed here: " << out;
+    }
+    if (out.find("mounting a file system is not allowed here") != std::string::npos) {
+      GTEST_SKIP() << "mounting a file system is not allowed here";
+    }
+    EXPECT_EQ(p.exitCode(), 0) << out;
+    EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+  }
+
+  // A small file system on `folder` (made when missing), taken away when
+  // the test ends so that its folder can go.
+  bool MountSmall(const QString& folder) {
+    QDir().mkpath(folder);
+    if (::mount("tmpfs", folder.toLocal8Bit().constData(), "tmpfs", 0, "size=64k,mode=0700") != 0) return false;
+    m_mounts.append(folder);
+    return true;
+  }
+  void TearDown() override {
+    for (const QString& folder : m_mounts) ::umount2(folder.toLocal8Bit().constData(), MNT_DETACH);
+  }
+  QStringList m_mounts;
+  static bool MakeReadOnly(const QString& folder) {
+    return ::mount(nullptr, folder.toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+  // Fills the file system of `folder` with one file until no byte fits.
+  static void Fill(const QString& file) {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (f.write(block) == block.size() && f.flush()) {
+    }
+    f.close();
+    // What is left of a last block, byte by byte.
+    ASSERT_TRUE(f.open(QIODevice::Append | QIODevice::Unbuffered));
+    while (f.write("x", 1) == 1) {
+    }
+  }
+
   CEditorTestFolder m_folder;
 };
 
@@ -300,6 +409,192 @@ TEST_F(FaultsTest, ADeviceFailingDuringTheWriteKeepsTheEditAndWritesItOnTheNextT
       if (!fault.anyCommand) break;
     }
   }
+}
+
+// The file held by another program (its lock, as a writer holds it):
+// the save waits a moment, then says so and tries again when asked.
+TEST_F(FaultsTest, APcFaxFileHeldByAnotherProgramIsSavedWhenItLetsGo) {
+  const QString path = m_folder.Path() + "/office.gad";
+  WriteBook(path);
+  auto w = EditBook(path);
+  const QByteArray before = Bytes(path);
+  QProcess peer;
+  peer.start(QStringLiteral(EDITOR_GAD_PEER), {"lock", path});
+  ASSERT_TRUE(peer.waitForReadyRead(10000));
+  ASSERT_EQ(peer.readLine().trimmed(), "locked");
+  QStringList said;
+  QByteArray whileHeld;
+  SaveWith(*w, {AfterFailedSave(&said, "retry"),
+                AfterFailedSave(&said, "retry",
+                                [&] {
+                                  whileHeld = Bytes(path);
+                                  peer.write("\n");
+                                  ASSERT_TRUE(peer.waitForReadyRead(10000));
+                                  EXPECT_EQ(peer.readLine().trimmed(), "unlocked");
+                                }),
+                testing::Unexpected()});
+  ASSERT_EQ(said.size(), 2);
+  for (const QString& text : said) {
+    EXPECT_TRUE(text.contains("in use by another program") || text.contains("another program is writing the file"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("your changes are still here")) << text.toStdString();
+  }
+  EXPECT_EQ(whileHeld, before);
+  EXPECT_EQ(SavedName(path), "Annika");
+  EXPECT_FALSE(w->isWindowModified());
+  peer.closeWriteChannel();
+  peer.waitForFinished(10000);
+}
+
+// Another program put something else where the file was: nothing is
+// written over it, and the book can be saved in another file.
+TEST_F(FaultsTest, APcFaxFileReplacedByAnotherProgramIsLeftAndTheBookSavedElsewhere) {
+  const QString path = m_folder.Path() + "/office.gad";
+  WriteBook(path);
+  auto w = EditBook(path);
+  ASSERT_EQ(QProcess::execute(QStringLiteral("sh"), {"-c", "printf 'notes, not a book' > \"$0\"", path}), 0);
+  const QString other = m_folder.Path() + "/office-copy.gad";
+  QStringList said;
+  SaveWith(*w, {AfterFailedSave(&said, "saveElsewhere"),
+                [&](QWidget* d) {
+                  EXPECT_EQ(d->objectName(), "saveAsFile");
+                  testing::TypeIntoFileDialog(d, other);
+                },
+                testing::Unexpected()});
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_TRUE(said[0].contains("the file is no PC-fax address book")) << said[0].toStdString();
+  EXPECT_EQ(Bytes(path), "notes, not a book");
+  EXPECT_EQ(SavedName(other), "Annika");
+  EXPECT_EQ(w->PcFaxPath(), other);
+  EXPECT_FALSE(w->isWindowModified());
+}
+
+// Where the backups folder should be there is a file, so no backup can be
+// made (a folder that refuses its owner: root is refused by nothing else
+// here): nothing is written to the device, the edit stays, and the write
+// goes through once the folder can be made.
+TEST_F(FaultsTest, NoWriteToTheDeviceWithoutItsBackup) {
+  auto w = Open();
+  Rename(*w, QStringLiteral("Laboratory"));
+  const QString state = m_folder.ReadState();
+  QDir().mkpath(QFileInfo(Backups()).absolutePath());
+  QFile blocker(Backups());
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  QStringList said;
+  WithDialogs({Answer(&said), Answer(&said), Answer(&said)},
+              [&] { QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier); });
+  Activate(*w);
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_TRUE(said[0].startsWith("Nothing was written: the device's address book could not be backed up in"))
+      << said[0].toStdString();
+  EXPECT_TRUE(said[0].contains("Your changes are still here")) << said[0].toStdString();
+  EXPECT_EQ(m_folder.ReadState(), state);
+  EXPECT_TRUE(w->isWindowModified());
+  ASSERT_TRUE(QFile::remove(Backups()));
+  said.clear();
+  WithDialogs({Answer(&said), Answer(&said), Answer(&said)},
+              [&] { QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier); });
+  Activate(*w);
+  EXPECT_TRUE(said.isEmpty()) << said.join("\n").toStdString();
+  EXPECT_TRUE(m_folder.ReadState().contains("fax=1|Laboratory|0123"));
+  EXPECT_EQ(platform::ListDeviceBackups().size(), 1u);
+}
+
+// A full disk and a read-only file system under the backups folder: no
+// backup, so nothing is written to the device; once there is room the
+// write goes through.
+TEST_F(FaultsTest, AFullOrReadOnlyBackupsFolderStopsTheWriteAndLosesNothing) {
+  if (!InOwnMountNamespace()) return RunInOwnMountNamespace();
+  if (!MountSmall(Backups())) GTEST_SKIP() << "mounting a file system is not allowed here";
+  auto w = Open();
+  Rename(*w, QStringLiteral("Laboratory"));
+  const QString state = m_folder.ReadState();
+  const QString filler = Backups() + "/filler";
+  Fill(filler);
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* said;
+  } cases[] = {
+      {"full", [] {}, "the disk is full"},
+      {"read-only", [&] { ASSERT_TRUE(MakeReadOnly(Backups())); }, "access denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    QStringList said;
+    WithDialogs({Answer(&said), Answer(&said), Answer(&said)},
+                [&] { QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier); });
+    Activate(*w);
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith("Nothing was written: the device's address book could not be backed up"))
+        << said[0].toStdString();
+    EXPECT_TRUE(said[0].contains(c.said)) << said[0].toStdString();
+    EXPECT_EQ(m_folder.ReadState(), state);
+    EXPECT_EQ(FirstName(w->DeviceCopy(), ListId::Fax), "Laboratory");
+    EXPECT_TRUE(w->isWindowModified());
+    // No half backup, no claimed name left behind.
+    EXPECT_TRUE(platform::ListDeviceBackups().empty());
+  }
+  // Writable again, with room: the write goes through.
+  ASSERT_EQ(::mount(nullptr, Backups().toLocal8Bit().constData(), nullptr, MS_REMOUNT, nullptr), 0);
+  ASSERT_TRUE(QFile::remove(filler));
+  QStringList said;
+  WithDialogs({Answer(&said), Answer(&said), Answer(&said)},
+              [&] { QTest::keyClick(w.get(), Qt::Key_S, Qt::ControlModifier); });
+  Activate(*w);
+  EXPECT_TRUE(said.isEmpty()) << said.join("\n").toStdString();
+  EXPECT_TRUE(m_folder.ReadState().contains("fax=1|Laboratory|0123"));
+}
+
+// The PC-fax file on a full disk: it stays as it was; with room made the
+// save goes through on Retry. On a read-only file system it stays as it
+// was, and the book goes to a file elsewhere.
+TEST_F(FaultsTest, APcFaxFileOnAFullOrReadOnlyDiskStaysAsItWas) {
+  if (!InOwnMountNamespace()) return RunInOwnMountNamespace();
+  const QString small = m_folder.Path() + "/small";
+  if (!MountSmall(small)) GTEST_SKIP() << "mounting a file system is not allowed here";
+  const QString path = small + "/office.gad";
+  WriteBook(path);
+  const QByteArray before = Bytes(path);
+  {
+    auto w = EditBook(path);
+    const QString filler = small + "/filler";
+    Fill(filler);
+    QStringList said;
+    SaveWith(*w, {AfterFailedSave(&said, "retry"),
+                  AfterFailedSave(&said, "retry",
+                                  [&] {
+                                    // The person makes room.
+                                    EXPECT_EQ(Bytes(path), before);
+                                    EXPECT_TRUE(QFile::remove(filler));
+                                  }),
+                  testing::Unexpected()});
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said[0].contains("the disk is full")) << said[0].toStdString();
+    EXPECT_EQ(SavedName(path), "Annika");
+    EXPECT_FALSE(w->isWindowModified());
+    // Only the file: no temporary file left beside it.
+    EXPECT_EQ(QDir(small).entryList(QDir::Files | QDir::Hidden), QStringList({"office.gad"}));
+  }
+  WriteBook(path);
+  const QByteArray again = Bytes(path);
+  auto w = EditBook(path);
+  ASSERT_TRUE(MakeReadOnly(small));
+  const QString other = m_folder.Path() + "/office-copy.gad";
+  QStringList said;
+  SaveWith(*w, {AfterFailedSave(&said, "saveElsewhere"),
+                [&](QWidget* d) {
+                  EXPECT_EQ(d->objectName(), "saveAsFile");
+                  testing::TypeIntoFileDialog(d, other);
+                },
+                testing::Unexpected()});
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_TRUE(said[0].contains("access denied")) << said[0].toStdString();
+  EXPECT_EQ(Bytes(path), again);
+  EXPECT_EQ(SavedName(other), "Annika");
+  EXPECT_EQ(w->PcFaxPath(), other);
 }
 
 }  // namespace
