@@ -146,6 +146,8 @@ class FaultsTest : public ::testing::Test {
     return [said](QWidget* d) {
       if (auto* box = qobject_cast<QMessageBox*>(d)) {
         said->append(box->text());
+        QDir().mkpath(QStringLiteral(EDITOR_SHOT_DIR));
+        d->grab().save(QStringLiteral(EDITOR_SHOT_DIR "/write-failed.png"));
         QMetaObject::invokeMethod(d, "accept");
       } else if (auto* write = d->findChild<QAbstractButton*>(QStringLiteral("write"))) {
         Click(write);
@@ -208,6 +210,9 @@ class FaultsTest : public ::testing::Test {
     return [=](QWidget* d) {
       EXPECT_EQ(d->objectName(), "saveFailed");
       if (auto* box = qobject_cast<QMessageBox*>(d)) said->append(box->text());
+      // What the person sees, for a look at the picture.
+      QDir().mkpath(QStringLiteral(EDITOR_SHOT_DIR));
+      d->grab().save(QStringLiteral(EDITOR_SHOT_DIR "/save-failed.png"));
       if (first) first();
       Click(d->findChild<QAbstractButton*>(QLatin1String(button)));
     };
