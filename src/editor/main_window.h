@@ -121,8 +121,6 @@ class CMainWindow : public QMainWindow {
   bool SaveElsewhere();
   // The file `path` holds `result`, the book saved: it is the working copy's now.
   void SavedAs(const QString& path, const CAddressBook& result);
-  // How long a save waits for another program to let go of the file.
-  static constexpr int kFileHeldWaitMs = 2000;
   // Whether the changes of `copy` may be left: asks, offering to discard
   // them, or (with `save`) to save them first.
   bool LeaveUnsaved(CWorkingCopy* copy, const QString& question, const QString& discardText,

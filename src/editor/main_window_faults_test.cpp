@@ -451,6 +451,29 @@ TEST_F(FaultsTest, APcFaxFileHeldByAnotherProgramIsSavedWhenItLetsGo) {
   peer.waitForFinished(10000);
 }
 
+// Another program holds the file for a moment (half a second) as the
+// window opens it and as it saves: both wait for it, and nobody is asked.
+TEST_F(FaultsTest, APcFaxFileHeldForAMomentIsWaitedFor) {
+  const QString path = m_folder.Path() + "/office.gad";
+  WriteBook(path);
+  const auto holdForAMoment = [&](QProcess* peer) {
+    peer->start(QStringLiteral("sh"), {"-c", "(sleep 0.5; echo) | \"$0\" lock \"$1\"", EDITOR_GAD_PEER, path});
+    ASSERT_TRUE(peer->waitForReadyRead(10000));
+    ASSERT_EQ(peer->readLine().trimmed(), "locked");
+  };
+  QProcess opening;
+  holdForAMoment(&opening);
+  auto w = EditBook(path);
+  EXPECT_EQ(w->PcFaxCopy()->Book().List(ListId::PcFax).size(), 1);
+  EXPECT_TRUE(opening.waitForFinished(10000));
+  QProcess saving;
+  holdForAMoment(&saving);
+  SaveWith(*w, {testing::Unexpected()});
+  EXPECT_EQ(SavedName(path), "Annika");
+  EXPECT_FALSE(w->isWindowModified());
+  EXPECT_TRUE(saving.waitForFinished(10000));
+}
+
 // Another program put something else where the file was: nothing is
 // written over it, and the book can be saved in another file.
 TEST_F(FaultsTest, APcFaxFileReplacedByAnotherProgramIsLeftAndTheBookSavedElsewhere) {

@@ -3,13 +3,11 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QThread>
 
 #include "book_diff.h"
 #include "conflict_dlg.h"
@@ -137,16 +135,8 @@ bool CMainWindow::SaveAddressBookFile() {
     CAddressBook result, current;
     uint32_t rc;
     {
-      // Another program's hold on the file (a writer, a lock) lasts
-      // moments: it is waited for a little, never long.
       QApplication::setOverrideCursor(Qt::WaitCursor);
-      QElapsedTimer waited;
-      waited.start();
-      for (;;) {
-        rc = CPcFaxFile::Save(m_pcfaxPath, m_pcfax.Base(), m_pcfax.Book(), &result, &current);
-        if ((rc != 32 && rc != 33) || waited.elapsed() >= kFileHeldWaitMs) break;
-        QThread::msleep(50);
-      }
+      rc = CPcFaxFile::Save(m_pcfaxPath, m_pcfax.Base(), m_pcfax.Book(), &result, &current);
       QApplication::restoreOverrideCursor();
     }
     if (rc == 0) {
