@@ -91,6 +91,9 @@ class CMainWindow : public QMainWindow {
   bool ReadDevice(bool askFirst);
   void WriteToDevice();
   bool BackUpDevice(const CAddressBook& book, QString* path);
+  // Tells what a write that failed with `rc` left on the device, whose book
+  // was `base` before it; `backup` holds that book.
+  void AfterFailedWrite(uint32_t rc, const CAddressBook& base, const QString& backup);
   void SetDeviceStatus(const CDeviceStatus& status);
 
   // Import, export, backup and restore (main_window_transfer.cpp).
@@ -110,6 +113,14 @@ class CMainWindow : public QMainWindow {
   void OpenPcFaxFile(const QString& path);
   void OpenAddressBookFile();
   bool SaveAddressBookFile();
+  // After a save that failed: try again, save in another file, or leave it.
+  enum class SaveChoice { Retry, Elsewhere, Cancel };
+  SaveChoice AskAfterFailedSave(uint32_t result);
+  // The working copy in a file the person chooses, which it then belongs to;
+  // the file it came from is left as it is.
+  bool SaveElsewhere();
+  // The file `path` holds `result`, the book saved: it is the working copy's now.
+  void SavedAs(const QString& path, const CAddressBook& result);
   // Whether the changes of `copy` may be left: asks, offering to discard
   // them, or (with `save`) to save them first.
   bool LeaveUnsaved(CWorkingCopy* copy, const QString& question, const QString& discardText,

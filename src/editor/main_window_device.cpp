@@ -12,9 +12,11 @@
 #include "book_diff.h"
 #include "busy_guard.h"
 #include "conflict_dlg.h"
+#include "file_errors.h"
 #include "main_window.h"
 #include "platform/device_backups.h"
 #include "trellis/trellis.h"
+#include "write_outcome.h"
 #include "write_preview_dlg.h"
 
 namespace editor {
@@ -117,9 +119,11 @@ bool CMainWindow::BackUpDevice(const CAddressBook& book, QString* path) {
   std::string file;
   if (const uint32_t rc = platform::ClaimDeviceBackupName(std::time(nullptr), &file)) {
     QMessageBox::warning(this, tr("Write to Device"),
-                         tr("Nothing was written: the device's address book could not be backed up in %1 (error %2).")
-                             .arg(QString::fromStdString(platform::DeviceBackupFolder()))
-                             .arg(rc));
+                         tr("Nothing was written: the device's address book could not be backed up in %1 (%2). Every "
+                            "write keeps a backup there first; make room or make the folder writable, then write "
+                            "again. Your changes are still here.")
+                             .arg(QDir::toNativeSeparators(QString::fromStdString(platform::DeviceBackupFolder())),
+                                  DescribeFileError(rc)));
     return false;
   }
   CBookHandle handle = book.ToLibrary(CAddressBook::kDeviceLists);
@@ -128,15 +132,73 @@ bool CMainWindow::BackUpDevice(const CAddressBook& book, QString* path) {
                           : ABIF_E_MEMORY;
   if (rc != 0) {
     QFile::remove(QString::fromStdString(file));  // the name claimed, still empty
-    QMessageBox::warning(this, tr("Write to Device"),
-                         tr("Nothing was written: the device's address book could not be backed up to %1 (%2).")
-                             .arg(QString::fromStdString(file))
-                             .arg(rc < 0x10000 ? tr("error %1").arg(rc) : CDeviceLink::Describe(rc)));
+    QMessageBox::warning(
+        this, tr("Write to Device"),
+        tr("Nothing was written: the device's address book could not be backed up to %1 (%2). "
+           "Every write keeps a backup there first; make room or make the folder writable, then "
+           "write again. Your changes are still here.")
+            .arg(QDir::toNativeSeparators(QString::fromStdString(file)),
+                 rc < 0x10000 || rc == ABIF_E_MEMORY ? DescribeFileError(rc) : CDeviceLink::Describe(rc)));
     return false;
   }
   platform::PruneDeviceBackups({file});
   *path = QString::fromStdString(file);
   return true;
+}
+
+void CMainWindow::AfterFailedWrite(uint32_t rc, const CAddressBook& base, const QString& backup) {
+  // What reached the device is told by reading it back: a fault may come
+  // before the first change, between two lists, or after the last one
+  // (when only the device's last answers were bad).
+  CAddressBook now;
+  uint32_t look;
+  {
+    CBusy busy(&m_bBusy, this);
+    look = m_link.Read(&now, true);
+  }
+  const QString why = CDeviceLink::Describe(rc);
+  const QString kept = QDir::toNativeSeparators(backup);
+  QString text;
+  if (look != 0) {
+    text = tr("The write to the device failed: %1, and reading the device back failed too (%2). The device may hold "
+              "part of your changes. Your changes are still here: Write to Device (Ctrl+S) tries again. The device's "
+              "book as it was is backed up in %3; Restore puts it back.")
+               .arg(why, CDeviceLink::Describe(look), kept);
+  } else {
+    switch (JudgeWrite(base, m_device.Book(), now, CAddressBook::kDeviceLists)) {
+      case WriteOutcome::All:
+        // Written whole: as after a write that went well.
+        m_device.SetRead(now);
+        SetDeviceStatus({DeviceState::Ready, 0x21000001});
+        SelectNumber(m_current, -1);
+        text = tr("The device did not confirm the end of the write (%1), but reading it back shows that it holds "
+                  "all your changes. Its book as it was is backed up in %2.")
+                   .arg(why, kept);
+        break;
+      case WriteOutcome::Nothing:
+        text =
+            tr("Nothing was written: %1. Your changes are still here; Write to Device (Ctrl+S) tries again.").arg(why);
+        break;
+      case WriteOutcome::Part:
+        // The lists that reached the device are its book now: the next
+        // write sends only the rest, without calling them a change made
+        // by someone else.
+        m_device.SetBase(now);
+        text = tr("The write stopped half-way: %1. Some lists reached the device, the others did not. Your changes "
+                  "are all still here: Write to Device (Ctrl+S) writes the rest. The device's book as it was is "
+                  "backed up in %2; Restore puts it back.")
+                   .arg(why, kept);
+        break;
+      case WriteOutcome::Mixed:
+        text = tr("The write stopped half-way: %1. The device now holds lists that are neither as they were nor as "
+                  "you made them. Your changes are still here: Write to Device (Ctrl+S) shows what differs and "
+                  "writes them. The device's book as it was is backed up in %2; Restore puts it back.")
+                   .arg(why, kept);
+        break;
+    }
+  }
+  QMessageBox::warning(this, tr("Write to Device"), text);
+  UpdateActions();
 }
 
 void CMainWindow::WriteToDevice() {
@@ -147,6 +209,10 @@ void CMainWindow::WriteToDevice() {
   for (int round = 0; round < 5; ++round) {
     if (ShowFaults(&m_device, tr("Nothing can be written to the device"))) return;
     if (DiffBooks(m_device.Base(), m_device.Book(), CAddressBook::kDeviceLists).isEmpty()) {
+      // Edits that the device came to hold (an interrupted write that
+      // reached it, the same change made there) are written: the history
+      // stays for Undo.
+      m_device.UndoStack()->setClean();
       statusBar()->showMessage(tr("Nothing to write: the device holds these entries already."), 5000);
       return;
     }
@@ -194,11 +260,7 @@ void CMainWindow::WriteToDevice() {
       continue;
     }
     if (rc != 0) {
-      QMessageBox::warning(this, tr("Write to Device"),
-                           tr("The device's address book could not be written: %1. The device's book as it was is "
-                              "backed up in %2; your changes are still here.")
-                               .arg(CDeviceLink::Describe(rc), QDir::toNativeSeparators(backup)));
-      UpdateActions();
+      AfterFailedWrite(rc, now, backup);
       return;
     }
     m_device.SetRead(result);

@@ -1,5 +1,6 @@
 // The window and the PC-fax address book file: open, save with its base,
 // and the questions before changes would be left behind.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -66,24 +67,90 @@ void CMainWindow::OpenAddressBookFile() {
   ShowList(ListId::PcFax);
 }
 
+void CMainWindow::SavedAs(const QString& path, const CAddressBook& result) {
+  m_pcfaxPath = QFileInfo(path).absoluteFilePath();
+  m_pcfax.SetRead(result);
+  CEditorSettings().SetPcFaxFile(m_pcfaxPath);
+  UpdateStatus();
+  UpdateTitle();
+  SelectNumber(m_current, -1);
+  statusBar()->showMessage(tr("Saved %1.").arg(QDir::toNativeSeparators(m_pcfaxPath)), 5000);
+}
+
+CMainWindow::SaveChoice CMainWindow::AskAfterFailedSave(uint32_t rc) {
+  QMessageBox box(QMessageBox::Warning, tr("Save Address Book File"),
+                  tr("%1 was not saved: %2. The file is as it was, and your changes are still here: try again, or "
+                     "save them in another file.")
+                      .arg(QDir::toNativeSeparators(m_pcfaxPath), CPcFaxFile::Describe(rc)),
+                  QMessageBox::NoButton, this);
+  box.setObjectName(QStringLiteral("saveFailed"));
+  QPushButton* retry = box.addButton(tr("&Retry"), QMessageBox::AcceptRole);
+  retry->setObjectName(QStringLiteral("retry"));
+  QPushButton* elsewhere = box.addButton(tr("Save &Elsewhere..."), QMessageBox::ActionRole);
+  elsewhere->setObjectName(QStringLiteral("saveElsewhere"));
+  QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+  cancel->setObjectName(QStringLiteral("cancel"));
+  box.setDefaultButton(retry);
+  box.exec();
+  if (box.clickedButton() == retry) return SaveChoice::Retry;
+  if (box.clickedButton() == elsewhere) return SaveChoice::Elsewhere;
+  return SaveChoice::Cancel;
+}
+
+bool CMainWindow::SaveElsewhere() {
+  QFileDialog dialog(this, tr("Save Address Book File"), QFileInfo(m_pcfaxPath).absolutePath(),
+                     tr("PC-fax address books (*.gad);;All files (*)"));
+  dialog.setObjectName(QStringLiteral("saveAsFile"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("gad"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  const QString path = dialog.selectedFiles().first();
+  // A file that is there, which the person chose to replace, is the base:
+  // it is read first, so that a file that is no address book is refused.
+  CAddressBook there;
+  const uint32_t read = CPcFaxFile::Read(path, &there);
+  if (read != 0 && read != 2) {
+    QMessageBox::warning(this, tr("Save Address Book File"),
+                         tr("%1 was not saved: %2. Your changes are still here.")
+                             .arg(QDir::toNativeSeparators(path), CPcFaxFile::Describe(read)));
+    return false;
+  }
+  CAddressBook result, current;
+  const uint32_t rc = CPcFaxFile::Save(path, there, m_pcfax.Book(), &result, &current);
+  if (rc != 0) {
+    QMessageBox::warning(this, tr("Save Address Book File"),
+                         tr("%1 was not saved: %2. Your changes are still here.")
+                             .arg(QDir::toNativeSeparators(path), CPcFaxFile::Describe(rc)));
+    return false;
+  }
+  SavedAs(path, result);
+  return true;
+}
+
 bool CMainWindow::SaveAddressBookFile() {
   if (!m_bPcFaxReadable) return false;
   for (int round = 0; round < 5; ++round) {
     if (ShowFaults(&m_pcfax, tr("The PC-fax address book cannot be saved"))) return false;
     CAddressBook result, current;
-    const uint32_t rc = CPcFaxFile::Save(m_pcfaxPath, m_pcfax.Base(), m_pcfax.Book(), &result, &current);
+    uint32_t rc;
+    {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      rc = CPcFaxFile::Save(m_pcfaxPath, m_pcfax.Base(), m_pcfax.Book(), &result, &current);
+      QApplication::restoreOverrideCursor();
+    }
     if (rc == 0) {
-      m_pcfax.SetRead(result);
-      UpdateStatus();
-      SelectNumber(m_current, -1);
-      statusBar()->showMessage(tr("Saved %1.").arg(QDir::toNativeSeparators(m_pcfaxPath)), 5000);
+      SavedAs(m_pcfaxPath, result);
       return true;
     }
     if (rc != ABIF_E_CANCELED) {
-      QMessageBox::warning(this, tr("Save Address Book File"),
-                           tr("%1 was not saved: %2. Your changes are still here.")
-                               .arg(QDir::toNativeSeparators(m_pcfaxPath), CPcFaxFile::Describe(rc)));
-      return false;
+      switch (AskAfterFailedSave(rc)) {
+        case SaveChoice::Retry:
+          round = -1;  // as often as the person asks
+          continue;
+        case SaveChoice::Elsewhere: return SaveElsewhere();
+        case SaveChoice::Cancel: return false;
+      }
     }
     CConflictTexts texts{tr("Address Book File Changed"),
                          tr("Another program changed %1 since Roster Desk read it. Nothing has been saved. For each "

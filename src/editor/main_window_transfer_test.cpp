@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -22,6 +23,7 @@
 #include <QUrl>
 
 #include "book_files.h"
+#include "entry_form.h"
 #include "list_nav.h"
 #include "main_window.h"
 #include "testing/editor_test_support.h"

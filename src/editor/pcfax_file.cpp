@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
+#include <functional>
 
 #include "file_errors.h"
 #include "platform/user_dirs.h"
@@ -14,6 +17,18 @@ namespace {
 
 std::u16string Wide(const QString& path) { return path.toStdU16String(); }
 
+// Another program's hold on the file (a writer's replacement, a lock)
+// lasts moments: a read or save waits for it a little, never long.
+uint32_t WhileHeld(const std::function<uint32_t()>& op) {
+  QElapsedTimer waited;
+  waited.start();
+  for (;;) {
+    const uint32_t rc = op();
+    if ((rc != 32 && rc != 33) || waited.elapsed() >= CPcFaxFile::kHeldWaitMs) return rc;
+    QThread::msleep(50);
+  }
+}
+
 }  // namespace
 
 QString CPcFaxFile::DefaultPath() {
@@ -23,7 +38,7 @@ QString CPcFaxFile::DefaultPath() {
 uint32_t CPcFaxFile::Read(const QString& path, CAddressBook* book) {
   CBookHandle handle;
   if (handle.Get() == nullptr) return ABIF_E_MEMORY;
-  const uint32_t rc = AbifGADFile_Read(Wide(path).c_str(), handle.Get(), 0);
+  const uint32_t rc = WhileHeld([&] { return AbifGADFile_Read(Wide(path).c_str(), handle.Get(), 0); });
   if (rc == 0) *book = CAddressBook::FromLibrary(handle.Get(), CAddressBook::kPcFaxLists);
   return rc;
 }
@@ -44,8 +59,10 @@ uint32_t CPcFaxFile::Save(const QString& path, const CAddressBook& base, const C
   CBookHandle newBook = mine.ToLibrary(CAddressBook::kPcFaxLists);
   CBookHandle resultBook;
   if (!baseBook.Get() || !newBook.Get() || !resultBook.Get()) return ABIF_E_MEMORY;
-  uint32_t rc = AbifGADFile_Update(Wide(path).c_str(), baseBook.Get(), newBook.Get(), resultBook.Get(),
-                                   ABIF_GAD_REFUSE_OVERWRITE);
+  uint32_t rc = WhileHeld([&] {
+    return AbifGADFile_Update(Wide(path).c_str(), baseBook.Get(), newBook.Get(), resultBook.Get(),
+                              ABIF_GAD_REFUSE_OVERWRITE);
+  });
   if (rc == ABIF_E_CANCELED) {
     Read(path, current);
     return rc;

@@ -1,6 +1,7 @@
 // The PC-fax address book file: read, and saved through the library's
 // update with the book as last read as its base, so that a change another
-// program made to the file meanwhile is never overwritten unseen.
+// program made to the file meanwhile is never overwritten unseen. A file
+// that another program holds for a moment is waited for, briefly.
 #pragma once
 #include <QString>
 
@@ -25,6 +26,10 @@ class CPcFaxFile {
                        CAddressBook* current);
 
   static QString Describe(uint32_t result);
+
+  // How long a read or save waits for another program to let go of the
+  // file before it says that the file is in use.
+  static constexpr int kHeldWaitMs = 2000;
 };
 
 }  // namespace editor

@@ -502,18 +502,6 @@
         <translation>Zapsat do zařízení</translation>
     </message>
     <message>
-        <source>Nothing was written: the device's address book could not be backed up in %1 (error %2).</source>
-        <translation>Nic nebylo zapsáno: adresář zařízení nelze zálohovat do %1 (chyba %2).</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the device's address book could not be backed up to %1 (%2).</source>
-        <translation>Nic nebylo zapsáno: adresář zařízení nelze zálohovat do %1 (%2).</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>chyba %1</translation>
-    </message>
-    <message>
         <source>Nothing can be written to the device</source>
         <translation>Do zařízení nelze nic zapsat</translation>
     </message>
@@ -544,10 +532,6 @@
     <message>
         <source>Take the device's changes</source>
         <translation>Převzít změny zařízení</translation>
-    </message>
-    <message>
-        <source>The device's address book could not be written: %1. The device's book as it was is backed up in %2; your changes are still here.</source>
-        <translation>Adresář zařízení nelze zapsat: %1. Původní adresář zařízení je zálohován v %2; vaše změny zůstávají zde.</translation>
     </message>
     <message>
         <source>Written to the device; its book as it was is backed up in %1.</source>
@@ -842,6 +826,46 @@
     <message>
         <source>in the file</source>
         <translation>v souboru</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up in %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Nic nebylo zapsáno: adresář zařízení se nepodařilo zálohovat v %1 (%2). Každý zápis tam nejprve uloží zálohu; uvolněte místo nebo povolte zápis do složky a pak zapište znovu. Vaše změny zůstávají zde.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up to %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Nic nebylo zapsáno: adresář zařízení se nepodařilo zálohovat do %1 (%2). Každý zápis tam nejprve uloží zálohu; uvolněte místo nebo povolte zápis do složky a pak zapište znovu. Vaše změny zůstávají zde.</translation>
+    </message>
+    <message>
+        <source>The write to the device failed: %1, and reading the device back failed too (%2). The device may hold part of your changes. Your changes are still here: Write to Device (Ctrl+S) tries again. The device's book as it was is backed up in %3; Restore puts it back.</source>
+        <translation>Zápis do zařízení selhal: %1 a selhalo i zpětné čtení zařízení (%2). Zařízení může obsahovat část vašich změn. Vaše změny zůstávají zde: „Zapsat do zařízení“ (Ctrl+S) to zkusí znovu. Adresář zařízení v původní podobě je zálohován v %3; „Obnovit“ jej vrátí.</translation>
+    </message>
+    <message>
+        <source>The device did not confirm the end of the write (%1), but reading it back shows that it holds all your changes. Its book as it was is backed up in %2.</source>
+        <translation>Zařízení nepotvrdilo dokončení zápisu (%1), ale zpětné čtení ukazuje, že obsahuje všechny vaše změny. Jeho adresář v původní podobě je zálohován v %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Your changes are still here; Write to Device (Ctrl+S) tries again.</source>
+        <translation>Nic nebylo zapsáno: %1. Vaše změny zůstávají zde; „Zapsat do zařízení“ (Ctrl+S) to zkusí znovu.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. Some lists reached the device, the others did not. Your changes are all still here: Write to Device (Ctrl+S) writes the rest. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Zápis se zastavil v polovině: %1. Některé seznamy se do zařízení dostaly, ostatní ne. Všechny vaše změny zůstávají zde: „Zapsat do zařízení“ (Ctrl+S) zapíše zbytek. Adresář zařízení v původní podobě je zálohován v %2; „Obnovit“ jej vrátí.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. The device now holds lists that are neither as they were nor as you made them. Your changes are still here: Write to Device (Ctrl+S) shows what differs and writes them. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Zápis se zastavil v polovině: %1. Zařízení nyní obsahuje seznamy, které nejsou ani v původní podobě, ani takové, jak jste je upravili. Vaše změny zůstávají zde: „Zapsat do zařízení“ (Ctrl+S) ukáže rozdíly a zapíše je. Adresář zařízení v původní podobě je zálohován v %2; „Obnovit“ jej vrátí.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file is as it was, and your changes are still here: try again, or save them in another file.</source>
+        <translation>%1 nebyl uložen: %2. Soubor je takový, jaký byl, a vaše změny zůstávají zde: zkuste to znovu, nebo je uložte do jiného souboru.</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Opakovat</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>Uložit &amp;jinam...</translation>
     </message>
 </context>
 <context>

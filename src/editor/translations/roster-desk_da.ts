@@ -502,18 +502,6 @@
         <translation>Skriv til enheden</translation>
     </message>
     <message>
-        <source>Nothing was written: the device's address book could not be backed up in %1 (error %2).</source>
-        <translation>Intet blev skrevet: enhedens adressebog kunne ikke sikkerhedskopieres i %1 (fejl %2).</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the device's address book could not be backed up to %1 (%2).</source>
-        <translation>Intet blev skrevet: enhedens adressebog kunne ikke sikkerhedskopieres til %1 (%2).</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>fejl %1</translation>
-    </message>
-    <message>
         <source>Nothing can be written to the device</source>
         <translation>Intet kan skrives til enheden</translation>
     </message>
@@ -544,10 +532,6 @@
     <message>
         <source>Take the device's changes</source>
         <translation>Tag enhedens ændringer</translation>
-    </message>
-    <message>
-        <source>The device's address book could not be written: %1. The device's book as it was is backed up in %2; your changes are still here.</source>
-        <translation>Enhedens adressebog kunne ikke skrives: %1. Enhedens adressebog, som den var, er sikkerhedskopieret i %2; dine ændringer er her stadig.</translation>
     </message>
     <message>
         <source>Written to the device; its book as it was is backed up in %1.</source>
@@ -842,6 +826,46 @@
     <message>
         <source>in the file</source>
         <translation>i filen</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up in %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Intet blev skrevet: enhedens adressebog kunne ikke sikkerhedskopieres i %1 (%2). Hver skrivning gemmer først en sikkerhedskopi der; frigør plads eller gør mappen skrivbar, og skriv så igen. Dine ændringer er her stadig.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up to %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Intet blev skrevet: enhedens adressebog kunne ikke sikkerhedskopieres til %1 (%2). Hver skrivning gemmer først en sikkerhedskopi der; frigør plads eller gør mappen skrivbar, og skriv så igen. Dine ændringer er her stadig.</translation>
+    </message>
+    <message>
+        <source>The write to the device failed: %1, and reading the device back failed too (%2). The device may hold part of your changes. Your changes are still here: Write to Device (Ctrl+S) tries again. The device's book as it was is backed up in %3; Restore puts it back.</source>
+        <translation>Skrivningen til enheden mislykkedes: %1, og det mislykkedes også at læse enheden igen (%2). Enheden kan indeholde en del af dine ændringer. Dine ændringer er her stadig: "Skriv til enheden" (Ctrl+S) prøver igen. Enhedens adressebog, som den var, er sikkerhedskopieret i %3; "Gendan" lægger den tilbage.</translation>
+    </message>
+    <message>
+        <source>The device did not confirm the end of the write (%1), but reading it back shows that it holds all your changes. Its book as it was is backed up in %2.</source>
+        <translation>Enheden bekræftede ikke, at skrivningen blev afsluttet (%1), men når den læses igen, ses det, at den indeholder alle dine ændringer. Dens adressebog, som den var, er sikkerhedskopieret i %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Your changes are still here; Write to Device (Ctrl+S) tries again.</source>
+        <translation>Intet blev skrevet: %1. Dine ændringer er her stadig; "Skriv til enheden" (Ctrl+S) prøver igen.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. Some lists reached the device, the others did not. Your changes are all still here: Write to Device (Ctrl+S) writes the rest. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Skrivningen stoppede halvvejs: %1. Nogle lister nåede enheden, de andre ikke. Alle dine ændringer er her stadig: "Skriv til enheden" (Ctrl+S) skriver resten. Enhedens adressebog, som den var, er sikkerhedskopieret i %2; "Gendan" lægger den tilbage.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. The device now holds lists that are neither as they were nor as you made them. Your changes are still here: Write to Device (Ctrl+S) shows what differs and writes them. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Skrivningen stoppede halvvejs: %1. Enheden indeholder nu lister, der hverken er, som de var, eller som du lavede dem. Dine ændringer er her stadig: "Skriv til enheden" (Ctrl+S) viser, hvad der er forskelligt, og skriver dem. Enhedens adressebog, som den var, er sikkerhedskopieret i %2; "Gendan" lægger den tilbage.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file is as it was, and your changes are still here: try again, or save them in another file.</source>
+        <translation>%1 blev ikke gemt: %2. Filen er, som den var, og dine ændringer er her stadig: prøv igen, eller gem dem i en anden fil.</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Prøv igen</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>Gem &amp;et andet sted...</translation>
     </message>
 </context>
 <context>

@@ -502,18 +502,6 @@
         <translation>Auf das Gerät schreiben</translation>
     </message>
     <message>
-        <source>Nothing was written: the device's address book could not be backed up in %1 (error %2).</source>
-        <translation>Nichts wurde geschrieben: das Adressbuch des Geräts konnte nicht in %1 gesichert werden (Fehler %2).</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the device's address book could not be backed up to %1 (%2).</source>
-        <translation>Nichts wurde geschrieben: das Adressbuch des Geräts konnte nicht in %1 gesichert werden (%2).</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>Fehler %1</translation>
-    </message>
-    <message>
         <source>Nothing can be written to the device</source>
         <translation>Nichts kann auf das Gerät geschrieben werden</translation>
     </message>
@@ -544,10 +532,6 @@
     <message>
         <source>Take the device's changes</source>
         <translation>Änderungen des Geräts übernehmen</translation>
-    </message>
-    <message>
-        <source>The device's address book could not be written: %1. The device's book as it was is backed up in %2; your changes are still here.</source>
-        <translation>Das Adressbuch des Geräts konnte nicht geschrieben werden: %1. Das Adressbuch des Geräts, wie es war, ist in %2 gesichert; Ihre Änderungen sind noch hier.</translation>
     </message>
     <message>
         <source>Written to the device; its book as it was is backed up in %1.</source>
@@ -842,6 +826,46 @@
     <message>
         <source>in the file</source>
         <translation>die Version in der Datei</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up in %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Nichts wurde geschrieben: das Adressbuch des Geräts konnte nicht in %1 gesichert werden (%2). Jeder Schreibvorgang legt dort zuerst eine Sicherung an; schaffen Sie Platz oder machen Sie den Ordner beschreibbar, dann schreiben Sie erneut. Ihre Änderungen sind noch hier.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up to %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Nichts wurde geschrieben: das Adressbuch des Geräts konnte nicht nach %1 gesichert werden (%2). Jeder Schreibvorgang legt dort zuerst eine Sicherung an; schaffen Sie Platz oder machen Sie den Ordner beschreibbar, dann schreiben Sie erneut. Ihre Änderungen sind noch hier.</translation>
+    </message>
+    <message>
+        <source>The write to the device failed: %1, and reading the device back failed too (%2). The device may hold part of your changes. Your changes are still here: Write to Device (Ctrl+S) tries again. The device's book as it was is backed up in %3; Restore puts it back.</source>
+        <translation>Das Schreiben auf das Gerät ist fehlgeschlagen: %1, und auch das Zurücklesen des Geräts ist fehlgeschlagen (%2). Das Gerät enthält möglicherweise einen Teil Ihrer Änderungen. Ihre Änderungen sind noch hier: „Auf das Gerät schreiben“ (Strg+S) versucht es erneut. Das Buch des Geräts, wie es war, ist in %3 gesichert; „Wiederherstellen“ bringt es zurück.</translation>
+    </message>
+    <message>
+        <source>The device did not confirm the end of the write (%1), but reading it back shows that it holds all your changes. Its book as it was is backed up in %2.</source>
+        <translation>Das Gerät hat das Ende des Schreibens nicht bestätigt (%1), aber das Zurücklesen zeigt, dass es alle Ihre Änderungen enthält. Sein Buch, wie es war, ist in %2 gesichert.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Your changes are still here; Write to Device (Ctrl+S) tries again.</source>
+        <translation>Nichts wurde geschrieben: %1. Ihre Änderungen sind noch hier; „Auf das Gerät schreiben“ (Strg+S) versucht es erneut.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. Some lists reached the device, the others did not. Your changes are all still here: Write to Device (Ctrl+S) writes the rest. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Das Schreiben brach mittendrin ab: %1. Einige Listen haben das Gerät erreicht, die anderen nicht. Alle Ihre Änderungen sind noch hier: „Auf das Gerät schreiben“ (Strg+S) schreibt den Rest. Das Buch des Geräts, wie es war, ist in %2 gesichert; „Wiederherstellen“ bringt es zurück.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. The device now holds lists that are neither as they were nor as you made them. Your changes are still here: Write to Device (Ctrl+S) shows what differs and writes them. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Das Schreiben brach mittendrin ab: %1. Das Gerät enthält jetzt Listen, die weder so sind, wie sie waren, noch so, wie Sie sie gemacht haben. Ihre Änderungen sind noch hier: „Auf das Gerät schreiben“ (Strg+S) zeigt, was abweicht, und schreibt sie. Das Buch des Geräts, wie es war, ist in %2 gesichert; „Wiederherstellen“ bringt es zurück.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file is as it was, and your changes are still here: try again, or save them in another file.</source>
+        <translation>%1 wurde nicht gespeichert: %2. Die Datei ist, wie sie war, und Ihre Änderungen sind noch hier: versuchen Sie es erneut oder speichern Sie sie in einer anderen Datei.</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>&amp;Anderswo speichern...</translation>
     </message>
 </context>
 <context>

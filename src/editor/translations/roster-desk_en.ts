@@ -502,18 +502,6 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Nothing was written: the device's address book could not be backed up in %1 (error %2).</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Nothing was written: the device's address book could not be backed up to %1 (%2).</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Nothing can be written to the device</source>
         <translation type="unfinished" />
     </message>
@@ -543,10 +531,6 @@
     </message>
     <message>
         <source>Take the device's changes</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The device's address book could not be written: %1. The device's book as it was is backed up in %2; your changes are still here.</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -841,6 +825,46 @@
     </message>
     <message>
         <source>in the file</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up in %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up to %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The write to the device failed: %1, and reading the device back failed too (%2). The device may hold part of your changes. Your changes are still here: Write to Device (Ctrl+S) tries again. The device's book as it was is backed up in %3; Restore puts it back.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The device did not confirm the end of the write (%1), but reading it back shows that it holds all your changes. Its book as it was is backed up in %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nothing was written: %1. Your changes are still here; Write to Device (Ctrl+S) tries again.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. Some lists reached the device, the others did not. Your changes are all still here: Write to Device (Ctrl+S) writes the rest. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. The device now holds lists that are neither as they were nor as you made them. Your changes are still here: Write to Device (Ctrl+S) shows what differs and writes them. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file is as it was, and your changes are still here: try again, or save them in another file.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
         <translation type="unfinished" />
     </message>
 </context>

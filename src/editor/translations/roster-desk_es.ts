@@ -502,18 +502,6 @@
         <translation>Escribir en el dispositivo</translation>
     </message>
     <message>
-        <source>Nothing was written: the device's address book could not be backed up in %1 (error %2).</source>
-        <translation>No se escribió nada: no se pudo hacer copia de seguridad de la libreta del dispositivo en %1 (error %2).</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the device's address book could not be backed up to %1 (%2).</source>
-        <translation>No se escribió nada: no se pudo hacer copia de seguridad de la libreta del dispositivo en %1 (%2).</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>error %1</translation>
-    </message>
-    <message>
         <source>Nothing can be written to the device</source>
         <translation>No se puede escribir nada en el dispositivo</translation>
     </message>
@@ -544,10 +532,6 @@
     <message>
         <source>Take the device's changes</source>
         <translation>Tomar los cambios del dispositivo</translation>
-    </message>
-    <message>
-        <source>The device's address book could not be written: %1. The device's book as it was is backed up in %2; your changes are still here.</source>
-        <translation>No se pudo escribir la libreta de direcciones del dispositivo: %1. La libreta del dispositivo tal como estaba está guardada en %2; sus cambios siguen aquí.</translation>
     </message>
     <message>
         <source>Written to the device; its book as it was is backed up in %1.</source>
@@ -842,6 +826,46 @@
     <message>
         <source>in the file</source>
         <translation>en el archivo</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up in %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>No se escribió nada: no se pudo hacer una copia de seguridad de la libreta de direcciones del dispositivo en %1 (%2). Cada escritura guarda antes allí una copia; libere espacio o permita escribir en la carpeta y vuelva a escribir. Sus cambios siguen aquí.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up to %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>No se escribió nada: no se pudo hacer una copia de seguridad de la libreta de direcciones del dispositivo en el archivo %1 (%2). Cada escritura guarda antes allí una copia; libere espacio o permita escribir en la carpeta y vuelva a escribir. Sus cambios siguen aquí.</translation>
+    </message>
+    <message>
+        <source>The write to the device failed: %1, and reading the device back failed too (%2). The device may hold part of your changes. Your changes are still here: Write to Device (Ctrl+S) tries again. The device's book as it was is backed up in %3; Restore puts it back.</source>
+        <translation>La escritura en el dispositivo falló: %1, y tampoco se pudo volver a leer el dispositivo (%2). Puede que el dispositivo contenga parte de sus cambios. Sus cambios siguen aquí: «Escribir en el dispositivo» (Ctrl+S) lo intenta de nuevo. La libreta del dispositivo tal como estaba está guardada en %3; «Restaurar» la devuelve.</translation>
+    </message>
+    <message>
+        <source>The device did not confirm the end of the write (%1), but reading it back shows that it holds all your changes. Its book as it was is backed up in %2.</source>
+        <translation>El dispositivo no confirmó el final de la escritura (%1), pero al volver a leerlo se ve que contiene todos sus cambios. Su libreta tal como estaba está guardada en %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Your changes are still here; Write to Device (Ctrl+S) tries again.</source>
+        <translation>No se escribió nada: %1. Sus cambios siguen aquí; «Escribir en el dispositivo» (Ctrl+S) lo intenta de nuevo.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. Some lists reached the device, the others did not. Your changes are all still here: Write to Device (Ctrl+S) writes the rest. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>La escritura se detuvo a medias: %1. Algunas listas llegaron al dispositivo y otras no. Todos sus cambios siguen aquí: «Escribir en el dispositivo» (Ctrl+S) escribe el resto. La libreta del dispositivo tal como estaba está guardada en %2; «Restaurar» la devuelve.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. The device now holds lists that are neither as they were nor as you made them. Your changes are still here: Write to Device (Ctrl+S) shows what differs and writes them. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>La escritura se detuvo a medias: %1. El dispositivo contiene ahora listas que no están ni como estaban ni como usted las dejó. Sus cambios siguen aquí: «Escribir en el dispositivo» (Ctrl+S) muestra lo que difiere y los escribe. La libreta del dispositivo tal como estaba está guardada en %2; «Restaurar» la devuelve.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file is as it was, and your changes are still here: try again, or save them in another file.</source>
+        <translation>%1 no se guardó: %2. El archivo está como estaba y sus cambios siguen aquí: inténtelo de nuevo o guárdelos en otro archivo.</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Reintentar</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>Guardar en &amp;otro lugar...</translation>
     </message>
 </context>
 <context>

@@ -502,18 +502,6 @@
         <translation>Écrire sur l'appareil</translation>
     </message>
     <message>
-        <source>Nothing was written: the device's address book could not be backed up in %1 (error %2).</source>
-        <translation>Rien n'a été écrit : le carnet d'adresses de l'appareil n'a pas pu être sauvegardé dans %1 (erreur %2).</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the device's address book could not be backed up to %1 (%2).</source>
-        <translation>Rien n'a été écrit : le carnet d'adresses de l'appareil n'a pas pu être sauvegardé dans %1 (%2).</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>erreur %1</translation>
-    </message>
-    <message>
         <source>Nothing can be written to the device</source>
         <translation>Rien ne peut être écrit sur l'appareil</translation>
     </message>
@@ -544,10 +532,6 @@
     <message>
         <source>Take the device's changes</source>
         <translation>Prendre les modifications de l'appareil</translation>
-    </message>
-    <message>
-        <source>The device's address book could not be written: %1. The device's book as it was is backed up in %2; your changes are still here.</source>
-        <translation>Le carnet d'adresses de l'appareil n'a pas pu être écrit : %1. Le carnet de l'appareil tel qu'il était est sauvegardé dans %2 ; vos modifications sont toujours là.</translation>
     </message>
     <message>
         <source>Written to the device; its book as it was is backed up in %1.</source>
@@ -842,6 +826,46 @@
     <message>
         <source>in the file</source>
         <translation>dans le fichier</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up in %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Rien n'a été écrit : le carnet d'adresses de l'appareil n'a pas pu être sauvegardé dans %1 (%2). Chaque écriture y garde d'abord une sauvegarde ; libérez de la place ou rendez le dossier accessible en écriture, puis écrivez à nouveau. Vos modifications sont toujours là.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up to %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Rien n'a été écrit : le carnet d'adresses de l'appareil n'a pas pu être sauvegardé vers %1 (%2). Chaque écriture y garde d'abord une sauvegarde ; libérez de la place ou rendez le dossier accessible en écriture, puis écrivez à nouveau. Vos modifications sont toujours là.</translation>
+    </message>
+    <message>
+        <source>The write to the device failed: %1, and reading the device back failed too (%2). The device may hold part of your changes. Your changes are still here: Write to Device (Ctrl+S) tries again. The device's book as it was is backed up in %3; Restore puts it back.</source>
+        <translation>L'écriture sur l'appareil a échoué : %1, et la relecture de l'appareil a échoué aussi (%2). L'appareil contient peut-être une partie de vos modifications. Vos modifications sont toujours là : « Écrire sur l'appareil » (Ctrl+S) essaie à nouveau. Le carnet de l'appareil tel qu'il était est sauvegardé dans %3 ; « Restaurer » le remet.</translation>
+    </message>
+    <message>
+        <source>The device did not confirm the end of the write (%1), but reading it back shows that it holds all your changes. Its book as it was is backed up in %2.</source>
+        <translation>L'appareil n'a pas confirmé la fin de l'écriture (%1), mais sa relecture montre qu'il contient toutes vos modifications. Son carnet tel qu'il était est sauvegardé dans %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Your changes are still here; Write to Device (Ctrl+S) tries again.</source>
+        <translation>Rien n'a été écrit : %1. Vos modifications sont toujours là ; « Écrire sur l'appareil » (Ctrl+S) essaie à nouveau.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. Some lists reached the device, the others did not. Your changes are all still here: Write to Device (Ctrl+S) writes the rest. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>L'écriture s'est arrêtée en cours de route : %1. Certaines listes ont atteint l'appareil, les autres non. Toutes vos modifications sont toujours là : « Écrire sur l'appareil » (Ctrl+S) écrit le reste. Le carnet de l'appareil tel qu'il était est sauvegardé dans %2 ; « Restaurer » le remet.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. The device now holds lists that are neither as they were nor as you made them. Your changes are still here: Write to Device (Ctrl+S) shows what differs and writes them. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>L'écriture s'est arrêtée en cours de route : %1. L'appareil contient maintenant des listes qui ne sont ni comme avant ni comme vous les avez faites. Vos modifications sont toujours là : « Écrire sur l'appareil » (Ctrl+S) montre ce qui diffère et les écrit. Le carnet de l'appareil tel qu'il était est sauvegardé dans %2 ; « Restaurer » le remet.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file is as it was, and your changes are still here: try again, or save them in another file.</source>
+        <translation>%1 n'a pas été enregistré : %2. Le fichier est tel qu'il était, et vos modifications sont toujours là : réessayez, ou enregistrez-les dans un autre fichier.</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Réessayer</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>Enregistrer &amp;ailleurs...</translation>
     </message>
 </context>
 <context>

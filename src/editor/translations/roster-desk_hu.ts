@@ -502,18 +502,6 @@
         <translation>Kiírás az eszközre</translation>
     </message>
     <message>
-        <source>Nothing was written: the device's address book could not be backed up in %1 (error %2).</source>
-        <translation>Semmi sem lett kiírva: az eszköz címjegyzékéről nem készült biztonsági másolat ide: %1 (%2. hiba).</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the device's address book could not be backed up to %1 (%2).</source>
-        <translation>Semmi sem lett kiírva: az eszköz címjegyzékéről nem készült biztonsági másolat ide: %1 (%2).</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>%1. hiba</translation>
-    </message>
-    <message>
         <source>Nothing can be written to the device</source>
         <translation>Semmit sem lehet az eszközre írni</translation>
     </message>
@@ -544,10 +532,6 @@
     <message>
         <source>Take the device's changes</source>
         <translation>Az eszköz módosításainak átvétele</translation>
-    </message>
-    <message>
-        <source>The device's address book could not be written: %1. The device's book as it was is backed up in %2; your changes are still here.</source>
-        <translation>Az eszköz címjegyzéke nem írható ki: %1. Az eszköz korábbi címjegyzékének biztonsági másolata itt van: %2; a módosításai megmaradtak.</translation>
     </message>
     <message>
         <source>Written to the device; its book as it was is backed up in %1.</source>
@@ -842,6 +826,46 @@
     <message>
         <source>in the file</source>
         <translation>a fájlban</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up in %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Semmi sem lett kiírva: az eszköz címjegyzékéről nem sikerült biztonsági másolatot készíteni ide: %1 (%2). Minden kiírás előbb biztonsági másolatot készít oda; szabadítson fel helyet vagy tegye írhatóvá a mappát, majd írja ki újra. A módosításai megmaradtak.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up to %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Semmi sem lett kiírva: az eszköz címjegyzékéről nem sikerült biztonsági másolatot készíteni ebbe a fájlba: %1 (%2). Minden kiírás előbb biztonsági másolatot készít oda; szabadítson fel helyet vagy tegye írhatóvá a mappát, majd írja ki újra. A módosításai megmaradtak.</translation>
+    </message>
+    <message>
+        <source>The write to the device failed: %1, and reading the device back failed too (%2). The device may hold part of your changes. Your changes are still here: Write to Device (Ctrl+S) tries again. The device's book as it was is backed up in %3; Restore puts it back.</source>
+        <translation>Az eszközre írás nem sikerült: %1, és az eszköz visszaolvasása sem sikerült (%2). Lehet, hogy az eszköz a módosításai egy részét tartalmazza. A módosításai megmaradtak: a „Kiírás az eszközre” (Ctrl+S) újra megpróbálja. Az eszköz korábbi címjegyzékének biztonsági másolata: %3; a „Visszaállítás” visszaállítja.</translation>
+    </message>
+    <message>
+        <source>The device did not confirm the end of the write (%1), but reading it back shows that it holds all your changes. Its book as it was is backed up in %2.</source>
+        <translation>Az eszköz nem erősítette meg az írás végét (%1), de a visszaolvasás szerint minden módosítását tartalmazza. A korábbi címjegyzékének biztonsági másolata: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Your changes are still here; Write to Device (Ctrl+S) tries again.</source>
+        <translation>Semmi sem lett kiírva: %1. A módosításai megmaradtak; a „Kiírás az eszközre” (Ctrl+S) újra megpróbálja.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. Some lists reached the device, the others did not. Your changes are all still here: Write to Device (Ctrl+S) writes the rest. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Az írás félúton megállt: %1. Néhány lista eljutott az eszközre, a többi nem. Minden módosítása megmaradt: a „Kiírás az eszközre” (Ctrl+S) kiírja a többit. Az eszköz korábbi címjegyzékének biztonsági másolata: %2; a „Visszaállítás” visszaállítja.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. The device now holds lists that are neither as they were nor as you made them. Your changes are still here: Write to Device (Ctrl+S) shows what differs and writes them. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Az írás félúton megállt: %1. Az eszközön most olyan listák vannak, amelyek sem a korábbiak, sem az Ön által készítettek. A módosításai megmaradtak: a „Kiírás az eszközre” (Ctrl+S) megmutatja az eltéréseket, és kiírja őket. Az eszköz korábbi címjegyzékének biztonsági másolata: %2; a „Visszaállítás” visszaállítja.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file is as it was, and your changes are still here: try again, or save them in another file.</source>
+        <translation>%1 nincs mentve: %2. A fájl olyan, amilyen volt, és a módosításai megmaradtak: próbálja újra, vagy mentse őket egy másik fájlba.</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>Ú&amp;jra</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>Mentés &amp;máshová...</translation>
     </message>
 </context>
 <context>

@@ -502,18 +502,6 @@
         <translation>Scrivi sul dispositivo</translation>
     </message>
     <message>
-        <source>Nothing was written: the device's address book could not be backed up in %1 (error %2).</source>
-        <translation>Non è stato scritto nulla: impossibile fare il backup della rubrica del dispositivo in %1 (errore %2).</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the device's address book could not be backed up to %1 (%2).</source>
-        <translation>Non è stato scritto nulla: impossibile fare il backup della rubrica del dispositivo in %1 (%2).</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>errore %1</translation>
-    </message>
-    <message>
         <source>Nothing can be written to the device</source>
         <translation>Non si può scrivere nulla sul dispositivo</translation>
     </message>
@@ -544,10 +532,6 @@
     <message>
         <source>Take the device's changes</source>
         <translation>Prendi le modifiche del dispositivo</translation>
-    </message>
-    <message>
-        <source>The device's address book could not be written: %1. The device's book as it was is backed up in %2; your changes are still here.</source>
-        <translation>Impossibile scrivere la rubrica del dispositivo: %1. La rubrica del dispositivo com'era è salvata in %2; le tue modifiche sono ancora qui.</translation>
     </message>
     <message>
         <source>Written to the device; its book as it was is backed up in %1.</source>
@@ -842,6 +826,46 @@
     <message>
         <source>in the file</source>
         <translation>nel file</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up in %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Non è stato scritto nulla: non è stato possibile salvare una copia della rubrica del dispositivo in %1 (%2). Ogni scrittura vi salva prima una copia; libera spazio o rendi la cartella scrivibile, poi scrivi di nuovo. Le tue modifiche sono ancora qui.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up to %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Non è stato scritto nulla: non è stato possibile salvare una copia della rubrica del dispositivo su %1 (%2). Ogni scrittura vi salva prima una copia; libera spazio o rendi la cartella scrivibile, poi scrivi di nuovo. Le tue modifiche sono ancora qui.</translation>
+    </message>
+    <message>
+        <source>The write to the device failed: %1, and reading the device back failed too (%2). The device may hold part of your changes. Your changes are still here: Write to Device (Ctrl+S) tries again. The device's book as it was is backed up in %3; Restore puts it back.</source>
+        <translation>La scrittura sul dispositivo non è riuscita: %1, e nemmeno la rilettura del dispositivo (%2). Il dispositivo potrebbe contenere parte delle tue modifiche. Le tue modifiche sono ancora qui: «Scrivi sul dispositivo» (Ctrl+S) riprova. La rubrica del dispositivo com'era è salvata in %3; «Ripristina» la rimette.</translation>
+    </message>
+    <message>
+        <source>The device did not confirm the end of the write (%1), but reading it back shows that it holds all your changes. Its book as it was is backed up in %2.</source>
+        <translation>Il dispositivo non ha confermato la fine della scrittura (%1), ma rileggendolo risulta che contiene tutte le tue modifiche. La sua rubrica com'era è salvata in %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Your changes are still here; Write to Device (Ctrl+S) tries again.</source>
+        <translation>Non è stato scritto nulla: %1. Le tue modifiche sono ancora qui; «Scrivi sul dispositivo» (Ctrl+S) riprova.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. Some lists reached the device, the others did not. Your changes are all still here: Write to Device (Ctrl+S) writes the rest. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>La scrittura si è fermata a metà: %1. Alcuni elenchi hanno raggiunto il dispositivo, gli altri no. Tutte le tue modifiche sono ancora qui: «Scrivi sul dispositivo» (Ctrl+S) scrive il resto. La rubrica del dispositivo com'era è salvata in %2; «Ripristina» la rimette.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. The device now holds lists that are neither as they were nor as you made them. Your changes are still here: Write to Device (Ctrl+S) shows what differs and writes them. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>La scrittura si è fermata a metà: %1. Il dispositivo ora contiene elenchi che non sono né com'erano né come li hai fatti tu. Le tue modifiche sono ancora qui: «Scrivi sul dispositivo» (Ctrl+S) mostra le differenze e le scrive. La rubrica del dispositivo com'era è salvata in %2; «Ripristina» la rimette.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file is as it was, and your changes are still here: try again, or save them in another file.</source>
+        <translation>%1 non è stato salvato: %2. Il file è com'era e le tue modifiche sono ancora qui: riprova, o salvale in un altro file.</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Riprova</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>Salva &amp;altrove...</translation>
     </message>
 </context>
 <context>

@@ -502,18 +502,6 @@
         <translation>Naar apparaat schrijven</translation>
     </message>
     <message>
-        <source>Nothing was written: the device's address book could not be backed up in %1 (error %2).</source>
-        <translation>Er is niets geschreven: van het adresboek van het apparaat kon geen reservekopie in %1 worden gemaakt (fout %2).</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the device's address book could not be backed up to %1 (%2).</source>
-        <translation>Er is niets geschreven: van het adresboek van het apparaat kon geen reservekopie in %1 worden gemaakt (%2).</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>fout %1</translation>
-    </message>
-    <message>
         <source>Nothing can be written to the device</source>
         <translation>Er kan niets naar het apparaat worden geschreven</translation>
     </message>
@@ -544,10 +532,6 @@
     <message>
         <source>Take the device's changes</source>
         <translation>Wijzigingen van het apparaat nemen</translation>
-    </message>
-    <message>
-        <source>The device's address book could not be written: %1. The device's book as it was is backed up in %2; your changes are still here.</source>
-        <translation>Het adresboek van het apparaat kon niet worden geschreven: %1. Het adresboek van het apparaat zoals het was staat als reservekopie in %2; uw wijzigingen zijn er nog.</translation>
     </message>
     <message>
         <source>Written to the device; its book as it was is backed up in %1.</source>
@@ -842,6 +826,46 @@
     <message>
         <source>in the file</source>
         <translation>in het bestand</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up in %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Er is niets geschreven: het adresboek van het apparaat kon niet in %1 worden geback-upt (%2). Elke schrijfactie bewaart daar eerst een back-up; maak ruimte of maak de map schrijfbaar en schrijf dan opnieuw. Uw wijzigingen zijn er nog.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up to %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Er is niets geschreven: het adresboek van het apparaat kon niet naar %1 worden geback-upt (%2). Elke schrijfactie bewaart daar eerst een back-up; maak ruimte of maak de map schrijfbaar en schrijf dan opnieuw. Uw wijzigingen zijn er nog.</translation>
+    </message>
+    <message>
+        <source>The write to the device failed: %1, and reading the device back failed too (%2). The device may hold part of your changes. Your changes are still here: Write to Device (Ctrl+S) tries again. The device's book as it was is backed up in %3; Restore puts it back.</source>
+        <translation>Het schrijven naar het apparaat is mislukt: %1, en het teruglezen van het apparaat is ook mislukt (%2). Het apparaat bevat mogelijk een deel van uw wijzigingen. Uw wijzigingen zijn er nog: ‘Naar apparaat schrijven’ (Ctrl+S) probeert het opnieuw. Het adresboek van het apparaat zoals het was staat als back-up in %3; ‘Terugzetten’ zet het terug.</translation>
+    </message>
+    <message>
+        <source>The device did not confirm the end of the write (%1), but reading it back shows that it holds all your changes. Its book as it was is backed up in %2.</source>
+        <translation>Het apparaat heeft het einde van het schrijven niet bevestigd (%1), maar teruglezen laat zien dat het al uw wijzigingen bevat. Zijn adresboek zoals het was staat als back-up in %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Your changes are still here; Write to Device (Ctrl+S) tries again.</source>
+        <translation>Er is niets geschreven: %1. Uw wijzigingen zijn er nog; ‘Naar apparaat schrijven’ (Ctrl+S) probeert het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. Some lists reached the device, the others did not. Your changes are all still here: Write to Device (Ctrl+S) writes the rest. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Het schrijven is halverwege gestopt: %1. Sommige lijsten hebben het apparaat bereikt, de andere niet. Al uw wijzigingen zijn er nog: ‘Naar apparaat schrijven’ (Ctrl+S) schrijft de rest. Het adresboek van het apparaat zoals het was staat als back-up in %2; ‘Terugzetten’ zet het terug.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. The device now holds lists that are neither as they were nor as you made them. Your changes are still here: Write to Device (Ctrl+S) shows what differs and writes them. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Het schrijven is halverwege gestopt: %1. Het apparaat bevat nu lijsten die niet zijn zoals ze waren en ook niet zoals u ze maakte. Uw wijzigingen zijn er nog: ‘Naar apparaat schrijven’ (Ctrl+S) toont wat verschilt en schrijft ze. Het adresboek van het apparaat zoals het was staat als back-up in %2; ‘Terugzetten’ zet het terug.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file is as it was, and your changes are still here: try again, or save them in another file.</source>
+        <translation>%1 is niet opgeslagen: %2. Het bestand is zoals het was en uw wijzigingen zijn er nog: probeer het opnieuw of sla ze op in een ander bestand.</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Opnieuw</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>&amp;Elders opslaan...</translation>
     </message>
 </context>
 <context>

@@ -502,18 +502,6 @@
         <translation>Zapisz w urządzeniu</translation>
     </message>
     <message>
-        <source>Nothing was written: the device's address book could not be backed up in %1 (error %2).</source>
-        <translation>Nic nie zapisano: nie udało się utworzyć kopii zapasowej książki adresowej urządzenia w %1 (błąd %2).</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the device's address book could not be backed up to %1 (%2).</source>
-        <translation>Nic nie zapisano: nie udało się utworzyć kopii zapasowej książki adresowej urządzenia w %1 (%2).</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>błąd %1</translation>
-    </message>
-    <message>
         <source>Nothing can be written to the device</source>
         <translation>Niczego nie można zapisać w urządzeniu</translation>
     </message>
@@ -544,10 +532,6 @@
     <message>
         <source>Take the device's changes</source>
         <translation>Weź zmiany urządzenia</translation>
-    </message>
-    <message>
-        <source>The device's address book could not be written: %1. The device's book as it was is backed up in %2; your changes are still here.</source>
-        <translation>Nie udało się zapisać książki adresowej urządzenia: %1. Dotychczasowa książka urządzenia ma kopię zapasową w %2; twoje zmiany są nadal tutaj.</translation>
     </message>
     <message>
         <source>Written to the device; its book as it was is backed up in %1.</source>
@@ -842,6 +826,46 @@
     <message>
         <source>in the file</source>
         <translation>w pliku</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up in %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Nic nie zapisano: nie udało się utworzyć kopii zapasowej książki adresowej urządzenia w %1 (%2). Każdy zapis najpierw zapisuje tam kopię zapasową; zwolnij miejsce lub zezwól na zapis w folderze, a potem zapisz ponownie. Twoje zmiany są nadal tutaj.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up to %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Nic nie zapisano: nie udało się utworzyć kopii zapasowej książki adresowej urządzenia do %1 (%2). Każdy zapis najpierw zapisuje tam kopię zapasową; zwolnij miejsce lub zezwól na zapis w folderze, a potem zapisz ponownie. Twoje zmiany są nadal tutaj.</translation>
+    </message>
+    <message>
+        <source>The write to the device failed: %1, and reading the device back failed too (%2). The device may hold part of your changes. Your changes are still here: Write to Device (Ctrl+S) tries again. The device's book as it was is backed up in %3; Restore puts it back.</source>
+        <translation>Zapis w urządzeniu nie powiódł się: %1, a ponowny odczyt urządzenia również się nie powiódł (%2). Urządzenie może zawierać część twoich zmian. Twoje zmiany są nadal tutaj: „Zapisz w urządzeniu” (Ctrl+S) spróbuje ponownie. Książka adresowa urządzenia w poprzedniej postaci jest w kopii zapasowej %3; „Przywracanie” ją przywróci.</translation>
+    </message>
+    <message>
+        <source>The device did not confirm the end of the write (%1), but reading it back shows that it holds all your changes. Its book as it was is backed up in %2.</source>
+        <translation>Urządzenie nie potwierdziło końca zapisu (%1), ale ponowny odczyt pokazuje, że zawiera wszystkie twoje zmiany. Jego książka adresowa w poprzedniej postaci jest w kopii zapasowej %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Your changes are still here; Write to Device (Ctrl+S) tries again.</source>
+        <translation>Nic nie zapisano: %1. Twoje zmiany są nadal tutaj; „Zapisz w urządzeniu” (Ctrl+S) spróbuje ponownie.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. Some lists reached the device, the others did not. Your changes are all still here: Write to Device (Ctrl+S) writes the rest. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Zapis zatrzymał się w połowie: %1. Niektóre listy dotarły do urządzenia, pozostałe nie. Wszystkie twoje zmiany są nadal tutaj: „Zapisz w urządzeniu” (Ctrl+S) zapisze resztę. Książka adresowa urządzenia w poprzedniej postaci jest w kopii zapasowej %2; „Przywracanie” ją przywróci.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. The device now holds lists that are neither as they were nor as you made them. Your changes are still here: Write to Device (Ctrl+S) shows what differs and writes them. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Zapis zatrzymał się w połowie: %1. Urządzenie zawiera teraz listy, które nie są ani takie jak wcześniej, ani takie, jakie je zrobiono tutaj. Twoje zmiany są nadal tutaj: „Zapisz w urządzeniu” (Ctrl+S) pokaże różnice i je zapisze. Książka adresowa urządzenia w poprzedniej postaci jest w kopii zapasowej %2; „Przywracanie” ją przywróci.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file is as it was, and your changes are still here: try again, or save them in another file.</source>
+        <translation>Nie zapisano %1: %2. Plik jest taki, jaki był, a twoje zmiany są nadal tutaj: spróbuj ponownie lub zapisz je w innym pliku.</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>Zapisz &amp;gdzie indziej...</translation>
     </message>
 </context>
 <context>

@@ -502,18 +502,6 @@
         <translation>Gravar no dispositivo</translation>
     </message>
     <message>
-        <source>Nothing was written: the device's address book could not be backed up in %1 (error %2).</source>
-        <translation>Nada foi gravado: não foi possível fazer backup do catálogo do dispositivo em %1 (erro %2).</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the device's address book could not be backed up to %1 (%2).</source>
-        <translation>Nada foi gravado: não foi possível fazer backup do catálogo do dispositivo em %1 (%2).</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>erro %1</translation>
-    </message>
-    <message>
         <source>Nothing can be written to the device</source>
         <translation>Nada pode ser gravado no dispositivo</translation>
     </message>
@@ -544,10 +532,6 @@
     <message>
         <source>Take the device's changes</source>
         <translation>Pegar as alterações do dispositivo</translation>
-    </message>
-    <message>
-        <source>The device's address book could not be written: %1. The device's book as it was is backed up in %2; your changes are still here.</source>
-        <translation>Não foi possível gravar o catálogo de endereços do dispositivo: %1. O catálogo do dispositivo como estava tem backup em %2; as suas alterações continuam aqui.</translation>
     </message>
     <message>
         <source>Written to the device; its book as it was is backed up in %1.</source>
@@ -842,6 +826,46 @@
     <message>
         <source>in the file</source>
         <translation>no arquivo</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up in %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Nada foi gravado: não foi possível fazer o backup do catálogo de endereços do dispositivo em %1 (%2). Cada gravação guarda antes um backup ali; libere espaço ou permita gravar na pasta e grave de novo. As suas alterações continuam aqui.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up to %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Nada foi gravado: não foi possível fazer o backup do catálogo de endereços do dispositivo para %1 (%2). Cada gravação guarda antes um backup ali; libere espaço ou permita gravar na pasta e grave de novo. As suas alterações continuam aqui.</translation>
+    </message>
+    <message>
+        <source>The write to the device failed: %1, and reading the device back failed too (%2). The device may hold part of your changes. Your changes are still here: Write to Device (Ctrl+S) tries again. The device's book as it was is backed up in %3; Restore puts it back.</source>
+        <translation>A gravação no dispositivo falhou: %1, e a releitura do dispositivo também falhou (%2). O dispositivo pode conter parte das suas alterações. As suas alterações continuam aqui: "Gravar no dispositivo" (Ctrl+S) tenta de novo. O catálogo do dispositivo como era está salvo em %3; "Restaurar" o traz de volta.</translation>
+    </message>
+    <message>
+        <source>The device did not confirm the end of the write (%1), but reading it back shows that it holds all your changes. Its book as it was is backed up in %2.</source>
+        <translation>O dispositivo não confirmou o fim da gravação (%1), mas a releitura mostra que ele contém todas as suas alterações. O catálogo como era está salvo em %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Your changes are still here; Write to Device (Ctrl+S) tries again.</source>
+        <translation>Nada foi gravado: %1. As suas alterações continuam aqui; "Gravar no dispositivo" (Ctrl+S) tenta de novo.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. Some lists reached the device, the others did not. Your changes are all still here: Write to Device (Ctrl+S) writes the rest. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>A gravação parou no meio: %1. Algumas listas chegaram ao dispositivo, outras não. Todas as suas alterações continuam aqui: "Gravar no dispositivo" (Ctrl+S) grava o resto. O catálogo do dispositivo como era está salvo em %2; "Restaurar" o traz de volta.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. The device now holds lists that are neither as they were nor as you made them. Your changes are still here: Write to Device (Ctrl+S) shows what differs and writes them. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>A gravação parou no meio: %1. O dispositivo agora contém listas que não estão nem como eram nem como você as fez. As suas alterações continuam aqui: "Gravar no dispositivo" (Ctrl+S) mostra o que difere e as grava. O catálogo do dispositivo como era está salvo em %2; "Restaurar" o traz de volta.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file is as it was, and your changes are still here: try again, or save them in another file.</source>
+        <translation>%1 não foi salvo: %2. O arquivo está como era e as suas alterações continuam aqui: tente de novo ou salve-as em outro arquivo.</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>Salvar em &amp;outro lugar...</translation>
     </message>
 </context>
 <context>

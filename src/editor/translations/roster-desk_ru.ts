@@ -502,18 +502,6 @@
         <translation>Записать на устройство</translation>
     </message>
     <message>
-        <source>Nothing was written: the device's address book could not be backed up in %1 (error %2).</source>
-        <translation>Ничего не записано: не удалось сохранить резервную копию адресной книги устройства в %1 (ошибка %2).</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the device's address book could not be backed up to %1 (%2).</source>
-        <translation>Ничего не записано: не удалось сохранить резервную копию адресной книги устройства в %1 (%2).</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>ошибка %1</translation>
-    </message>
-    <message>
         <source>Nothing can be written to the device</source>
         <translation>На устройство ничего нельзя записать</translation>
     </message>
@@ -544,10 +532,6 @@
     <message>
         <source>Take the device's changes</source>
         <translation>Взять изменения устройства</translation>
-    </message>
-    <message>
-        <source>The device's address book could not be written: %1. The device's book as it was is backed up in %2; your changes are still here.</source>
-        <translation>Не удалось записать адресную книгу устройства: %1. Прежняя адресная книга устройства сохранена в %2; ваши изменения на месте.</translation>
     </message>
     <message>
         <source>Written to the device; its book as it was is backed up in %1.</source>
@@ -842,6 +826,46 @@
     <message>
         <source>in the file</source>
         <translation>в файле</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up in %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Ничего не записано: не удалось сохранить резервную копию адресной книги устройства в %1 (%2). Каждая запись сначала сохраняет там резервную копию; освободите место или разрешите запись в папку, затем запишите снова. Ваши изменения на месте.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up to %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Ничего не записано: не удалось сохранить резервную копию адресной книги устройства в файл %1 (%2). Каждая запись сначала сохраняет там резервную копию; освободите место или разрешите запись в папку, затем запишите снова. Ваши изменения на месте.</translation>
+    </message>
+    <message>
+        <source>The write to the device failed: %1, and reading the device back failed too (%2). The device may hold part of your changes. Your changes are still here: Write to Device (Ctrl+S) tries again. The device's book as it was is backed up in %3; Restore puts it back.</source>
+        <translation>Запись на устройство не удалась: %1, и повторное чтение устройства тоже не удалось (%2). Устройство может содержать часть ваших изменений. Ваши изменения на месте: «Записать на устройство» (Ctrl+S) попробует снова. Адресная книга устройства в прежнем виде сохранена в %3; «Восстановление» вернёт её.</translation>
+    </message>
+    <message>
+        <source>The device did not confirm the end of the write (%1), but reading it back shows that it holds all your changes. Its book as it was is backed up in %2.</source>
+        <translation>Устройство не подтвердило окончание записи (%1), но повторное чтение показывает, что на нём все ваши изменения. Его адресная книга в прежнем виде сохранена в %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Your changes are still here; Write to Device (Ctrl+S) tries again.</source>
+        <translation>Ничего не записано: %1. Ваши изменения на месте; «Записать на устройство» (Ctrl+S) попробует снова.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. Some lists reached the device, the others did not. Your changes are all still here: Write to Device (Ctrl+S) writes the rest. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Запись остановилась на полпути: %1. Часть списков дошла до устройства, остальные нет. Все ваши изменения на месте: «Записать на устройство» (Ctrl+S) запишет остальное. Адресная книга устройства в прежнем виде сохранена в %2; «Восстановление» вернёт её.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. The device now holds lists that are neither as they were nor as you made them. Your changes are still here: Write to Device (Ctrl+S) shows what differs and writes them. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Запись остановилась на полпути: %1. Теперь на устройстве списки, которые не совпадают ни с прежними, ни с вашими. Ваши изменения на месте: «Записать на устройство» (Ctrl+S) покажет различия и запишет их. Адресная книга устройства в прежнем виде сохранена в %2; «Восстановление» вернёт её.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file is as it was, and your changes are still here: try again, or save them in another file.</source>
+        <translation>%1 не сохранён: %2. Файл остался прежним, и ваши изменения на месте: попробуйте снова или сохраните их в другой файл.</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>Сохранить в &amp;другом месте...</translation>
     </message>
 </context>
 <context>

@@ -502,18 +502,6 @@
         <translation>Skriv till enheten</translation>
     </message>
     <message>
-        <source>Nothing was written: the device's address book could not be backed up in %1 (error %2).</source>
-        <translation>Inget skrevs: enhetens adressbok kunde inte säkerhetskopieras i %1 (fel %2).</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the device's address book could not be backed up to %1 (%2).</source>
-        <translation>Inget skrevs: enhetens adressbok kunde inte säkerhetskopieras till %1 (%2).</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>fel %1</translation>
-    </message>
-    <message>
         <source>Nothing can be written to the device</source>
         <translation>Inget kan skrivas till enheten</translation>
     </message>
@@ -544,10 +532,6 @@
     <message>
         <source>Take the device's changes</source>
         <translation>Ta enhetens ändringar</translation>
-    </message>
-    <message>
-        <source>The device's address book could not be written: %1. The device's book as it was is backed up in %2; your changes are still here.</source>
-        <translation>Enhetens adressbok kunde inte skrivas: %1. Enhetens adressbok som den var är säkerhetskopierad i %2; dina ändringar finns kvar här.</translation>
     </message>
     <message>
         <source>Written to the device; its book as it was is backed up in %1.</source>
@@ -842,6 +826,46 @@
     <message>
         <source>in the file</source>
         <translation>i filen</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up in %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Inget skrevs: enhetens adressbok kunde inte säkerhetskopieras i %1 (%2). Varje skrivning sparar först en säkerhetskopia där; frigör utrymme eller gör mappen skrivbar och skriv sedan igen. Dina ändringar finns kvar här.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up to %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Inget skrevs: enhetens adressbok kunde inte säkerhetskopieras till %1 (%2). Varje skrivning sparar först en säkerhetskopia där; frigör utrymme eller gör mappen skrivbar och skriv sedan igen. Dina ändringar finns kvar här.</translation>
+    </message>
+    <message>
+        <source>The write to the device failed: %1, and reading the device back failed too (%2). The device may hold part of your changes. Your changes are still here: Write to Device (Ctrl+S) tries again. The device's book as it was is backed up in %3; Restore puts it back.</source>
+        <translation>Skrivningen till enheten misslyckades: %1, och att läsa tillbaka enheten misslyckades också (%2). Enheten kan innehålla en del av dina ändringar. Dina ändringar finns kvar här: ”Skriv till enheten” (Ctrl+S) försöker igen. Enhetens adressbok som den var är säkerhetskopierad i %3; ”Återställ” lägger tillbaka den.</translation>
+    </message>
+    <message>
+        <source>The device did not confirm the end of the write (%1), but reading it back shows that it holds all your changes. Its book as it was is backed up in %2.</source>
+        <translation>Enheten bekräftade inte att skrivningen blev klar (%1), men när den läses tillbaka syns att den innehåller alla dina ändringar. Dess adressbok som den var är säkerhetskopierad i %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Your changes are still here; Write to Device (Ctrl+S) tries again.</source>
+        <translation>Inget skrevs: %1. Dina ändringar finns kvar här; ”Skriv till enheten” (Ctrl+S) försöker igen.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. Some lists reached the device, the others did not. Your changes are all still here: Write to Device (Ctrl+S) writes the rest. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Skrivningen avbröts halvvägs: %1. Vissa listor nådde enheten, de andra inte. Alla dina ändringar finns kvar här: ”Skriv till enheten” (Ctrl+S) skriver resten. Enhetens adressbok som den var är säkerhetskopierad i %2; ”Återställ” lägger tillbaka den.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. The device now holds lists that are neither as they were nor as you made them. Your changes are still here: Write to Device (Ctrl+S) shows what differs and writes them. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Skrivningen avbröts halvvägs: %1. Enheten innehåller nu listor som varken är som de var eller som du gjorde dem. Dina ändringar finns kvar här: ”Skriv till enheten” (Ctrl+S) visar vad som skiljer och skriver dem. Enhetens adressbok som den var är säkerhetskopierad i %2; ”Återställ” lägger tillbaka den.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file is as it was, and your changes are still here: try again, or save them in another file.</source>
+        <translation>%1 sparades inte: %2. Filen är som den var och dina ändringar finns kvar här: försök igen, eller spara dem i en annan fil.</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Försök igen</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>Spara &amp;någon annanstans...</translation>
     </message>
 </context>
 <context>

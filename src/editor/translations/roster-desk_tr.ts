@@ -502,18 +502,6 @@
         <translation>Aygıta yaz</translation>
     </message>
     <message>
-        <source>Nothing was written: the device's address book could not be backed up in %1 (error %2).</source>
-        <translation>Hiçbir şey yazılmadı: aygıtın adres defteri %1 içine yedeklenemedi (hata %2).</translation>
-    </message>
-    <message>
-        <source>Nothing was written: the device's address book could not be backed up to %1 (%2).</source>
-        <translation>Hiçbir şey yazılmadı: aygıtın adres defteri %1 dosyasına yedeklenemedi (%2).</translation>
-    </message>
-    <message>
-        <source>error %1</source>
-        <translation>hata %1</translation>
-    </message>
-    <message>
         <source>Nothing can be written to the device</source>
         <translation>Aygıta hiçbir şey yazılamaz</translation>
     </message>
@@ -544,10 +532,6 @@
     <message>
         <source>Take the device's changes</source>
         <translation>Aygıtın değişikliklerini al</translation>
-    </message>
-    <message>
-        <source>The device's address book could not be written: %1. The device's book as it was is backed up in %2; your changes are still here.</source>
-        <translation>Aygıtın adres defteri yazılamadı: %1. Aygıtın önceki adres defteri %2 içinde yedekli; değişiklikleriniz hâlâ burada.</translation>
     </message>
     <message>
         <source>Written to the device; its book as it was is backed up in %1.</source>
@@ -842,6 +826,46 @@
     <message>
         <source>in the file</source>
         <translation>dosyadaki</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up in %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Hiçbir şey yazılmadı: aygıtın adres defteri %1 içine yedeklenemedi (%2). Her yazma önce oraya bir yedek alır; yer açın veya klasörü yazılabilir yapın, sonra yeniden yazın. Değişiklikleriniz hâlâ burada.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the device's address book could not be backed up to %1 (%2). Every write keeps a backup there first; make room or make the folder writable, then write again. Your changes are still here.</source>
+        <translation>Hiçbir şey yazılmadı: aygıtın adres defteri %1 dosyasına yedeklenemedi (%2). Her yazma önce oraya bir yedek alır; yer açın veya klasörü yazılabilir yapın, sonra yeniden yazın. Değişiklikleriniz hâlâ burada.</translation>
+    </message>
+    <message>
+        <source>The write to the device failed: %1, and reading the device back failed too (%2). The device may hold part of your changes. Your changes are still here: Write to Device (Ctrl+S) tries again. The device's book as it was is backed up in %3; Restore puts it back.</source>
+        <translation>Aygıta yazma başarısız oldu: %1 ve aygıtı geri okumak da başarısız oldu (%2). Aygıt, değişikliklerinizin bir kısmını içeriyor olabilir. Değişiklikleriniz hâlâ burada: "Aygıta yaz" (Ctrl+S) yeniden dener. Aygıtın adres defterinin önceki hâli %3 içinde yedekli; "Geri yükle" onu geri getirir.</translation>
+    </message>
+    <message>
+        <source>The device did not confirm the end of the write (%1), but reading it back shows that it holds all your changes. Its book as it was is backed up in %2.</source>
+        <translation>Aygıt yazmanın bittiğini onaylamadı (%1), ancak geri okuma tüm değişikliklerinizi içerdiğini gösteriyor. Adres defterinin önceki hâli %2 içinde yedekli.</translation>
+    </message>
+    <message>
+        <source>Nothing was written: %1. Your changes are still here; Write to Device (Ctrl+S) tries again.</source>
+        <translation>Hiçbir şey yazılmadı: %1. Değişiklikleriniz hâlâ burada; "Aygıta yaz" (Ctrl+S) yeniden dener.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. Some lists reached the device, the others did not. Your changes are all still here: Write to Device (Ctrl+S) writes the rest. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Yazma yarıda kaldı: %1. Bazı listeler aygıta ulaştı, diğerleri ulaşmadı. Tüm değişiklikleriniz hâlâ burada: "Aygıta yaz" (Ctrl+S) kalanını yazar. Aygıtın adres defterinin önceki hâli %2 içinde yedekli; "Geri yükle" onu geri getirir.</translation>
+    </message>
+    <message>
+        <source>The write stopped half-way: %1. The device now holds lists that are neither as they were nor as you made them. Your changes are still here: Write to Device (Ctrl+S) shows what differs and writes them. The device's book as it was is backed up in %2; Restore puts it back.</source>
+        <translation>Yazma yarıda kaldı: %1. Aygıt artık ne önceki hâlinde ne de sizin yaptığınız gibi olan listeler içeriyor. Değişiklikleriniz hâlâ burada: "Aygıta yaz" (Ctrl+S) farkları gösterir ve onları yazar. Aygıtın adres defterinin önceki hâli %2 içinde yedekli; "Geri yükle" onu geri getirir.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file is as it was, and your changes are still here: try again, or save them in another file.</source>
+        <translation>%1 kaydedilmedi: %2. Dosya olduğu gibi duruyor ve değişiklikleriniz hâlâ burada: yeniden deneyin veya onları başka bir dosyaya kaydedin.</translation>
+    </message>
+    <message>
+        <source>&amp;Retry</source>
+        <translation>&amp;Yeniden dene</translation>
+    </message>
+    <message>
+        <source>Save &amp;Elsewhere...</source>
+        <translation>&amp;Başka yere kaydet...</translation>
     </message>
 </context>
 <context>
