@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace trellis {
 
 size_t CopyText(TextField field, char16_t* out) {
@@ -129,14 +133,47 @@ int RecordTraits<CAbifEMailBodyData>::Compare(const CAbifEMailBodyData& a, const
   return CompareText(TRELLIS_TEXT(a, szBody), TRELLIS_TEXT(b, szBody));
 }
 
+namespace {
+
+// Whether the `n` 16-bit numbers at `p` (host order, any alignment) ascend.
+// A full book has some fifteen thousand members to look at on each read.
+bool Ascending(const unsigned char* p, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  if (n > 8) {
+    // Eight numbers beside their successors at a time: the saturating
+    // difference is nonzero exactly where a number exceeds the next.
+    auto descents = [p](int at) {
+      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * at));
+      const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * at + 2));
+      return _mm_subs_epu16(here, next);
+    };
+    __m128i any = _mm_setzero_si128();
+    for (; i + 9 <= n; i += 8) any = _mm_or_si128(any, descents(i));
+    // The last pairs once more, overlapping those already looked at.
+    if (i + 1 < n) any = _mm_or_si128(any, descents(n - 9));
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(any, _mm_setzero_si128())) == 0xFFFF;
+  }
+#endif
+  for (; i + 1 < n; ++i) {
+    if (LoadField<uint16_t>(p + 2 * i) > LoadField<uint16_t>(p + 2 * i + 2)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 template <typename Record>
 void SortMembers(Record& r) {
   const int n = MemberCountInArray(r);
+  auto* array = reinterpret_cast<unsigned char*>(&r) + offsetof(Record, awMember);
+  // Groups mostly come with their members in order (every writer of ours
+  // sorts them): then a look is all.
+  if (Ascending(array, n)) return;
   uint16_t members[RecordTraits<Record>::kMemberCapacity];
-  for (int i = 0; i < n; ++i) members[i] = GetMember(r, i);
-  if (std::is_sorted(members, members + n)) return;
+  std::memcpy(members, array, 2 * static_cast<size_t>(n));
   std::sort(members, members + n);
-  for (int i = 0; i < n; ++i) SetMember(r, i, members[i]);
+  std::memcpy(array, members, 2 * static_cast<size_t>(n));
 }
 
 template void SortMembers(CAbifMyFaxGroupData&);
