@@ -127,6 +127,8 @@ void NoteSkippedLast(const CSkippedView& entry) {
   if (t_active != nullptr) t_active->SkippedLast(entry);
 }
 
+CSkipNotes::CSkipNotes() : m_pListener(t_active), m_bTexts(t_active != nullptr && t_active->WantsTexts()) {}
+
 bool SkipTextsAreNoted() { return t_active != nullptr && t_active->WantsTexts(); }
 
 bool SkipsAreNoted() { return t_active != nullptr; }

@@ -79,6 +79,33 @@ bool SkipsAreNoted();
 // Whether the one who listens keeps the texts of the entries.
 bool SkipTextsAreNoted();
 
+// The listener active on this thread when it is made, looked up once, for
+// a reader that tells it of every row of a large file (the thread's
+// listener is a lookup of thread-local storage each time).
+class CSkipNotes {
+ public:
+  CSkipNotes();
+  void Met() const {
+    if (m_pListener != nullptr) m_pListener->Met();
+  }
+  void Stored(int64_t position) const {
+    if (m_pListener != nullptr) m_pListener->Stored(position);
+  }
+  void Skipped(const CSkippedView& entry) const {
+    if (m_pListener != nullptr) m_pListener->Skipped(entry);
+  }
+  void SkippedLast(const CSkippedView& entry) const {
+    if (m_pListener != nullptr) m_pListener->SkippedLast(entry);
+  }
+  // As SkipsAreNoted and SkipTextsAreNoted.
+  bool Noted() const { return m_pListener != nullptr; }
+  bool TextsNoted() const { return m_bTexts; }
+
+ private:
+  IImportListener* m_pListener;
+  bool m_bTexts;
+};
+
 // Per reason, how many entries were left out and the first of them as a
 // person reads it ("row 3: Ann Lee, 12a4", or a contact's name).
 class CSkipReport : public IImportListener {
