@@ -6,6 +6,7 @@
 // search copies the units it has looked at on the way.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -86,9 +87,12 @@ size_t CopyUpToFirstOf(const char16_t* units, size_t count, unsigned char* out) 
       detail::Store(out + 2 * (i + kLanes), v1);
       detail::Store(out + 2 * (i + 2 * kLanes), v2);
       detail::Store(out + 2 * (i + 3 * kLanes), v3);
-      const __m128i any = _mm_or_si128(_mm_or_si128(detail::Matches<kUnits...>(v0), detail::Matches<kUnits...>(v1)),
-                                       _mm_or_si128(detail::Matches<kUnits...>(v2), detail::Matches<kUnits...>(v3)));
-      if (_mm_movemask_epi8(any) != 0) return i + FindFirstOf<kUnits...>(units + i, kStep);
+      // One bit per unit: the matches of two vectors packed into one.
+      const auto low = static_cast<uint32_t>(static_cast<uint16_t>(
+          _mm_movemask_epi8(_mm_packs_epi16(detail::Matches<kUnits...>(v0), detail::Matches<kUnits...>(v1)))));
+      const auto high = static_cast<uint32_t>(static_cast<uint16_t>(
+          _mm_movemask_epi8(_mm_packs_epi16(detail::Matches<kUnits...>(v2), detail::Matches<kUnits...>(v3)))));
+      if (const uint32_t mask = low | (high << 16)) return i + static_cast<size_t>(__builtin_ctz(mask));
     }
     for (; i + kLanes <= count; i += kLanes) {
       const __m128i v = detail::Load(units + i);

@@ -9,16 +9,35 @@
 
 namespace trellis {
 
-size_t CopyText(TextField field, char16_t* out) {
+namespace {
+
+// The units of a field's text: up to its first NUL, or the whole field.
+// An import that finds the list full takes the texts of every row it
+// leaves out, so eight units are looked at a time.
+size_t TextUnits(TextField field) {
   size_t n = 0;
+#if defined(__SSE2__)
+  for (; n + 8 <= field.units; n += 8) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field.p + 2 * n));
+    if (const int nul = _mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_setzero_si128()))) {
+      return n + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(nul))) / 2;
+    }
+  }
+#endif
   while (n < field.units && field.At(n) != 0) ++n;
+  return n;
+}
+
+}  // namespace
+
+size_t CopyText(TextField field, char16_t* out) {
+  const size_t n = TextUnits(field);
   if (n) std::memcpy(out, field.p, 2 * n);
   return n;
 }
 
 std::u16string GetText(TextField field) {
-  size_t n = 0;
-  while (n < field.units && field.At(n) != 0) ++n;
+  const size_t n = TextUnits(field);
   std::u16string out(n, u'\0');
   if (n) std::memcpy(out.data(), field.p, 2 * n);
   return out;

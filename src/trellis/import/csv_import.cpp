@@ -200,7 +200,7 @@ class CRowImporter {
   CAbifFaxData m_fax = ZeroRecord<CAbifFaxData>();
   CAbifEMailData m_eMail = ZeroRecord<CAbifEMailData>();
   std::u16string m_name, m_number;  // the texts of a row left out
-  const CSkipNotes m_notes;  // the listener of the import's thread
+  const CSkipNotes m_notes;         // the listener of the import's thread
 };
 
 // Reads every record to the end of the file and hands each row that is
