@@ -156,13 +156,13 @@ namespace {
 
 // Whether the `n` 16-bit numbers at `p` (host order, any alignment) ascend.
 // A full book has some fifteen thousand members to look at on each read.
-bool Ascending(const unsigned char* p, int n) {
-  int i = 0;
+bool Ascending(const unsigned char* p, size_t n) {
+  size_t i = 0;
 #if defined(__SSE2__)
   if (n > 8) {
     // Eight numbers beside their successors at a time: the saturating
     // difference is nonzero exactly where a number exceeds the next.
-    auto descents = [p](int at) {
+    auto descents = [p](size_t at) {
       const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * at));
       const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * at + 2));
       return _mm_subs_epu16(here, next);
@@ -188,7 +188,7 @@ void SortMembers(Record& r) {
   auto* array = reinterpret_cast<unsigned char*>(&r) + offsetof(Record, awMember);
   // Groups mostly come with their members in order (every writer of ours
   // sorts them): then a look is all.
-  if (Ascending(array, n)) return;
+  if (Ascending(array, static_cast<size_t>(n))) return;
   uint16_t members[RecordTraits<Record>::kMemberCapacity];
   std::memcpy(members, array, 2 * static_cast<size_t>(n));
   std::sort(members, members + n);
