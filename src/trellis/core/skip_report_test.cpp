@@ -104,6 +104,8 @@ TEST(CSkipListTest, EveryEntryComesBackAsItWasTold) {
     ++k;
   });
   EXPECT_EQ(k, expected.size());
+  // In turn, and here and there, forwards and back.
+  for (size_t i = 0; i < expected.size(); ++i) ASSERT_TRUE(same(list.At(i), *expected[i])) << "entry " << i;
   for (const size_t i : {size_t{0}, size_t{5}, size_t{1023}, size_t{1024}, size_t{1025}, size_t{2249}, size_t{2250},
                          size_t{2999}, size_t{1126}, size_t{2625}}) {
     EXPECT_TRUE(same(list.At(i), *expected[i])) << "entry " << i;

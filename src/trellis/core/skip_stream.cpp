@@ -123,6 +123,7 @@ void CSkipStream::Clear() {
   m_nCount = 0;
   m_nPosition = 0;
   m_nReason = 0;
+  m_bAtValid = false;
 }
 
 unsigned char* CSkipStream::Room(size_t bytes) {
@@ -212,9 +213,16 @@ CSkippedView CSkipStream::Decode(CCursor& at) const {
 }
 
 CSkippedView CSkipStream::At(size_t i) const {
-  CCursor at = m_marks[i / kMarkEvery];
-  for (size_t k = i - i % kMarkEvery; k < i; ++k) Decode(at);
-  return Decode(at);
+  // A caller that reads them in turn goes on from where the call before
+  // ended; any other starts at the mark before the entry.
+  if (!m_bAtValid || i < m_nAtNext || i - m_nAtNext > i % kMarkEvery) {
+    m_atCursor = m_marks[i / kMarkEvery];
+    m_nAtNext = i - i % kMarkEvery;
+    m_bAtValid = true;
+  }
+  for (; m_nAtNext < i; ++m_nAtNext) Decode(m_atCursor);
+  ++m_nAtNext;
+  return Decode(m_atCursor);
 }
 
 void CSkipStream::ForEach(const std::function<void(const CSkippedView&)>& visit) const {

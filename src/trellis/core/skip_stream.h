@@ -56,6 +56,10 @@ class CSkipStream {
   int64_t m_nPosition = 0;  // of the last entry added
   uint32_t m_nReason = 0;
   mutable std::u16string m_name, m_value;  // the texts At and ForEach hand out
+  // Where At ended: the entry m_nAtNext begins at m_atCursor.
+  mutable CCursor m_atCursor;
+  mutable size_t m_nAtNext = 0;
+  mutable bool m_bAtValid = false;
 };
 
 }  // namespace trellis
