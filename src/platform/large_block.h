@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <new>
+#include <utility>
 
 namespace platform {
 
@@ -22,6 +23,17 @@ struct CBlockAllocator {
     return static_cast<T*>(AllocateBlock(n * sizeof(T)));
   }
   void deallocate(T* p, std::size_t n) noexcept { FreeBlock(p, n * sizeof(T)); }
+  // An element made without a value is left as the block has it (default
+  // initialized, not cleared), so that a reader that writes every byte of
+  // a record in place does not clear it first.
+  template <typename U>
+  void construct(U* p) noexcept(noexcept(U())) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
   template <typename U>
   bool operator==(const CBlockAllocator<U>&) const noexcept {
     return true;

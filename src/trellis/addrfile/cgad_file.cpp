@@ -69,12 +69,13 @@ class CRecordCursor {
   // A text of at most `maxUnits` units up to its field end. A longer text
   // is a fault of the file: it is never cut.
   bool Text(MutableTextField field, size_t maxUnits) {
-    const size_t reach = std::min(static_cast<size_t>(m_end - m_p), maxUnits + 1);
-    const size_t length = gad::FindFirstOf<gad::kFieldEnd>(m_p, reach);
+    // Every field has room for its longest text and a NUL, so the copy,
+    // which may fill all `reach` units, stays inside it.
+    const size_t reach = std::min({static_cast<size_t>(m_end - m_p), maxUnits + 1, field.units});
+    const size_t length = gad::CopyUpToFirstOf<gad::kFieldEnd>(m_p, reach, field.p);
     if (length == reach) return false;
     // The whole field is written, the text and NULs after it (as SetText
     // does), so the record needs no clearing beforehand.
-    std::memcpy(field.p, m_p, 2 * length);
     std::memset(field.p + 2 * length, 0, 2 * (field.units - length));
     m_p += length + 1;
     return true;
@@ -132,15 +133,15 @@ bool ReadGroup(CRecordCursor& c, CAbifMyFaxGroupData& g) {
 // Reads a record with `read` and adds it to `list` as CAbifData::AddMyFax
 // would: a malformed record is a format error even where the list is full,
 // a well-formed one beyond the limit stops the read with ABIF_E_LIMIT.
-// Records are built aside, where they are at hand for the many small writes
-// of their fields, and then copied in whole.
+// Records are read straight into the list, where they stay.
 template <typename Record>
 uint32_t ReadInto(CArray2<Record>& list, CRecordCursor& c, bool (*read)(CRecordCursor&, Record&)) {
-  Record r;  // every reader fills all of it
-  if (!read(c, r)) return ABIF_E_FORMAT;
-  if (list.IsFull()) return ABIF_E_LIMIT;
-  list.Add(r);
-  return 0;
+  if (list.IsFull()) {
+    // Read aside only to tell a malformed record from one too many.
+    Record r;  // every reader fills all of it
+    return read(c, r) ? ABIF_E_LIMIT : ABIF_E_FORMAT;
+  }
+  return list.AddFilledBy([&](Record& r) { return read(c, r); }) ? 0 : ABIF_E_FORMAT;
 }
 
 }  // namespace

@@ -42,6 +42,20 @@ class CArray2 {
     m_bSorted = false;
   }
 
+  // Appends a record that `fill` writes in place, every byte of it, and
+  // returns what `fill` returned; when that is false, the list holds what it
+  // held before. Readers thus write each record once, where it stays.
+  template <typename Fill>
+  bool AddFilledBy(Fill&& fill) {
+    Record& r = m_records.emplace_back();  // not cleared: `fill` writes it whole
+    if (!fill(r)) {
+      m_records.pop_back();
+      return false;
+    }
+    m_bSorted = false;
+    return true;
+  }
+
   // Appends `count` records in turn until the limit is reached.
   uint32_t AddRecords(int32_t count, const Record* records) {
     if (records == nullptr) return ABIF_E_NULL;

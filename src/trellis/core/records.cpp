@@ -3,18 +3,41 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace trellis {
 
-size_t CopyText(TextField field, char16_t* out) {
+namespace {
+
+// The units of a field's text: up to its first NUL, or the whole field.
+// An import that finds the list full takes the texts of every row it
+// leaves out, so eight units are looked at a time.
+size_t TextUnits(TextField field) {
   size_t n = 0;
+#if defined(__SSE2__)
+  for (; n + 8 <= field.units; n += 8) {
+    const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(field.p + 2 * n));
+    if (const int nul = _mm_movemask_epi8(_mm_cmpeq_epi16(units, _mm_setzero_si128()))) {
+      return n + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(nul))) / 2;
+    }
+  }
+#endif
   while (n < field.units && field.At(n) != 0) ++n;
+  return n;
+}
+
+}  // namespace
+
+size_t CopyText(TextField field, char16_t* out) {
+  const size_t n = TextUnits(field);
   if (n) std::memcpy(out, field.p, 2 * n);
   return n;
 }
 
 std::u16string GetText(TextField field) {
-  size_t n = 0;
-  while (n < field.units && field.At(n) != 0) ++n;
+  const size_t n = TextUnits(field);
   std::u16string out(n, u'\0');
   if (n) std::memcpy(out.data(), field.p, 2 * n);
   return out;
@@ -129,14 +152,47 @@ int RecordTraits<CAbifEMailBodyData>::Compare(const CAbifEMailBodyData& a, const
   return CompareText(TRELLIS_TEXT(a, szBody), TRELLIS_TEXT(b, szBody));
 }
 
+namespace {
+
+// Whether the `n` 16-bit numbers at `p` (host order, any alignment) ascend.
+// A full book has some fifteen thousand members to look at on each read.
+bool Ascending(const unsigned char* p, size_t n) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  if (n > 8) {
+    // Eight numbers beside their successors at a time: the saturating
+    // difference is nonzero exactly where a number exceeds the next.
+    auto descents = [p](size_t at) {
+      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * at));
+      const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 2 * at + 2));
+      return _mm_subs_epu16(here, next);
+    };
+    __m128i any = _mm_setzero_si128();
+    for (; i + 9 <= n; i += 8) any = _mm_or_si128(any, descents(i));
+    // The last pairs once more, overlapping those already looked at.
+    if (i + 1 < n) any = _mm_or_si128(any, descents(n - 9));
+    return _mm_movemask_epi8(_mm_cmpeq_epi16(any, _mm_setzero_si128())) == 0xFFFF;
+  }
+#endif
+  for (; i + 1 < n; ++i) {
+    if (LoadField<uint16_t>(p + 2 * i) > LoadField<uint16_t>(p + 2 * i + 2)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 template <typename Record>
 void SortMembers(Record& r) {
   const int n = MemberCountInArray(r);
+  auto* array = reinterpret_cast<unsigned char*>(&r) + offsetof(Record, awMember);
+  // Groups mostly come with their members in order (every writer of ours
+  // sorts them): then a look is all.
+  if (Ascending(array, static_cast<size_t>(n))) return;
   uint16_t members[RecordTraits<Record>::kMemberCapacity];
-  for (int i = 0; i < n; ++i) members[i] = GetMember(r, i);
-  if (std::is_sorted(members, members + n)) return;
+  std::memcpy(members, array, 2 * static_cast<size_t>(n));
   std::sort(members, members + n);
-  for (int i = 0; i < n; ++i) SetMember(r, i, members[i]);
+  std::memcpy(array, members, 2 * static_cast<size_t>(n));
 }
 
 template void SortMembers(CAbifMyFaxGroupData&);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "testing/test_records.h"
 
 namespace trellis {
@@ -89,6 +92,35 @@ TEST(RecordOrder, GroupClaimingMoreMembersThanItsArrayIsComparedSafely) {
   EXPECT_EQ(Cmp(a, b), 0);
   SortMembers(a);  // must not walk past the ten-element array
   EXPECT_EQ(GetMember(a, 0), 0);
+}
+
+// Members in order are left as they are; one out of place anywhere (the
+// order is looked at eight pairs at a time) is sorted, and only the counted
+// members are.
+TEST(RecordOrder, MembersAreSortedWhereverOneIsOutOfPlace) {
+  for (int n = 0; n <= 30; ++n) {
+    for (int swap = -1; swap + 1 < n; ++swap) {
+      std::vector<uint16_t> members;
+      for (int i = 0; i < n; ++i) members.push_back(static_cast<uint16_t>(1000 + 7 * i));
+      if (swap >= 0) std::swap(members[static_cast<size_t>(swap)], members[static_cast<size_t>(swap) + 1]);
+      auto g = Zeroed<CAbifMyFaxGroupData>();
+      StoreField<uint16_t>(reinterpret_cast<char*>(&g) + offsetof(CAbifMyFaxGroupData, wMemberCount),
+                           static_cast<uint16_t>(n));
+      for (int i = 0; i < n; ++i) SetMember(g, i, members[static_cast<size_t>(i)]);
+      for (int i = n; i < 30; ++i) SetMember(g, i, static_cast<uint16_t>(30 - i));  // beyond the count
+      SortMembers(g);
+      std::sort(members.begin(), members.end());
+      for (int i = 0; i < n; ++i) {
+        ASSERT_EQ(GetMember(g, i), members[static_cast<size_t>(i)]) << n << " members, pair " << swap;
+      }
+      for (int i = n; i < 30; ++i) ASSERT_EQ(GetMember(g, i), 30 - i) << n << " members, pair " << swap;
+    }
+  }
+  // Equal neighbours are in order; numbers above 0x7FFF compare unsigned.
+  auto g = MakeGroup<CAbifMyFaxGroupData>(1, u"G", {5, 5, 9, 0x8000, 0xFFFF, 0xFFFF, 1, 2, 3, 4, 6});
+  SortMembers(g);
+  const uint16_t sorted[] = {1, 2, 3, 4, 5, 5, 6, 9, 0x8000, 0xFFFF, 0xFFFF};
+  for (int i = 0; i < 11; ++i) EXPECT_EQ(GetMember(g, i), sorted[i]);
 }
 
 TEST(RecordText, SetTextCutsToFieldAndClearsTheRest) {

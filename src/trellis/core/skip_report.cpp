@@ -20,10 +20,6 @@ std::u16string Example(const CSkippedView& entry) {
   return entry.name.empty() ? std::u16string(u"(no name)") : std::u16string(entry.name);
 }
 
-// Texts are kept in blocks of this many units (a longer text gets one of
-// its own).
-constexpr size_t kTextBlock = size_t{1} << 14;
-
 }  // namespace
 
 void CSkipReport::Skipped(const CSkippedView& entry) {
@@ -53,39 +49,13 @@ void CSkipList::Restart() {
   m_stored.clear();
   m_items.Clear();
   m_last.Clear();
-  m_blocks.clear();
-  m_nBlockSize = m_nFree = 0;
-}
-
-char16_t* CSkipList::Room(size_t units) {
-  if (units > m_nFree) {
-    const size_t size = std::max(units, kTextBlock);
-    m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(size));
-    m_nFree = size;
-    m_nBlockSize = size;
-  }
-  char16_t* p = m_blocks.back().get() + (m_nBlockSize - m_nFree);
-  m_nFree -= units;
-  return p;
-}
-
-CSkipList::CItem CSkipList::Keep(const CSkippedView& entry) {
-  // Texts beyond 32 bits of units cannot come from one row or contact.
-  const auto nameUnits = static_cast<uint32_t>(std::min<size_t>(entry.name.size(), UINT32_MAX - 1));
-  const auto valueUnits = static_cast<uint32_t>(std::min<size_t>(entry.value.size(), UINT32_MAX - 1));
-  char16_t* p = Room(size_t{nameUnits} + valueUnits + 2);
-  std::copy_n(entry.name.data(), nameUnits, p);
-  p[nameUnits] = 0;
-  std::copy_n(entry.value.data(), valueUnits, p + nameUnits + 1);
-  p[nameUnits + 1 + valueUnits] = 0;
-  return {entry.position, entry.reason, entry.bRow, p, nameUnits, valueUnits};
 }
 
 void CSkipList::Skipped(const CSkippedView& entry) {
   if (m_bCountOnly) {
     ++m_nCounted;
   } else {
-    m_items.Add(Keep(entry));
+    m_items.Add(entry);
   }
 }
 
@@ -93,14 +63,17 @@ void CSkipList::SkippedLast(const CSkippedView& entry) {
   if (m_bCountOnly) {
     ++m_nCounted;
   } else {
-    m_last.Add(Keep(entry));
+    m_last.Add(entry);
   }
 }
 
 CSkippedView CSkipList::At(size_t i) const {
-  const CItem& item = i < m_items.Count() ? m_items[i] : m_last[i - m_items.Count()];
-  return {item.reason, item.position, item.bRow, std::u16string_view(item.name, item.nameUnits),
-          std::u16string_view(item.name + item.nameUnits + 1, item.valueUnits)};
+  return i < m_items.Count() ? m_items.At(i) : m_last.At(i - m_items.Count());
+}
+
+void CSkipList::ForEach(const std::function<void(const CSkippedView&)>& visit) const {
+  m_items.ForEach(visit);
+  m_last.ForEach(visit);
 }
 
 CSkipReportScope::CSkipReportScope(IImportListener& listener) : m_pPrevious(t_active) { t_active = &listener; }
@@ -126,6 +99,8 @@ void NoteSkipped(const CSkippedView& entry) {
 void NoteSkippedLast(const CSkippedView& entry) {
   if (t_active != nullptr) t_active->SkippedLast(entry);
 }
+
+CSkipNotes::CSkipNotes() : m_pListener(t_active), m_bTexts(t_active != nullptr && t_active->WantsTexts()) {}
 
 bool SkipTextsAreNoted() { return t_active != nullptr && t_active->WantsTexts(); }
 

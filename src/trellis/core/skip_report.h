@@ -5,10 +5,13 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "trellis/core/skip_stream.h"
 
 namespace trellis {
 
@@ -79,6 +82,33 @@ bool SkipsAreNoted();
 // Whether the one who listens keeps the texts of the entries.
 bool SkipTextsAreNoted();
 
+// The listener active on this thread when it is made, looked up once, for
+// a reader that tells it of every row of a large file (the thread's
+// listener is a lookup of thread-local storage each time).
+class CSkipNotes {
+ public:
+  CSkipNotes();
+  void Met() const {
+    if (m_pListener != nullptr) m_pListener->Met();
+  }
+  void Stored(int64_t position) const {
+    if (m_pListener != nullptr) m_pListener->Stored(position);
+  }
+  void Skipped(const CSkippedView& entry) const {
+    if (m_pListener != nullptr) m_pListener->Skipped(entry);
+  }
+  void SkippedLast(const CSkippedView& entry) const {
+    if (m_pListener != nullptr) m_pListener->SkippedLast(entry);
+  }
+  // As SkipsAreNoted and SkipTextsAreNoted.
+  bool Noted() const { return m_pListener != nullptr; }
+  bool TextsNoted() const { return m_bTexts; }
+
+ private:
+  IImportListener* m_pListener;
+  bool m_bTexts;
+};
+
 // Per reason, how many entries were left out and the first of them as a
 // person reads it ("row 3: Ann Lee, 12a4", or a contact's name).
 class CSkipReport : public IImportListener {
@@ -105,8 +135,7 @@ class CSkipReport : public IImportListener {
 // Every entry in the order it was left out, with what was read and stored:
 // the report of the companion interface's imports. A large import may
 // leave out hundreds of thousands of rows (those a full list has no room
-// for), so the entries are kept compactly, their texts side by side in
-// blocks that never move.
+// for), so the entries are kept compactly (skip_stream.h).
 class CSkipList : public IImportListener {
  public:
   CSkipList();
@@ -132,54 +161,20 @@ class CSkipList : public IImportListener {
   size_t Count() const { return m_nCounted + m_items.Count() + m_last.Count(); }
   // Those kept (all but the ones only counted), in the order told, those
   // told as last at the end; i below Count() when none were only counted.
-  // The texts of an entry end with a NUL and live as long as the list.
+  // The texts of an entry end with a NUL and live until the next At or
+  // ForEach.
   CSkippedView At(size_t i) const;
+  // Each of those kept in that order, faster than At for all; the texts,
+  // each ending with a NUL, live during the call.
+  void ForEach(const std::function<void(const CSkippedView&)>& visit) const;
 
  private:
-  struct CItem {
-    int64_t position;
-    uint32_t reason;
-    bool bRow;
-    const char16_t* name;  // followed by its NUL, then the value and its NUL
-    uint32_t nameUnits;
-    uint32_t valueUnits;
-  };
-  // Items in blocks that are never moved: a list that grows by copying
-  // would touch every item twice more.
-  class CItems {
-   public:
-    size_t Count() const { return m_nCount; }
-    const CItem& operator[](size_t i) const { return m_blocks[i / kBlock][i % kBlock]; }
-    void Add(const CItem& item) {
-      if (m_nCount % kBlock == 0 && m_nCount / kBlock == m_blocks.size()) {
-        m_blocks.push_back(std::make_unique_for_overwrite<CItem[]>(kBlock));
-      }
-      m_blocks[m_nCount / kBlock][m_nCount % kBlock] = item;
-      ++m_nCount;
-    }
-    void Clear() {
-      m_blocks.clear();
-      m_nCount = 0;
-    }
-
-   private:
-    static constexpr size_t kBlock = 1024;
-    std::vector<std::unique_ptr<CItem[]>> m_blocks;
-    size_t m_nCount = 0;
-  };
-
-  CItem Keep(const CSkippedView& entry);
-  char16_t* Room(size_t units);
-
   int64_t m_nMet = 0;
   bool m_bCountOnly = false;
   size_t m_nCounted = 0;  // entries only counted
   std::vector<int64_t> m_stored;
-  CItems m_items;
-  CItems m_last;
-  std::vector<std::unique_ptr<char16_t[]>> m_blocks;
-  size_t m_nBlockSize = 0;  // units of the last block
-  size_t m_nFree = 0;       // of them still unused, at its end
+  CSkipStream m_items;
+  CSkipStream m_last;
 };
 
 }  // namespace trellis

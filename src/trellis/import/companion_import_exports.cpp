@@ -42,13 +42,12 @@ void Tell(TrellisImportReport* report, CSkipList& list, int64_t imported) {
   report->skipped = Clamped(static_cast<int64_t>(list.Count()));
   if (report->onSkipped == nullptr) return;
   try {
-    for (size_t i = 0; i < list.Count(); ++i) {
-      // The list keeps each text with its NUL.
-      const trellis::CSkippedView e = list.At(i);
+    list.ForEach([&](const trellis::CSkippedView& e) {
+      // The list hands each text out with its NUL.
       const TrellisSkippedEntry entry{sizeof(TrellisSkippedEntry), e.reason, Clamped(e.position), e.name.data(),
                                       e.value.data()};
       report->onSkipped(report->context, &entry);
-    }
+    });
   } catch (...) {
   }
 }

@@ -93,7 +93,7 @@ class CRowImporter {
   // One row that is not blank: the bytes of each slot's column, empty when
   // the slot has none or the row is too short for it.
   void Import(int64_t rowNumber, const std::string_view* slots) {
-    NoteMet();
+    m_notes.Met();
     // Slots 0 and 1 must name columns of the row that hold some text.
     if (slots[0].empty() || slots[1].empty()) {
       NoteRowSkipped(TRELLIS_REASON_COLUMN_MISSING, rowNumber, slots[0], slots[1]);
@@ -111,16 +111,16 @@ class CRowImporter {
   // Tells the report of a row left out, with where it is and what it held
   // in the name and number columns.
   void NoteRowSkipped(uint32_t reason, int64_t rowNumber, std::string_view name, std::string_view number) {
-    if (!SkipsAreNoted()) return;
-    if (!SkipTextsAreNoted()) {
-      NoteSkipped(CSkippedView{reason, rowNumber, true, {}, {}});
+    if (!m_notes.Noted()) return;
+    if (!m_notes.TextsNoted()) {
+      m_notes.Skipped(CSkippedView{reason, rowNumber, true, {}, {}});
       return;
     }
     m_name.clear();
     m_number.clear();
     CCSVFile::DecodeField(name, m_name);
     CCSVFile::DecodeField(number, m_number);
-    NoteSkipped(CSkippedView{reason, rowNumber, true, m_name, m_number});
+    m_notes.Skipped(CSkippedView{reason, rowNumber, true, m_name, m_number});
   }
 
   // Stores the record, or tells the report why the row was left out.
@@ -133,16 +133,16 @@ class CRowImporter {
     }
     CArray2<Record>& list = m_target.List<Record>();
     if (list.GetCount() >= m_nRoom || list.IsFull()) {
-      if (SkipTextsAreNoted()) {
-        TellListFull(r, rowNumber, true, [](const CSkippedView& e) { NoteSkippedLast(e); });
-      } else if (SkipsAreNoted()) {
-        NoteSkippedLast(CSkippedView{TRELLIS_REASON_LIST_FULL, rowNumber, true, {}, {}});
+      if (m_notes.TextsNoted()) {
+        TellListFull(r, rowNumber, true, [this](const CSkippedView& e) { m_notes.SkippedLast(e); });
+      } else if (m_notes.Noted()) {
+        m_notes.SkippedLast(CSkippedView{TRELLIS_REASON_LIST_FULL, rowNumber, true, {}, {}});
       }
       return;
     }
     list.Add(r);
     complete(list.ElementAt(list.GetCount() - 1));
-    NoteStored(rowNumber);
+    m_notes.Stored(rowNumber);
   }
   template <typename Record>
   void Place(Record& r, uint32_t fault, int64_t rowNumber, const std::string_view* slots) {
@@ -162,11 +162,13 @@ class CRowImporter {
     if (kCompanyChecked) Fill(TRELLIS_MUTABLE_TEXT(r, szCompanyName), slots[2]);
     if (kNoteChecked) Fill(TRELLIS_MUTABLE_TEXT(r, szNote), slots[3]);
     r.byCommMode = m_columns.anColumn[4] >= 0 ? static_cast<uint8_t>(ParseDecimal(slots[4]) & 0xFF) : 0;
-    StoreField<int64_t>(reinterpret_cast<unsigned char*>(&r) + offsetof(CAbifMyFaxData, tRegistered),
-                        static_cast<int64_t>(platform::WallClock()));
+    // The check reads no time, and a record left out needs none: the clock
+    // is read for the records kept only.
     Place(r, PcFaxCheckFault(r), rowNumber, slots, [slots](CAbifMyFaxData& kept) {
       if (!kCompanyChecked) Fill(TRELLIS_MUTABLE_TEXT(kept, szCompanyName), slots[2]);
       if (!kNoteChecked) Fill(TRELLIS_MUTABLE_TEXT(kept, szNote), slots[3]);
+      StoreField<int64_t>(reinterpret_cast<unsigned char*>(&kept) + offsetof(CAbifMyFaxData, tRegistered),
+                          static_cast<int64_t>(platform::WallClock()));
     });
   }
 
@@ -198,6 +200,7 @@ class CRowImporter {
   CAbifFaxData m_fax = ZeroRecord<CAbifFaxData>();
   CAbifEMailData m_eMail = ZeroRecord<CAbifEMailData>();
   std::u16string m_name, m_number;  // the texts of a row left out
+  const CSkipNotes m_notes;         // the listener of the import's thread
 };
 
 // Reads every record to the end of the file and hands each row that is
