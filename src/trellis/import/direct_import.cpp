@@ -19,17 +19,6 @@ namespace trellis {
 
 namespace {
 
-// What stands at a path an import is asked to read: 0 for a file, else the
-// code the caller gets. Folders, devices and pipes hold no addresses, and
-// reading a pipe could wait for a writer that never comes.
-uint32_t CheckSourceFile(const std::string& path) {
-  switch (platform::GetPathKind(path)) {
-    case platform::PathKind::file: return 0;
-    case platform::PathKind::missing: return platform::kErrorFileNotFound;
-    default: return platform::kErrorAccessDenied;
-  }
-}
-
 // Texts of a record for an entry that did not fit its list.
 template <typename Record>
 CSkippedEntry ListFull(const Record& record, int64_t position, bool row, uint32_t valueField) {
@@ -63,6 +52,16 @@ void MoveWithinLimit(CImportOutcome& outcome, CArray2<Record>& to, uint32_t valu
 
 }  // namespace
 
+// Folders, devices and pipes hold no addresses, and reading a pipe could
+// wait for a writer that never comes.
+uint32_t CheckSourceFile(const std::string& path) {
+  switch (platform::GetPathKind(path)) {
+    case platform::PathKind::file: return 0;
+    case platform::PathKind::missing: return platform::kErrorFileNotFound;
+    default: return platform::kErrorAccessDenied;
+  }
+}
+
 CImportOutcome::CImportOutcome() {
   records.ForEachList([](auto& list) { list.m_nLimit = kNoLimit; });
 }
@@ -72,8 +71,8 @@ bool IsSingleDestination(uint32_t destination) {
          destination == IMPORT_DEST_EMAIL;
 }
 
-uint32_t ImportCsvRows(CCSVFile& file, uint32_t destination, const CCsvImportOptions& options,
-                       CImportOutcome& outcome, int64_t expectedRows) {
+uint32_t ImportCsvRows(CCSVFile& file, uint32_t destination, const CCsvImportOptions& options, CImportOutcome& outcome,
+                       int64_t expectedRows) {
   CSkipReportScope scope(outcome.report);
   outcome.bRows = true;
   file.SetSeparator(options.separator);
@@ -136,8 +135,8 @@ uint32_t ImportVCardFile(const std::string& path, const std::vector<std::u16stri
   return ImportContactBook(std::move(book), names, destination, outcome);
 }
 
-uint32_t ImportThunderbirdFile(const std::string& given, const std::vector<std::u16string>* names,
-                               uint32_t destination, CImportOutcome& outcome) {
+uint32_t ImportThunderbirdFile(const std::string& given, const std::vector<std::u16string>* names, uint32_t destination,
+                               CImportOutcome& outcome) {
   const std::string path = given.empty() ? FindThunderbirdAddressBook() : given;
   if (path.empty()) return platform::kErrorFileNotFound;
   if (const uint32_t rc = CheckSourceFile(path)) return rc;
@@ -145,8 +144,8 @@ uint32_t ImportThunderbirdFile(const std::string& given, const std::vector<std::
     // What keeps the file from being read is told as such, not as a file
     // that is no address book.
     platform::CFile probe;
-    if (const uint32_t rc = probe.Open(path, platform::Access::read, platform::Share::denyNone,
-                                       platform::Disposition::openExisting)) {
+    if (const uint32_t rc =
+            probe.Open(path, platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting)) {
       return rc;
     }
   }

@@ -6,15 +6,17 @@
 // Trellis_ImportCsv and Trellis_ImportContacts. The sources: CSV rows of
 // every kind, the cards that phones, mail programs and web address books
 // write, and a Thunderbird address book.
+#include <QApplication>
+#include <QPushButton>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTreeView>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 
+#include "platform/text.h"
 #include "testing/real_input.h"
 #include "testing/scoped_clock.h"
 #include "testing/test_folder.h"
@@ -22,6 +24,7 @@
 #include "trellis/core/records.h"
 #include "trellis/import/wizard_test_support.h"
 #include "trellis/l10n/clang_id.h"
+#include "trellis/sources/sources_test_support.h"
 #include "trellis/sources/vcard_contacts.h"
 
 namespace trellis::import_equivalence {
@@ -153,8 +156,7 @@ Outcome ThroughTheWizard(uint32_t sourceType, const std::u16string& path, uint32
       .Then(chooserTemplate, choose)
       .Then(kWizardSheet, [&](QWidget* sheet) { ASSERT_TRUE(Click(SheetButton(sheet, ID_WIZFINISH))); });
   Outcome out = RunImport(destination, [&](void* book, TrellisImportReport* report) {
-    return script.Run(
-        [&] { return Trellis_RunImportWizard(sourceType, path.c_str(), destination, book, 0, report); });
+    return script.Run([&] { return Trellis_RunImportWizard(sourceType, path.c_str(), destination, book, 0, report); });
   });
   EXPECT_TRUE(script.Finished()) << script.Unexpected().join(",").toStdString();
   return out;
@@ -261,8 +263,7 @@ TEST_F(ImportEquivalenceTest, TheCardsOfPhonesMailProgramsAndWebAddressBooks) {
       SCOPED_TRACE(file.filename().string() + " to " + std::to_string(destination));
       const std::u16string path = platform::Utf8ToUtf16(file.string());
       const Outcome wizard = ThroughTheWizard(
-          IMPORT_SRC_WAB, path, destination, nullptr, [&](QWidget* d) { ChooseEntries(d, names); },
-          IDD_ADDRESS_SELECT);
+          IMPORT_SRC_WAB, path, destination, nullptr, [&](QWidget* d) { ChooseEntries(d, names); }, IDD_ADDRESS_SELECT);
       const Outcome direct = RunImport(destination, [&](void* book, TrellisImportReport* report) {
         return Trellis_ImportContacts(TRELLIS_SOURCE_VCARD, path.c_str(), nullptr, destination, book, report);
       });
