@@ -84,15 +84,21 @@ CTextVerdict CheckImport(const CFieldRule& rule, std::u16string_view text) {
 
 bool IsInCharClass(uint32_t charClass, char16_t c) {
   switch (charClass) {
-    case TRELLIS_CHARS_ANY: return true;
-    case TRELLIS_CHARS_TEXT: return !IsControl(c);
-    case TRELLIS_CHARS_MULTILINE: return !IsControl(c) || c == u'\t' || c == u'\r' || c == u'\n';
-    case TRELLIS_CHARS_DIALABLE: return IsDigit(c) || c == u'*' || c == u'#' || c == u':' || c == u'=' || c == u'-';
+    case TRELLIS_CHARS_ANY:
+      return true;
+    case TRELLIS_CHARS_TEXT:
+      return !IsControl(c);
+    case TRELLIS_CHARS_MULTILINE:
+      return !IsControl(c) || c == u'\t' || c == u'\r' || c == u'\n';
+    case TRELLIS_CHARS_DIALABLE:
+      return IsDigit(c) || c == u'*' || c == u'#' || c == u':' || c == u'=' || c == u'-';
     case TRELLIS_CHARS_EMAIL:
       return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || IsDigit(c) || c == u'@' || c == u'.' ||
              c == u'-' || c == u'_';
-    case TRELLIS_CHARS_ASCII: return c >= 32 && c <= 126;
-    default: return false;
+    case TRELLIS_CHARS_ASCII:
+      return c >= 32 && c <= 126;
+    default:
+      return false;
   }
 }
 
@@ -166,8 +172,7 @@ struct CReasonText {
   const char* utf8;
 };
 
-#define TRELLIS_REASON(code, text) \
-  { code, u"" text, text }
+#define TRELLIS_REASON(code, text) {code, u"" text, text}
 constexpr CReasonText kReasonTexts[] = {
     TRELLIS_REASON(TRELLIS_REASON_NONE, "no fault"),
     TRELLIS_REASON(TRELLIS_REASON_NO_NAME, "no name"),

@@ -71,8 +71,8 @@ bool IsSingleDestination(uint32_t destination) {
          destination == IMPORT_DEST_EMAIL;
 }
 
-uint32_t ImportCsvRows(CCSVFile& file, uint32_t destination, const CCsvImportOptions& options, CImportOutcome& outcome,
-                       int64_t expectedRows) {
+uint32_t ImportCsvRows(CCSVFile& file, uint32_t destination, const CCsvImportOptions& options,
+                       CImportOutcome& outcome, int64_t expectedRows) {
   CSkipReportScope scope(outcome.report);
   outcome.bRows = true;
   file.SetSeparator(options.separator);
@@ -135,8 +135,8 @@ uint32_t ImportVCardFile(const std::string& path, const std::vector<std::u16stri
   return ImportContactBook(std::move(book), names, destination, outcome);
 }
 
-uint32_t ImportThunderbirdFile(const std::string& given, const std::vector<std::u16string>* names, uint32_t destination,
-                               CImportOutcome& outcome) {
+uint32_t ImportThunderbirdFile(const std::string& given, const std::vector<std::u16string>* names,
+                               uint32_t destination, CImportOutcome& outcome) {
   const std::string path = given.empty() ? FindThunderbirdAddressBook() : given;
   if (path.empty()) return platform::kErrorFileNotFound;
   if (const uint32_t rc = CheckSourceFile(path)) return rc;
@@ -144,8 +144,8 @@ uint32_t ImportThunderbirdFile(const std::string& given, const std::vector<std::
     // What keeps the file from being read is told as such, not as a file
     // that is no address book.
     platform::CFile probe;
-    if (const uint32_t rc =
-            probe.Open(path, platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting)) {
+    if (const uint32_t rc = probe.Open(path, platform::Access::read, platform::Share::denyNone,
+                                       platform::Disposition::openExisting)) {
       return rc;
     }
   }

@@ -54,8 +54,8 @@ bool IsSingleDestination(uint32_t destination);
 // as the wizard reads), TRELLIS_E_OPTION (a charset iconv does not know) or
 // ABIF_E_MEMORY; a read error raises the file's exception.
 // `expectedRows`, when above 0, is how many rows the lists make room for.
-uint32_t ImportCsvRows(CCSVFile& file, uint32_t destination, const CCsvImportOptions& options, CImportOutcome& outcome,
-                       int64_t expectedRows = 0);
+uint32_t ImportCsvRows(CCSVFile& file, uint32_t destination, const CCsvImportOptions& options,
+                       CImportOutcome& outcome, int64_t expectedRows = 0);
 // The same for the file at `path`: 0 or also the file's Windows error code
 // (5 for a folder, a device or a pipe).
 uint32_t ImportCsvFile(std::u16string_view path, uint32_t destination, const CCsvImportOptions& options,
@@ -77,8 +77,8 @@ uint32_t ImportVCardBytes(std::string_view bytes, const std::string& path, const
 // Returns 0, 2 when there is no such file (or no profile with a book), 5
 // when it is no file, ABIF_E_FORMAT when it is no address book, or
 // ABIF_E_FAIL without the reader.
-uint32_t ImportThunderbirdFile(const std::string& path, const std::vector<std::u16string>* names, uint32_t destination,
-                               CImportOutcome& outcome);
+uint32_t ImportThunderbirdFile(const std::string& path, const std::vector<std::u16string>* names,
+                               uint32_t destination, CImportOutcome& outcome);
 
 // Replaces the content of `book` with the outcome's records, as many as the
 // destination's list of `book` takes; the rest are added to the report as

@@ -6,11 +6,11 @@
 // Trellis_ImportCsv and Trellis_ImportContacts. The sources: CSV rows of
 // every kind, the cards that phones, mail programs and web address books
 // write, and a Thunderbird address book.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTreeView>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -156,7 +156,8 @@ Outcome ThroughTheWizard(uint32_t sourceType, const std::u16string& path, uint32
       .Then(chooserTemplate, choose)
       .Then(kWizardSheet, [&](QWidget* sheet) { ASSERT_TRUE(Click(SheetButton(sheet, ID_WIZFINISH))); });
   Outcome out = RunImport(destination, [&](void* book, TrellisImportReport* report) {
-    return script.Run([&] { return Trellis_RunImportWizard(sourceType, path.c_str(), destination, book, 0, report); });
+    return script.Run(
+        [&] { return Trellis_RunImportWizard(sourceType, path.c_str(), destination, book, 0, report); });
   });
   EXPECT_TRUE(script.Finished()) << script.Unexpected().join(",").toStdString();
   return out;
@@ -263,7 +264,8 @@ TEST_F(ImportEquivalenceTest, TheCardsOfPhonesMailProgramsAndWebAddressBooks) {
       SCOPED_TRACE(file.filename().string() + " to " + std::to_string(destination));
       const std::u16string path = platform::Utf8ToUtf16(file.string());
       const Outcome wizard = ThroughTheWizard(
-          IMPORT_SRC_WAB, path, destination, nullptr, [&](QWidget* d) { ChooseEntries(d, names); }, IDD_ADDRESS_SELECT);
+          IMPORT_SRC_WAB, path, destination, nullptr, [&](QWidget* d) { ChooseEntries(d, names); },
+          IDD_ADDRESS_SELECT);
       const Outcome direct = RunImport(destination, [&](void* book, TrellisImportReport* report) {
         return Trellis_ImportContacts(TRELLIS_SOURCE_VCARD, path.c_str(), nullptr, destination, book, report);
       });
