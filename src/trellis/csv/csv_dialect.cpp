@@ -202,6 +202,15 @@ uint32_t FindCsvDialectOfFile(const std::string& path, const CCsvDialectChoice& 
   return 0;
 }
 
+char16_t FindWizardCsvSeparator(const std::string& path) {
+  CCsvDialectChoice choice;
+  CCsvEncoding wizard;
+  wizard.encoding = CsvReadEncoding::asTheWizard;
+  choice.encoding = wizard;
+  CCsvDialect dialect;
+  return FindCsvDialectOfFile(path, choice, dialect) == 0 ? dialect.separator : u',';
+}
+
 std::string CsvEncodingName(const CCsvEncoding& encoding) {
   switch (encoding.encoding) {
     case CsvReadEncoding::asTheWizard:

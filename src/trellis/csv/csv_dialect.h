@@ -77,6 +77,12 @@ CCsvDialect FindCsvDialect(std::string_view bytes, const CCsvDialectChoice& choi
 // 0 or the Windows error code of the file; raises nothing.
 uint32_t FindCsvDialectOfFile(const std::string& path, const CCsvDialectChoice& choice, CCsvDialect& dialect);
 
+// The separator the wizard reads the file at `path` with: found from its
+// first lines read in the wizard's encoding (UTF-8 after its mark, else the
+// ANSI code page); a comma when the file cannot be read here (the reading
+// itself then tells why).
+char16_t FindWizardCsvSeparator(const std::string& path);
+
 // How the encoding reads for people: "UTF-8", "UTF-16LE", "WINDOWS-1252".
 std::string CsvEncodingName(const CCsvEncoding& encoding);
 

@@ -232,6 +232,44 @@ TEST_F(ImportEquivalenceTest, CsvRowsForEveryDestination) {
   }
 }
 
+// `csv` with another separator between its fields; commas inside quotes stay.
+std::string WithSeparator(std::string_view csv, char separator) {
+  std::string out;
+  bool quoted = false;
+  for (char c : csv) {
+    if (c == '"') quoted = !quoted;
+    out.push_back(c == ',' && !quoted ? separator : c);
+  }
+  return out;
+}
+
+// A spreadsheet of a language with decimal commas saves semicolons, and the
+// wizard reads them as it reads commas; so it does tabs.
+TEST_F(ImportEquivalenceTest, SemicolonAndTabFilesReadAsTheirCommaFile) {
+  m_folder.Write("rows.csv", kEveryKindOfRow);
+  TrellisCsvOptions options{};
+  options.cbSize = sizeof options;
+  options.flags = TRELLIS_CSV_TITLE_ROW;
+  const int32_t columns[] = {0, 1, 2, 3, -1};
+  std::copy(std::begin(columns), std::end(columns), options.columns);
+  const Outcome comma = RunImport(IMPORT_DEST_PCFAX, [&](void* book, TrellisImportReport* report) {
+    return Trellis_ImportCsv(Path("rows.csv").c_str(), &options, IMPORT_DEST_PCFAX, book, report);
+  });
+  for (const char separator : {';', '\t'}) {
+    SCOPED_TRACE(static_cast<int>(separator));
+    m_folder.Write("other.csv", WithSeparator(kEveryKindOfRow, separator));
+    TrellisCsvOptions found = options;
+    found.flags |= TRELLIS_CSV_FIND_SEPARATOR;
+    const Outcome wizard = ThroughTheWizard(IMPORT_SRC_CSV, Path("other.csv"), IMPORT_DEST_PCFAX, &found,
+                                            ChooseEveryRow, IDD_SELECT_RECORDS);
+    const Outcome direct = RunImport(IMPORT_DEST_PCFAX, [&](void* book, TrellisImportReport* report) {
+      return Trellis_ImportCsv(Path("other.csv").c_str(), &found, IMPORT_DEST_PCFAX, book, report);
+    });
+    ExpectSame(wizard, direct);
+    ExpectSame(comma, direct);
+  }
+}
+
 // The names of a vCard file's contacts in the file's order, as a person
 // finds them in the address dialog and takes them one after the other.
 std::vector<std::u16string> OfferedNames(const std::string& bytes) {
