@@ -258,9 +258,14 @@ typedef struct TrellisSkippedEntry {
 } TrellisSkippedEntry;
 
 typedef void (*TrellisSkipCallback)(void* context, const TrellisSkippedEntry* entry);
+/* Record `index` of the destination's list came from the row or contact at
+ * `position` (as TrellisSkippedEntry.position counts them; 0 when it is not
+ * known: the records a person chose in the wizard). */
+typedef void (*TrellisImportedCallback)(void* context, int32_t index, int32_t position);
 
 typedef struct TrellisImportReport {
-    uint32_t cbSize;                 /* in: sizeof(TrellisImportReport) */
+    uint32_t cbSize;                 /* in: sizeof(TrellisImportReport), or
+                                        TRELLIS_IMPORT_REPORT_V1_SIZE for version 1 */
     TrellisSkipCallback onSkipped;   /* in, may be null: called once per entry left out, after
                                         the import and only when its result is 0, in the order
                                         the import met them; those the book's list had no room
@@ -271,7 +276,13 @@ typedef struct TrellisImportReport {
                                         contacts read */
     int32_t imported;                /* out: records put into the book */
     int32_t skipped;                 /* out: entries left out (onSkipped was called as often) */
+    /* ---- version 2 ---- */
+    TrellisImportedCallback onImported;  /* in, may be null: called once per record put into the
+                                            book, in the list's order, after onSkipped */
 } TrellisImportReport;
+
+/* The size of version 1 of TrellisImportReport, which ended with `skipped`. */
+#define TRELLIS_IMPORT_REPORT_V1_SIZE ((uint32_t)offsetof(TrellisImportReport, onImported))
 
 /* CSV columns: TrellisCsvOptions.columns[] is indexed by these. */
 #define TRELLIS_CSV_NAME       0  /* szName; required */

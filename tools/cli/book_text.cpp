@@ -485,13 +485,13 @@ void NoneAsEmpty(void* book, const std::set<std::string>& keys) {
   }
 }
 
-void PrintBookTable(void* book, std::FILE* out) {
+void PrintBookTable(void* book, std::FILE* out, const std::set<std::string>& only) {
   auto line = [out](const Record& r, const Kind& kind, const std::string& detail) {
     std::fprintf(out, "  %5d  %s  %s\n", NumberOf(r, kind), PadRight(Shown(r, kind, "name"), 32).c_str(),
                  detail.c_str());
   };
   for (const Kind& kind : Kinds()) {
-    if (!kind.device) continue;
+    if (!kind.device || (!only.empty() && only.count(kind.key) == 0)) continue;
     const std::vector<Record> records = RecordsOf(book, kind);
     if (kind.scalar) {
       const std::string text = records.empty() ? "(none)" : Printable(GetText(records.front(), kind.fields.front()));

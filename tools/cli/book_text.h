@@ -101,7 +101,8 @@ void NoneAsEmpty(void* book, const std::set<std::string>& keys);
 // Tables for the terminal; texts are shown with control characters escaped.
 // The device table leaves out the server entries' further texts, which may
 // hold log-in data.
-void PrintBookTable(void* book, std::FILE* out = stdout);
+// `only` names the device lists shown; empty: every one.
+void PrintBookTable(void* book, std::FILE* out = stdout, const std::set<std::string>& only = {});
 void PrintPcFaxTable(void* book, std::FILE* out = stdout);
 
 }  // namespace cli

@@ -29,7 +29,8 @@ using trellis::CSkippedEntry;
 int32_t Clamped(int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)); }
 
 bool KnownReport(const TrellisImportReport* report) {
-  return report == nullptr || report->cbSize == sizeof(TrellisImportReport);
+  return report == nullptr || report->cbSize == sizeof(TrellisImportReport) ||
+         report->cbSize == TRELLIS_IMPORT_REPORT_V1_SIZE;
 }
 
 // The counts and every entry left out, to the caller. A callback that
@@ -45,6 +46,20 @@ void Tell(TrellisImportReport* report, CSkipList& list, int64_t imported) {
       const TrellisSkippedEntry entry{sizeof(TrellisSkippedEntry), e.reason, Clamped(e.position), e.name.c_str(),
                                       e.value.c_str()};
       report->onSkipped(report->context, &entry);
+    }
+  } catch (...) {
+  }
+}
+
+// Where each record put into the book came from, to a caller of version 2:
+// the records are the first of those stored, in their order. Unknown
+// places (`positions` shorter) are 0.
+void TellImported(TrellisImportReport* report, const std::vector<int64_t>& positions, int64_t imported) {
+  if (report == nullptr || report->cbSize != sizeof(TrellisImportReport) || report->onImported == nullptr) return;
+  try {
+    for (int64_t i = 0; i < imported && i <= INT32_MAX; ++i) {
+      const size_t at = static_cast<size_t>(i);
+      report->onImported(report->context, static_cast<int32_t>(i), at < positions.size() ? Clamped(positions[at]) : 0);
     }
   } catch (...) {
   }
@@ -238,7 +253,10 @@ uint32_t NamesOf(const TrellisContactOptions* in, std::vector<std::u16string>& n
 uint32_t Finish(uint32_t rc, CImportOutcome& outcome, uint32_t destination, trellis::CAbifData& book,
                 TrellisImportReport* report) {
   if (rc == 0) rc = trellis::DeliverImport(outcome, destination, book);
-  if (rc == 0) Tell(report, outcome.report, RecordsOf(book));
+  if (rc == 0) {
+    Tell(report, outcome.report, RecordsOf(book));
+    TellImported(report, outcome.report.StoredPositions(), RecordsOf(book));
+  }
   return rc;
 }
 
@@ -325,7 +343,10 @@ TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t
                                            platform::Utf16Length(sourcePath));
             result = trellis::RunImportWizard(sourceType, path, destination, b, options);
           }
-          if (result == 0) Tell(report, skipped, RecordsOf(b));
+          if (result == 0) {
+            Tell(report, skipped, RecordsOf(b));
+            TellImported(report, {}, RecordsOf(b));
+          }
           return result;
         });
         trellis::g_DumpLog.Result(rc == 0, trellis::LOG_IMP, "Trellis_RunImportWizard: End(0x%x)\n", rc);
