@@ -49,7 +49,10 @@ uint32_t RunImportWizard(uint32_t sourceType, std::u16string_view sourcePath, ui
     mine.m_nLimit = callers.m_nLimit < 0 ? kNoLimit : callers.m_nLimit;
   });
 
-  wizard.DoModal();
+  {
+    CSkipReportScope listening(wizard.m_LeftOut);
+    wizard.DoModal();
+  }
   if (wizard.m_nResult != 0) return wizard.m_nResult;
 
   // The new contents are made complete beside the caller's book and then
