@@ -26,6 +26,16 @@ expect_in() { grep -qF -- "$1" <<<"$2" || fail "expected '$1' in: $2"; }
 out=$("$trellis" device status)
 expect_in "Varno Quorin 2950MFP Scanner: ready (0x21000001)" "$out"
 
+# Without a driver the command says so, where it looked and what to
+# install; a file there that is no driver is told apart.
+mkdir -p "$work/no-driver" "$work/not-a-driver/twain_32/Varno Quorin 2950MFP"
+if out=$(WINDIR="$work/no-driver" "$trellis" device status 2>&1); then fail "no driver, yet a status"; fi
+expect_in "no device driver is installed: there is no SKOLDRIN.so in $work/no-driver/twain_32/Varno Quorin 2950MFP" "$out"
+expect_in "the trellis-device-simulator package" "$out"
+printf 'not a library' >"$work/not-a-driver/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
+if out=$(WINDIR="$work/not-a-driver" "$trellis" device status 2>&1); then fail "a broken driver, yet a status"; fi
+expect_in "the device driver $work/not-a-driver/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so cannot be used" "$out"
+
 # The scan/fax lock is found and its password checked.
 if out=$("$trellis" device read --password 0041 2>&1 </dev/null); then fail "a wrong password was accepted"; fi
 expect_in "scan/fax lock password: the device refused the password (0x20000003)" "$out"
@@ -136,7 +146,7 @@ expect_in '"warnings":["nothing to write' "$err"
 for f in "$backups"/device-*.pab; do
   [ "$(stat -c %a "$f")" = 600 ] || fail "backup $f has mode $(stat -c %a "$f")"
 done
-newest=$(ls "$backups" | grep -E '^device-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.pab$' | tail -1)
+newest=$(find "$backups" -maxdepth 1 -regextype posix-extended -regex '.*/device-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.pab' -printf '%f\n' | sort | tail -1)
 out=$("$trellis" restore "$backups/$newest" --json)
 python3 - "$out" <<'PY'
 import json, sys
@@ -154,7 +164,7 @@ book["fax"].append({"number": 7, "name": "Seven", "phone": "7"})
 json.dump(book, open(sys.argv[2], "w"))
 PY
 "$trellis" device write "$work/more.json" --password 0042 > /dev/null
-count=$(ls "$backups" | grep -cE '^device-.*\.pab$')
+count=$(find "$backups" -maxdepth 1 -name 'device-*.pab' | wc -l)
 [ "$count" = 20 ] || fail "$count backups kept: $(ls -la "$backups")"
 [ -e "$backups/device-20000101-000010.pab" ] && fail "the oldest backup was kept"
 [ "$(cat "$backups/notes.txt")" = mine ] || fail "another file in the backups folder was touched"

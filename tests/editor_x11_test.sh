@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Roster Desk on a real X server with a window manager (openbox), in a
 # private D-Bus session with the accessibility bus, against the simulated
-# device: editor_x11_test.py drives it with real clicks and keys (xdotool)
-# at the places the accessibility tree names, and reads what a screen reader
-# hears. Pictures of its windows go to the shots folder.
+# device: the script (editor_x11_test.py, editor_x11_transfer_test.py)
+# drives it with real clicks and keys (xdotool) at the places the
+# accessibility tree names, and reads what a screen reader hears. Pictures
+# of its windows go to the shots folder.
 #
-#   editor_x11_test.sh <roster-desk> <trellis> <SKOLDRIN.so> <shots folder>
+#   editor_x11_test.sh <script> <roster-desk> <trellis> <SKOLDRIN.so> <shots folder>
 set -uo pipefail
 
 for tool in Xvfb openbox xdotool import dbus-run-session; do
@@ -31,14 +32,17 @@ exec 3>"$WORK/display"
 Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
 PIDS+=($!)
 within 10 test -s "$WORK/display" || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -1 "$WORK/display")
+DISPLAY=:$(head -1 "$WORK/display")
+export DISPLAY
 openbox --config-file /dev/null >"$WORK/openbox.log" 2>&1 &
 PIDS+=($!)
 within 10 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || { echo "openbox did not start"; cat "$WORK/openbox.log"; exit 1; }
 
 export EDITOR_WORK=$WORK/home
-mkdir -m 700 -p "$EDITOR_WORK"
+mkdir -m 700 "$EDITOR_WORK"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset LANGUAGE WAYLAND_DISPLAY
 # A session bus of the test's own, where the accessibility bus starts on demand.
-dbus-run-session -- /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/editor_x11_test.py" "$@"
+script=$1
+shift
+dbus-run-session -- /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/$script" "$@"

@@ -39,36 +39,41 @@
 extern "C" {
 #endif
 
+/* Groups of values whose comments run on over several lines, and the reasons
+ * with their texts, are laid out by hand between clang-format off and on: the
+ * formatter would break those comments out of their column. */
+
 /* ---- result codes of the companion family ---------------------------------- */
 /* An argument the function does not accept: a struct size it does not know,
  * an unknown kind, field, source, destination, option bit, separator or
  * encoding, a CSV column for a field the destination has no place for, or
  * a required column left out. Nothing was done. */
-#define TRELLIS_E_OPTION            0x20000011u
+#define TRELLIS_E_OPTION 0x20000011u
 /* The caller's text buffer is too small; it holds an empty text and the
  * length out-argument says how many units the text needs (without its NUL). */
-#define TRELLIS_E_BUFFER            0x20000012u
+#define TRELLIS_E_BUFFER 0x20000012u
 /* Trellis_ReadDeviceReport: a lock is set and no password was given. Not a
  * failure of the report: status and locks are in it; only the lists, which
  * the device shows only with a password, are not. */
-#define TRELLIS_E_LOCKED            0x20000013u
+#define TRELLIS_E_LOCKED 0x20000013u
 
 /* ---- record kinds (the nine lists of a book, in kind order) ---------------- */
-#define TRELLIS_KIND_MYFAX          0u  /* CAbifMyFaxData: PC-fax entries (file) */
-#define TRELLIS_KIND_MYFAXGROUP     1u  /* CAbifMyFaxGroupData: PC-fax groups (file) */
-#define TRELLIS_KIND_FAX            2u  /* CAbifFaxData: device fax entries */
-#define TRELLIS_KIND_FAXGROUP       3u  /* CAbifFaxGroupData: device fax groups */
-#define TRELLIS_KIND_EMAIL          4u  /* CAbifEMailData: device e-mail entries */
-#define TRELLIS_KIND_EMAILGROUP     5u  /* CAbifEMailGroupData: device e-mail groups */
-#define TRELLIS_KIND_SERVERADDRESS  6u  /* CAbifServerAddressData: device server addresses */
-#define TRELLIS_KIND_EMAILSUBJECT   7u  /* CAbifEMailSubjectData: the device's e-mail subject */
-#define TRELLIS_KIND_EMAILBODY      8u  /* CAbifEMailBodyData: the device's e-mail body */
-#define TRELLIS_KIND_COUNT          9u
+#define TRELLIS_KIND_MYFAX         0u /* CAbifMyFaxData: PC-fax entries (file) */
+#define TRELLIS_KIND_MYFAXGROUP    1u /* CAbifMyFaxGroupData: PC-fax groups (file) */
+#define TRELLIS_KIND_FAX           2u /* CAbifFaxData: device fax entries */
+#define TRELLIS_KIND_FAXGROUP      3u /* CAbifFaxGroupData: device fax groups */
+#define TRELLIS_KIND_EMAIL         4u /* CAbifEMailData: device e-mail entries */
+#define TRELLIS_KIND_EMAILGROUP    5u /* CAbifEMailGroupData: device e-mail groups */
+#define TRELLIS_KIND_SERVERADDRESS 6u /* CAbifServerAddressData: device server addresses */
+#define TRELLIS_KIND_EMAILSUBJECT  7u /* CAbifEMailSubjectData: the device's e-mail subject */
+#define TRELLIS_KIND_EMAILBODY     8u /* CAbifEMailBodyData: the device's e-mail body */
+#define TRELLIS_KIND_COUNT         9u
 
 /* ---- reasons ----------------------------------------------------------------
  * Why an entry was left out of an import, or why a text or record breaks a
  * field's rule. The numbers are stable; Trellis_ReasonText gives each one's
  * English text. */
+/* clang-format off */
 #define TRELLIS_REASON_NONE                    0u  /* the text or record passes */
 #define TRELLIS_REASON_NO_NAME                 1u  /* "no name" */
 #define TRELLIS_REASON_NO_FAX_NUMBER           2u  /* "no fax number" */
@@ -91,6 +96,7 @@ extern "C" {
 #define TRELLIS_REASON_DUPLICATE              19u  /* "the same name and number or address stand in the list already, or
                                                       earlier in the import" (told by callers that add imported
                                                       entries to a list; the import itself never gives it) */
+/* clang-format on */
 
 /* The English text of a reason, or null for a number that is none. The text
  * is static and lives as long as the library is loaded. */
@@ -102,49 +108,51 @@ TRELLIS_API const char16_t* Trellis_ReasonText(uint32_t reason);
  * takes, and the content rules under which the import makes entries from
  * outside data. The library's own readers, writers and import use this
  * same table. */
-#define TRELLIS_FIELD_NAME           1u   /* szName of every kind but subject and body */
-#define TRELLIS_FIELD_PHONE_NUMBER   2u   /* szPhoneNumber: MyFax, Fax */
-#define TRELLIS_FIELD_COMPANY_NAME   3u   /* szCompanyName: MyFax */
-#define TRELLIS_FIELD_NOTE           4u   /* szNote: MyFax */
-#define TRELLIS_FIELD_OPTIONAL       5u   /* szOptional: MyFax */
-#define TRELLIS_FIELD_EMAIL_ADDRESS  6u   /* szEMailAddress: EMail */
-#define TRELLIS_FIELD_SERVER_NAME    7u   /* szServerName: ServerAddress */
-#define TRELLIS_FIELD_DETAIL1        8u   /* szDetail1 .. szDetail4: ServerAddress */
-#define TRELLIS_FIELD_DETAIL2        9u
+#define TRELLIS_FIELD_NAME          1u /* szName of every kind but subject and body */
+#define TRELLIS_FIELD_PHONE_NUMBER  2u /* szPhoneNumber: MyFax, Fax */
+#define TRELLIS_FIELD_COMPANY_NAME  3u /* szCompanyName: MyFax */
+#define TRELLIS_FIELD_NOTE          4u /* szNote: MyFax */
+#define TRELLIS_FIELD_OPTIONAL      5u /* szOptional: MyFax */
+#define TRELLIS_FIELD_EMAIL_ADDRESS 6u /* szEMailAddress: EMail */
+#define TRELLIS_FIELD_SERVER_NAME   7u /* szServerName: ServerAddress */
+#define TRELLIS_FIELD_DETAIL1       8u /* szDetail1 .. szDetail4: ServerAddress */
+#define TRELLIS_FIELD_DETAIL2       9u
 #define TRELLIS_FIELD_DETAIL3       10u
 #define TRELLIS_FIELD_DETAIL4       11u
-#define TRELLIS_FIELD_SUBJECT       12u   /* szSubject: EMailSubject */
-#define TRELLIS_FIELD_BODY          13u   /* szBody: EMailBody */
+#define TRELLIS_FIELD_SUBJECT       12u /* szSubject: EMailSubject */
+#define TRELLIS_FIELD_BODY          13u /* szBody: EMailBody */
 
 /* Character classes. */
-#define TRELLIS_CHARS_ANY        0u  /* any UTF-16 unit */
-#define TRELLIS_CHARS_TEXT       1u  /* any character but control characters (U+0000-U+001F, U+007F-U+009F) */
-#define TRELLIS_CHARS_MULTILINE  2u  /* as TEXT, and tab, CR and LF */
-#define TRELLIS_CHARS_DIALABLE   3u  /* the digits 0-9 and * # : = - */
-#define TRELLIS_CHARS_EMAIL      4u  /* A-Z a-z 0-9 and @ . - _ */
-#define TRELLIS_CHARS_ASCII      5u  /* printable ASCII, U+0020-U+007E */
+#define TRELLIS_CHARS_ANY       0u /* any UTF-16 unit */
+#define TRELLIS_CHARS_TEXT      1u /* any character but control characters (U+0000-U+001F, U+007F-U+009F) */
+#define TRELLIS_CHARS_MULTILINE 2u /* as TEXT, and tab, CR and LF */
+#define TRELLIS_CHARS_DIALABLE  3u /* the digits 0-9 and * # : = - */
+#define TRELLIS_CHARS_EMAIL     4u /* A-Z a-z 0-9 and @ . - _ */
+#define TRELLIS_CHARS_ASCII     5u /* printable ASCII, U+0020-U+007E */
 
 /* TrellisFieldRule.flags */
+/* clang-format off */
 #define TRELLIS_FIELD_DEVICE           0x1u  /* a field of the device (else of the address book file) */
 #define TRELLIS_FIELD_IMPORT_REQUIRED  0x2u  /* the import's check of a record requires this text (the
                                                  readers also leave out a fax or e-mail entry made
                                                  without a name, before that check) */
+/* clang-format on */
 
 typedef struct TrellisFieldRule {
-    uint32_t cbSize;        /* in: sizeof(TrellisFieldRule) */
-    uint32_t kind;          /* TRELLIS_KIND_* */
-    uint32_t field;         /* TRELLIS_FIELD_* */
-    uint32_t flags;         /* TRELLIS_FIELD_DEVICE, TRELLIS_FIELD_IMPORT_REQUIRED */
-    uint32_t offset;        /* byte offset of the field in the record */
-    uint32_t units;         /* UTF-16 units of the record's array, its end mark included */
-    uint32_t maxUnits;      /* the most UTF-16 units a text may have: units - 1, or units for a
-                               device field the device fills without an end mark */
-    uint32_t maxBytes;      /* device fields: the most UTF-8 bytes the device's field takes;
-                               0 for fields of the address book file */
-    uint32_t chars;         /* TRELLIS_CHARS_*: what a text written to the device or file may hold */
-    uint32_t importChars;   /* TRELLIS_CHARS_*: what the import requires of a text made from
-                               outside data */
-    const char16_t* title;  /* English name of the field for messages: "fax number", ... (static) */
+    uint32_t        cbSize;      /* in: sizeof(TrellisFieldRule) */
+    uint32_t        kind;        /* TRELLIS_KIND_* */
+    uint32_t        field;       /* TRELLIS_FIELD_* */
+    uint32_t        flags;       /* TRELLIS_FIELD_DEVICE, TRELLIS_FIELD_IMPORT_REQUIRED */
+    uint32_t        offset;      /* byte offset of the field in the record */
+    uint32_t        units;       /* UTF-16 units of the record's array, its end mark included */
+    uint32_t        maxUnits;    /* the most UTF-16 units a text may have: units - 1, or units for a
+                                    device field the device fills without an end mark */
+    uint32_t        maxBytes;    /* device fields: the most UTF-8 bytes the device's field takes;
+                                    0 for fields of the address book file */
+    uint32_t        chars;       /* TRELLIS_CHARS_*: what a text written to the device or file may hold */
+    uint32_t        importChars; /* TRELLIS_CHARS_*: what the import requires of a text made from
+                                    outside data */
+    const char16_t* title;       /* English name of the field for messages: "fax number", ... (static) */
 } TrellisFieldRule;
 
 /* The rule of `field` of records of `kind`. Returns 0, TRELLIS_E_OPTION for
@@ -156,12 +164,14 @@ TRELLIS_API uint32_t Trellis_GetFieldRule(uint32_t kind, uint32_t field, Trellis
 TRELLIS_API uint32_t Trellis_GetFieldRuleAt(int32_t index, TrellisFieldRule* rule);
 
 /* Purposes of a check. */
+/* clang-format off */
 #define TRELLIS_CHECK_WRITE   0u  /* what the device or the file takes: control characters, broken
                                      UTF-16, the length (units; for device fields also UTF-8 bytes)
                                      and the characters of `chars` */
 #define TRELLIS_CHECK_IMPORT  1u  /* the content rules of the import: a required text present and
                                      the characters of `importChars` (over-long texts are cut by
                                      the import, not refused) */
+/* clang-format on */
 
 /* Checks one NUL-terminated text against the rule of `field` of `kind`.
  * `*reason` receives TRELLIS_REASON_NONE or the first rule it breaks (for
@@ -192,17 +202,17 @@ TRELLIS_API uint32_t Trellis_GetListLimit(void* book, uint32_t kind, int32_t* li
 
 /* ---- the device's report ---------------------------------------------------- */
 typedef struct TrellisListCount {
-    int32_t held;      /* entries the device holds (subject and body: 1 when their text is not
-                          empty); -1 when not read */
-    int32_t capacity;  /* entries it can hold; -1 when not read */
+    int32_t held;     /* entries the device holds (subject and body: 1 when their text is not
+                         empty); -1 when not read */
+    int32_t capacity; /* entries it can hold; -1 when not read */
 } TrellisListCount;
 
 typedef struct TrellisDeviceReport {
-    uint32_t cbSize;          /* in: sizeof(TrellisDeviceReport) */
-    uint32_t status;          /* 0x21000000 plus the device's status (0x21000001: ready); 0 when not read */
-    int32_t  panelLockSet;    /* 1 set, 0 not set, -1 not read */
-    int32_t  scanFaxLockSet;  /* 1 set, 0 not set, -1 not read */
-    TrellisListCount lists[TRELLIS_KIND_COUNT];  /* by TRELLIS_KIND_*; the PC-fax kinds stay -1 */
+    uint32_t         cbSize;         /* in: sizeof(TrellisDeviceReport) */
+    uint32_t         status;         /* 0x21000000 plus the device's status (0x21000001: ready); 0 when not read */
+    int32_t          panelLockSet;   /* 1 set, 0 not set, -1 not read */
+    int32_t          scanFaxLockSet; /* 1 set, 0 not set, -1 not read */
+    TrellisListCount lists[TRELLIS_KIND_COUNT]; /* by TRELLIS_KIND_*; the PC-fax kinds stay -1 */
 } TrellisDeviceReport;
 
 /* What the device tells about itself, in one device session on the calling
@@ -244,17 +254,17 @@ TRELLIS_API uint32_t Trellis_ReadDeviceReport(char16_t* deviceName, uint32_t opt
 
 /* One row or contact left out. The texts live only during the callback. */
 typedef struct TrellisSkippedEntry {
-    uint32_t cbSize;        /* sizeof(TrellisSkippedEntry) as the library fills it */
-    uint32_t reason;        /* TRELLIS_REASON_* */
-    int32_t  position;      /* CSV: the row, 1 = the file's first record (a title row counts, a line
-                               break inside quotes starts no row); contacts: the entry's place among
-                               those the source offers, 1 = first; 0 when it has none (a list
-                               member known only by its address, a name that matched nothing, a
-                               card that could not be read) */
-    const char16_t* name;   /* the name the row or contact gave ("" when none); for a card that
-                               could not be read the file's path, for TRELLIS_REASON_NOT_FOUND the
-                               name asked for */
-    const char16_t* value;  /* the fax number or e-mail address it gave ("" when none) */
+    uint32_t        cbSize;   /* sizeof(TrellisSkippedEntry) as the library fills it */
+    uint32_t        reason;   /* TRELLIS_REASON_* */
+    int32_t         position; /* CSV: the row, 1 = the file's first record (a title row counts, a line
+                                 break inside quotes starts no row); contacts: the entry's place among
+                                 those the source offers, 1 = first; 0 when it has none (a list
+                                 member known only by its address, a name that matched nothing, a
+                                 card that could not be read) */
+    const char16_t* name;     /* the name the row or contact gave ("" when none); for a card that
+                                 could not be read the file's path, for TRELLIS_REASON_NOT_FOUND the
+                                 name asked for */
+    const char16_t* value;    /* the fax number or e-mail address it gave ("" when none) */
 } TrellisSkippedEntry;
 
 typedef void (*TrellisSkipCallback)(void* context, const TrellisSkippedEntry* entry);
@@ -264,43 +274,46 @@ typedef void (*TrellisSkipCallback)(void* context, const TrellisSkippedEntry* en
 typedef void (*TrellisImportedCallback)(void* context, int32_t index, int32_t position);
 
 typedef struct TrellisImportReport {
-    uint32_t cbSize;                 /* in: sizeof(TrellisImportReport), or
-                                        TRELLIS_IMPORT_REPORT_V1_SIZE for version 1 */
-    TrellisSkipCallback onSkipped;   /* in, may be null: called once per entry left out, after
-                                        the import and only when its result is 0, in the order
-                                        the import met them; those the book's list had no room
-                                        for come last. A C++ callback that throws ends the
-                                        calls, not the import */
-    void* context;                   /* in: handed to onSkipped */
-    int32_t entries;                 /* out: rows (without a title row and blank lines) or
-                                        contacts read */
-    int32_t imported;                /* out: records put into the book */
-    int32_t skipped;                 /* out: entries left out (onSkipped was called as often) */
+    uint32_t                cbSize;    /* in: sizeof(TrellisImportReport), or
+                                          TRELLIS_IMPORT_REPORT_V1_SIZE for version 1 */
+    TrellisSkipCallback     onSkipped; /* in, may be null: called once per entry left out, after
+                                          the import and only when its result is 0, in the order
+                                          the import met them; those the book's list had no room
+                                          for come last. A C++ callback that throws ends the
+                                          calls, not the import */
+    void*                   context;   /* in: handed to onSkipped */
+    int32_t                 entries;   /* out: rows (without a title row and blank lines) or
+                                          contacts read */
+    int32_t                 imported;  /* out: records put into the book */
+    int32_t                 skipped;   /* out: entries left out (onSkipped was called as often) */
     /* ---- version 2 ---- */
-    TrellisImportedCallback onImported;  /* in, may be null: called once per record put into the
-                                            book, in the list's order, after onSkipped */
+    TrellisImportedCallback onImported; /* in, may be null: called once per record put into the
+                                           book, in the list's order, after onSkipped */
 } TrellisImportReport;
 
 /* The size of version 1 of TrellisImportReport, which ended with `skipped`. */
 #define TRELLIS_IMPORT_REPORT_V1_SIZE ((uint32_t)offsetof(TrellisImportReport, onImported))
 
 /* CSV columns: TrellisCsvOptions.columns[] is indexed by these. */
-#define TRELLIS_CSV_NAME       0  /* szName; required */
-#define TRELLIS_CSV_NUMBER     1  /* szPhoneNumber, or szEMailAddress for IMPORT_DEST_EMAIL; required */
-#define TRELLIS_CSV_COMPANY    2  /* szCompanyName: IMPORT_DEST_PCFAX only */
-#define TRELLIS_CSV_NOTE       3  /* szNote: IMPORT_DEST_PCFAX only */
-#define TRELLIS_CSV_COMM_MODE  4  /* byCommMode, read as a decimal number: IMPORT_DEST_PCFAX only */
-#define TRELLIS_CSV_COLUMNS    5
+#define TRELLIS_CSV_NAME      0 /* szName; required */
+#define TRELLIS_CSV_NUMBER    1 /* szPhoneNumber, or szEMailAddress for IMPORT_DEST_EMAIL; required */
+#define TRELLIS_CSV_COMPANY   2 /* szCompanyName: IMPORT_DEST_PCFAX only */
+#define TRELLIS_CSV_NOTE      3 /* szNote: IMPORT_DEST_PCFAX only */
+#define TRELLIS_CSV_COMM_MODE 4 /* byCommMode, read as a decimal number: IMPORT_DEST_PCFAX only */
+#define TRELLIS_CSV_COLUMNS   5
 
 /* TrellisCsvOptions.flags */
+/* clang-format off */
 #define TRELLIS_CSV_TITLE_ROW       0x1u  /* the first row holds the column titles, not an entry */
 #define TRELLIS_CSV_FIND_SEPARATOR  0x2u  /* version 2: `separator` is not looked at; of comma, semicolon and
                                              tab the one that splits every one of the file's first lines
                                              into the same number of fields (comma first) is used */
 #define TRELLIS_CSV_FIND_PRESET     0x4u  /* version 2: `preset` is not looked at; the preset whose titles the
                                              title row holds is used (none without a title row) */
+/* clang-format on */
 
 /* TrellisCsvOptions.encoding */
+/* clang-format off */
 #define TRELLIS_CSV_ENCODING_WIZARD   0u  /* as the wizard reads: UTF-8 after its byte-order mark,
                                              else the locale's charset; a UTF-16 file gives
                                              ABIF_E_FAIL */
@@ -318,11 +331,13 @@ typedef struct TrellisImportReport {
                                              not), the Windows code page of the locale's language
                                              (windows-1252 for English, German, French ...,
                                              windows-1250 for Czech, Polish, Hungarian ...) */
+/* clang-format on */
 
 /* Presets: the title rows of the address book exports people have, each
  * with the columns that make an entry's fields. A contact's name is the
  * display name, else first and last name joined; its fax number the first
  * fax column that holds one; its e-mail address the first address. */
+/* clang-format off */
 #define TRELLIS_CSV_PRESET_NONE         0u
 #define TRELLIS_CSV_PRESET_GOOGLE       1u  /* Google Contacts' export: the fax number is the first
                                                "Phone N - Value" whose "Phone N - Label" names a fax;
@@ -332,15 +347,16 @@ typedef struct TrellisImportReport {
 #define TRELLIS_CSV_PRESET_OUTLOOK      3u  /* Outlook's export with English titles */
 #define TRELLIS_CSV_PRESET_OUTLOOK_DE   4u  /* a German Outlook's export ("Vorname", "Fax geschäftlich") */
 #define TRELLIS_CSV_PRESET_THUNDERBIRD  5u  /* Thunderbird's address book export */
+/* clang-format on */
 
 typedef struct TrellisCsvOptions {
-    uint32_t cbSize;                       /* in: sizeof(TrellisCsvOptions), or
-                                              TRELLIS_CSV_OPTIONS_V1_SIZE for version 1 */
-    uint32_t flags;                        /* TRELLIS_CSV_TITLE_ROW, TRELLIS_CSV_FIND_* */
-    int32_t  columns[TRELLIS_CSV_COLUMNS]; /* zero-based column of each field, -1 for none */
-    uint32_t separator;                    /* ',' (or 0), ';' or '\t' */
-    uint32_t encoding;                     /* TRELLIS_CSV_ENCODING_* */
-    const char16_t* charset;               /* for TRELLIS_CSV_ENCODING_NAMED, else null */
+    uint32_t        cbSize;                       /* in: sizeof(TrellisCsvOptions), or
+                                                     TRELLIS_CSV_OPTIONS_V1_SIZE for version 1 */
+    uint32_t        flags;                        /* TRELLIS_CSV_TITLE_ROW, TRELLIS_CSV_FIND_* */
+    int32_t         columns[TRELLIS_CSV_COLUMNS]; /* zero-based column of each field, -1 for none */
+    uint32_t        separator;                    /* ',' (or 0), ';' or '\t' */
+    uint32_t        encoding;                     /* TRELLIS_CSV_ENCODING_* */
+    const char16_t* charset;                      /* for TRELLIS_CSV_ENCODING_NAMED, else null */
     /* ---- version 2 ---- */
     /* Per field a mapping of columns, or null: the field's column of
      * `columns`, else the preset's mapping, else none. A mapping is written
@@ -359,7 +375,7 @@ typedef struct TrellisCsvOptions {
      * be read or names no column of the file gives TRELLIS_E_OPTION;
      * Trellis_DescribeCsv tells which and why. */
     const char16_t* fields[TRELLIS_CSV_COLUMNS];
-    uint32_t preset;                       /* TRELLIS_CSV_PRESET_*, unless TRELLIS_CSV_FIND_PRESET */
+    uint32_t        preset; /* TRELLIS_CSV_PRESET_*, unless TRELLIS_CSV_FIND_PRESET */
 } TrellisCsvOptions;
 
 /* The size of version 1 of TrellisCsvOptions, which ended with `charset`. */
@@ -376,12 +392,13 @@ typedef struct TrellisCsvOptions {
  * options null) or TRELLIS_E_OPTION (also for a mapping that cannot be
  * used, or a name or number field left without one). `report` may be
  * null. */
-TRELLIS_API uint32_t Trellis_ImportCsv(const char16_t* path, const TrellisCsvOptions* options,
-                                       uint32_t destination, void* book, TrellisImportReport* report);
+TRELLIS_API uint32_t Trellis_ImportCsv(const char16_t* path, const TrellisCsvOptions* options, uint32_t destination,
+                                       void* book, TrellisImportReport* report);
 
 /* ---- what a CSV file is and how its columns would be used ---------------- */
 
 /* Why a field's mapping cannot be used. */
+/* clang-format off */
 #define TRELLIS_CSV_FAULT_NONE            0u
 #define TRELLIS_CSV_FAULT_SYNTAX          1u  /* "the mapping cannot be read" (faultPosition tells where) */
 #define TRELLIS_CSV_FAULT_NO_SUCH_COLUMN  2u  /* "no column has that title" */
@@ -391,63 +408,64 @@ TRELLIS_API uint32_t Trellis_ImportCsv(const char16_t* path, const TrellisCsvOpt
 #define TRELLIS_CSV_FAULT_NOT_MAPPED      5u  /* "no column is given for it" (the name and the number or
                                                  address need one) */
 #define TRELLIS_CSV_FAULT_NO_SUCH_FIELD   6u  /* "the destination's entries have no such field" */
+/* clang-format on */
 
 /* The English text of a fault, or null for a number that is none (static). */
 TRELLIS_API const char16_t* Trellis_CsvFaultText(uint32_t fault);
 
 /* Where a field's mapping comes from. */
-#define TRELLIS_CSV_ORIGIN_NONE    0u  /* the field is left empty */
-#define TRELLIS_CSV_ORIGIN_COLUMN  1u  /* TrellisCsvOptions.columns */
-#define TRELLIS_CSV_ORIGIN_GIVEN   2u  /* TrellisCsvOptions.fields */
-#define TRELLIS_CSV_ORIGIN_PRESET  3u  /* the preset */
+#define TRELLIS_CSV_ORIGIN_NONE   0u /* the field is left empty */
+#define TRELLIS_CSV_ORIGIN_COLUMN 1u /* TrellisCsvOptions.columns */
+#define TRELLIS_CSV_ORIGIN_GIVEN  2u /* TrellisCsvOptions.fields */
+#define TRELLIS_CSV_ORIGIN_PRESET 3u /* the preset */
 
 /* How the encoding was settled. */
-#define TRELLIS_CSV_FOUND_GIVEN            0u  /* the caller named it */
-#define TRELLIS_CSV_FOUND_BYTE_ORDER_MARK  1u
-#define TRELLIS_CSV_FOUND_VALID_UTF8       2u  /* every byte is well-formed UTF-8 */
-#define TRELLIS_CSV_FOUND_LOCALE           3u  /* the locale's charset */
-#define TRELLIS_CSV_FOUND_LOCALE_LANGUAGE  4u  /* the Windows code page of the locale's language */
+#define TRELLIS_CSV_FOUND_GIVEN           0u /* the caller named it */
+#define TRELLIS_CSV_FOUND_BYTE_ORDER_MARK 1u
+#define TRELLIS_CSV_FOUND_VALID_UTF8      2u /* every byte is well-formed UTF-8 */
+#define TRELLIS_CSV_FOUND_LOCALE          3u /* the locale's charset */
+#define TRELLIS_CSV_FOUND_LOCALE_LANGUAGE 4u /* the Windows code page of the locale's language */
 
 typedef struct TrellisCsvColumn {
-    uint32_t cbSize;              /* sizeof(TrellisCsvColumn) as the library fills it */
-    int32_t index;                /* zero-based */
-    const char16_t* title;        /* the title row's text; "" without TRELLIS_CSV_TITLE_ROW */
-    const char16_t* firstValue;   /* the first entry's text in the column ("" when it has none) */
+    uint32_t        cbSize;     /* sizeof(TrellisCsvColumn) as the library fills it */
+    int32_t         index;      /* zero-based */
+    const char16_t* title;      /* the title row's text; "" without TRELLIS_CSV_TITLE_ROW */
+    const char16_t* firstValue; /* the first entry's text in the column ("" when it has none) */
 } TrellisCsvColumn;
 
 typedef struct TrellisCsvField {
-    uint32_t cbSize;              /* sizeof(TrellisCsvField) as the library fills it */
-    int32_t field;                /* TRELLIS_CSV_NAME ... TRELLIS_CSV_COMM_MODE */
-    uint32_t origin;              /* TRELLIS_CSV_ORIGIN_* */
-    const char16_t* mapping;      /* the mapping that would be used, written as an expression that
-                                     reads back to it (columns by title where one names them, else by
-                                     number); "" when none */
-    uint32_t fault;               /* TRELLIS_CSV_FAULT_* */
-    int32_t faultPosition;        /* TRELLIS_CSV_FAULT_SYNTAX: the unit of the caller's mapping at
-                                     fault; else -1 */
-    const char16_t* faultText;    /* the title or number that names no column; "" */
+    uint32_t        cbSize;        /* sizeof(TrellisCsvField) as the library fills it */
+    int32_t         field;         /* TRELLIS_CSV_NAME ... TRELLIS_CSV_COMM_MODE */
+    uint32_t        origin;        /* TRELLIS_CSV_ORIGIN_* */
+    const char16_t* mapping;       /* the mapping that would be used, written as an expression that
+                                      reads back to it (columns by title where one names them, else by
+                                      number); "" when none */
+    uint32_t        fault;         /* TRELLIS_CSV_FAULT_* */
+    int32_t         faultPosition; /* TRELLIS_CSV_FAULT_SYNTAX: the unit of the caller's mapping at
+                                      fault; else -1 */
+    const char16_t* faultText;     /* the title or number that names no column; "" */
 } TrellisCsvField;
 
 typedef void (*TrellisCsvColumnCallback)(void* context, const TrellisCsvColumn* column);
 typedef void (*TrellisCsvFieldCallback)(void* context, const TrellisCsvField* field);
 
 typedef struct TrellisCsvDescription {
-    uint32_t cbSize;                  /* in: sizeof(TrellisCsvDescription) */
-    TrellisCsvColumnCallback onColumn;  /* in, may be null: once per column, in order */
-    TrellisCsvFieldCallback onField;    /* in, may be null: once per field the destination's entries
-                                           have, in TRELLIS_CSV_* order */
-    void* context;                    /* in: handed to both */
-    uint32_t separator;               /* out: ',', ';' or '\t' */
-    uint32_t separatorFound;          /* out: 1 when the lines decided it */
-    uint32_t encoding;                /* out: TRELLIS_CSV_ENCODING_UTF8, _UTF16LE, _UTF16BE, _LOCALE
-                                         or _NAMED (never _WIZARD or _FIND) */
-    uint32_t encodingFoundBy;         /* out: TRELLIS_CSV_FOUND_* */
-    char16_t charset[64];             /* out: the charset as iconv names it ("UTF-8", "WINDOWS-1252") */
-    uint32_t preset;                  /* out: TRELLIS_CSV_PRESET_* used */
-    uint32_t presetFound;             /* out: 1 when the title row told it */
-    int32_t columns;                  /* out: columns of the first rows */
-    uint32_t complete;                /* out: 1 when the name and the number or address are mapped and
-                                         no field has a fault: Trellis_ImportCsv takes these options */
+    uint32_t                 cbSize;          /* in: sizeof(TrellisCsvDescription) */
+    TrellisCsvColumnCallback onColumn;        /* in, may be null: once per column, in order */
+    TrellisCsvFieldCallback  onField;         /* in, may be null: once per field the destination's entries
+                                                 have, in TRELLIS_CSV_* order */
+    void*                    context;         /* in: handed to both */
+    uint32_t                 separator;       /* out: ',', ';' or '\t' */
+    uint32_t                 separatorFound;  /* out: 1 when the lines decided it */
+    uint32_t                 encoding;        /* out: TRELLIS_CSV_ENCODING_UTF8, _UTF16LE, _UTF16BE, _LOCALE
+                                                 or _NAMED (never _WIZARD or _FIND) */
+    uint32_t                 encodingFoundBy; /* out: TRELLIS_CSV_FOUND_* */
+    char16_t                 charset[64];     /* out: the charset as iconv names it ("UTF-8", "WINDOWS-1252") */
+    uint32_t                 preset;          /* out: TRELLIS_CSV_PRESET_* used */
+    uint32_t                 presetFound;     /* out: 1 when the title row told it */
+    int32_t                  columns;         /* out: columns of the first rows */
+    uint32_t                 complete;        /* out: 1 when the name and the number or address are mapped and
+                                                 no field has a fault: Trellis_ImportCsv takes these options */
 } TrellisCsvDescription;
 
 /* Tells what Trellis_ImportCsv would make of the file at `path` with
@@ -459,12 +477,12 @@ typedef struct TrellisCsvDescription {
  * file error, ABIF_E_FAIL (a UTF-16 file read as the wizard reads),
  * ABIF_E_MEMORY, ABIF_E_NULL or TRELLIS_E_OPTION (an option the import
  * would refuse whatever the file holds). */
-TRELLIS_API uint32_t Trellis_DescribeCsv(const char16_t* path, const TrellisCsvOptions* options,
-                                         uint32_t destination, TrellisCsvDescription* description);
+TRELLIS_API uint32_t Trellis_DescribeCsv(const char16_t* path, const TrellisCsvOptions* options, uint32_t destination,
+                                         TrellisCsvDescription* description);
 
 typedef struct TrellisCsvPresetInfo {
-    uint32_t cbSize;        /* in: sizeof(TrellisCsvPresetInfo) */
-    uint32_t preset;        /* out: TRELLIS_CSV_PRESET_* */
+    uint32_t        cbSize; /* in: sizeof(TrellisCsvPresetInfo) */
+    uint32_t        preset; /* out: TRELLIS_CSV_PRESET_* */
     const char16_t* key;    /* out: a short name for command lines: "google", "outlook-de" (static) */
     const char16_t* title;  /* out: "Google Contacts" (static) */
 } TrellisCsvPresetInfo;
@@ -475,15 +493,15 @@ TRELLIS_API uint32_t Trellis_GetCsvPresetAt(int32_t index, TrellisCsvPresetInfo*
 
 /* Sources of Trellis_ImportContacts (the values of IMPORT_SRC_WAB and
  * IMPORT_SRC_MAPI, which stand for them in the wizard). */
-#define TRELLIS_SOURCE_VCARD        1u  /* a vCard file (versions 2.1, 3.0, 4.0) */
-#define TRELLIS_SOURCE_THUNDERBIRD  2u  /* a Thunderbird address book (abook.sqlite) */
+#define TRELLIS_SOURCE_VCARD       1u /* a vCard file (versions 2.1, 3.0, 4.0) */
+#define TRELLIS_SOURCE_THUNDERBIRD 2u /* a Thunderbird address book (abook.sqlite) */
 
 typedef struct TrellisContactOptions {
-    uint32_t cbSize;                /* in: sizeof(TrellisContactOptions) */
-    const char16_t* const* names;   /* null: every contact; else the contacts and lists of these
-                                       names (compared without case and surrounding blanks; a
-                                       list gives its members) */
-    int32_t nameCount;              /* how many names `names` holds */
+    uint32_t               cbSize;    /* in: sizeof(TrellisContactOptions) */
+    const char16_t* const* names;     /* null: every contact; else the contacts and lists of these
+                                         names (compared without case and surrounding blanks; a
+                                         list gives its members) */
+    int32_t                nameCount; /* how many names `names` holds */
 } TrellisContactOptions;
 
 /* Imports contacts of a vCard file or a Thunderbird address book. `path`
@@ -509,6 +527,7 @@ TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t
                                              void* book, uint32_t options, TrellisImportReport* report);
 
 /* Whether an import source can be used now. */
+/* clang-format off */
 #define TRELLIS_SOURCE_STATE_IN_WIZARD  0x1u  /* the wizard's file type page offers it */
 #define TRELLIS_SOURCE_STATE_READABLE   0x2u  /* the import without the wizard can read it now: CSV
                                                  and vCard files always, Thunderbird's book when
@@ -518,6 +537,7 @@ TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t
                                                  ([Mail] MAPIX=1 in TRELLIS_PATH_MAIL_SETTINGS),
                                                  whether or not it can be read; never set for the
                                                  files, which need no settings */
+/* clang-format on */
 /* `source`: IMPORT_SRC_CSV, TRELLIS_SOURCE_VCARD or TRELLIS_SOURCE_THUNDERBIRD.
  * CSV and vCard files are always offered; Thunderbird's book is offered by
  * the wizard only when the mail settings turn it on and it is readable, that
@@ -527,6 +547,7 @@ TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t
 TRELLIS_API uint32_t Trellis_GetSourceState(uint32_t source, uint32_t* state);
 
 /* ---- where the library finds things ---------------------------------------- */
+/* clang-format off */
 #define TRELLIS_PATH_SETTINGS          1u  /* the settings file it reads (the user's own when it
                                               exists, else the one beside the library) */
 #define TRELLIS_PATH_LOG               2u  /* where the log goes when the settings turn it on */
@@ -538,6 +559,7 @@ TRELLIS_API uint32_t Trellis_GetSourceState(uint32_t source, uint32_t* state);
 #define TRELLIS_PATH_DEFAULT_VCARD     6u  /* the user's default address book (a vCard file) */
 #define TRELLIS_PATH_THUNDERBIRD_BOOK  7u  /* the default Thunderbird profile's abook.sqlite; an
                                               empty text when there is none */
+/* clang-format on */
 
 /* Copies the path `which` names (UTF-16, NUL-terminated) into `buffer` of
  * `units` units; `length` (may be null) receives its length without the NUL.

@@ -71,8 +71,8 @@ QString FitProblem(QWidget* w) {
     if (text.isEmpty()) return {};
     // Statics wrap at word boundaries; a word wider than the control, or
     // more lines than its height holds, would be cut off.
-    const QRect bounds =
-        fm.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap | label->alignment(), text);
+    const QRect bounds = fm.boundingRect(QRect(0, 0, label->width(), 100000),
+                                         Qt::TextWordWrap | static_cast<int>(label->alignment().toInt()), text);
     if (bounds.width() > label->width() || bounds.height() > label->height()) {
       return QStringLiteral("text needs %1 x %2 px in %3 x %4")
           .arg(bounds.width())
@@ -85,7 +85,12 @@ QString FitProblem(QWidget* w) {
   if (auto* list = qobject_cast<QListWidget*>(w)) {
     const int room = list->width() - 2 * list->frameWidth() - style->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
     for (int i = 0; i < list->count(); ++i) {
-      const int needed = fm.horizontalAdvance(list->item(i)->text());
+      // An entry of several lines needs the width of its widest.
+      int needed = 0;
+      for (const QString& line : list->item(i)->text().split(QLatin1Char('\n'))) {
+        needed = std::max(needed, fm.horizontalAdvance(line));
+      }
+      if (!list->item(i)->icon().isNull()) needed += list->iconSize().width() + 4;
       if (needed > room) return QStringLiteral("entry %1 needs %2 px in %3").arg(i).arg(needed).arg(room);
     }
   }

@@ -1,11 +1,10 @@
 #include "main_window.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -22,14 +21,17 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoGroup>
 #include <QVBoxLayout>
 
+#include "book_files.h"
 #include "dialogkit/first_frame.h"
 #include "editor_settings.h"
 #include "entry_form.h"
 #include "list_nav.h"
 #include "pcfax_file.h"
+#include "trellis/trellis.h"
 
 namespace editor {
 
@@ -114,6 +116,11 @@ void CMainWindow::BuildActions() {
   m_pUndo = make(tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), "undo");
   m_pRedo = make(tr("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "redo");
   m_pFindAction = make(tr("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F), "find");
+  m_pImport = make(tr("&Import..."), QKeySequence(Qt::CTRL | Qt::Key_I), "import");
+  m_pExport = make(tr("&Export..."), QKeySequence(), "export");
+  m_pBackUp = make(tr("&Back Up Device..."), QKeySequence(), "backUpDevice");
+  m_pRestore = make(tr("Re&store..."), QKeySequence(), "restore");
+  m_pPrint = make(tr("&Print Fax Speed Dials..."), QKeySequence(Qt::CTRL | Qt::Key_P), "printSpeedDials");
   m_pQuit = make(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), "quit");
   m_pAbout = make(tr("&About Roster Desk"), QKeySequence(), "about");
   m_pRead->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
@@ -139,6 +146,11 @@ void CMainWindow::BuildActions() {
     m_pFind->setFocus(Qt::ShortcutFocusReason);
     m_pFind->selectAll();
   });
+  connect(m_pImport, &QAction::triggered, this, [this] { Import(IMPORT_SRC_CSV, QString()); });
+  connect(m_pExport, &QAction::triggered, this, &CMainWindow::ExportEntries);
+  connect(m_pBackUp, &QAction::triggered, this, &CMainWindow::BackUpToFile);
+  connect(m_pRestore, &QAction::triggered, this, [this] { RestoreFromFile(QString()); });
+  connect(m_pPrint, &QAction::triggered, this, &CMainWindow::PrintSpeedDials);
   connect(m_pQuit, &QAction::triggered, this, &QWidget::close);
   connect(m_pAbout, &QAction::triggered, this, [this] {
     QMessageBox::about(this, tr("About Roster Desk"),
@@ -152,6 +164,11 @@ void CMainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
   file->addAction(m_pOpen);
   file->addAction(m_pSave);
+  file->addSeparator();
+  file->addAction(m_pImport);
+  file->addAction(m_pExport);
+  file->addSeparator();
+  file->addAction(m_pPrint);
   file->addSeparator();
   file->addAction(m_pQuit);
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
@@ -167,6 +184,9 @@ void CMainWindow::BuildMenus() {
   QMenu* device = menuBar()->addMenu(tr("&Device"));
   device->addAction(m_pRead);
   device->addAction(m_pWrite);
+  device->addSeparator();
+  device->addAction(m_pBackUp);
+  device->addAction(m_pRestore);
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->addAction(m_pAbout);
 
@@ -183,6 +203,13 @@ void CMainWindow::BuildMenus() {
   tools->addAction(m_pDelete);
   tools->addAction(m_pUndo);
   tools->addAction(m_pRedo);
+  // Where the bar is too short for its buttons (longer texts in some
+  // languages), the rest are behind a button that screen readers must
+  // name too.
+  if (auto* more = tools->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+    more->setAccessibleName(tr("More tools"));
+    more->setToolTip(tr("More tools"));
+  }
 }
 
 void CMainWindow::BuildCentre() {
@@ -287,8 +314,9 @@ void CMainWindow::BuildCentre() {
   statusBar()->addPermanentWidget(m_pFileLabel);
 
   // Escape in the form goes back to the entries (Enter there came in).
-  new QShortcut(QKeySequence(Qt::Key_Escape), m_pForm, [this] { m_pTable->setFocus(Qt::ShortcutFocusReason); },
-                Qt::WidgetWithChildrenShortcut);
+  new QShortcut(
+      QKeySequence(Qt::Key_Escape), m_pForm, [this] { m_pTable->setFocus(Qt::ShortcutFocusReason); },
+      Qt::WidgetWithChildrenShortcut);
 
   // Tab goes lists, find, table, form: the order a person reads the window.
   setTabOrder(m_pNav, m_pFind);
@@ -304,10 +332,10 @@ void CMainWindow::ShowList(ListId id) {
     m_pProxy->setSourceModel(model);
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     FitColumns();
-    connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CMainWindow::OnSelectionChanged, Qt::UniqueConnection);
-    connect(m_pTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &CMainWindow::OnSelectionChanged, Qt::UniqueConnection);
+    connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CMainWindow::OnSelectionChanged,
+            Qt::UniqueConnection);
+    connect(m_pTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CMainWindow::OnSelectionChanged,
+            Qt::UniqueConnection);
   }
   m_pUndoGroup->setActiveStack(CopyOf(id)->UndoStack());
   m_pCopyOther->setText(id == ListId::PcFax ? tr("&Copy to Fax Entries") : tr("&Copy to PC Fax Entries"));
@@ -355,8 +383,7 @@ void CMainWindow::SelectNumber(ListId id, int row) {
     at = m_pProxy->index(0, 0);
   }
   if (at.isValid()) {
-    m_pTable->selectionModel()->setCurrentIndex(
-        at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_pTable->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_pTable->scrollTo(at);
   } else {
     m_pTable->selectionModel()->clearSelection();
@@ -446,6 +473,12 @@ void CMainWindow::UpdateActions() {
   m_pWrite->setEnabled(!m_bBusy && m_device.IsLoaded() && m_device.IsModified());
   m_pSave->setEnabled(!m_bBusy && m_bPcFaxReadable);
   m_pOpen->setEnabled(!m_bBusy);
+  m_pImport->setEnabled(!m_bBusy && (m_device.IsLoaded() || m_bPcFaxReadable));
+  m_pExport->setEnabled(!m_bBusy && CBookFiles::CanExport(m_current) &&
+                        (spec.device ? m_device.IsLoaded() : m_bPcFaxReadable));
+  m_pBackUp->setEnabled(!m_bBusy && m_device.IsLoaded());
+  m_pPrint->setEnabled(!m_bBusy && m_device.IsLoaded());
+  m_pRestore->setEnabled(!m_bBusy && m_device.IsLoaded());
 }
 
 void CMainWindow::UpdateTitle() {
@@ -461,25 +494,16 @@ QString CMainWindow::DeviceStateText() const { return m_pDeviceLabel->text(); }
 void CMainWindow::UpdateStatus() {
   QString state;
   switch (m_status.state) {
-    case DeviceState::Unknown:
-      state = tr("Device: looking...");
-      break;
-    case DeviceState::NoDriver:
-      state = tr("Device: no driver installed");
-      break;
-    case DeviceState::NotReady:
-      state = tr("Device: %1").arg(CDeviceLink::Describe(m_status.result));
-      break;
-    case DeviceState::Ready:
-      state = tr("Device: ready");
-      break;
+    case DeviceState::Unknown: state = tr("Device: looking..."); break;
+    case DeviceState::NoDriver: state = tr("Device: no driver installed"); break;
+    case DeviceState::NotReady: state = tr("Device: %1").arg(CDeviceLink::Describe(m_status.result)); break;
+    case DeviceState::Ready: state = tr("Device: ready"); break;
   }
   if (m_device.IsModified()) state += tr(" - changes not written");
   m_pDeviceLabel->setText(state);
   m_pDeviceLabel->setAccessibleName(state);
-  m_pReadLabel->setText(m_device.IsLoaded()
-                            ? tr("Read %1").arg(QLocale().toString(m_device.ReadAt(), QLocale::ShortFormat))
-                            : QString());
+  m_pReadLabel->setText(
+      m_device.IsLoaded() ? tr("Read %1").arg(QLocale().toString(m_device.ReadAt(), QLocale::ShortFormat)) : QString());
   QString file = tr("PC fax: %1").arg(QDir::toNativeSeparators(m_pcfaxPath));
   if (m_pcfax.IsModified()) file += tr(" (not saved)");
   m_pFileLabel->setText(file);
@@ -492,8 +516,8 @@ void CMainWindow::closeEvent(QCloseEvent* event) {
   }
   if (!LeaveUnsaved(&m_device, tr("The device's address book has changes that are not written to the device."),
                     tr("&Quit without Writing")) ||
-      !LeaveUnsaved(&m_pcfax, tr("The PC-fax address book has changes that are not saved."),
-                    tr("&Quit without Saving"), [this] { return SaveAddressBookFile(); })) {
+      !LeaveUnsaved(&m_pcfax, tr("The PC-fax address book has changes that are not saved."), tr("&Quit without Saving"),
+                    [this] { return SaveAddressBookFile(); })) {
     event->ignore();
     return;
   }
@@ -502,8 +526,8 @@ void CMainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool CMainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_pTable->viewport() && event->type() == QEvent::Paint && !m_bPainted &&
-      m_device.IsLoaded() && qEnvironmentVariableIsSet("ROSTER_DESK_FIRST_PAINT_MARK")) {
+  if (watched == m_pTable->viewport() && event->type() == QEvent::Paint && !m_bPainted && m_device.IsLoaded() &&
+      qEnvironmentVariableIsSet("ROSTER_DESK_FIRST_PAINT_MARK")) {
     // Start-up is measured up to the first frame on the screen that shows
     // the device's book (the benchmark sets the mark and reads it from the
     // output).
@@ -535,22 +559,6 @@ void CMainWindow::dropEvent(QDropEvent* event) {
   if (!paths.isEmpty()) {
     event->acceptProposedAction();
     OpenFiles(paths);
-  }
-}
-
-void CMainWindow::OpenFiles(const QStringList& paths) {
-  for (const QString& path : paths) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("gad")) {
-      if (LeaveUnsaved(&m_pcfax, tr("The PC-fax address book has changes that are not saved."),
-                       tr("&Discard Changes"), [this] { return SaveAddressBookFile(); })) {
-        OpenPcFaxFile(path);
-      }
-    } else {
-      QMessageBox::information(this, tr("Roster Desk"),
-                               tr("%1 is not a PC-fax address book file (.gad), which is what Roster Desk opens.")
-                                   .arg(QDir::toNativeSeparators(path)));
-    }
   }
 }
 

@@ -1,15 +1,16 @@
 // The window and the device: looking for it, reading its book, and the
 // write with its preview, backup and the choice after a change meanwhile.
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStatusBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "book_diff.h"
+#include "busy_guard.h"
 #include "conflict_dlg.h"
 #include "main_window.h"
 #include "platform/device_backups.h"
@@ -17,28 +18,6 @@
 #include "write_preview_dlg.h"
 
 namespace editor {
-
-namespace {
-
-// Runs while a device job or its dialogs are up: nothing else may start.
-// The library's windows take the keyboard while they are up; the window
-// takes it back after them.
-class CBusy {
- public:
-  explicit CBusy(bool* flag, QWidget* window) : m_flag(flag), m_window(window) { *m_flag = true; }
-  ~CBusy() {
-    *m_flag = false;
-    if (m_window->isVisible()) m_window->activateWindow();
-  }
-  CBusy(const CBusy&) = delete;
-  CBusy& operator=(const CBusy&) = delete;
-
- private:
-  bool* m_flag;
-  QWidget* m_window;
-};
-
-}  // namespace
 
 void CMainWindow::Start() { QTimer::singleShot(0, this, &CMainWindow::CheckDevice); }
 
@@ -58,8 +37,7 @@ void CMainWindow::SetDeviceStatus(const CDeviceStatus& status) {
                            "soon as it is ready.")
                             .arg(CDeviceLink::Describe(status.result));
       break;
-    default:
-      break;
+    default: break;
   }
   UpdateStatus();
   UpdateCounts();
@@ -114,8 +92,8 @@ bool CMainWindow::ReadDevice(bool askFirst) {
     if (rc == ABIF_E_DRIVER) status = {DeviceState::NoDriver, rc};
     SetDeviceStatus(status);
     if (rc != ABIF_E_CANCELED) {
-      if (!m_device.IsLoaded()) m_deviceProblem = tr("The device's address book could not be read: %1.")
-                                                      .arg(CDeviceLink::Describe(rc));
+      if (!m_device.IsLoaded())
+        m_deviceProblem = tr("The device's address book could not be read: %1.").arg(CDeviceLink::Describe(rc));
       if (askFirst) {
         QMessageBox::warning(this, tr("Read from Device"),
                              tr("The device's address book could not be read: %1.").arg(CDeviceLink::Describe(rc)));
@@ -145,9 +123,9 @@ bool CMainWindow::BackUpDevice(const CAddressBook& book, QString* path) {
     return false;
   }
   CBookHandle handle = book.ToLibrary(CAddressBook::kDeviceLists);
-  const uint32_t rc = handle.Get() ? Abif_PabBackup(QString::fromStdString(file).toStdU16String().c_str(),
-                                                    handle.Get(), 0)
-                                   : ABIF_E_MEMORY;
+  const uint32_t rc = handle.Get()
+                          ? Abif_PabBackup(QString::fromStdString(file).toStdU16String().c_str(), handle.Get(), 0)
+                          : ABIF_E_MEMORY;
   if (rc != 0) {
     QFile::remove(QString::fromStdString(file));  // the name claimed, still empty
     QMessageBox::warning(this, tr("Write to Device"),
@@ -190,7 +168,7 @@ void CMainWindow::WriteToDevice() {
                            tr("The device's address book was changed since Roster Desk read it (by another program "
                               "or at the device). Nothing has been written. For each list, take the device's version "
                               "or keep yours; then the write goes on with what you chose."),
-                           tr("On the device"), tr("&Take the device's version")};
+                           tr("On the device"), tr("&Take the device's version"), tr("on the device")};
       CConflictDlg dlg(texts, m_device.Base(), now, m_device.Book(), CAddressBook::kDeviceLists, this);
       if (dlg.exec() != QDialog::Accepted) return;
       const ListChange change = dlg.ChangeToMine();
@@ -226,9 +204,9 @@ void CMainWindow::WriteToDevice() {
     m_device.SetRead(result);
     SetDeviceStatus({DeviceState::Ready, 0x21000001});
     SelectNumber(m_current, -1);
-    statusBar()->showMessage(tr("Written to the device; its book as it was is backed up in %1.")
-                                 .arg(QDir::toNativeSeparators(backup)),
-                             10000);
+    statusBar()->showMessage(
+        tr("Written to the device; its book as it was is backed up in %1.").arg(QDir::toNativeSeparators(backup)),
+        10000);
     return;
   }
   QMessageBox::warning(this, tr("Write to Device"),

@@ -43,8 +43,8 @@ void CMainWindow::OpenPcFaxFile(const QString& path) {
 }
 
 void CMainWindow::OpenAddressBookFile() {
-  if (!LeaveUnsaved(&m_pcfax, tr("The PC-fax address book has changes that are not saved."),
-                    tr("&Discard Changes"), [this] { return SaveAddressBookFile(); })) {
+  if (!LeaveUnsaved(&m_pcfax, tr("The PC-fax address book has changes that are not saved."), tr("&Discard Changes"),
+                    [this] { return SaveAddressBookFile(); })) {
     return;
   }
   QFileDialog dialog(this, tr("Open Address Book File"), QFileInfo(m_pcfaxPath).absolutePath(),
@@ -57,8 +57,9 @@ void CMainWindow::OpenAddressBookFile() {
   CAddressBook probe;
   const uint32_t rc = CPcFaxFile::Read(path, &probe);
   if (rc != 0) {
-    QMessageBox::warning(this, tr("Open Address Book File"),
-                         tr("%1 could not be opened: %2.").arg(QDir::toNativeSeparators(path), CPcFaxFile::Describe(rc)));
+    QMessageBox::warning(
+        this, tr("Open Address Book File"),
+        tr("%1 could not be opened: %2.").arg(QDir::toNativeSeparators(path), CPcFaxFile::Describe(rc)));
     return;
   }
   OpenPcFaxFile(path);
@@ -88,7 +89,7 @@ bool CMainWindow::SaveAddressBookFile() {
                          tr("Another program changed %1 since Roster Desk read it. Nothing has been saved. For each "
                             "list, take the file's version or keep yours; then the save goes on with what you chose.")
                              .arg(QDir::toNativeSeparators(m_pcfaxPath)),
-                         tr("In the file"), tr("&Take the file's version")};
+                         tr("In the file"), tr("&Take the file's version"), tr("in the file")};
     CConflictDlg dlg(texts, m_pcfax.Base(), current, m_pcfax.Book(), CAddressBook::kPcFaxLists, this);
     if (dlg.exec() != QDialog::Accepted) return false;
     const ListChange change = dlg.ChangeToMine();

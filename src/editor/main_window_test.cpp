@@ -3,7 +3,10 @@
 // answered as they open.
 #include "main_window.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
+#include <QAction>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -13,22 +16,20 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRadioButton>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
-#include <QAction>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
-#include <QRadioButton>
-#include <QListWidget>
-#include <gtest/gtest.h>
 
-#include "platform/device_backups.h"
 #include "entry_form.h"
 #include "list_nav.h"
 #include "pcfax_file.h"
+#include "platform/device_backups.h"
 #include "testing/editor_test_support.h"
 #include "trellis/trellis.h"
 
@@ -37,29 +38,14 @@ namespace {
 
 using testing::CEditorTestFolder;
 using testing::Click;
+using testing::WaitFor;
 using testing::WithDialogs;
-
-const char kBook[] =
-    "fax=1|Lab|0123\n"
-    "fax=2|Office|0456\n"
-    "fax=5|Ann Example|0789\n"
-    "fax_group=1|Team|1,2\n"
-    "email=3|Ann|ann@example.org\n"
-    "subject=Scan\n";
-
-bool WaitFor(const std::function<bool()>& condition, int ms = 10000) {
-  for (int waited = 0; waited < ms; waited += 20) {
-    if (condition()) return true;
-    QTest::qWait(20);
-  }
-  return condition();
-}
 
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_folder.InstallDriver();
-    m_folder.WriteState(QString::fromLatin1(kBook));
+    m_folder.WriteState(QString::fromLatin1(testing::kDeviceBook));
   }
 
   // A window that has read the device (answering what `steps` answer).
@@ -83,9 +69,7 @@ class MainWindowTest : public ::testing::Test {
     QTest::mouseClick(w.Table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   }
 
-  QString Cell(CMainWindow& w, int row, int column) {
-    return w.Table()->model()->index(row, column).data().toString();
-  }
+  QString Cell(CMainWindow& w, int row, int column) { return w.Table()->model()->index(row, column).data().toString(); }
 
   void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(target, key, mods);
@@ -132,7 +116,8 @@ TEST_F(MainWindowTest, ReadsTheDeviceSortsByHeaderClickAndFiltersAsTyped) {
 }
 
 TEST_F(MainWindowTest, EachListSaysWhatTheDeviceHoldsAndCanHoldAndWarnsBeforeItIsFull) {
-  m_folder.WriteState(QStringLiteral("capacity.fax=4\ncapacity.email_group=3\n") + QString::fromLatin1(kBook));
+  m_folder.WriteState(QStringLiteral("capacity.fax=4\ncapacity.email_group=3\n") +
+                      QString::fromLatin1(testing::kDeviceBook));
   auto w = Open();
   EXPECT_EQ(w->Nav()->ItemOf(ListId::Fax)->data(Qt::AccessibleDescriptionRole).toString(), "3 of 4");
   EXPECT_EQ(w->Nav()->ItemOf(ListId::EMailGroup)->data(Qt::AccessibleDescriptionRole).toString(), "0 of 3");
@@ -225,11 +210,12 @@ TEST_F(MainWindowTest, AFieldThatBreaksARuleSaysWhyAndCannotBeWritten) {
   EXPECT_FALSE(w->Table()->model()->index(0, 0).data(Qt::DecorationRole).isNull());
   QString said;
   int answered = 0;
-  WithDialogs({[&](QWidget* d) {
-                said = qobject_cast<QMessageBox*>(d) ? qobject_cast<QMessageBox*>(d)->text() : d->objectName();
-                QMetaObject::invokeMethod(d, "accept");
-              }},
-              [&] { Key(w.get(), Qt::Key_S, Qt::ControlModifier); }, &answered);
+  WithDialogs(
+      {[&](QWidget* d) {
+        said = qobject_cast<QMessageBox*>(d) ? qobject_cast<QMessageBox*>(d)->text() : d->objectName();
+        QMetaObject::invokeMethod(d, "accept");
+      }},
+      [&] { Key(w.get(), Qt::Key_S, Qt::ControlModifier); }, &answered);
   EXPECT_EQ(answered, 1);
   EXPECT_TRUE(said.contains("Fax entries 1 \"Lab\", Fax number: \"+\"")) << said.toStdString();
   EXPECT_EQ(m_folder.ReadState(), before);
@@ -342,7 +328,7 @@ TEST_F(MainWindowTest, ReadingAgainWithUnwrittenChangesAsksFirst) {
   auto* name = qobject_cast<QLineEdit*>(w->Form()->Editor("name"));
   Click(name);
   QTest::keyClicks(name, "X");
-  m_folder.WriteState(QString::fromLatin1(kBook).replace("Lab", "Lab 2"));
+  m_folder.WriteState(QString::fromLatin1(testing::kDeviceBook).replace("Lab", "Lab 2"));
   const auto answer = [&](const char* button) {
     return [this, button](QWidget* d) {
       EXPECT_EQ(d->objectName(), "unsavedChanges");
@@ -374,14 +360,12 @@ TEST_F(MainWindowTest, OpensAnAddressBookFileAndRefusesOneItCannotRead) {
   const auto choose = [](const QString& path) {
     return [path](QWidget* d) {
       EXPECT_EQ(d->objectName(), "openFile");
-      auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      ASSERT_TRUE(name);
-      QTest::keyClicks(name, path);
-      QTest::keyClick(name, Qt::Key_Return);
+      testing::TypeIntoFileDialog(d, path);
     };
   };
   QString said;
-  WithDialogs({choose(bad), [&](QWidget* d) {
+  WithDialogs({choose(bad),
+               [&](QWidget* d) {
                  said = static_cast<QMessageBox*>(d)->text();
                  QMetaObject::invokeMethod(d, "accept");
                }},
@@ -415,7 +399,7 @@ TEST_F(MainWindowTest, QuittingWithAnUnsavedPcFaxBookOffersToSaveIt) {
 }
 
 TEST_F(MainWindowTest, ALockedDeviceAsksForItsPasswordWithTheLibrarysDialog) {
-  m_folder.WriteState(QStringLiteral("scanfax_password=0042\n") + QString::fromLatin1(kBook));
+  m_folder.WriteState(QStringLiteral("scanfax_password=0042\n") + QString::fromLatin1(testing::kDeviceBook));
   QString dialog;
   auto w = Open({[&](QWidget* d) {
     dialog = d->objectName();

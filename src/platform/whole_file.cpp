@@ -1,7 +1,8 @@
 #include "platform/whole_file.h"
 
-#include <algorithm>
 #include <sys/stat.h>
+
+#include <algorithm>
 
 #include "platform/errors.h"
 #include "platform/file.h"

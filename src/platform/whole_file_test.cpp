@@ -4,10 +4,10 @@
 #include "platform/whole_file.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "platform/errors.h"
 #include "testing/test_folder.h"

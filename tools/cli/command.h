@@ -16,9 +16,9 @@ namespace cli {
 using Args = std::vector<std::string>;
 
 struct Option {
-  std::string name;   // "--from-json"
-  std::string value;  // what follows it ("JSON"); empty for a flag
-  std::string help;   // one line
+  std::string name;         // "--from-json"
+  std::string value;        // what follows it ("JSON"); empty for a flag
+  std::string help;         // one line
   bool repeatable = false;  // may be given more than once ("--map A=B --map C=D")
 };
 

@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QString>
-
 #include <algorithm>
 
 #include "file_io.h"

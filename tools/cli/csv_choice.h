@@ -11,7 +11,6 @@
 //   if (description.complete) Trellis_ImportCsv(path, &CsvRequest(choice).options, ...)
 #pragma once
 #include <QJsonObject>
-
 #include <array>
 #include <cstdint>
 #include <map>

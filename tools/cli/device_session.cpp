@@ -59,16 +59,25 @@ const char* LockName(uint32_t option) { return option ? "panel lock" : "scan/fax
 Reason DescribeDeviceResult(uint32_t rc) {
   if (rc == ABIF_E_LIMIT) return Reworded(rc, "more entries than the device holds");
   if (rc == ABIF_E_DRIVER) {
-    // Say where the library looked for the driver, and how to point elsewhere.
+    // Say where the driver was looked for, what to install there, and how
+    // to point elsewhere.
     char code[16];
     std::snprintf(code, sizeof code, "0x%08X", rc);
     const std::filesystem::path driver = LibraryPath(TRELLIS_PATH_DRIVER);
+    const std::string folder = driver.parent_path().string();
+    std::error_code ec;
+    if (std::filesystem::exists(driver, ec)) {
+      return Reason{"the device driver " + Printable(driver.string()) +
+                        " cannot be used: it does not load, or lacks StiCommand or StiGetStatus (" + code + ")",
+                    rc};
+    }
     const std::optional<std::string> windir = platform::GetEnv("WINDIR");
-    return Reason{"the scanner driver is not installed: no " + Printable(driver.filename().string()) + " in " +
-                      Printable(driver.parent_path().string()) + " (" + code + "; " +
-                      (windir && !windir->empty() ? "WINDIR is set to that folder"
-                                                  : "WINDIR is not set; set it to the folder that holds twain_32") +
-                      ")",
+    return Reason{"no device driver is installed: there is no " + Printable(driver.filename().string()) + " in " +
+                      Printable(folder) + " (" + code +
+                      "). Install the Quorin 2950MFP's driver there, or the trellis-device-simulator package to try "
+                      "the software with a simulated device; " +
+                      (windir && !windir->empty() ? "WINDIR is set and names the folder looked in"
+                                                  : "WINDIR, when set, names another folder that holds twain_32"),
                   rc};
   }
   return DescribeResult(rc);
@@ -81,8 +90,8 @@ int DeviceSession::Fail(const std::string& what, uint32_t rc) const {
 // The probe text is no password, so the check only tells whether a lock is
 // set: the device refuses it exactly then.
 uint32_t DeviceSession::FindLock(bool* isSet) {
-  const std::vector<uint32_t> locks = lockGiven ? std::vector<uint32_t>{lockOption}
-                                                : std::vector<uint32_t>{ABIF_DEV_PANEL_LOCK, 0u};
+  const std::vector<uint32_t> locks =
+      lockGiven ? std::vector<uint32_t>{lockOption} : std::vector<uint32_t>{ABIF_DEV_PANEL_LOCK, 0u};
   for (uint32_t option : locks) {
     char16_t probe[5] = u"none";
     const uint32_t rc =

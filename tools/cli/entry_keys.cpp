@@ -1,7 +1,6 @@
 #include "entry_keys.h"
 
 #include <QString>
-
 #include <algorithm>
 
 namespace cli {

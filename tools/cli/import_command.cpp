@@ -24,7 +24,6 @@
 // changed it since it was read (DeviceSession::Update).
 #include <QJsonDocument>
 #include <QJsonObject>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>

@@ -1,7 +1,6 @@
 #include "import_report.h"
 
 #include <QJsonObject>
-
 #include <algorithm>
 #include <climits>
 

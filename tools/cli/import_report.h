@@ -4,7 +4,6 @@
 // entry came from, and both as lines for people and as JSON.
 #pragma once
 #include <QJsonArray>
-
 #include <cstdint>
 #include <string>
 #include <vector>

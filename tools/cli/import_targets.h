@@ -4,7 +4,6 @@
 // room is measured before anything is written.
 #pragma once
 #include <QJsonObject>
-
 #include <cstdint>
 #include <string>
 #include <vector>

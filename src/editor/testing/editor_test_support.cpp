@@ -1,8 +1,12 @@
 #include "editor_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -11,9 +15,8 @@ namespace editor::testing {
 
 namespace {
 
-const char* const kVariables[] = {"HOME",          "XDG_CONFIG_HOME",    "XDG_DATA_HOME",  "XDG_STATE_HOME",
-                                  "XDG_CACHE_HOME", "WINDIR",            "SKOLDRIN_STATE", "VARNO_REGISTRY_DIR",
-                                  "XDG_RUNTIME_DIR"};
+const char* const kVariables[] = {"HOME",   "XDG_CONFIG_HOME", "XDG_DATA_HOME",      "XDG_STATE_HOME", "XDG_CACHE_HOME",
+                                  "WINDIR", "SKOLDRIN_STATE",  "VARNO_REGISTRY_DIR", "XDG_RUNTIME_DIR"};
 
 }  // namespace
 
@@ -65,20 +68,15 @@ Record MakeRecord(ListId list, std::initializer_list<std::pair<const char*, QVar
     const FieldSpec* f = spec.Field(key);
     if (f == nullptr) continue;
     switch (f->type) {
-      case FieldType::Text:
-        SetText(r, *f, value.toString());
-        break;
+      case FieldType::Text: SetText(r, *f, value.toString()); break;
       case FieldType::Members: {
         QList<uint16_t> members;
         for (const QVariant& m : value.toList()) members.append(static_cast<uint16_t>(m.toInt()));
         SetMembers(r, spec, members);
         break;
       }
-      case FieldType::Time:
-        SetTime(r, *f, value.toLongLong());
-        break;
-      default:
-        SetUnsigned(r, *f, value.toULongLong());
+      case FieldType::Time: SetTime(r, *f, value.toLongLong()); break;
+      default: SetUnsigned(r, *f, value.toULongLong());
     }
   }
   return r;
@@ -115,8 +113,47 @@ void WithDialogs(const QList<DialogStep>& steps, const std::function<void()>& ca
   if (answered) *answered = next;
 }
 
-void Click(QWidget* widget) {
-  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+bool WaitFor(const std::function<bool()>& condition, int ms) {
+  for (int waited = 0; waited < ms; waited += 20) {
+    if (condition()) return true;
+    QTest::qWait(20);
+  }
+  return condition();
 }
+
+void TypeIntoFileDialog(QWidget* dialog, const QString& path) {
+  auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_TRUE(name);
+  // The folder's names, listed while the test types, would offer themselves
+  // to Enter in a popup at a moment that depends on the machine's load.
+  name->setCompleter(nullptr);
+  for (int attempt = 0; attempt < 5 && dialog->isVisible(); ++attempt) {
+    name->selectAll();
+    QTest::keyClicks(name, path);
+    QTest::qWait(50);
+    if (name->text() != path) continue;
+    QTest::keyClick(name, Qt::Key_Return);
+  }
+  EXPECT_FALSE(dialog->isVisible()) << "the file dialog took no " << path.toStdString();
+}
+
+DialogStep Unexpected() {
+  return [](QWidget* d) {
+    const auto* box = qobject_cast<QMessageBox*>(d);
+    ADD_FAILURE() << "unexpected window " << d->objectName().toStdString() << ": "
+                  << (box ? box->text() : d->windowTitle()).toStdString();
+    QMetaObject::invokeMethod(d, "reject");
+  };
+}
+
+bool ShowAndRead(QWidget* window, const std::function<bool()>& read) {
+  window->show();
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window) || !read()) return false;
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window);
+}
+
+void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
 
 }  // namespace editor::testing

@@ -8,7 +8,7 @@
 namespace trellis {
 
 namespace {
-constexpr size_t kReadChunk = 64 * 1024;
+constexpr size_t kReadChunk = size_t{64} * 1024;
 }
 
 CPabFile::~CPabFile() { Abort(); }
@@ -138,14 +138,9 @@ void CPabFile::Close() {
   m_buffer.clear();
   m_pos = 0;
   switch (mode) {
-    case Mode::readFile:
-      m_file.Close();
-      break;
-    case Mode::replaceFile:
-      m_replacement.Commit();
-      break;
-    default:
-      break;
+    case Mode::readFile: m_file.Close(); break;
+    case Mode::replaceFile: m_replacement.Commit(); break;
+    default: break;
   }
 }
 

@@ -81,6 +81,29 @@ TEST_F(CompanionImportTest, ACsvFileWithItsReport) {
             u"the fax number holds characters other than 0-9 * # : = -");
 }
 
+// A book with room for fewer rows than pass: the rest are told last as
+// not fitting, by their records' texts; a report without a callback gets
+// the same counts.
+TEST_F(CompanionImportTest, RowsTheBookHasNoRoomForAreToldLast) {
+  m_folder.Write("more.csv", "Ann,0123\r\nBen,030 12\r\nCy,44\r\n" + std::string(40, 'D') + ",55\r\n");
+  ABIFData_SetLimit_Fax(m_book, 1);
+  const TrellisCsvOptions options = Options(0, 1);
+  TrellisImportReport report = Report();
+  ASSERT_EQ(Trellis_ImportCsv(Path("more.csv").c_str(), &options, IMPORT_DEST_FAX, m_book, &report), 0u);
+  EXPECT_EQ(ABIFData_GetCount_Fax(m_book), 1u);
+  EXPECT_EQ(report.entries, 4);
+  EXPECT_EQ(report.imported, 1);
+  EXPECT_EQ(report.skipped, 3);
+  EXPECT_EQ(m_seen, (std::vector<Seen>{{TRELLIS_REASON_FAX_NUMBER_CHARACTERS, 2, u"Ben", u"030 12"},
+                                       {TRELLIS_REASON_LIST_FULL, 3, u"Cy", u"44"},
+                                       {TRELLIS_REASON_LIST_FULL, 4, std::u16string(32, u'D'), u"55"}}));
+  TrellisImportReport counts{sizeof(TrellisImportReport), nullptr, nullptr, -1, -1, -1};
+  ASSERT_EQ(Trellis_ImportCsv(Path("more.csv").c_str(), &options, IMPORT_DEST_FAX, m_book, &counts), 0u);
+  EXPECT_EQ(counts.entries, 4);
+  EXPECT_EQ(counts.imported, 1);
+  EXPECT_EQ(counts.skipped, 3);
+}
+
 TEST_F(CompanionImportTest, WhatIsRefusedChangesNothing) {
   const std::u16string csv = Path("in.csv");
   // Refused alike by the options of both versions.
@@ -231,7 +254,10 @@ TEST_F(CompanionImportTest, ACallbackThatThrowsEndsTheCallsNotTheImport) {
                                ++*static_cast<int*>(context);
                                throw std::runtime_error("the caller's own fault");
                              },
-                             &calls, 0, 0, 0};
+                             &calls,
+                             0,
+                             0,
+                             0};
   EXPECT_EQ(Trellis_ImportCsv(Path("bad.csv").c_str(), &options, IMPORT_DEST_FAX, m_book, &report), 0u);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(report.skipped, 3);

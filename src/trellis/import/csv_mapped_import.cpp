@@ -185,11 +185,12 @@ uint32_t PlanCsvImport(std::u16string_view path, uint32_t destination, const CCs
   return 0;
 }
 
-uint32_t ImportPlannedCsv(std::u16string_view path, uint32_t destination, const CCsvPlan& plan,
+uint32_t ImportPlannedCsv(std::u16string_view path, uint32_t destination, const CCsvPlan& plan, int32_t room,
                           CImportOutcome& outcome) {
   if (!plan.IsComplete()) return TRELLIS_E_OPTION;
   CCsvImportOptions options;
   options.bFirstRowIsTitle = plan.bTitleRow;
+  options.nRoom = room;
   if (AsAssignment(plan, options.columns)) {
     options.separator = plan.dialect.separator;
     options.encoding = plan.dialect.encoding.encoding;

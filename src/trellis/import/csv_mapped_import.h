@@ -66,9 +66,10 @@ struct CCsvPlan {
 uint32_t PlanCsvImport(std::u16string_view path, uint32_t destination, const CCsvImportRequest& request,
                        CCsvPlan& plan);
 
-// Imports the rows of the file as `plan` says. TRELLIS_E_OPTION for a plan
+// Imports the rows of the file as `plan` says, making records for at most
+// `room` of them (CCsvImportOptions::nRoom). TRELLIS_E_OPTION for a plan
 // that is not complete; else what ImportCsvFile returns.
-uint32_t ImportPlannedCsv(std::u16string_view path, uint32_t destination, const CCsvPlan& plan,
+uint32_t ImportPlannedCsv(std::u16string_view path, uint32_t destination, const CCsvPlan& plan, int32_t room,
                           CImportOutcome& outcome);
 
 }  // namespace trellis

@@ -1,7 +1,6 @@
 #include "trellis/import/csv_mapping.h"
 
 #include <QString>
-
 #include <algorithm>
 
 namespace trellis {

@@ -20,18 +20,25 @@ void CLeftOutTally::Stored(int64_t position) {
   if (m_pNext != nullptr) m_pNext->Stored(position);
 }
 
-void CLeftOutTally::Skipped(const CSkippedEntry& entry) {
+void CLeftOutTally::Count(uint32_t reason) {
   ++m_nTotal;
-  bool counted = false;
-  for (auto& [reason, count] : m_reasons) {
-    if (reason == entry.reason) {
+  for (auto& [known, count] : m_reasons) {
+    if (known == reason) {
       ++count;
-      counted = true;
-      break;
+      return;
     }
   }
-  if (!counted) m_reasons.emplace_back(entry.reason, 1);
+  m_reasons.emplace_back(reason, 1);
+}
+
+void CLeftOutTally::Skipped(const CSkippedView& entry) {
+  Count(entry.reason);
   if (m_pNext != nullptr) m_pNext->Skipped(entry);
+}
+
+void CLeftOutTally::SkippedLast(const CSkippedView& entry) {
+  Count(entry.reason);
+  if (m_pNext != nullptr) m_pNext->SkippedLast(entry);
 }
 
 std::u16string LeftOutLine(const CLeftOutTally& tally, bool rows) {

@@ -21,13 +21,19 @@ class CLeftOutTally : public IImportListener {
   void Restart() override;
   void Met() override;
   void Stored(int64_t position) override;
-  void Skipped(const CSkippedEntry& entry) override;
+  using IImportListener::Skipped;
+  void Skipped(const CSkippedView& entry) override;
+  void SkippedLast(const CSkippedView& entry) override;
+  // The tally needs no texts; the listener after it may.
+  bool WantsTexts() const override { return m_pNext != nullptr && m_pNext->WantsTexts(); }
 
   uint32_t Total() const { return m_nTotal; }
   // Per reason, in the order they first came up.
   const std::vector<std::pair<uint32_t, uint32_t>>& Reasons() const { return m_reasons; }
 
  private:
+  void Count(uint32_t reason);
+
   IImportListener* m_pNext;
   uint32_t m_nTotal = 0;
   std::vector<std::pair<uint32_t, uint32_t>> m_reasons;

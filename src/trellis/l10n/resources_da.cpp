@@ -30,7 +30,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Vælg destination"},
-    {IDC_PAGE_SUBTITLE, u"Vælg den destination, som filen skal importeres til.\nHvis du vælger Fax eller E-mail, skal pc'en være tilsluttet enheden."},
+    {IDC_PAGE_SUBTITLE,
+     u"Vælg den destination, som filen skal importeres til.\nHvis du vælger Fax eller E-mail, skal pc'en være tilsluttet enheden."},
     {IDC_DESTINATION_GROUP, u"Vælg en destination"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&E-mail"},
@@ -169,9 +170,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesDa = {
-    1030,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Annuller", u"< Til&bage", u"&Næste >", u"Udfør", u"&Hjælp"}};
+    1030, kDialogs, kStrings, {u"OK", u"Annuller", u"< Til&bage", u"&Næste >", u"Udfør", u"&Hjælp"}};
 
 }  // namespace trellis

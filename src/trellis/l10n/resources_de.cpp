@@ -22,7 +22,8 @@ constexpr ControlText kPassword[] = {
 };
 constexpr ControlText kFileTypePage[] = {
     {IDC_PAGE_TITLE, u"Zu importierende Datei auswählen"},
-    {IDC_PAGE_SUBTITLE, u"Wählen Sie einen Dateityp aus, geben Sie die zu importierende Datei an, und klicken Sie dann auf „Weiter“."},
+    {IDC_PAGE_SUBTITLE,
+     u"Wählen Sie einen Dateityp aus, geben Sie die zu importierende Datei an, und klicken Sie dann auf „Weiter“."},
     {IDC_FILE_TYPE_LABEL, u"Datei&typ:"},
     {IDC_DEFAULT_WAB, u"Standard-vCard-Datei &verwenden"},
     {IDC_FILE_LABEL, u"&Datei:"},
@@ -30,7 +31,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Ziel auswählen"},
-    {IDC_PAGE_SUBTITLE, u"Wählen Sie das Ziel aus, in das die Datei importiert werden soll.\nFür Fax und E-Mail muss der PC mit dem Gerät verbunden sein."},
+    {IDC_PAGE_SUBTITLE,
+     u"Wählen Sie das Ziel aus, in das die Datei importiert werden soll.\nFür Fax und E-Mail muss der PC mit dem Gerät verbunden sein."},
     {IDC_DESTINATION_GROUP, u"Ziel auswählen"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&E-Mail"},
@@ -43,7 +45,8 @@ constexpr ControlText kFieldPage[] = {
 };
 constexpr ControlText kConfirmPage[] = {
     {IDC_PAGE_TITLE, u"Zu importierende Daten bestätigen"},
-    {IDC_PAGE_SUBTITLE, u"Bestätigen Sie die zu importierenden Daten. Klicken Sie auf „Fertig stellen“, um den Import zu starten."},
+    {IDC_PAGE_SUBTITLE,
+     u"Bestätigen Sie die zu importierenden Daten. Klicken Sie auf „Fertig stellen“, um den Import zu starten."},
     {IDC_RESELECT, u"Datensätze erneut auswählen..."},
 };
 constexpr ControlText kRecordSelection[] = {
@@ -171,9 +174,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesDe = {
-    1031,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Abbrechen", u"< &Zurück", u"&Weiter >", u"Fertig stellen", u"&Hilfe"}};
+    1031, kDialogs, kStrings, {u"OK", u"Abbrechen", u"< &Zurück", u"&Weiter >", u"Fertig stellen", u"&Hilfe"}};
 
 }  // namespace trellis

@@ -30,7 +30,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Select Destination"},
-    {IDC_PAGE_SUBTITLE, u"Select a destination to import the file to.\nWhen you select Fax or E-Mail, make sure your PC is connected to the device."},
+    {IDC_PAGE_SUBTITLE,
+     u"Select a destination to import the file to.\nWhen you select Fax or E-Mail, make sure your PC is connected to the device."},
     {IDC_DESTINATION_GROUP, u"Select a Destination"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&E-Mail"},
@@ -168,9 +169,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesEn = {
-    1033,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Cancel", u"< &Back", u"&Next >", u"Finish", u"&Help"}};
+    1033, kDialogs, kStrings, {u"OK", u"Cancel", u"< &Back", u"&Next >", u"Finish", u"&Help"}};
 
 }  // namespace trellis

@@ -22,7 +22,8 @@ constexpr ControlText kPassword[] = {
 };
 constexpr ControlText kFileTypePage[] = {
     {IDC_PAGE_TITLE, u"Seleccionar archivo para importar"},
-    {IDC_PAGE_SUBTITLE, u"Seleccione un tipo de archivo e indique el archivo que desea importar; a continuación, haga clic en Siguiente."},
+    {IDC_PAGE_SUBTITLE,
+     u"Seleccione un tipo de archivo e indique el archivo que desea importar; a continuación, haga clic en Siguiente."},
     {IDC_FILE_TYPE_LABEL, u"&Tipo de archivo:"},
     {IDC_DEFAULT_WAB, u"Usar el archivo &vCard predeterminado"},
     {IDC_FILE_LABEL, u"Arc&hivo:"},
@@ -30,7 +31,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Seleccionar destino"},
-    {IDC_PAGE_SUBTITLE, u"Seleccione el destino al que desea importar el archivo.\nSi selecciona Fax o Correo electrónico, conecte el PC al equipo."},
+    {IDC_PAGE_SUBTITLE,
+     u"Seleccione el destino al que desea importar el archivo.\nSi selecciona Fax o Correo electrónico, conecte el PC al equipo."},
     {IDC_DESTINATION_GROUP, u"Seleccione un destino"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&Correo electrónico"},
@@ -169,9 +171,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesEs = {
-    3082,
-    kDialogs,
-    kStrings,
-    {u"Aceptar", u"Cancelar", u"< &Atrás", u"&Siguiente >", u"Finalizar", u"Ay&uda"}};
+    3082, kDialogs, kStrings, {u"Aceptar", u"Cancelar", u"< &Atrás", u"&Siguiente >", u"Finalizar", u"Ay&uda"}};
 
 }  // namespace trellis

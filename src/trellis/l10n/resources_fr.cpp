@@ -22,7 +22,8 @@ constexpr ControlText kPassword[] = {
 };
 constexpr ControlText kFileTypePage[] = {
     {IDC_PAGE_TITLE, u"Sélection du fichier à importer"},
-    {IDC_PAGE_SUBTITLE, u"Sélectionnez un type de fichier et indiquez le fichier à importer, puis cliquez sur Suivant."},
+    {IDC_PAGE_SUBTITLE,
+     u"Sélectionnez un type de fichier et indiquez le fichier à importer, puis cliquez sur Suivant."},
     {IDC_FILE_TYPE_LABEL, u"&Type de fichier :"},
     {IDC_DEFAULT_WAB, u"Utiliser le fichier &vCard par défaut"},
     {IDC_FILE_LABEL, u"&Fichier :"},
@@ -30,7 +31,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Sélection de la destination"},
-    {IDC_PAGE_SUBTITLE, u"Sélectionnez la destination vers laquelle importer le fichier.\nPour Fax ou E-mail, reliez le PC à l'appareil."},
+    {IDC_PAGE_SUBTITLE,
+     u"Sélectionnez la destination vers laquelle importer le fichier.\nPour Fax ou E-mail, reliez le PC à l'appareil."},
     {IDC_DESTINATION_GROUP, u"Sélectionnez une destination"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&E-mail"},
@@ -170,9 +172,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesFr = {
-    1036,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Annuler", u"< &Précédent", u"&Suivant >", u"Terminer", u"&Aide"}};
+    1036, kDialogs, kStrings, {u"OK", u"Annuler", u"< &Précédent", u"&Suivant >", u"Terminer", u"&Aide"}};
 
 }  // namespace trellis

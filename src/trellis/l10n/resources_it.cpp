@@ -30,7 +30,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Selezione della destinazione"},
-    {IDC_PAGE_SUBTITLE, u"Selezionare la destinazione in cui importare il file.\nSe si sceglie Fax o E-mail, collegare il PC al dispositivo."},
+    {IDC_PAGE_SUBTITLE,
+     u"Selezionare la destinazione in cui importare il file.\nSe si sceglie Fax o E-mail, collegare il PC al dispositivo."},
     {IDC_DESTINATION_GROUP, u"Selezionare una destinazione"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&E-mail"},
@@ -170,9 +171,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesIt = {
-    1040,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Annulla", u"< &Indietro", u"&Avanti >", u"Fine", u"&Guida"}};
+    1040, kDialogs, kStrings, {u"OK", u"Annulla", u"< &Indietro", u"&Avanti >", u"Fine", u"&Guida"}};
 
 }  // namespace trellis

@@ -30,7 +30,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Bestemming selecteren"},
-    {IDC_PAGE_SUBTITLE, u"Selecteer de bestemming waarnaar het bestand wordt geïmporteerd.\nVerbind de pc met het apparaat als u Fax of E-mail kiest."},
+    {IDC_PAGE_SUBTITLE,
+     u"Selecteer de bestemming waarnaar het bestand wordt geïmporteerd.\nVerbind de pc met het apparaat als u Fax of E-mail kiest."},
     {IDC_DESTINATION_GROUP, u"Bestemming selecteren"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&E-mail"},
@@ -170,9 +171,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesNl = {
-    1043,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Annuleren", u"< Vo&rige", u"&Volgende >", u"Voltooien", u"&Help"}};
+    1043, kDialogs, kStrings, {u"OK", u"Annuleren", u"< Vo&rige", u"&Volgende >", u"Voltooien", u"&Help"}};
 
 }  // namespace trellis

@@ -22,7 +22,8 @@ constexpr ControlText kPassword[] = {
 };
 constexpr ControlText kFileTypePage[] = {
     {IDC_PAGE_TITLE, u"Selecionar arquivo a importar"},
-    {IDC_PAGE_SUBTITLE, u"Selecione um tipo de arquivo e especifique o arquivo a importar. Em seguida, clique em Avançar."},
+    {IDC_PAGE_SUBTITLE,
+     u"Selecione um tipo de arquivo e especifique o arquivo a importar. Em seguida, clique em Avançar."},
     {IDC_FILE_TYPE_LABEL, u"&Tipo de arquivo:"},
     {IDC_DEFAULT_WAB, u"Usar o arquivo vCard pa&drão"},
     {IDC_FILE_LABEL, u"&Arquivo:"},
@@ -30,7 +31,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Selecionar destino"},
-    {IDC_PAGE_SUBTITLE, u"Selecione o destino para o qual o arquivo será importado.\nSe selecionar Fax ou E-mail, conecte o PC ao dispositivo."},
+    {IDC_PAGE_SUBTITLE,
+     u"Selecione o destino para o qual o arquivo será importado.\nSe selecionar Fax ou E-mail, conecte o PC ao dispositivo."},
     {IDC_DESTINATION_GROUP, u"Selecione um destino"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&E-mail"},
@@ -169,9 +171,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesPt = {
-    1046,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Cancelar", u"< &Voltar", u"Avança&r >", u"Concluir", u"Aj&uda"}};
+    1046, kDialogs, kStrings, {u"OK", u"Cancelar", u"< &Voltar", u"Avança&r >", u"Concluir", u"Aj&uda"}};
 
 }  // namespace trellis
