@@ -123,6 +123,14 @@ QString FieldFault(const Field& f, const std::u16string& text, uint32_t reason, 
   }
 }
 
+// What `trellis import --json` reports beside the entries it added: a
+// report given back as a book is its entries.
+bool IsImportReportKey(const QString& key) {
+  static const QStringList kKeys = {"source", "mapping", "target",  "skipped",
+                                    "added",  "dry_run", "written", "chosen_in_wizard"};
+  return kKeys.contains(key);
+}
+
 class CReader {
  public:
   explicit CReader(Reason* error) : m_error(error) {}
@@ -140,6 +148,7 @@ class CReader {
         if (!Base(it.value(), info)) return false;
         continue;
       }
+      if (IsImportReportKey(key)) continue;
       const Kind* kind = FindKind(key.toStdString());
       if (kind == nullptr) return Fail(key, "not a list of an address book (" + KnownLists(accepted) + ")");
       if (!Accepted(*kind, accepted)) return WrongSet(key, accepted);

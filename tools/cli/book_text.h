@@ -19,6 +19,10 @@
 // left out of the JSON is not part of the book; what that means (keep the
 // device's list, or an empty one) is the command's business.
 //
+// The report of `trellis import --json` reads as the book of the entries it
+// added: its other keys ("source", "mapping", "target", "skipped", "added",
+// "dry_run", "written", "chosen_in_wizard") are passed over.
+//
 // "base" is what `trellis device read` adds: a fingerprint (SHA-256 of the
 // category's records in entry-number order) of each device category as it
 // was read. `trellis device write` compares them with the device and with
