@@ -30,19 +30,18 @@ std::vector<int32_t> FieldCounts(std::string_view sample, bool complete, const C
   if (file.UseEncoding(encoding.encoding, encoding.charset) != 0) return counts;
   CStringArray record;
   bool more = true;
-  // One record more than compared: the sample did not end within those.
-  for (int i = 0; i <= kCsvDialectSampleRecords; ++i) {
+  for (int i = 0; i < kCsvDialectSampleRecords; ++i) {
     if (file.ReadRecord(record) < 0) {
       more = false;
       break;
     }
     if (!IsBlank(record)) counts.push_back(record.GetSize());
   }
-  if (more) {
-    counts.pop_back();
-  } else if (!complete && !counts.empty()) {
-    counts.pop_back();
-  }
+  // A record after those compared: the sample did not end within them, so
+  // none of them is cut short. (Blank lines count among the records read,
+  // so a file may begin with more of them than are compared.)
+  if (more) more = file.ReadRecord(record) >= 0;
+  if (!more && !complete && !counts.empty()) counts.pop_back();
   return counts;
 }
 

@@ -51,6 +51,10 @@ TEST(CsvDialectTest, TheSeparatorIsTheOneThatSplitsEveryLineAlike) {
       {"a title row alone", "First Name;Last Name;Fax\r\n", u';', true},
       // Rows of different widths: the widest split of the first record.
       {"ragged", "a;b;c\r\nd;e\r\nf,g\r\n", u';', true},
+      // More blank lines than records are compared: nothing to tell by, and
+      // nothing left to take the extra record from.
+      {"only blank lines", std::string(80, '\n'), u',', false},
+      {"blank lines before the titles", std::string(60, '\n') + "Name;Fax\nAnn;1\n", u',', false},
       {"nothing to split", "Ann\r\nBen\r\n", u',', false},
       {"empty", "", u',', false},
   };
@@ -71,6 +75,15 @@ TEST(CsvDialectTest, ASampleCutShortDoesNotCountItsLastRecord) {
   EXPECT_EQ(FindCsvSeparator(bytes, false, utf8, &found), u',');
   EXPECT_TRUE(found);
   EXPECT_EQ(FindCsvSeparator(bytes, true, utf8), u';');
+
+  // Fifty records are compared. When the sample ends right after them, the
+  // last may be cut short and is not counted (commas split the others
+  // alike); with a record beyond them none is cut, and the fiftieth counts
+  // (commas split unalike, the first record splits widest with semicolons).
+  std::string lines;
+  for (int i = 0; i < 49; ++i) lines += "a,b;c;d\n";
+  EXPECT_EQ(FindCsvSeparator(lines + "a;b", false, utf8), u',');
+  EXPECT_EQ(FindCsvSeparator(lines + "a;b\nx", false, utf8), u';');
 }
 
 TEST(CsvDialectTest, TheEncodingComesFromTheMarkTheBytesAndTheLocale) {
