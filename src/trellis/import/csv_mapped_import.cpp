@@ -22,33 +22,20 @@ void OpenWithDialect(CCSVFile& file, const CCsvDialect& dialect, uint32_t* rc) {
 }
 
 // The titles (the file's first record, with `titled`) and the first entry's
-// row (the first record after them that is not a blank line).
-uint32_t ReadFirstRecords(const std::string& path, const CCsvDialect& dialect, bool titled,
-                          std::vector<std::u16string>& titles, std::vector<std::u16string>& values) {
-  CCSVFile file;
-  return RunFileOperation(file, LOG_IMP, "PlanCsvImport", [&]() -> uint32_t {
-    if (const uint32_t rc = file.Open(path)) return rc;
-    uint32_t rc = 0;
-    OpenWithDialect(file, dialect, &rc);
-    if (rc != 0) {
-      file.Abort();
-      return rc;
-    }
-    CStringArray record;
-    int32_t n = file.ReadRecord(record);
-    if (titled && n >= 0) {
-      titles = record.ToVector();
-      n = file.ReadRecord(record);
-    }
-    while (n >= 0 && IsBlank(record)) n = file.ReadRecord(record);
-    if (n == kCsvOutOfMemory) {
-      file.Abort();
-      return ABIF_E_MEMORY;
-    }
-    if (n >= 0) values = record.ToVector();
-    file.Close();
-    return 0;
-  });
+// row (the first record after them that is not a blank line) of a file
+// opened and read in its dialect.
+uint32_t ReadFirstRecords(CCSVFile& file, bool titled, std::vector<std::u16string>& titles,
+                          std::vector<std::u16string>& values) {
+  CStringArray record;
+  int32_t n = file.ReadRecord(record);
+  if (titled && n >= 0) {
+    titles = record.ToVector();
+    n = file.ReadRecord(record);
+  }
+  while (n >= 0 && IsBlank(record)) n = file.ReadRecord(record);
+  if (n == kCsvOutOfMemory) return ABIF_E_MEMORY;
+  if (n >= 0) values = record.ToVector();
+  return 0;
 }
 
 CCsvFieldMapping OneColumn(int32_t column) {
@@ -145,28 +132,17 @@ uint32_t MapRows(CCSVFile& file, const CCsvPlan& plan, std::string& text) {
   }
 }
 
-}  // namespace
-
-bool CCsvPlan::IsComplete() const {
-  return std::all_of(fields.begin(), fields.end(),
-                     [](const CCsvPlannedField& f) { return f.fault == CsvMappingFault::none; }) &&
-         !fields[0].mapping.IsEmpty() && !fields[1].mapping.IsEmpty();
-}
-
-uint32_t PlanCsvImport(std::u16string_view path, uint32_t destination, const CCsvImportRequest& request,
-                       CCsvPlan& plan) {
+// The plan of a file opened (from a file or from memory) whose dialect
+// `plan` holds already: its titles and first row, its preset and the
+// mapping of every field.
+uint32_t PlanOpenedCsv(CCSVFile& file, uint32_t destination, const CCsvImportRequest& request, CCsvPlan& plan) {
   const CImportDestination* dest = FindImportDestination(destination);
-  if (dest == nullptr) return TRELLIS_E_OPTION;
-  const std::string path8 = platform::Utf16ToUtf8(path);
-  if (const uint32_t rc = CheckSourceFile(path8)) return rc;
-  plan = CCsvPlan();
   plan.bTitleRow = request.bTitleRow;
   try {
-    if (const uint32_t rc = FindCsvDialectOfFile(path8, request.dialect, plan.dialect)) return rc;
-    if (const uint32_t rc =
-            ReadFirstRecords(path8, plan.dialect, request.bTitleRow, plan.columns.titles, plan.firstValues)) {
-      return rc;
-    }
+    uint32_t rc = 0;
+    OpenWithDialect(file, plan.dialect, &rc);
+    if (rc == 0) rc = ReadFirstRecords(file, request.bTitleRow, plan.columns.titles, plan.firstValues);
+    if (rc != 0) return rc;
     plan.columns.bTitled = request.bTitleRow;
     plan.columns.nCount = static_cast<int32_t>(std::max(plan.columns.titles.size(), plan.firstValues.size()));
     const CCsvPreset* preset = nullptr;
@@ -185,9 +161,11 @@ uint32_t PlanCsvImport(std::u16string_view path, uint32_t destination, const CCs
   return 0;
 }
 
-uint32_t ImportPlannedCsv(std::u16string_view path, uint32_t destination, const CCsvPlan& plan, int32_t room,
-                          CImportOutcome& outcome) {
-  if (!plan.IsComplete()) return TRELLIS_E_OPTION;
+// The rows of a file opened (its dialect not yet set) imported as a
+// complete `plan` says: read as the wizard reads an assignment where every
+// field is one column, else mapped row by row first.
+uint32_t ImportOpenedCsv(CCSVFile& file, uint32_t destination, const CCsvPlan& plan, int32_t room,
+                         CImportOutcome& outcome) {
   CCsvImportOptions options;
   options.bFirstRowIsTitle = plan.bTitleRow;
   options.nRoom = room;
@@ -195,19 +173,81 @@ uint32_t ImportPlannedCsv(std::u16string_view path, uint32_t destination, const 
     options.separator = plan.dialect.separator;
     options.encoding = plan.dialect.encoding.encoding;
     if (options.encoding == CsvReadEncoding::named) options.charset = plan.dialect.encoding.charset;
-    return ImportCsvFile(path, destination, options, outcome);
+    return ImportCsvRows(file, destination, options, outcome);
   }
+  std::string text;
+  uint32_t rc = 0;
+  OpenWithDialect(file, plan.dialect, &rc);
+  if (rc == 0) rc = MapRows(file, plan, text);
+  if (rc != 0) return rc;
+  // The mapped rows are read as the wizard reads its five assigned columns.
+  for (size_t i = 0; i < plan.fields.size(); ++i) {
+    options.columns.anColumn[i] = plan.fields[i].mapping.IsEmpty() ? -1 : static_cast<int32_t>(i);
+  }
+  options.encoding = CsvReadEncoding::utf8;
+  CCSVFile mapped;
+  mapped.OpenBytes(text);
+  return RunFileOperation(mapped, LOG_IMP, "ImportPlannedCsv",
+                          [&] { return ImportCsvRows(mapped, destination, options, outcome); });
+}
 
+}  // namespace
+
+bool CCsvPlan::IsComplete() const {
+  return std::all_of(fields.begin(), fields.end(),
+                     [](const CCsvPlannedField& f) { return f.fault == CsvMappingFault::none; }) &&
+         !fields[0].mapping.IsEmpty() && !fields[1].mapping.IsEmpty();
+}
+
+uint32_t PlanCsvImport(std::u16string_view path, uint32_t destination, const CCsvImportRequest& request,
+                       CCsvPlan& plan) {
+  if (FindImportDestination(destination) == nullptr) return TRELLIS_E_OPTION;
+  const std::string path8 = platform::Utf16ToUtf8(path);
+  if (const uint32_t rc = CheckSourceFile(path8)) return rc;
+  plan = CCsvPlan();
+  try {
+    if (const uint32_t rc = FindCsvDialectOfFile(path8, request.dialect, plan.dialect)) return rc;
+  } catch (const std::bad_alloc&) {
+    return ABIF_E_MEMORY;
+  }
+  CCSVFile file;
+  return RunFileOperation(file, LOG_IMP, "PlanCsvImport", [&]() -> uint32_t {
+    if (const uint32_t rc = file.Open(path8)) return rc;
+    const uint32_t rc = PlanOpenedCsv(file, destination, request, plan);
+    if (rc == 0) {
+      file.Close();
+    } else {
+      file.Abort();
+    }
+    return rc;
+  });
+}
+
+uint32_t PlanCsvImportBytes(std::string_view bytes, uint32_t destination, const CCsvImportRequest& request,
+                            CCsvPlan& plan) {
+  if (FindImportDestination(destination) == nullptr) return TRELLIS_E_OPTION;
+  plan = CCsvPlan();
+  try {
+    plan.dialect = FindCsvDialect(bytes, request.dialect);
+  } catch (const std::bad_alloc&) {
+    return ABIF_E_MEMORY;
+  }
+  CCSVFile file;
+  file.OpenBytes(bytes);
+  return RunFileOperation(file, LOG_IMP, "PlanCsvImport",
+                          [&]() -> uint32_t { return PlanOpenedCsv(file, destination, request, plan); });
+}
+
+uint32_t ImportPlannedCsv(std::u16string_view path, uint32_t destination, const CCsvPlan& plan, int32_t room,
+                          CImportOutcome& outcome) {
+  if (!plan.IsComplete()) return TRELLIS_E_OPTION;
   g_DumpLog.Info(LOG_IMP, "ImportPlannedCsv: Start\n");
   CCSVFile file;
-  std::string text;
-  uint32_t rc = RunFileOperation(file, LOG_IMP, "ImportPlannedCsv", [&]() -> uint32_t {
+  const uint32_t rc = RunFileOperation(file, LOG_IMP, "ImportPlannedCsv", [&]() -> uint32_t {
     const std::string path8 = platform::Utf16ToUtf8(path);
     if (const uint32_t r = CheckSourceFile(path8)) return r;
     if (const uint32_t r = file.Open(path8)) return r;
-    uint32_t r = 0;
-    OpenWithDialect(file, plan.dialect, &r);
-    if (r == 0) r = MapRows(file, plan, text);
+    const uint32_t r = ImportOpenedCsv(file, destination, plan, room, outcome);
     if (r == 0) {
       file.Close();
     } else {
@@ -215,19 +255,17 @@ uint32_t ImportPlannedCsv(std::u16string_view path, uint32_t destination, const 
     }
     return r;
   });
-  if (rc == 0) {
-    // The mapped rows are read as the wizard reads its five assigned columns.
-    for (size_t i = 0; i < plan.fields.size(); ++i) {
-      options.columns.anColumn[i] = plan.fields[i].mapping.IsEmpty() ? -1 : static_cast<int32_t>(i);
-    }
-    options.encoding = CsvReadEncoding::utf8;
-    CCSVFile mapped;
-    mapped.OpenBytes(text);
-    rc = RunFileOperation(mapped, LOG_IMP, "ImportPlannedCsv",
-                          [&] { return ImportCsvRows(mapped, destination, options, outcome); });
-  }
   g_DumpLog.Result(rc == 0, LOG_IMP, "ImportPlannedCsv: End(0x%x)\n", rc);
   return rc;
+}
+
+uint32_t ImportPlannedCsvBytes(std::string_view bytes, uint32_t destination, const CCsvPlan& plan, int32_t room,
+                               CImportOutcome& outcome) {
+  if (!plan.IsComplete()) return TRELLIS_E_OPTION;
+  CCSVFile file;
+  file.OpenBytes(bytes);
+  return RunFileOperation(file, LOG_IMP, "ImportPlannedCsv",
+                          [&] { return ImportOpenedCsv(file, destination, plan, room, outcome); });
 }
 
 }  // namespace trellis

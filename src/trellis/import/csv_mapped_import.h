@@ -65,11 +65,17 @@ struct CCsvPlan {
 // (a charset iconv does not know, a destination of none) or ABIF_E_MEMORY.
 uint32_t PlanCsvImport(std::u16string_view path, uint32_t destination, const CCsvImportRequest& request,
                        CCsvPlan& plan);
+// The same for the whole of a file's bytes in memory.
+uint32_t PlanCsvImportBytes(std::string_view bytes, uint32_t destination, const CCsvImportRequest& request,
+                            CCsvPlan& plan);
 
 // Imports the rows of the file as `plan` says, making records for at most
 // `room` of them (CCsvImportOptions::nRoom). TRELLIS_E_OPTION for a plan
 // that is not complete; else what ImportCsvFile returns.
 uint32_t ImportPlannedCsv(std::u16string_view path, uint32_t destination, const CCsvPlan& plan, int32_t room,
                           CImportOutcome& outcome);
+// The same for the bytes `plan` was made of.
+uint32_t ImportPlannedCsvBytes(std::string_view bytes, uint32_t destination, const CCsvPlan& plan, int32_t room,
+                               CImportOutcome& outcome);
 
 }  // namespace trellis
