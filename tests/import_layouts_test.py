@@ -309,6 +309,22 @@ rc, out, err = run(os.path.join(WORK, "tab.csv"), "--to", "pcfax", "--gad", os.p
 check(f"another kind of file: refused ({err})", rc == 1 and read(os.path.join(WORK, "other.gad")) ==
       b"not an address book\n")
 
+# More entries than a list of the file holds: printed, every one of them;
+# refused for the file, which stays as it was, with how many fit.
+many = "Name;Fax\r\n" + "".join(f"Person {i};0{1000 + i}\r\n" for i in range(1, 702))
+write("many.csv", many.encode())
+rc, out, err = run(os.path.join(WORK, "many.csv"), "--to", "pcfax", "--dry-run", "--json", "--map", "name=Name",
+                   "--map", "fax=Fax")
+check(f"701 entries printed as JSON ({rc}, {err[:200]})", rc == 0 and out and json.loads(out)["added"] == 701 and
+      entries(json.loads(out), "pcfax")[-1] == (701, "Person 701", "01701", "", ""))
+rc, out, err = run(os.path.join(WORK, "many.csv"), "--to", "pcfax", "--map", "name=Name", "--map", "fax=Fax")
+check(f"701 entries printed as a table ({rc}, {err[:200]})", rc == 0 and "Person 701" in out)
+rc, out, err = run(os.path.join(WORK, "many.csv"), "--to", "pcfax", "--gad", gad, "--map", "name=Name",
+                   "--map", "fax=Fax", "--json")
+check(f"more than the file's room: refused ({rc}, {err[:200]})", rc == 1 and "room for" in err and
+      json.loads(out)["target"]["fits"] is False and json.loads(out)["added"] == 701)
+check("and the file untouched", read(gad) == second)
+
 # ---- the device ---------------------------------------------------------------------
 
 folder = os.path.join(os.environ["WINDIR"], "twain_32", "Varno Quorin 2950MFP")

@@ -431,7 +431,7 @@ class CImportRun {
   // What does not fit is not written, and the report says how much does.
   int CheckRoom() {
     if (m_plan.Fits()) return 0;
-    if (m_json) PrintJson(false);
+    if (m_json && !PrintJson(false)) return Fail("address book", ABIF_E_MEMORY);
     return Report(cli::Saying(cli::RoomText(m_target, m_plan) + "; nothing was written"));
   }
 
@@ -456,9 +456,22 @@ class CImportRun {
         {"contacts", m_report->Read()}};
   }
 
-  void PrintJson(bool written) const {
+  // The entries the plan adds, alone in a book that takes all of them: an
+  // import printed, or refused for want of room, may hold more than any
+  // list of the device or the file.
+  Book AddedBook() const {
     Book added = cli::NewBook();
-    if (!added || !cli::WithAdded(nullptr, m_plan, added.get())) return;
+    if (!added) return added;
+    ABIFData_SetLimit_MyFax(added.get(), -1);
+    ABIFData_SetLimit_Fax(added.get(), -1);
+    ABIFData_SetLimit_EMail(added.get(), -1);
+    if (!cli::WithAdded(nullptr, m_plan, added.get())) added.reset();
+    return added;
+  }
+
+  bool PrintJson(bool written) const {
+    const Book added = AddedBook();
+    if (!added) return false;
     QJsonObject o =
         QJsonDocument::fromJson(QByteArray::fromStdString(cli::ListsToJson(added.get(), {m_list->list}))).object();
     o["source"] = SourceJson();
@@ -470,15 +483,13 @@ class CImportRun {
     o["added"] = static_cast<qint64>(m_plan.adding.size());
     o["skipped"] = m_report->Json();
     std::fputs(QJsonDocument(o).toJson(QJsonDocument::Indented).constData(), stdout);
+    return true;
   }
 
   int PrintOutcome(bool written) const {
-    if (m_json) {
-      PrintJson(written);
-      return 0;
-    }
-    Book added = cli::NewBook();
-    if (!added || !cli::WithAdded(nullptr, m_plan, added.get())) return Fail("address book", ABIF_E_MEMORY);
+    if (m_json) return PrintJson(written) ? 0 : Fail("address book", ABIF_E_MEMORY);
+    const Book added = AddedBook();
+    if (!added) return Fail("address book", ABIF_E_MEMORY);
     if (m_list->code == IMPORT_DEST_PCFAX) {
       cli::PrintPcFaxTable(added.get());
     } else {
