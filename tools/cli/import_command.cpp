@@ -356,6 +356,7 @@ class CImportRun {
     switch (m_target) {
       case cli::TargetKind::output:
         m_plan = cli::PlanAdding(nullptr, m_book.get(), kind, -1, m_skipDuplicates, *m_report);
+        m_book.reset();  // the plan holds the entries now
         TellLeftOut();
         return PrintOutcome(false);
       case cli::TargetKind::file: return ToFile(kind);
@@ -385,6 +386,7 @@ class CImportRun {
     Trellis_GetListLimit(base.get(), kind.id, &limit);
     m_plan =
         cli::PlanAdding(base.get(), m_book.get(), kind, limit == 0x7FFFFFFF ? -1 : limit, m_skipDuplicates, *m_report);
+    m_book.reset();  // the plan holds the entries now
     TellLeftOut();
     if (const int status = CheckRoom()) return status;
     if (m_dryRun || m_plan.adding.empty()) return PrintOutcome(false);
@@ -417,6 +419,7 @@ class CImportRun {
     if (rc != 0) return session.Fail("reading the device", rc);
     m_plan =
         cli::PlanAdding(current.get(), m_book.get(), kind, device.lists[kind.id].capacity, m_skipDuplicates, *m_report);
+    m_book.reset();  // the plan holds the entries now
     TellLeftOut();
     if (const int room = CheckRoom()) return room;
     if (m_dryRun || m_plan.adding.empty()) return PrintOutcome(false);

@@ -38,7 +38,7 @@ AddPlan PlanAdding(void* target, void* imported, const Kind& kind, int32_t capac
   plan.kind = &kind;
   plan.capacity = capacity;
   const std::vector<Record> present = target != nullptr ? RecordsOf(target, kind) : std::vector<Record>{};
-  const std::vector<Record> incoming = RecordsOf(imported, kind);
+  std::vector<Record> incoming = RecordsOf(imported, kind);
   plan.held = static_cast<int32_t>(present.size());
 
   std::set<size_t> repeated;
@@ -63,7 +63,8 @@ AddPlan PlanAdding(void* target, void* imported, const Kind& kind, int32_t capac
   size_t next = 0;
   for (size_t i = 0; i < incoming.size(); ++i) {
     if (repeated.count(i) != 0) continue;
-    Record r = incoming[i];
+    // Each is taken once: an import of many entries is not held twice.
+    Record r = std::move(incoming[i]);
     // Printed entries are numbered as the import numbers them, from 1;
     // beyond the free numbers the entries do not fit, and are not written.
     SetUnsigned(r, number, target == nullptr ? static_cast<uint16_t>(next + 1) : next < free.size() ? free[next] : 0);
