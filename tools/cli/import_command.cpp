@@ -308,6 +308,7 @@ class CImportRun {
       std::vector<std::u16string> names;
       for (const std::string& n : m_args.Values("--select")) names.push_back(cli::ToUtf16(n));
       std::vector<const char16_t*> pointers;
+      pointers.reserve(names.size());
       for (const std::u16string& n : names) pointers.push_back(n.c_str());
       const TrellisContactOptions options{sizeof(TrellisContactOptions), pointers.empty() ? nullptr : pointers.data(),
                                           static_cast<int32_t>(pointers.size())};

@@ -14,15 +14,15 @@
 namespace trellis {
 
 struct CCsvPreset {
-  uint32_t nId;           // TRELLIS_CSV_PRESET_*
+  uint32_t nId;  // TRELLIS_CSV_PRESET_*
+  // Several values of one field stand in one cell, joined with " ::: ".
+  bool bMultiValued;
   const char16_t* key;    // what the command calls it: "google"
   const char16_t* title;  // what people call it: "Google Contacts"
   // The file is of this program when every title of `all` is there and,
   // when `any` names some, one of those.
   std::array<const char16_t*, 2> all;
   std::array<const char16_t*, 5> any;
-  // Several values of one field stand in one cell, joined with " ::: ".
-  bool bMultiValued;
   // The mapping of each field (csv_mapping.h), leniently resolved: columns
   // an export leaves out are passed over.
   const char16_t* name;
