@@ -212,14 +212,7 @@ uint32_t PlanCsvImport(std::u16string_view path, uint32_t destination, const CCs
   }
   CCSVFile file;
   return RunFileOperation(file, LOG_IMP, "PlanCsvImport", [&]() -> uint32_t {
-    if (const uint32_t rc = file.Open(path8)) return rc;
-    const uint32_t rc = PlanOpenedCsv(file, destination, request, plan);
-    if (rc == 0) {
-      file.Close();
-    } else {
-      file.Abort();
-    }
-    return rc;
+    return ReadSourceCsv(file, path8, [&] { return PlanOpenedCsv(file, destination, request, plan); });
   });
 }
 
@@ -244,16 +237,8 @@ uint32_t ImportPlannedCsv(std::u16string_view path, uint32_t destination, const 
   g_DumpLog.Info(LOG_IMP, "ImportPlannedCsv: Start\n");
   CCSVFile file;
   const uint32_t rc = RunFileOperation(file, LOG_IMP, "ImportPlannedCsv", [&]() -> uint32_t {
-    const std::string path8 = platform::Utf16ToUtf8(path);
-    if (const uint32_t r = CheckSourceFile(path8)) return r;
-    if (const uint32_t r = file.Open(path8)) return r;
-    const uint32_t r = ImportOpenedCsv(file, destination, plan, room, outcome);
-    if (r == 0) {
-      file.Close();
-    } else {
-      file.Abort();
-    }
-    return r;
+    return ReadSourceCsv(file, platform::Utf16ToUtf8(path),
+                         [&] { return ImportOpenedCsv(file, destination, plan, room, outcome); });
   });
   g_DumpLog.Result(rc == 0, LOG_IMP, "ImportPlannedCsv: End(0x%x)\n", rc);
   return rc;

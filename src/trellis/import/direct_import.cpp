@@ -92,17 +92,8 @@ uint32_t ImportCsvFile(std::u16string_view path, uint32_t destination, const CCs
   g_DumpLog.Info(LOG_IMP, "ImportCsvFile: Start\n");
   CCSVFile file;
   const uint32_t rc = RunFileOperation(file, LOG_IMP, "ImportCsvFile", [&]() -> uint32_t {
-    const std::string path8 = platform::Utf16ToUtf8(path);
-    if (const uint32_t r = CheckSourceFile(path8)) return r;
-    uint32_t r = file.Open(path8);
-    if (r != 0) return r;
-    r = ImportCsvRows(file, destination, options, outcome);
-    if (r == 0) {
-      file.Close();
-    } else {
-      file.Abort();
-    }
-    return r;
+    return ReadSourceCsv(file, platform::Utf16ToUtf8(path),
+                         [&] { return ImportCsvRows(file, destination, options, outcome); });
   });
   g_DumpLog.Result(rc == 0, LOG_IMP, "ImportCsvFile: End(0x%x)\n", rc);
   return rc;
