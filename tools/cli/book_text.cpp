@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "file_errors.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 #include "record_fields.h"
 #include "terminal_text.h"
@@ -26,7 +27,7 @@ namespace {
 
 bool Accepted(const Kind& kind, unsigned lists) { return (lists & (kind.device ? kDeviceLists : kPcFaxLists)) != 0; }
 
-QString FromUtf16(const std::u16string& text) { return QString::fromStdU16String(text); }
+QString FromUtf16(const std::u16string& text) { return platform::ToQString(text); }
 
 // ---- records as JSON ----------------------------------------------------------------
 
@@ -97,7 +98,7 @@ QJsonArray CanonicalList(void* book, const Kind& kind) {
 // command has always used: "holds the control character U+001B".
 QString FieldFault(const Field& f, const std::u16string& text, uint32_t reason, int32_t position) {
   const size_t at = position >= 0 && static_cast<size_t>(position) < text.size() ? static_cast<size_t>(position) : 0;
-  const QString character = text.empty() ? QString() : QString::fromStdU16String(text.substr(at, 1));
+  const QString character = text.empty() ? QString() : platform::ToQString(std::u16string_view(text).substr(at, 1));
   switch (reason) {
     case TRELLIS_REASON_CONTROL_CHARACTER:
       return "holds the control character U+" + QString("%1").arg(int(text[at]), 4, 16, QChar('0')).toUpper();

@@ -230,6 +230,25 @@ TEST(BookJson, TakesTextsThatFit) {
       << error.text;
 }
 
+// A text that begins with a byte-order mark read the other way round is
+// written as it stands, not as the other byte order, and reads back the
+// same.
+TEST(BookJson, ATextBeginningWithAReversedByteOrderMarkKeepsIt) {
+  for (const std::u16string& name : {std::u16string(u"\uFFFEAda"), std::u16string(u"\uFFFE\u6101")}) {
+    CBook book, again;
+    CAbifMyFaxData entry{};
+    entry.wNumber = 1;
+    std::copy(name.begin(), name.end(), entry.szName);
+    ASSERT_EQ(ABIFData_Add_MyFax(book.h, 1, &entry), 0u);
+    const std::string json = BookToJson(book.h, kPcFaxLists, false);
+    Reason error;
+    ASSERT_TRUE(BookFromJson(json, kPcFaxLists, again.h, nullptr, &error)) << error.text;
+    CAbifMyFaxData read{};
+    ASSERT_EQ(ABIFData_GetAt_MyFax(again.h, 0, &read), 0u);
+    EXPECT_EQ(std::u16string(read.szName), name) << json;
+  }
+}
+
 // The report of `trellis import --json` is handed to `file write
 // --from-json` and `device write --from-json` as it stands.
 TEST(BookJson, AnImportReportReadsAsTheBookOfItsEntries) {

@@ -6,6 +6,7 @@
 
 #include "file_io.h"
 #include "platform/ascii.h"
+#include "platform/qt_text.h"
 #include "terminal_text.h"
 
 namespace cli {
@@ -360,7 +361,7 @@ QJsonObject MappingJson(const CsvDescription& d, uint32_t destination) {
   QJsonObject mapping;
   for (const CsvDescription::Field& f : d.fields) {
     if (!f.mapping.empty())
-      mapping[QString::fromStdString(KeyOf(destination, f.slot))] = QString::fromStdU16String(f.mapping);
+      mapping[QString::fromStdString(KeyOf(destination, f.slot))] = platform::ToQString(f.mapping);
   }
   return mapping;
 }
@@ -369,15 +370,15 @@ QJsonObject DescriptionJson(const CsvDescription& d, uint32_t destination, const
   QJsonArray columns;
   for (const CsvDescription::Column& c : d.columns) {
     columns.append(QJsonObject{{"index", c.index + 1},
-                               {"title", d.header ? QJsonValue(QString::fromStdU16String(c.title)) : QJsonValue()},
-                               {"first", QString::fromStdU16String(c.first)}});
+                               {"title", d.header ? QJsonValue(platform::ToQString(c.title)) : QJsonValue()},
+                               {"first", platform::ToQString(c.first)}});
   }
   QJsonObject faults;
   for (const CsvDescription::Field& f : d.fields) {
     if (f.fault == TRELLIS_CSV_FAULT_NONE) continue;
     const char16_t* words = Trellis_CsvFaultText(f.fault);
     QJsonObject fault{{"fault", words != nullptr ? QString::fromUtf16(words) : QString()}};
-    if (!f.faultText.empty()) fault["column"] = QString::fromStdU16String(f.faultText);
+    if (!f.faultText.empty()) fault["column"] = platform::ToQString(f.faultText);
     if (f.faultPosition >= 0) fault["position"] = f.faultPosition;
     faults[QString::fromStdString(KeyOf(destination, f.slot))] = fault;
   }

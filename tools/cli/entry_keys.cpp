@@ -3,12 +3,14 @@
 #include <QString>
 #include <algorithm>
 
+#include "platform/qt_text.h"
+
 namespace cli {
 
 namespace {
 
 std::u16string Folded(std::u16string_view text) {
-  return QString::fromStdU16String(std::u16string(text)).trimmed().toCaseFolded().toStdU16String();
+  return platform::ToQString(text).trimmed().toCaseFolded().toStdU16String();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "file_io.h"
+#include "platform/qt_text.h"
 #include "skipped_entries.h"
 #include "terminal_text.h"
 
@@ -109,8 +110,8 @@ QJsonArray CImportReport::Json() const {
     array.append(QJsonObject{{"position", e.position},
                              {"reason", QString::fromStdString(ReasonKey(e.reason))},
                              {"text", QString::fromStdString(ReasonWords(e.reason))},
-                             {"name", QString::fromStdU16String(e.name)},
-                             {"value", QString::fromStdU16String(e.value)}});
+                             {"name", platform::ToQString(e.name)},
+                             {"value", platform::ToQString(e.value)}});
   }
   return array;
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <algorithm>
 
+#include "platform/qt_text.h"
+
 namespace trellis {
 
 namespace {
@@ -246,7 +248,7 @@ bool MatchStars(std::u16string_view title, const std::vector<std::u16string>& pa
 std::vector<std::u16string> FoldedParts(const CCsvColumnName& name) {
   std::vector<std::u16string> parts;
   for (size_t i = 0; i < name.parts.size(); ++i) {
-    std::u16string folded = QString::fromStdU16String(name.parts[i]).toCaseFolded().toStdU16String();
+    std::u16string folded = platform::ToQString(name.parts[i]).toCaseFolded().toStdU16String();
     parts.push_back(std::move(folded));
   }
   // Blanks around the whole title are not compared.
@@ -413,7 +415,7 @@ CCsvParseResult ParseCsvMapping(std::u16string_view text) {
 
 std::u16string FoldCsvTitle(std::u16string_view title) {
   if (!title.empty() && title.front() == u'\uFEFF') title.remove_prefix(1);
-  return QString::fromStdU16String(std::u16string(Trimmed(title))).toCaseFolded().toStdU16String();
+  return platform::ToQString(Trimmed(title)).toCaseFolded().toStdU16String();
 }
 
 CCsvResolveFault ResolveCsvMapping(const CCsvExpression& expression, const CCsvColumns& columns, bool lenient,

@@ -204,6 +204,41 @@ TEST(CsvMappingTest, EveryMappingReadsAsTheTextItIsShownAs) {
   }
 }
 
+// Whatever a file's title holds, the mapping by its number is shown as one
+// that names the same column: a title written as it stands, or the number.
+TEST(CsvMappingTest, AColumnByNumberIsShownAsATextThatNamesIt) {
+  const std::u16string titles[] = {
+      u"Fax",
+      std::u16string(u"a\0b", 3),      // a NUL read from a UTF-16 file
+      u"\uFFFE\u6101xF\u3000\u2000",  // a byte-order mark read the other way round, far blanks
+      u"\u00DF fax",                  // folds to more letters than it has
+      u"\uFB00",                      // a ligature: folds to "ff"
+      u"\u0130stanbul",               // folds to "i" and a combining dot
+      u"  ",
+      u"a\\b",
+      u"{x}",
+      u"Phone * - Value",
+      u"#2",
+  };
+  for (const std::u16string& title : titles) {
+    SCOPED_TRACE(MapU8(title));
+    CCsvColumns columns;
+    columns.bTitled = true;
+    columns.titles = {u"Other", title};
+    columns.nCount = 2;
+    const CCsvFieldMapping mapping = Resolved("#2", columns);
+    const std::u16string text = mapping.Text(columns);
+    const CCsvParseResult parsed = ParseCsvMapping(text);
+    ASSERT_EQ(parsed.fault, CsvMappingFault::none) << MapU8(text);
+    CCsvFieldMapping again;
+    EXPECT_EQ(ResolveCsvMapping(parsed.expression, columns, false, again).fault, CsvMappingFault::none)
+        << MapU8(text);
+    int32_t column = -1;
+    EXPECT_TRUE(again.IsPlainColumn(&column));
+    EXPECT_EQ(column, 1) << MapU8(text);
+  }
+}
+
 TEST(CsvMappingTest, OnlyOneColumnAsItStandsIsAnAssignment) {
   const CCsvColumns titled = Titled();
   int32_t column = -1;
