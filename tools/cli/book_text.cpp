@@ -435,7 +435,7 @@ std::string BookToJson(void* book, unsigned lists, bool withBase) {
       base[QString::fromStdString(name)] = QString::fromStdString(print);
     o["base"] = base;
   }
-  return QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
+  return JsonText(o);
 }
 
 std::string ListsToJson(void* book, const std::set<std::string>& keys) {
@@ -443,7 +443,17 @@ std::string ListsToJson(void* book, const std::set<std::string>& keys) {
   for (const Kind& kind : Kinds()) {
     if (keys.count(kind.key) != 0) o[kind.key] = ListToJson(book, kind);
   }
-  return QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
+  return JsonText(o);
+}
+
+std::string JsonText(const QJsonObject& o) {
+  std::string text = QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
+  // JSON's own marks are ASCII: these bytes stand inside a string.
+  static constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  for (size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at + 6)) {
+    text.replace(at, kMark.size(), "\\ufeff");
+  }
+  return text;
 }
 
 std::map<std::string, std::string> Fingerprints(void* book) {

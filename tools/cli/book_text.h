@@ -36,6 +36,7 @@
 // keep the text of the device's entry with the same number, as JSON written
 // before they were part of it expects.
 #pragma once
+#include <QJsonObject>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -83,6 +84,10 @@ std::string BookToJson(void* book, unsigned lists, bool withBase = false);
 // Only the lists named by `keys` ("fax", "pcfax", ...), so that a command
 // given this JSON changes those lists and leaves the others as they are.
 std::string ListsToJson(void* book, const std::set<std::string>& keys);
+// `o` as indented JSON text. Qt's JSON reader drops a U+FEFF that begins a
+// string, taking it for a byte-order mark; written as "\ufeff" it is read
+// as the character, so a text that begins with one reads back whole.
+std::string JsonText(const QJsonObject& o);
 
 // The fingerprint of each device category of `book`, by category name.
 std::map<std::string, std::string> Fingerprints(void* book);

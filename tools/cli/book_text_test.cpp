@@ -230,11 +230,11 @@ TEST(BookJson, TakesTextsThatFit) {
       << error.text;
 }
 
-// A text that begins with a byte-order mark read the other way round is
-// written as it stands, not as the other byte order, and reads back the
-// same.
-TEST(BookJson, ATextBeginningWithAReversedByteOrderMarkKeepsIt) {
-  for (const std::u16string& name : {std::u16string(u"\uFFFEAda"), std::u16string(u"\uFFFE\u6101")}) {
+// A text that begins with what a reader of bytes takes for a byte-order
+// mark (either way round) is written as it stands, and reads back the same.
+TEST(BookJson, ATextBeginningWithAByteOrderMarkKeepsIt) {
+  for (const std::u16string& name :
+       {std::u16string(u"\uFFFEAda"), std::u16string(u"\uFFFE\u6101"), std::u16string(u"\uFEFFAda")}) {
     CBook book, again;
     CAbifMyFaxData entry{};
     entry.wNumber = 1;

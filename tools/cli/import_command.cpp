@@ -262,7 +262,7 @@ class CImportRun {
   int PrintDescription() const {
     if (m_json) {
       const QJsonObject o = cli::DescriptionJson(m_description, m_dest->code, m_given);
-      std::fputs(QJsonDocument(o).toJson(QJsonDocument::Indented).constData(), stdout);
+      std::fputs(cli::JsonText(o).c_str(), stdout);
       return 0;
     }
     for (const std::string& line : cli::DescriptionLines(m_description, m_dest->code, m_shown, m_choice)) {
@@ -486,7 +486,7 @@ class CImportRun {
     o["written"] = written;
     o["added"] = static_cast<qint64>(m_plan.adding.size());
     o["skipped"] = m_report->Json();
-    std::fputs(QJsonDocument(o).toJson(QJsonDocument::Indented).constData(), stdout);
+    std::fputs(cli::JsonText(o).c_str(), stdout);
     return true;
   }
 
