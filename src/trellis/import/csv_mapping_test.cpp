@@ -209,7 +209,7 @@ TEST(CsvMappingTest, EveryMappingReadsAsTheTextItIsShownAs) {
 TEST(CsvMappingTest, AColumnByNumberIsShownAsATextThatNamesIt) {
   const std::u16string titles[] = {
       u"Fax",
-      std::u16string(u"a\0b", 3),      // a NUL read from a UTF-16 file
+      std::u16string(u"a\0b", 3),     // a NUL read from a UTF-16 file
       u"\uFFFE\u6101xF\u3000\u2000",  // a byte-order mark read the other way round, far blanks
       u"\u00DF fax",                  // folds to more letters than it has
       u"\uFB00",                      // a ligature: folds to "ff"
@@ -231,8 +231,7 @@ TEST(CsvMappingTest, AColumnByNumberIsShownAsATextThatNamesIt) {
     const CCsvParseResult parsed = ParseCsvMapping(text);
     ASSERT_EQ(parsed.fault, CsvMappingFault::none) << MapU8(text);
     CCsvFieldMapping again;
-    EXPECT_EQ(ResolveCsvMapping(parsed.expression, columns, false, again).fault, CsvMappingFault::none)
-        << MapU8(text);
+    EXPECT_EQ(ResolveCsvMapping(parsed.expression, columns, false, again).fault, CsvMappingFault::none) << MapU8(text);
     int32_t column = -1;
     EXPECT_TRUE(again.IsPlainColumn(&column));
     EXPECT_EQ(column, 1) << MapU8(text);
