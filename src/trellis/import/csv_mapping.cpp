@@ -227,22 +227,48 @@ class CParser {
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
+// A star stands for the number in a column's title: a run of digits, of
+// no more than a column's number can have.
+constexpr size_t kMostStarDigits = 18;
+
 // Whether the folded `title` is `parts` with a run of digits for each star
-// between them; the runs in `numbers`.
-bool MatchStars(std::u16string_view title, const std::vector<std::u16string>& parts, size_t part,
-                std::vector<std::u16string>& numbers) {
-  const std::u16string& p = parts[part];
-  if (title.substr(0, p.size()) != p) return false;
-  title.remove_prefix(p.size());
-  if (part + 1 == parts.size()) return title.empty();
-  size_t run = 0;
-  while (run < title.size() && IsDigit(title[run])) ++run;
-  for (size_t n = run; n >= 1; --n) {
-    numbers.emplace_back(title.substr(0, n));
-    if (MatchStars(title.substr(n), parts, part + 1, numbers)) return true;
-    numbers.pop_back();
+// between them; the runs in `numbers`. Of several ways the longest runs
+// first are taken. Each place of each part is tried once: with stars side
+// by side, the ways to split a long run of digits among them grow beyond
+// any count.
+class CStarMatch {
+ public:
+  CStarMatch(std::u16string_view title, const std::vector<std::u16string>& parts)
+      : m_title(title), m_parts(parts), m_tried(parts.size() * (title.size() + 1), false) {}
+
+  bool Match(size_t part, size_t at, std::vector<std::u16string>& numbers) {
+    const size_t state = part * (m_title.size() + 1) + at;
+    if (m_tried[state]) return false;  // it failed there before
+    m_tried[state] = true;
+    const std::u16string& p = m_parts[part];
+    std::u16string_view title = m_title.substr(at);
+    if (title.substr(0, p.size()) != p) return false;
+    title.remove_prefix(p.size());
+    if (part + 1 == m_parts.size()) return title.empty();
+    size_t run = 0;
+    while (run < title.size() && run < kMostStarDigits && IsDigit(title[run])) ++run;
+    for (size_t n = run; n >= 1; --n) {
+      numbers.emplace_back(title.substr(0, n));
+      if (Match(part + 1, at + p.size() + n, numbers)) return true;
+      numbers.pop_back();
+    }
+    return false;
   }
-  return false;
+
+ private:
+  std::u16string_view m_title;
+  const std::vector<std::u16string>& m_parts;
+  std::vector<bool> m_tried;
+};
+
+bool MatchStars(std::u16string_view title, const std::vector<std::u16string>& parts,
+                std::vector<std::u16string>& numbers) {
+  return CStarMatch(title, parts).Match(0, 0, numbers);
 }
 
 std::vector<std::u16string> FoldedParts(const CCsvColumnName& name) {
@@ -301,7 +327,7 @@ class CResolver {
     const std::vector<std::u16string> parts = FoldedParts(name);
     for (size_t c = 0; c < m_folded.size(); ++c) {
       std::vector<std::u16string> numbers;
-      if (MatchStars(m_folded[c], parts, 0, numbers)) {
+      if (MatchStars(m_folded[c], parts, numbers)) {
         found.push_back({static_cast<int32_t>(c), numbers});
         // Of two columns with the same title the first is meant.
         if (!name.HasStar()) break;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/text.h"
 
 namespace trellis {
@@ -159,6 +161,41 @@ TEST(CsvMappingTest, AColumnThatIsNotThereIsAFaultUnlessLenient) {
     EXPECT_TRUE(mapping.IsEmpty());
     EXPECT_EQ(ResolveCsvMapping(ParseCsvMapping(MapU16(c.mapping)).expression, *c.columns, true, mapping).fault,
               CsvMappingFault::none);
+  }
+}
+
+// Stars side by side share a run of digits among them in more ways than
+// can be counted; each is tried once, and a run longer than any column's
+// number is none.
+TEST(CsvMappingTest, StarsSideBySideOverALongRunOfDigits) {
+  CCsvColumns columns;
+  columns.bTitled = true;
+  columns.titles = {u"Phone 12 - Value", u"K" + std::u16string(130, u'8') + u"x", u"Fax 1234567890123456789"};
+  columns.nCount = 3;
+  struct Case {
+    const char* mapping;
+    std::vector<int32_t> columns;
+  } cases[] = {
+      {"Phone * - Value", {0}},
+      {"Phone ** - Value", {0}},                   // 1 and 2
+      {"K************x", {1}},                     // the first ways found
+      {"K********************************y", {}},  // no way at all, each tried once
+      {"Fax *", {}},                               // 19 digits: no column's number
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mapping);
+    const CCsvParseResult parsed = ParseCsvMapping(MapU16(c.mapping));
+    ASSERT_EQ(parsed.fault, CsvMappingFault::none);
+    CCsvFieldMapping mapping;
+    const CCsvResolveFault fault = ResolveCsvMapping(parsed.expression, columns, true, mapping);
+    EXPECT_EQ(fault.fault, CsvMappingFault::none);
+    std::vector<int32_t> found;
+    for (const CCsvResolvedAlternative& a : mapping.alternatives) {
+      for (const CCsvResolvedPiece& p : a.pieces) {
+        for (const CCsvSource& source : p.choices) found.push_back(source.nColumn);
+      }
+    }
+    EXPECT_EQ(found, c.columns);
   }
 }
 
