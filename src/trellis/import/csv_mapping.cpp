@@ -156,8 +156,10 @@ class CParser {
     term.bLabelled = true;
     if (!ColumnName(Slice(inner, 0, tilde), term.label)) return false;
     const CMarked word = TrimMarked(Slice(inner, tilde + 1, inner.text.size()));
-    if (word.text.empty()) return Fail(Where(m, m.text.size() - 1));
     term.word = FoldCsvTitle(word.text);
+    // Folded, as it is compared: a stray byte-order mark alone is no word,
+    // and would match every label.
+    if (term.word.empty()) return Fail(Where(m, m.text.size() - 1));
     return true;
   }
 

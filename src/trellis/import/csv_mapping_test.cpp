@@ -120,6 +120,8 @@ TEST(CsvMappingTest, AMappingThatCannotBeReadSaysWhere) {
       {"{A}{{B}}", CsvMappingFault::syntax, 4},
       {"Phone[Label]", CsvMappingFault::syntax, 5},
       {"Phone[Label~]", CsvMappingFault::syntax, 12},
+      // A byte-order mark alone is no word: folded away, it would match every label.
+      {"Phone[Label~\xEF\xBB\xBF ]", CsvMappingFault::syntax, 14},
       {"Phone[Label~fax", CsvMappingFault::syntax, 14},
       {"Fax\\", CsvMappingFault::syntax, 3},
       {"#0", CsvMappingFault::noSuchNumber, 0},
