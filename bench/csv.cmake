@@ -14,4 +14,4 @@ target_link_libraries(csv_bench_libcsv PRIVATE ${LIBCSV_LIBRARY})
 
 add_executable(csv_bench ${CMAKE_CURRENT_LIST_DIR}/csv_bench.cpp)
 target_link_libraries(csv_bench PRIVATE bench_process benchmark::benchmark)
-add_dependencies(csv_bench csv_bench_trellis csv_bench_libcsv)
+add_dependencies(csv_bench csv_bench_trellis csv_bench_libcsv trellis_cli)

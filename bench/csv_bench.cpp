@@ -18,6 +18,19 @@
 // (ru_maxrss of the child), printed beside the same program's peak on a
 // file of one row, which is what it holds before it reads anything.
 //
+// BM_HeadlessImportSideBySide/<rows> makes the export of a German Outlook
+// of <rows> contacts (semicolons, Windows-1252, a title row, quoted cells
+// across lines; most with a business fax, some only a home fax, a few none)
+// and runs, the same way:
+//   - Trellis_ImportCsv as `trellis import` calls it without the wizard:
+//     separator, encoding and preset found from the file, the name joined
+//     from two columns, the fax the first of two, every row a record;
+//   - the whole command, `trellis import FILE --to pcfax --dry-run`, timed
+//     from outside from its start to its end (start-up, the duplicate check
+//     and the printed table included);
+//   - Python's csv module with the separator sniffed from the first 64 KiB,
+//     told the encoding, reading the file into a list of lists.
+//
 // Printed per contender: the median seconds with the slowest and fastest
 // round, the 90th percentile and its ratio to the median, user and system
 // seconds, MB/s, the median peak memory; and each peer's time over ours,
@@ -107,6 +120,75 @@ std::string MakeSample(int rows) {
   return path;
 }
 
+// A German Outlook's export as it writes it: semicolons, Windows-1252 (the
+// umlauts as single bytes), CR LF, cells quoted where they hold a
+// semicolon, a quote or a line break.
+std::string MakeOutlookSample(int rows) {
+  const fs::path path = TempFolder().path / ("outlook-de-" + std::to_string(rows) + ".csv");
+  if (fs::exists(path)) return path;
+  static const char* const kFirst[] = {"Anna", "Bernd", "J\xfcrgen", "David", "Eva",  "Fran\xe7ois", "Greta",
+                                       "Hiro", "Ines",  "J\xf6rg",   "Karin", "Lars", "Marta",       "Nils"};
+  static const char* const kLast[] = {"Schmidt",
+                                      "M\xfcller",
+                                      "Dubois",
+                                      "Tanaka",
+                                      "Rossi",
+                                      "Nowak",
+                                      "Garc\xed"
+                                      "a",
+                                      "Olsen",
+                                      "Wei\xdf",
+                                      "Kowalski",
+                                      "Petit",
+                                      "Weber"};
+  static const char* const kWords[] = {"Anruf",    "vor",     "Mittag",  "werktags", "nur",     "Rechnung", "Kopie",
+                                       "dringend", "Vertrag", "B\xfcro", "Filiale",  "Empfang", "Fax",      "Zentrale"};
+  std::mt19937 rng(2950);
+  std::ofstream out(path, std::ios::binary);
+  out << "Anrede;Vorname;Weitere Vornamen;Nachname;Suffix;Firma;Abteilung;Position;Stra\xdf"
+         "e gesch\xe4"
+         "ftlich;"
+         "Ort gesch\xe4"
+         "ftlich;Fax gesch\xe4"
+         "ftlich;Telefon gesch\xe4"
+         "ftlich;Fax privat;Telefon privat;"
+         "Mobiltelefon;Weiteres Fax;E-Mail-Adresse;E-Mail-Typ;Notizen\r\n";
+  std::string row;
+  for (int i = 0; i < rows; ++i) {
+    const std::string fax = "0" + std::to_string(30 + rng() % 70) + "-" + std::to_string(1000000 + rng() % 9000000);
+    const int kind = static_cast<int>(rng() % 50);  // 0: no fax, 1-5: a home fax only
+    row = i % 3 == 0 ? "Herr;" : "Frau;";
+    row += kFirst[rng() % std::size(kFirst)];
+    row += ";;";
+    row += kLast[rng() % std::size(kLast)];
+    row += ";;";
+    if (i % 5 == 0) {
+      row +=
+          "\"" + std::string(kLast[rng() % std::size(kLast)]) + "; " + kLast[rng() % std::size(kLast)] + " & Partner\"";
+    } else {
+      row += std::string(kLast[rng() % std::size(kLast)]) + " GmbH";
+    }
+    row +=
+        ";Vertrieb;Leitung;Hauptstra\xdf"
+        "e " +
+        std::to_string(1 + rng() % 200) + ";Berlin;";
+    row += kind > 5 ? fax : "";
+    row += ";030 123456;";
+    row += kind >= 1 && kind <= 5 ? fax : "";
+    row += ";;0171 555;;a" + std::to_string(i) + "@example.org;SMTP;";
+    const int words = 3 + static_cast<int>(rng() % 15);
+    std::string note;
+    for (int w = 0; w < words; ++w) {
+      if (w) note += ' ';
+      note += kWords[rng() % std::size(kWords)];
+    }
+    row += i % 7 == 0 ? "\"" + note + "; \"\"siehe\"\" unten\r\n" + note + "\"" : note;
+    row += "\r\n";
+    out << row;
+  }
+  return path;
+}
+
 std::string ProgramFolder() {
   std::error_code ec;
   return fs::read_symlink("/proc/self/exe", ec).parent_path();
@@ -132,6 +214,38 @@ Run Spawn(const std::vector<std::string>& args) {
   return run;
 }
 
+// The whole command, timed from outside: its table's first line tells how
+// many entries it made.
+Run SpawnCommand(const std::vector<std::string>& args) {
+  Run run;
+  bench::CProcessOptions options{args};
+  options.quietErrors = true;  // the rows left out, one line each
+  const bench::CProcessRun process = bench::RunProcess(options);
+  if (!process.exitedCleanly) return run;
+  run.seconds = process.seconds;
+  run.user = process.userSeconds;
+  run.system = process.systemSeconds;
+  run.peakMB = process.peakMiB * 1024.0 * 1024.0 / 1e6;
+  run.ok = std::sscanf(process.output.c_str(), "PC-fax entries: %ld", &run.records) == 1;
+  return run;
+}
+
+// Python's own way with a file of unknown dialect: csv.Sniffer over its
+// first lines for the separator, the rest as Excel quotes (the sniffer's
+// guess of the quoting reads a quoted line break as two rows). Python does
+// not find the encoding; it is told.
+constexpr char kPythonSniffScript[] =
+    "import csv, resource, sys, time\n"
+    "r0 = resource.getrusage(resource.RUSAGE_SELF)\n"
+    "t = time.perf_counter()\n"
+    "with open(sys.argv[1], newline='', encoding='cp1252') as f:\n"
+    "    dialect = csv.Sniffer().sniff(f.read(65536), delimiters=',;\\t')\n"
+    "    f.seek(0)\n"
+    "    rows = list(csv.reader(f, delimiter=dialect.delimiter))\n"
+    "elapsed = time.perf_counter() - t\n"
+    "r1 = resource.getrusage(resource.RUSAGE_SELF)\n"
+    "print(elapsed, r1.ru_utime - r0.ru_utime, r1.ru_stime - r0.ru_stime, len(rows), 0)\n";
+
 constexpr char kPythonScript[] =
     "import csv, resource, sys, time\n"
     "r0 = resource.getrusage(resource.RUSAGE_SELF)\n"
@@ -144,7 +258,9 @@ constexpr char kPythonScript[] =
 
 struct Contender {
   std::string name;
-  std::vector<std::string> args;  // the file's path follows
+  std::vector<std::string> args;   // the file's path follows
+  bool timedOutside = false;       // the whole command (SpawnCommand), else it times its reading itself
+  std::vector<std::string> after;  // arguments after the file's path
   double idleMB = 0;
   std::vector<Run> runs;
 };
@@ -170,23 +286,18 @@ std::vector<double> Each(const std::vector<Run>& runs, F f) {
 // Median seconds per row of each contender, per size, for the linearity.
 std::map<std::string, std::map<int, double>> g_perRow;
 
-void BM_CsvImportSideBySide(benchmark::State& state) {
+// Runs every contender on `file` once per round, in an order that turns
+// from round to round, and prints what they took; the first `ours` are ours,
+// the rest peers.
+void SideBySide(benchmark::State& state, const std::string& title, const std::string& file, const std::string& tiny,
+                std::vector<Contender>& all, size_t ours) {
   const int rows = static_cast<int>(state.range(0));
-  const std::string file = MakeSample(rows);
-  const std::string tiny = MakeSample(1);
   const double mb = static_cast<double>(fs::file_size(file)) / 1e6;
-  const std::string here = ProgramFolder();
-  std::vector<Contender> all = {
-      {"Trellis_ImportCsv, 500 kept", {here + "/csv_bench_trellis", "entries"}},
-      {"Trellis_ImportCsv, 500 kept, counts", {here + "/csv_bench_trellis", "counts"}},
-      {"Trellis_ImportCsv, every row kept", {here + "/csv_bench_trellis", "unlimited"}},
-      {"libcsv", {here + "/csv_bench_libcsv"}},
-      {"Python csv", {"python3", "-c", kPythonScript}},
-  };
   auto runOn = [](const Contender& c, const std::string& path) {
     std::vector<std::string> args = c.args;
     args.push_back(path);
-    return Spawn(args);
+    args.insert(args.end(), c.after.begin(), c.after.end());
+    return c.timedOutside ? SpawnCommand(args) : Spawn(args);
   };
   for (Contender& c : all) {
     const Run idle = runOn(c, tiny);
@@ -213,13 +324,13 @@ void BM_CsvImportSideBySide(benchmark::State& state) {
 
   double load[3] = {0, 0, 0};
   getloadavg(load, 3);
-  std::printf("\nCSV import, %d rows, %.1f MB, %zu interleaved rounds; load average %.2f %.2f %.2f\n", rows, mb, round,
-              load[0], load[1], load[2]);
-  std::printf("%-36s %8s %19s %7s %6s %7s %7s %7s %9s %9s %9s\n", "", "seconds", "[fastest .. slowest]", "p90",
+  std::printf("\n%s, %d rows, %.1f MB, %zu interleaved rounds; load average %.2f %.2f %.2f\n", title.c_str(), rows, mb,
+              round, load[0], load[1], load[2]);
+  std::printf("%-40s %8s %19s %7s %6s %7s %7s %7s %9s %9s %9s\n", "", "seconds", "[fastest .. slowest]", "p90",
               "p90/md", "user", "system", "MB/s", "peak MB", "idle MB", "records");
   for (const Contender& c : all) {
     const Spread t = Summarise(Each(c.runs, [](const Run& r) { return r.seconds; }));
-    std::printf("%-36s %8.3f [%7.3f .. %7.3f] %7.3f %6.2f %7.3f %7.3f %7.1f %9.1f %9.1f %9ld\n", c.name.c_str(),
+    std::printf("%-40s %8.3f [%7.3f .. %7.3f] %7.3f %6.2f %7.3f %7.3f %7.1f %9.1f %9.1f %9ld\n", c.name.c_str(),
                 t.median, t.min, t.max, t.p90, t.p90 / t.median,
                 Summarise(Each(c.runs, [](const Run& r) { return r.user; })).median,
                 Summarise(Each(c.runs, [](const Run& r) { return r.system; })).median, mb / t.median,
@@ -227,12 +338,11 @@ void BM_CsvImportSideBySide(benchmark::State& state) {
     g_perRow[c.name][rows] = t.median / rows;
   }
   std::printf("Time of each beside ours, paired round by round (median [lowest .. highest]):\n");
-  constexpr size_t kOurs = 3;  // the first three are ours, the rest peers
-  for (size_t ours = 0; ours < kOurs; ++ours) {
-    for (size_t peer = kOurs; peer < all.size(); ++peer) {
+  for (size_t mine = 0; mine < ours; ++mine) {
+    for (size_t peer = ours; peer < all.size(); ++peer) {
       const auto seconds = [](const Run& r) { return r.seconds; };
-      const Spread s = Summarise(bench::Ratios(Each(all[peer].runs, seconds), Each(all[ours].runs, seconds)));
-      std::printf("  %-12s / %-36s %6.2f [%5.2f .. %5.2f]\n", all[peer].name.c_str(), all[ours].name.c_str(), s.median,
+      const Spread s = Summarise(bench::Ratios(Each(all[peer].runs, seconds), Each(all[mine].runs, seconds)));
+      std::printf("  %-12s / %-40s %6.2f [%5.2f .. %5.2f]\n", all[peer].name.c_str(), all[mine].name.c_str(), s.median,
                   s.min, s.max);
     }
   }
@@ -242,8 +352,37 @@ void BM_CsvImportSideBySide(benchmark::State& state) {
   state.counters["ours_s"] = Summarise(Each(all[0].runs, [](const Run& r) { return r.seconds; })).median;
   state.counters["python_s"] = Summarise(Each(all.back().runs, [](const Run& r) { return r.seconds; })).median;
 }
+
+void BM_CsvImportSideBySide(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  const std::string here = ProgramFolder();
+  std::vector<Contender> all = {
+      {"Trellis_ImportCsv, 500 kept", {here + "/csv_bench_trellis", "entries"}},
+      {"Trellis_ImportCsv, 500 kept, counts", {here + "/csv_bench_trellis", "counts"}},
+      {"Trellis_ImportCsv, every row kept", {here + "/csv_bench_trellis", "unlimited"}},
+      {"libcsv", {here + "/csv_bench_libcsv"}},
+      {"Python csv", {"python3", "-c", kPythonScript}},
+  };
+  SideBySide(state, "CSV import", MakeSample(rows), MakeSample(1), all, 3);
+}
+
+void BM_HeadlessImportSideBySide(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0));
+  const std::string here = ProgramFolder();
+  std::vector<Contender> all = {
+      {"Trellis_ImportCsv, all found, every row", {here + "/csv_bench_trellis", "found"}},
+      {"trellis import --dry-run, whole process",
+       {here + "/trellis", "import"},
+       true,
+       {"--to", "pcfax", "--dry-run", "--no-wizard"}},
+      {"Python csv, dialect sniffed", {"python3", "-c", kPythonSniffScript}},
+  };
+  SideBySide(state, "Import without the wizard, German Outlook export", MakeOutlookSample(rows), MakeOutlookSample(1),
+             all, 2);
+}
 BENCHMARK(BM_CsvImportSideBySide)->Arg(200000)->Iterations(21)->Unit(benchmark::kSecond);
 BENCHMARK(BM_CsvImportSideBySide)->Arg(800000)->Iterations(7)->Unit(benchmark::kSecond);
+BENCHMARK(BM_HeadlessImportSideBySide)->Arg(200000)->Iterations(21)->Unit(benchmark::kSecond);
 
 }  // namespace
 

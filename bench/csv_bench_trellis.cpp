@@ -3,13 +3,16 @@
 // report whose callback looks at every row left out. Run by csv_bench as a
 // process of its own, so that its peak memory is the import's alone.
 //
-//   csv_bench_trellis entries|counts|unlimited FILE
+//   csv_bench_trellis entries|counts|unlimited|found FILE
 //
 // "entries" imports into a new book (its PC-fax list takes 500 entries, the
 // rest are told as not fitting) with a report whose callback reads every
 // row left out; "counts" the same with a report of the counts only (no
 // callback); "unlimited" into a book whose PC-fax list has no limit (every
-// row a record). Prints the call's wall seconds, its user and system
+// row a record); "found" reads the file as `trellis import` does without
+// the wizard: its separator, encoding and preset found from the file, the
+// fields made by the preset's mappings, into a book without limit. Prints
+// the call's wall seconds, its user and system
 // seconds, the records imported and the rows left out.
 #include <sys/resource.h>
 
@@ -40,15 +43,15 @@ void OnSkipped(void* context, const TrellisSkippedEntry* entry) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc == 3 ? argv[1] : "";
-  if (mode != "entries" && mode != "counts" && mode != "unlimited") {
-    std::fprintf(stderr, "usage: csv_bench_trellis entries|counts|unlimited FILE\n");
+  if (mode != "entries" && mode != "counts" && mode != "unlimited" && mode != "found") {
+    std::fprintf(stderr, "usage: csv_bench_trellis entries|counts|unlimited|found FILE\n");
     return 2;
   }
   const std::string file = argv[2];
   const std::u16string path(file.begin(), file.end());  // the benchmark's paths are ASCII
 
   void* book = ABIFData_Create();
-  if (mode == "unlimited") ABIFData_SetLimit_MyFax(book, -1);
+  if (mode == "unlimited" || mode == "found") ABIFData_SetLimit_MyFax(book, -1);
   TrellisCsvOptions options{};
   options.cbSize = sizeof options;
   options.columns[TRELLIS_CSV_NAME] = 0;
@@ -58,6 +61,11 @@ int main(int argc, char** argv) {
   options.columns[TRELLIS_CSV_COMM_MODE] = -1;
   options.separator = ',';
   options.encoding = TRELLIS_CSV_ENCODING_WIZARD;
+  if (mode == "found") {
+    options.flags = TRELLIS_CSV_TITLE_ROW | TRELLIS_CSV_FIND_SEPARATOR | TRELLIS_CSV_FIND_PRESET;
+    options.encoding = TRELLIS_CSV_ENCODING_FIND;
+    for (int32_t& column : options.columns) column = -1;
+  }
   Seen seen;
   TrellisImportReport report{};
   report.cbSize = sizeof report;

@@ -362,6 +362,14 @@ if [ -f /usr/share/bash-completion/bash_completion ]; then
   check "commands complete" contains "$(complete_words trellis de)" "device"
   check "--kind values complete" test "$(complete_words trellis export x.csv --kind '')" = "email fax pcfax "
   check "--lock values complete" test "$(complete_words trellis device read --lock '')" = "panel scanfax "
+  check "--preset values complete" \
+    test "$(complete_words trellis import x.csv --preset '')" = "google google-csv none outlook outlook-de thunderbird "
+  check "--map offers the fields" contains "$(complete_words trellis import x.csv --to pcfax --map '')" "company="
+  check "import's --device takes no name" contains "$(complete_words trellis import x.csv --device --dr)" "--dry-run"
+  check "--on-duplicate values complete" test "$(complete_words trellis import x.csv --on-duplicate '')" = "add skip "
+  check "values complete inside --option=" \
+    test "$(complete_words trellis import x.csv --encoding=windows-125)" = "windows-1250 windows-1251 windows-1252 "
+  check "--delimiter values complete" contains "$(complete_words trellis import x.csv --delimiter '')" "tab"
   for c in backup cipher device export file import restore; do
     "$trellis" "$c" --help >"$work/help"
     want=$(grep -oE '^  --[a-z-]+' "$work/help" | tr -d ' ' | grep -v -- '--help' | sort | tr '\n' ' ')

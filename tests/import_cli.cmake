@@ -7,3 +7,9 @@ trellis_script_test(import_x11 SCRIPT ${CMAKE_CURRENT_LIST_DIR}/import_x11_test.
 # Whether the Thunderbird source can be used, as the library tells the command.
 trellis_script_test(import_sources_cli SCRIPT ${CMAKE_CURRENT_LIST_DIR}/import_sources_cli_test.sh
                     ARGS $<TARGET_FILE:trellis_cli>)
+# The CSV files people have (Google, Outlook, Thunderbird, a localised
+# spreadsheet, tabs, UTF-16, quoted line breaks) without a display: their
+# entries, every row left out, and files and the device unchanged when
+# refused or with --dry-run.
+trellis_script_test(import_layouts SCRIPT ${CMAKE_CURRENT_LIST_DIR}/import_layouts_test.sh
+                    ARGS $<TARGET_FILE:trellis_cli> $<TARGET_FILE:skoldrin_sim> $<TARGET_FILE:gad_peer>)

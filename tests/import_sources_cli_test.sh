@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # trellis import --thunderbird asks the library whether the mail settings
 # turn the source on and whether its book is there, and names what is
-# missing: the setting, or the book. Only then does it go on (here to the
-# refusal without a display).
+# missing: the setting, or the book. Only then does it go on (here, without
+# a display, to the import without the wizard).
 #
 #   trellis_test_env import_sources_cli_test.sh TRELLIS
 set -uo pipefail
@@ -43,12 +43,12 @@ mail 0
 run
 check "a book, not turned on: the setting is named ($err)" contains "$err" "add MAPIX=1 to [Mail]"
 
-# Both: the source is offered, and the command goes on to the wizard, which
-# needs a display.
+# Both: the source is offered, and without a display its contacts are read
+# without the wizard: a book of none gives none.
 mail 1
-run
-check "a book, turned on: on to the wizard ($err)" contains "$err" "the import wizard needs a display"
-check "and nothing on standard output" test ! -s "$work/out"
+run --json
+check "a book, turned on: read without the wizard ($err)" test "$rc" -eq 0
+check "and reported" python3 -c 'import json,sys; o=json.load(open(sys.argv[1])); assert o["source"]["format"]=="thunderbird" and o["email"]==[], o' "$work/out"
 
 echo "$PASSED passed, $FAILED failed"
 [ "$FAILED" -eq 0 ]

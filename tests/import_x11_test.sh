@@ -2,7 +2,9 @@
 # trellis import as a person runs it: the wizard on a real X server (Xvfb),
 # driven by xdotool through the file, field assignment and record pages;
 # the chosen rows come out as JSON, or are added to an address book file
-# with a JSON report; the CSV file may come from standard input.
+# with a JSON report; the CSV file may come from standard input. The same
+# file and assignment give the same entries without the wizard, for a
+# comma and a semicolon file alike.
 #
 #   trellis_test_env import_x11_test.sh TRELLIS
 set -uo pipefail
@@ -92,18 +94,40 @@ check "the import ends well ($(cat "$work/err.txt"))" test $rc -eq 0
 check "the chosen rows come out as JSON ($(cat "$work/out.txt"))" python3 - "$work/out.txt" <<'PY'
 import json, sys
 book = json.load(open(sys.argv[1]))
-assert list(book) == ["pcfax"], book
+assert book["chosen_in_wizard"] is True and book["source"]["format"] == "csv", book
 assert [(e["name"], e["phone"]) for e in book["pcfax"]] == [("Ann", "123"), ("Bob", "456")], book
 PY
-# The rows the import left out, one line per reason with the first of them
-# (with --json among the run's warnings on standard error).
-check "it names the rows left out and why ($(cat "$work/err.txt"))" python3 - "$work/err.txt" <<'PY'
+# The rows the import left out, each with its place and reason.
+check "it names the rows left out and why ($(cat "$work/out.txt"))" python3 - "$work/out.txt" <<'PY'
 import json, sys
 o = json.load(open(sys.argv[1]))
-assert o["warnings"] == [
-    "skipped 2 rows: the fax number holds characters other than 0-9 * # : = - (first: row 4: Cy, 555 01)",
-    "skipped 1 row: the name or number column is empty or missing (first: row 5: Dee, )"], o
+assert [(s["position"], s["reason"]) for s in o["skipped"]] == [
+    (4, "fax_number_characters"), (5, "column_missing"), (6, "fax_number_characters")], o
 PY
+
+# Without the wizard, the same file and assignment give the same entries;
+# so does the file with semicolons, through the wizard and without it.
+same_entries() {  # same_entries WIZARD.json DIRECT.json
+  python3 - "$1" "$2" <<'PY'
+import json, sys
+def entries(path):
+    return [{k: v for k, v in e.items() if k != "registered"} for e in json.load(open(path))["pcfax"]]
+a, b = entries(sys.argv[1]), entries(sys.argv[2])
+assert a == b and len(a) == 2, (a, b)
+PY
+}
+cp "$work/out.txt" "$work/wizard.json"
+"$trellis" import "$work/in.csv" --to pcfax --map name=Name --map fax=Fax --no-wizard --json >"$work/direct.json"
+check "the same entries without the wizard" same_entries "$work/wizard.json" "$work/direct.json"
+cp "$work/in.csv" "$work/comma.csv"
+tr ',' ';' <"$work/comma.csv" >"$work/in.csv"
+SOURCE="$work/in.csv" run_wizard --json
+rc=$?
+check "a semicolon file through the wizard ($(cat "$work/err.txt"))" test $rc -eq 0
+check "gives the comma file's entries" same_entries "$work/wizard.json" "$work/out.txt"
+"$trellis" import "$work/in.csv" --to pcfax --map name=Name --map fax=Fax --no-wizard --json >"$work/direct.json"
+check "and so without the wizard" same_entries "$work/out.txt" "$work/direct.json"
+cp "$work/comma.csv" "$work/in.csv"
 
 # The same rows from standard input.
 cp "$work/out.txt" "$work/from-file.txt"
@@ -120,7 +144,7 @@ run_wizard --gad "$work/book.gad"
 rc=$?
 check "the import into a file ends well ($(cat "$work/err.txt"))" test $rc -eq 0
 check "it reports what was added ($(cat "$work/out.txt"))" \
-  test "$(cat "$work/out.txt")" = "added 2 PC-fax entries to $work/book.gad"
+  test "$(tail -1 "$work/out.txt")" = "added 2 PC-fax entries to $work/book.gad"
 check "and what was left out ($(cat "$work/err.txt"))" \
   grep -qxF "trellis import: skipped 1 row: the name or number column is empty or missing (first: row 5: Dee, )" \
   "$work/err.txt"
@@ -132,7 +156,8 @@ rc=$?
 check "with --json the addition is reported as JSON ($(cat "$work/out.txt"))" python3 - "$work/out.txt" "$work/other.gad" <<'PY'
 import json, sys
 o = json.load(open(sys.argv[1]))
-assert o == {"file": sys.argv[2], "action": "add", "pcfax": 2, "pcfax_groups": 0}, o
+assert o["target"]["file"] == sys.argv[2] and o["written"] is True and o["added"] == 2, o
+assert [e["name"] for e in o["pcfax"]] == ["Ann", "Bob"], o
 PY
 
 # Window titles are the dialogs' captions exactly, also after a message box

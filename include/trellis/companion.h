@@ -31,6 +31,8 @@
 #ifndef TRELLIS_COMPANION_H
 #define TRELLIS_COMPANION_H
 
+#include <stddef.h>
+
 #include "trellis/trellis.h"
 
 #ifdef __cplusplus
@@ -91,6 +93,9 @@ extern "C" {
 #define TRELLIS_REASON_BROKEN_CHARACTER       16u  /* "holds half of a character (a lone surrogate)" */
 #define TRELLIS_REASON_TOO_LONG               17u  /* "is longer than the field holds" (UTF-16 units) */
 #define TRELLIS_REASON_TOO_MANY_BYTES         18u  /* "takes more UTF-8 bytes than the device's field holds" */
+#define TRELLIS_REASON_DUPLICATE              19u  /* "the same name and number or address stand in the list already, or
+                                                      earlier in the import" (told by callers that add imported
+                                                      entries to a list; the import itself never gives it) */
 /* clang-format on */
 
 /* The English text of a reason, or null for a number that is none. The text
@@ -263,20 +268,31 @@ typedef struct TrellisSkippedEntry {
 } TrellisSkippedEntry;
 
 typedef void (*TrellisSkipCallback)(void* context, const TrellisSkippedEntry* entry);
+/* Record `index` of the destination's list came from the row or contact at
+ * `position` (as TrellisSkippedEntry.position counts them; 0 when it is not
+ * known: the records a person chose in the wizard). */
+typedef void (*TrellisImportedCallback)(void* context, int32_t index, int32_t position);
 
 typedef struct TrellisImportReport {
-    uint32_t            cbSize;    /* in: sizeof(TrellisImportReport) */
-    TrellisSkipCallback onSkipped; /* in, may be null: called once per entry left out, after
-                                      the import and only when its result is 0, in the order
-                                      the import met them; those the book's list had no room
-                                      for come last. A C++ callback that throws ends the
-                                      calls, not the import */
-    void*               context;   /* in: handed to onSkipped */
-    int32_t             entries;   /* out: rows (without a title row and blank lines) or
-                                      contacts read */
-    int32_t             imported;  /* out: records put into the book */
-    int32_t             skipped;   /* out: entries left out (onSkipped was called as often) */
+    uint32_t                cbSize;    /* in: sizeof(TrellisImportReport), or
+                                          TRELLIS_IMPORT_REPORT_V1_SIZE for version 1 */
+    TrellisSkipCallback     onSkipped; /* in, may be null: called once per entry left out, after
+                                          the import and only when its result is 0, in the order
+                                          the import met them; those the book's list had no room
+                                          for come last. A C++ callback that throws ends the
+                                          calls, not the import */
+    void*                   context;   /* in: handed to onSkipped */
+    int32_t                 entries;   /* out: rows (without a title row and blank lines) or
+                                          contacts read */
+    int32_t                 imported;  /* out: records put into the book */
+    int32_t                 skipped;   /* out: entries left out (onSkipped was called as often) */
+    /* ---- version 2 ---- */
+    TrellisImportedCallback onImported; /* in, may be null: called once per record put into the
+                                           book, in the list's order, after onSkipped */
 } TrellisImportReport;
+
+/* The size of version 1 of TrellisImportReport, which ended with `skipped`. */
+#define TRELLIS_IMPORT_REPORT_V1_SIZE ((uint32_t)offsetof(TrellisImportReport, onImported))
 
 /* CSV columns: TrellisCsvOptions.columns[] is indexed by these. */
 #define TRELLIS_CSV_NAME      0 /* szName; required */
@@ -287,7 +303,14 @@ typedef struct TrellisImportReport {
 #define TRELLIS_CSV_COLUMNS   5
 
 /* TrellisCsvOptions.flags */
-#define TRELLIS_CSV_TITLE_ROW 0x1u /* the first row holds the column titles, not an entry */
+/* clang-format off */
+#define TRELLIS_CSV_TITLE_ROW       0x1u  /* the first row holds the column titles, not an entry */
+#define TRELLIS_CSV_FIND_SEPARATOR  0x2u  /* version 2: `separator` is not looked at; of comma, semicolon and
+                                             tab the one that splits every one of the file's first lines
+                                             into the same number of fields (comma first) is used */
+#define TRELLIS_CSV_FIND_PRESET     0x4u  /* version 2: `preset` is not looked at; the preset whose titles the
+                                             title row holds is used (none without a title row) */
+/* clang-format on */
 
 /* TrellisCsvOptions.encoding */
 /* clang-format off */
@@ -301,25 +324,172 @@ typedef struct TrellisImportReport {
 #define TRELLIS_CSV_ENCODING_NAMED    5u  /* the charset named by `charset` (an iconv name such
                                              as "windows-1252"); one iconv does not know gives
                                              TRELLIS_E_OPTION */
+#define TRELLIS_CSV_ENCODING_FIND     6u  /* version 2: found from the file: the byte-order mark of
+                                             UTF-8, UTF-16LE or UTF-16BE; else UTF-8 when every byte
+                                             of the file is well-formed UTF-8; else the locale's
+                                             charset, or, when that is UTF-8 (which the bytes are
+                                             not), the Windows code page of the locale's language
+                                             (windows-1252 for English, German, French ...,
+                                             windows-1250 for Czech, Polish, Hungarian ...) */
+/* clang-format on */
+
+/* Presets: the title rows of the address book exports people have, each
+ * with the columns that make an entry's fields. A contact's name is the
+ * display name, else first and last name joined; its fax number the first
+ * fax column that holds one; its e-mail address the first address. */
+/* clang-format off */
+#define TRELLIS_CSV_PRESET_NONE         0u
+#define TRELLIS_CSV_PRESET_GOOGLE       1u  /* Google Contacts' export: the fax number is the first
+                                               "Phone N - Value" whose "Phone N - Label" names a fax;
+                                               several values in one cell, joined with " ::: ", are
+                                               separate values, of which the first is taken */
+#define TRELLIS_CSV_PRESET_GOOGLE_CSV   2u  /* the older "Google CSV" export ("Phone N - Type") */
+#define TRELLIS_CSV_PRESET_OUTLOOK      3u  /* Outlook's export with English titles */
+#define TRELLIS_CSV_PRESET_OUTLOOK_DE   4u  /* a German Outlook's export ("Vorname", "Fax geschäftlich") */
+#define TRELLIS_CSV_PRESET_THUNDERBIRD  5u  /* Thunderbird's address book export */
 /* clang-format on */
 
 typedef struct TrellisCsvOptions {
-    uint32_t        cbSize;                       /* in: sizeof(TrellisCsvOptions) */
-    uint32_t        flags;                        /* TRELLIS_CSV_TITLE_ROW */
+    uint32_t        cbSize;                       /* in: sizeof(TrellisCsvOptions), or
+                                                     TRELLIS_CSV_OPTIONS_V1_SIZE for version 1 */
+    uint32_t        flags;                        /* TRELLIS_CSV_TITLE_ROW, TRELLIS_CSV_FIND_* */
     int32_t         columns[TRELLIS_CSV_COLUMNS]; /* zero-based column of each field, -1 for none */
     uint32_t        separator;                    /* ',' (or 0), ';' or '\t' */
     uint32_t        encoding;                     /* TRELLIS_CSV_ENCODING_* */
     const char16_t* charset;                      /* for TRELLIS_CSV_ENCODING_NAMED, else null */
+    /* ---- version 2 ---- */
+    /* Per field a mapping of columns, or null: the field's column of
+     * `columns`, else the preset's mapping, else none. A mapping is written
+     * as a person writes it:
+     *   Fax                       the column of that title (compared without case and
+     *                             surrounding blanks; needs TRELLIS_CSV_TITLE_ROW)
+     *   #3                        the third column
+     *   Business Fax|Home Fax     the first of them that is not empty
+     *   {First Name} {Last Name}  the columns joined with the text between them (beside an
+     *                             empty column that text is left out)
+     *   Phone * - Value[Phone * - Label~fax]
+     *                             every column whose title has a number for the star, in
+     *                             order, each only on rows where its label column holds the
+     *                             word (any case)
+     * A backslash takes the next character as it is. A mapping that cannot
+     * be read or names no column of the file gives TRELLIS_E_OPTION;
+     * Trellis_DescribeCsv tells which and why. */
+    const char16_t* fields[TRELLIS_CSV_COLUMNS];
+    uint32_t        preset; /* TRELLIS_CSV_PRESET_*, unless TRELLIS_CSV_FIND_PRESET */
 } TrellisCsvOptions;
+
+/* The size of version 1 of TrellisCsvOptions, which ended with `charset`. */
+#define TRELLIS_CSV_OPTIONS_V1_SIZE ((uint32_t)offsetof(TrellisCsvOptions, fields))
 
 /* Imports the rows of the CSV file at `path`. A row becomes an entry when
  * its name and number columns are there and not empty and the record passes
- * the destination's content rules; texts are cut to their fields. Returns
- * 0, a file error (2 missing, 5 access denied, ...), ABIF_E_FAIL (a UTF-16
- * file read as the wizard reads), ABIF_E_MEMORY, ABIF_E_HANDLE, ABIF_E_NULL
- * (path or options null) or TRELLIS_E_OPTION. `report` may be null. */
+ * the destination's content rules; texts are cut to their fields. A row the
+ * fields are mapped from (version 2) becomes an entry under the same rules,
+ * its fields made as the mappings say; where each field is one column, the
+ * records are those of that column assignment. Returns 0, a file error (2
+ * missing, 5 access denied, ...), ABIF_E_FAIL (a UTF-16 file read as the
+ * wizard reads), ABIF_E_MEMORY, ABIF_E_HANDLE, ABIF_E_NULL (path or
+ * options null) or TRELLIS_E_OPTION (also for a mapping that cannot be
+ * used, or a name or number field left without one). `report` may be
+ * null. */
 TRELLIS_API uint32_t Trellis_ImportCsv(const char16_t* path, const TrellisCsvOptions* options, uint32_t destination,
                                        void* book, TrellisImportReport* report);
+
+/* ---- what a CSV file is and how its columns would be used ---------------- */
+
+/* Why a field's mapping cannot be used. */
+/* clang-format off */
+#define TRELLIS_CSV_FAULT_NONE            0u
+#define TRELLIS_CSV_FAULT_SYNTAX          1u  /* "the mapping cannot be read" (faultPosition tells where) */
+#define TRELLIS_CSV_FAULT_NO_SUCH_COLUMN  2u  /* "no column has that title" */
+#define TRELLIS_CSV_FAULT_NO_TITLES       3u  /* "columns are named by their titles only when the first row
+                                                 holds them" */
+#define TRELLIS_CSV_FAULT_NO_SUCH_NUMBER  4u  /* "the file has no column of that number" */
+#define TRELLIS_CSV_FAULT_NOT_MAPPED      5u  /* "no column is given for it" (the name and the number or
+                                                 address need one) */
+#define TRELLIS_CSV_FAULT_NO_SUCH_FIELD   6u  /* "the destination's entries have no such field" */
+/* clang-format on */
+
+/* The English text of a fault, or null for a number that is none (static). */
+TRELLIS_API const char16_t* Trellis_CsvFaultText(uint32_t fault);
+
+/* Where a field's mapping comes from. */
+#define TRELLIS_CSV_ORIGIN_NONE   0u /* the field is left empty */
+#define TRELLIS_CSV_ORIGIN_COLUMN 1u /* TrellisCsvOptions.columns */
+#define TRELLIS_CSV_ORIGIN_GIVEN  2u /* TrellisCsvOptions.fields */
+#define TRELLIS_CSV_ORIGIN_PRESET 3u /* the preset */
+
+/* How the encoding was settled. */
+#define TRELLIS_CSV_FOUND_GIVEN           0u /* the caller named it */
+#define TRELLIS_CSV_FOUND_BYTE_ORDER_MARK 1u
+#define TRELLIS_CSV_FOUND_VALID_UTF8      2u /* every byte is well-formed UTF-8 */
+#define TRELLIS_CSV_FOUND_LOCALE          3u /* the locale's charset */
+#define TRELLIS_CSV_FOUND_LOCALE_LANGUAGE 4u /* the Windows code page of the locale's language */
+
+typedef struct TrellisCsvColumn {
+    uint32_t        cbSize;     /* sizeof(TrellisCsvColumn) as the library fills it */
+    int32_t         index;      /* zero-based */
+    const char16_t* title;      /* the title row's text; "" without TRELLIS_CSV_TITLE_ROW */
+    const char16_t* firstValue; /* the first entry's text in the column ("" when it has none) */
+} TrellisCsvColumn;
+
+typedef struct TrellisCsvField {
+    uint32_t        cbSize;        /* sizeof(TrellisCsvField) as the library fills it */
+    int32_t         field;         /* TRELLIS_CSV_NAME ... TRELLIS_CSV_COMM_MODE */
+    uint32_t        origin;        /* TRELLIS_CSV_ORIGIN_* */
+    const char16_t* mapping;       /* the mapping that would be used, written as an expression that
+                                      reads back to it (columns by title where one names them, else by
+                                      number); "" when none */
+    uint32_t        fault;         /* TRELLIS_CSV_FAULT_* */
+    int32_t         faultPosition; /* TRELLIS_CSV_FAULT_SYNTAX: the unit of the caller's mapping at
+                                      fault; else -1 */
+    const char16_t* faultText;     /* the title or number that names no column; "" */
+} TrellisCsvField;
+
+typedef void (*TrellisCsvColumnCallback)(void* context, const TrellisCsvColumn* column);
+typedef void (*TrellisCsvFieldCallback)(void* context, const TrellisCsvField* field);
+
+typedef struct TrellisCsvDescription {
+    uint32_t                 cbSize;          /* in: sizeof(TrellisCsvDescription) */
+    TrellisCsvColumnCallback onColumn;        /* in, may be null: once per column, in order */
+    TrellisCsvFieldCallback  onField;         /* in, may be null: once per field the destination's entries
+                                                 have, in TRELLIS_CSV_* order */
+    void*                    context;         /* in: handed to both */
+    uint32_t                 separator;       /* out: ',', ';' or '\t' */
+    uint32_t                 separatorFound;  /* out: 1 when the lines decided it */
+    uint32_t                 encoding;        /* out: TRELLIS_CSV_ENCODING_UTF8, _UTF16LE, _UTF16BE, _LOCALE
+                                                 or _NAMED (never _WIZARD or _FIND) */
+    uint32_t                 encodingFoundBy; /* out: TRELLIS_CSV_FOUND_* */
+    char16_t                 charset[64];     /* out: the charset as iconv names it ("UTF-8", "WINDOWS-1252") */
+    uint32_t                 preset;          /* out: TRELLIS_CSV_PRESET_* used */
+    uint32_t                 presetFound;     /* out: 1 when the title row told it */
+    int32_t                  columns;         /* out: columns of the first rows */
+    uint32_t                 complete;        /* out: 1 when the name and the number or address are mapped and
+                                                 no field has a fault: Trellis_ImportCsv takes these options */
+} TrellisCsvDescription;
+
+/* Tells what Trellis_ImportCsv would make of the file at `path` with
+ * `options` for `destination`, reading only the file's first lines (and,
+ * for TRELLIS_CSV_ENCODING_FIND, every byte, for the UTF-8 check): its
+ * separator, encoding and preset, its columns with their titles and first
+ * values, and the mapping of every field, with a fault where one cannot be
+ * used. Returns 0 also when the mapping is incomplete (see `complete`), a
+ * file error, ABIF_E_FAIL (a UTF-16 file read as the wizard reads),
+ * ABIF_E_MEMORY, ABIF_E_NULL or TRELLIS_E_OPTION (an option the import
+ * would refuse whatever the file holds). */
+TRELLIS_API uint32_t Trellis_DescribeCsv(const char16_t* path, const TrellisCsvOptions* options, uint32_t destination,
+                                         TrellisCsvDescription* description);
+
+typedef struct TrellisCsvPresetInfo {
+    uint32_t        cbSize; /* in: sizeof(TrellisCsvPresetInfo) */
+    uint32_t        preset; /* out: TRELLIS_CSV_PRESET_* */
+    const char16_t* key;    /* out: a short name for command lines: "google", "outlook-de" (static) */
+    const char16_t* title;  /* out: "Google Contacts" (static) */
+} TrellisCsvPresetInfo;
+
+/* The presets one after the other: index 0, 1, 2 ... until ABIF_E_INDEX.
+ * Returns 0, ABIF_E_INDEX, ABIF_E_NULL or TRELLIS_E_OPTION. */
+TRELLIS_API uint32_t Trellis_GetCsvPresetAt(int32_t index, TrellisCsvPresetInfo* info);
 
 /* Sources of Trellis_ImportContacts (the values of IMPORT_SRC_WAB and
  * IMPORT_SRC_MAPI, which stand for them in the wizard). */

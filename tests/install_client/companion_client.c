@@ -28,6 +28,34 @@ static void on_skipped(void* context, const TrellisSkippedEntry* entry) {
     printf(")\n");
 }
 
+static int imported_seen = 0;
+static void on_imported(void* context, int32_t index, int32_t position) {
+    (void)context;
+    printf("  entry %d from row %d\n", (int)index, (int)position);
+    ++imported_seen;
+}
+
+static int columns_seen = 0;
+static void on_column(void* context, const TrellisCsvColumn* column) {
+    (void)context;
+    printf("  column %d: ", (int)column->index);
+    put16(column->title);
+    printf("\n");
+    ++columns_seen;
+}
+
+static void on_field(void* context, const TrellisCsvField* field) {
+    (void)context;
+    printf("  field %d: ", (int)field->field);
+    put16(field->mapping);
+    if (field->fault != TRELLIS_CSV_FAULT_NONE) {
+        printf(" (");
+        put16(Trellis_CsvFaultText(field->fault));
+        printf(")");
+    }
+    printf("\n");
+}
+
 static int failures = 0;
 static void expect(int ok, const char* what) {
     printf("%s %s\n", ok ? "ok" : "FAILED", what);
@@ -80,7 +108,7 @@ int main(int argc, char** argv) {
            report.lists[TRELLIS_KIND_FAX].held, report.lists[TRELLIS_KIND_FAX].capacity);
     expect(rc == 0 && report.status == 0x21000001u, "Trellis_ReadDeviceReport");
 
-    TrellisImportReport imported = {sizeof imported, on_skipped, "row", 0, 0, 0};
+    TrellisImportReport imported = {sizeof imported, on_skipped, "row", 0, 0, 0, on_imported};
     TrellisCsvOptions csv;
     memset(&csv, 0, sizeof csv);
     csv.cbSize = sizeof csv;
@@ -94,7 +122,48 @@ int main(int argc, char** argv) {
     rc = Trellis_ImportCsv(path, &csv, IMPORT_DEST_PCFAX, book, &imported);
     printf("csv: 0x%08X, %d rows, %d imported, %d left out\n", rc, imported.entries, imported.imported,
            imported.skipped);
-    expect(rc == 0 && ABIFData_GetCount_MyFax(book) == (uint32_t)imported.imported, "Trellis_ImportCsv");
+    expect(
+        rc == 0 && ABIFData_GetCount_MyFax(book) == (uint32_t)imported.imported && imported_seen == imported.imported,
+        "Trellis_ImportCsv");
+    /* A caller of the options' and report's first versions is read alike. */
+    TrellisCsvOptions first = csv;
+    first.cbSize = TRELLIS_CSV_OPTIONS_V1_SIZE;
+    TrellisImportReport older = imported;
+    older.cbSize = TRELLIS_IMPORT_REPORT_V1_SIZE;
+    imported_seen = 0;
+    rc = Trellis_ImportCsv(path, &first, IMPORT_DEST_PCFAX, book, &older);
+    expect(rc == 0 && older.imported == imported.imported && imported_seen == 0, "Trellis_ImportCsv: version 1");
+
+    /* The file described as found: semicolons, no preset, and no mapping
+       until one is given. */
+    TrellisCsvOptions found;
+    memset(&found, 0, sizeof found);
+    found.cbSize = sizeof found;
+    found.flags = TRELLIS_CSV_TITLE_ROW | TRELLIS_CSV_FIND_SEPARATOR | TRELLIS_CSV_FIND_PRESET;
+    found.encoding = TRELLIS_CSV_ENCODING_FIND;
+    for (int i = 0; i < TRELLIS_CSV_COLUMNS; ++i) found.columns[i] = -1;
+    TrellisCsvDescription description;
+    memset(&description, 0, sizeof description);
+    description.cbSize = sizeof description;
+    description.onColumn = on_column;
+    description.onField = on_field;
+    rc = Trellis_DescribeCsv(path, &found, IMPORT_DEST_PCFAX, &description);
+    expect(rc == 0 && description.separator == ';' && description.separatorFound && !description.complete &&
+               description.preset == TRELLIS_CSV_PRESET_NONE && columns_seen == 2,
+           "Trellis_DescribeCsv: nothing mapped");
+    found.fields[TRELLIS_CSV_NAME] = u"Name";
+    found.fields[TRELLIS_CSV_NUMBER] = u"{Fax}";
+    rc = Trellis_DescribeCsv(path, &found, IMPORT_DEST_PCFAX, &description);
+    expect(rc == 0 && description.complete && Trellis_CsvFaultText(TRELLIS_CSV_FAULT_NO_SUCH_COLUMN) != NULL,
+           "Trellis_DescribeCsv: mapped");
+    rc = Trellis_ImportCsv(path, &found, IMPORT_DEST_PCFAX, book, NULL);
+    expect(rc == 0 && ABIFData_GetCount_MyFax(book) == (uint32_t)imported.imported, "Trellis_ImportCsv: mapped");
+    TrellisCsvPresetInfo preset;
+    memset(&preset, 0, sizeof preset);
+    preset.cbSize = sizeof preset;
+    int32_t presets = 0;
+    while (Trellis_GetCsvPresetAt(presets, &preset) == 0) ++presets;
+    expect(presets == 5, "Trellis_GetCsvPresetAt");
 
     imported.context = "contact";
     snprintf(path8, sizeof path8, "%s/people.vcf", argv[1]);

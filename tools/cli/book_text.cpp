@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "file_errors.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 #include "record_fields.h"
 #include "terminal_text.h"
@@ -26,7 +27,7 @@ namespace {
 
 bool Accepted(const Kind& kind, unsigned lists) { return (lists & (kind.device ? kDeviceLists : kPcFaxLists)) != 0; }
 
-QString FromUtf16(const std::u16string& text) { return QString::fromStdU16String(text); }
+QString FromUtf16(const std::u16string& text) { return platform::ToQString(text); }
 
 // ---- records as JSON ----------------------------------------------------------------
 
@@ -97,7 +98,7 @@ QJsonArray CanonicalList(void* book, const Kind& kind) {
 // command has always used: "holds the control character U+001B".
 QString FieldFault(const Field& f, const std::u16string& text, uint32_t reason, int32_t position) {
   const size_t at = position >= 0 && static_cast<size_t>(position) < text.size() ? static_cast<size_t>(position) : 0;
-  const QString character = text.empty() ? QString() : QString::fromStdU16String(text.substr(at, 1));
+  const QString character = text.empty() ? QString() : platform::ToQString(std::u16string_view(text).substr(at, 1));
   switch (reason) {
     case TRELLIS_REASON_CONTROL_CHARACTER:
       return "holds the control character U+" + QString("%1").arg(int(text[at]), 4, 16, QChar('0')).toUpper();
@@ -123,6 +124,14 @@ QString FieldFault(const Field& f, const std::u16string& text, uint32_t reason, 
   }
 }
 
+// What `trellis import --json` reports beside the entries it added: a
+// report given back as a book is its entries.
+bool IsImportReportKey(const QString& key) {
+  static const QStringList kKeys = {"source", "mapping", "target",  "skipped",
+                                    "added",  "dry_run", "written", "chosen_in_wizard"};
+  return kKeys.contains(key);
+}
+
 class CReader {
  public:
   explicit CReader(Reason* error) : m_error(error) {}
@@ -140,6 +149,7 @@ class CReader {
         if (!Base(it.value(), info)) return false;
         continue;
       }
+      if (IsImportReportKey(key)) continue;
       const Kind* kind = FindKind(key.toStdString());
       if (kind == nullptr) return Fail(key, "not a list of an address book (" + KnownLists(accepted) + ")");
       if (!Accepted(*kind, accepted)) return WrongSet(key, accepted);
@@ -425,7 +435,7 @@ std::string BookToJson(void* book, unsigned lists, bool withBase) {
       base[QString::fromStdString(name)] = QString::fromStdString(print);
     o["base"] = base;
   }
-  return QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
+  return JsonText(o);
 }
 
 std::string ListsToJson(void* book, const std::set<std::string>& keys) {
@@ -433,7 +443,17 @@ std::string ListsToJson(void* book, const std::set<std::string>& keys) {
   for (const Kind& kind : Kinds()) {
     if (keys.count(kind.key) != 0) o[kind.key] = ListToJson(book, kind);
   }
-  return QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
+  return JsonText(o);
+}
+
+std::string JsonText(const QJsonObject& o) {
+  std::string text = QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
+  // JSON's own marks are ASCII: these bytes stand inside a string.
+  static constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  for (size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at + 6)) {
+    text.replace(at, kMark.size(), "\\ufeff");
+  }
+  return text;
 }
 
 std::map<std::string, std::string> Fingerprints(void* book) {
@@ -481,13 +501,13 @@ void NoneAsEmpty(void* book, const std::set<std::string>& keys) {
   }
 }
 
-void PrintBookTable(void* book, std::FILE* out) {
+void PrintBookTable(void* book, std::FILE* out, const std::set<std::string>& only) {
   auto line = [out](const Record& r, const Kind& kind, const std::string& detail) {
     std::fprintf(out, "  %5d  %s  %s\n", NumberOf(r, kind), PadRight(Shown(r, kind, "name"), 32).c_str(),
                  detail.c_str());
   };
   for (const Kind& kind : Kinds()) {
-    if (!kind.device) continue;
+    if (!kind.device || (!only.empty() && only.count(kind.key) == 0)) continue;
     const std::vector<Record> records = RecordsOf(book, kind);
     if (kind.scalar) {
       const std::string text = records.empty() ? "(none)" : Printable(GetText(records.front(), kind.fields.front()));

@@ -19,6 +19,10 @@
 // left out of the JSON is not part of the book; what that means (keep the
 // device's list, or an empty one) is the command's business.
 //
+// The report of `trellis import --json` reads as the book of the entries it
+// added: its other keys ("source", "mapping", "target", "skipped", "added",
+// "dry_run", "written", "chosen_in_wizard") are passed over.
+//
 // "base" is what `trellis device read` adds: a fingerprint (SHA-256 of the
 // category's records in entry-number order) of each device category as it
 // was read. `trellis device write` compares them with the device and with
@@ -32,6 +36,7 @@
 // keep the text of the device's entry with the same number, as JSON written
 // before they were part of it expects.
 #pragma once
+#include <QJsonObject>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -79,6 +84,10 @@ std::string BookToJson(void* book, unsigned lists, bool withBase = false);
 // Only the lists named by `keys` ("fax", "pcfax", ...), so that a command
 // given this JSON changes those lists and leaves the others as they are.
 std::string ListsToJson(void* book, const std::set<std::string>& keys);
+// `o` as indented JSON text. Qt's JSON reader drops a U+FEFF that begins a
+// string, taking it for a byte-order mark; written as "\ufeff" it is read
+// as the character, so a text that begins with one reads back whole.
+std::string JsonText(const QJsonObject& o);
 
 // The fingerprint of each device category of `book`, by category name.
 std::map<std::string, std::string> Fingerprints(void* book);
@@ -101,7 +110,8 @@ void NoneAsEmpty(void* book, const std::set<std::string>& keys);
 // Tables for the terminal; texts are shown with control characters escaped.
 // The device table leaves out the server entries' further texts, which may
 // hold log-in data.
-void PrintBookTable(void* book, std::FILE* out = stdout);
+// `only` names the device lists shown; empty: every one.
+void PrintBookTable(void* book, std::FILE* out = stdout, const std::set<std::string>& only = {});
 void PrintPcFaxTable(void* book, std::FILE* out = stdout);
 
 }  // namespace cli

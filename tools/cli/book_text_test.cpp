@@ -230,6 +230,54 @@ TEST(BookJson, TakesTextsThatFit) {
       << error.text;
 }
 
+// A text that begins with what a reader of bytes takes for a byte-order
+// mark (either way round) is written as it stands, and reads back the same.
+TEST(BookJson, ATextBeginningWithAByteOrderMarkKeepsIt) {
+  for (const std::u16string& name :
+       {std::u16string(u"\uFFFEAda"), std::u16string(u"\uFFFE\u6101"), std::u16string(u"\uFEFFAda")}) {
+    CBook book, again;
+    CAbifMyFaxData entry{};
+    entry.wNumber = 1;
+    std::copy(name.begin(), name.end(), entry.szName);
+    ASSERT_EQ(ABIFData_Add_MyFax(book.h, 1, &entry), 0u);
+    const std::string json = BookToJson(book.h, kPcFaxLists, false);
+    Reason error;
+    ASSERT_TRUE(BookFromJson(json, kPcFaxLists, again.h, nullptr, &error)) << error.text;
+    CAbifMyFaxData read{};
+    ASSERT_EQ(ABIFData_GetAt_MyFax(again.h, 0, &read), 0u);
+    EXPECT_EQ(std::u16string(read.szName), name) << json;
+  }
+}
+
+// The report of `trellis import --json` is handed to `file write
+// --from-json` and `device write --from-json` as it stands.
+TEST(BookJson, AnImportReportReadsAsTheBookOfItsEntries) {
+  const std::string report =
+      "{\"added\": 1, \"chosen_in_wizard\": false, \"dry_run\": false,"
+      " \"mapping\": {\"name\": \"{Vorname} {Nachname}\", \"fax\": \"Fax privat\"},"
+      " \"pcfax\": [{\"number\": 7, \"name\": \"Ada\", \"phone\": \"0301\", \"comm_mode\": 0}],"
+      " \"skipped\": [{\"position\": 3, \"reason\": \"duplicate\", \"name\": \"Ada\", \"value\": \"0301\"}],"
+      " \"source\": {\"format\": \"csv\", \"separator\": \";\", \"rows\": 2},"
+      " \"target\": {\"to\": \"pcfax\", \"where\": \"output\", \"adding\": 1, \"fits\": true},"
+      " \"written\": false}";
+  CBook book;
+  Reason error;
+  ASSERT_TRUE(BookFromJson(report, kPcFaxLists, book.h, nullptr, &error)) << error.text;
+  ASSERT_EQ(ABIFData_GetCount_MyFax(book.h), 1u);
+  CAbifMyFaxData entry{};
+  ASSERT_EQ(ABIFData_GetAt_MyFax(book.h, 0, &entry), 0u);
+  EXPECT_EQ(entry.wNumber, 7);
+  EXPECT_EQ(std::u16string(entry.szName), u"Ada");
+  EXPECT_EQ(ABIFData_GetCount_MyFaxGroup(book.h), 0u);
+
+  // Only the report's own keys are passed over: a list misspelled is still
+  // refused, and a report of PC-fax entries is no book of the device's.
+  CBook other;
+  EXPECT_FALSE(BookFromJson("{\"source\": {}, \"pcfaxes\": []}", kPcFaxLists, other.h, nullptr, &error));
+  EXPECT_NE(error.text.find("pcfaxes"), std::string::npos) << error.text;
+  EXPECT_FALSE(BookFromJson(report, kDeviceLists, other.h, nullptr, &error));
+}
+
 TEST(BookJson, ChecksNumbersAndMembersAcrossTheBook) {
   struct Case {
     std::string json;

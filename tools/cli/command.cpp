@@ -50,14 +50,14 @@ std::optional<int> ParseArgs(const Command& command, const Args& args, Parsed* p
       if (o.name == name) option = &o;
     }
     if (option == nullptr) return UsageError(command.name, "unknown option '" + Printable(name) + "'");
-    if (parsed->Has(name)) return UsageError(command.name, name + " is given more than once");
+    if (parsed->Has(name) && !option->repeatable) return UsageError(command.name, name + " is given more than once");
     if (option->value.empty()) {
       if (equals != std::string::npos) return UsageError(command.name, name + " takes no value");
       parsed->Set(name, "");
     } else if (equals != std::string::npos) {
-      parsed->Set(name, arg.substr(equals + 1));
+      parsed->Add(name, arg.substr(equals + 1));
     } else if (i + 1 < args.size()) {
-      parsed->Set(name, args[++i]);
+      parsed->Add(name, args[++i]);
     } else {
       return UsageError(command.name, name + " needs " + option->value);
     }

@@ -16,9 +16,10 @@ namespace cli {
 using Args = std::vector<std::string>;
 
 struct Option {
-  std::string name;   // "--from-json"
-  std::string value;  // what follows it ("JSON"); empty for a flag
-  std::string help;   // one line
+  std::string name;         // "--from-json"
+  std::string value;        // what follows it ("JSON"); empty for a flag
+  std::string help;         // one line
+  bool repeatable = false;  // may be given more than once ("--map A=B --map C=D")
 };
 
 // The arguments of one run, options taken out.
@@ -27,15 +28,22 @@ class Parsed {
   std::vector<std::string> positional;
 
   bool Has(const std::string& name) const { return m_values.count(name) != 0; }
-  // The option's value, or `fallback` when it was not given.
+  // The option's value, or `fallback` when it was not given; of a
+  // repeatable option, the last one given.
   std::string Value(const std::string& name, const std::string& fallback = {}) const {
     const auto it = m_values.find(name);
-    return it != m_values.end() ? it->second : fallback;
+    return it != m_values.end() ? it->second.back() : fallback;
   }
-  void Set(const std::string& name, const std::string& value) { m_values[name] = value; }
+  // Every value of the option, in the order given.
+  std::vector<std::string> Values(const std::string& name) const {
+    const auto it = m_values.find(name);
+    return it != m_values.end() ? it->second : std::vector<std::string>{};
+  }
+  void Set(const std::string& name, const std::string& value) { m_values[name] = {value}; }
+  void Add(const std::string& name, const std::string& value) { m_values[name].push_back(value); }
 
  private:
-  std::map<std::string, std::string> m_values;  // flags hold ""
+  std::map<std::string, std::vector<std::string>> m_values;  // flags hold ""
 };
 
 struct Command {

@@ -8,11 +8,12 @@
 namespace cli {
 namespace {
 
-const Command kCommand{"sample",
-                       "FILE [--from-json JSON] [--json]",
-                       "a command for the test",
-                       {{"--from-json", "JSON", "the book"}, {"--json", "", "print JSON"}},
-                       [](const Parsed&) { return 0; }};
+const Command kCommand{
+    "sample",
+    "FILE [--from-json JSON] [--json] [--map F=C]...",
+    "a command for the test",
+    {{"--from-json", "JSON", "the book"}, {"--json", "", "print JSON"}, {"--map", "F=C", "a field's column", true}},
+    [](const Parsed&) { return 0; }};
 
 TEST(CommandArgs, ParsesOptionsAndFileNames) {
   struct Case {
@@ -37,13 +38,23 @@ TEST(CommandArgs, ParsesOptionsAndFileNames) {
   }
 }
 
+TEST(CommandArgs, ARepeatableOptionKeepsEveryValueInOrder) {
+  Parsed parsed;
+  EXPECT_EQ(ParseArgs(kCommand, {"--map", "name=A", "a.csv", "--map=fax=B|C", "--map", "note="}, &parsed),
+            std::nullopt);
+  EXPECT_EQ(parsed.Values("--map"), (std::vector<std::string>{"name=A", "fax=B|C", "note="}));
+  EXPECT_EQ(parsed.Value("--map"), "note=");
+  EXPECT_EQ(parsed.positional, std::vector<std::string>{"a.csv"});
+  EXPECT_TRUE(parsed.Values("--json").empty());
+}
+
 TEST(CommandArgs, HelpAndFaults) {
   struct Case {
     Args args;
     int status;
     std::string output;  // on standard error for faults, standard output for help
   } cases[] = {
-      {{"--help"}, 0, "usage: trellis sample FILE [--from-json JSON] [--json]"},
+      {{"--help"}, 0, "usage: trellis sample FILE [--from-json JSON] [--json] [--map F=C]..."},
       {{"a.gad", "-h"}, 0, "--from-json JSON       the book"},
       {{"--bogus"}, 2, "trellis sample: unknown option '--bogus'"},
       {{"-x"}, 2, "trellis sample: unknown option '-x'"},

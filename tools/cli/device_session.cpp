@@ -23,16 +23,17 @@ void BookDeleter::operator()(void* book) const { ABIFData_Delete(book); }
 
 Book NewBook() { return Book(ABIFData_Create()); }
 
-std::vector<Option> DeviceOptions() {
-  return {{"--device", "NAME", "the device (default: the Varno Quorin 2950MFP)"},
+std::vector<Option> DeviceOptions(const std::string& nameOption) {
+  return {{nameOption, "NAME", "the device (default: the Varno Quorin 2950MFP)"},
           {"--password", "PIN", "the lock password (asked at the terminal when left out)"},
           {"--lock", "panel|scanfax", "the lock the password is for (found out when left out)"}};
 }
 
-bool DeviceSession::FromArgs(const std::string& commandName, const Parsed& args, int* status) {
+bool DeviceSession::FromArgs(const std::string& commandName, const Parsed& args, int* status,
+                             const std::string& nameOption) {
   command = commandName;
-  if (args.Has("--device")) {
-    const std::u16string wide = ToUtf16(args.Value("--device"));
+  if (args.Has(nameOption)) {
+    const std::u16string wide = ToUtf16(args.Value(nameOption));
     if (wide.size() > 259) {
       *status = UsageError(command, "the device name is longer than 259 characters");
       return false;

@@ -20,8 +20,10 @@ struct BookDeleter {
 using Book = std::unique_ptr<void, BookDeleter>;
 Book NewBook();  // null when out of memory
 
-// The options, for a command's option list.
-std::vector<Option> DeviceOptions();
+// The options, for a command's option list; `nameOption` names the
+// device (a command whose --device says where entries go calls it
+// otherwise).
+std::vector<Option> DeviceOptions(const std::string& nameOption = "--device");
 
 struct DeviceSession {
   std::string command;      // "device", "backup", ... for messages
@@ -36,9 +38,10 @@ struct DeviceSession {
   // write as more than it holds; empty when that cannot be told.
   std::function<std::string(void* book)> limitCause;
 
-  // Takes --device, --password and --lock; false after a usage error (its
-  // status in `status`).
-  bool FromArgs(const std::string& commandName, const Parsed& args, int* status);
+  // Takes --device (or `nameOption`), --password and --lock; false after
+  // a usage error (its status in `status`).
+  bool FromArgs(const std::string& commandName, const Parsed& args, int* status,
+                const std::string& nameOption = "--device");
   // Settles which lock guards the device and its password before a job: a
   // set lock without --password asks at the terminal, and the password is
   // checked once so that a typing error is reported as such. 0 or the exit

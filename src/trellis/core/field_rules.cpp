@@ -247,6 +247,8 @@ constexpr CReasonText kReasonTexts[] = {
     TRELLIS_REASON(TRELLIS_REASON_BROKEN_CHARACTER, "holds half of a character (a lone surrogate)"),
     TRELLIS_REASON(TRELLIS_REASON_TOO_LONG, "is longer than the field holds"),
     TRELLIS_REASON(TRELLIS_REASON_TOO_MANY_BYTES, "takes more UTF-8 bytes than the device's field holds"),
+    TRELLIS_REASON(TRELLIS_REASON_DUPLICATE,
+                   "the same name and number or address stand in the list already, or earlier in the import"),
 };
 #undef TRELLIS_REASON
 

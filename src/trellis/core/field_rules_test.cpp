@@ -163,12 +163,12 @@ TEST(FieldRulesTest, TheImportsRecordChecksKeepTheirReasons) {
 
 TEST(FieldRulesTest, EveryReasonHasItsText) {
   std::set<std::u16string> texts;
-  for (uint32_t r = TRELLIS_REASON_NONE; r <= TRELLIS_REASON_TOO_MANY_BYTES; ++r) {
+  for (uint32_t r = TRELLIS_REASON_NONE; r <= TRELLIS_REASON_DUPLICATE; ++r) {
     ASSERT_NE(ReasonText(r), nullptr) << r;
     EXPECT_TRUE(texts.insert(ReasonText(r)).second) << r;
     EXPECT_EQ(platform::Utf16ToUtf8(ReasonText(r)), ReasonTextUtf8(r));
   }
-  EXPECT_EQ(ReasonText(TRELLIS_REASON_TOO_MANY_BYTES + 1), nullptr);
+  EXPECT_EQ(ReasonText(TRELLIS_REASON_DUPLICATE + 1), nullptr);
   EXPECT_EQ(std::u16string(ReasonText(TRELLIS_REASON_FAX_NUMBER_CHARACTERS)),
             u"the fax number holds characters other than 0-9 * # : = -");
 }

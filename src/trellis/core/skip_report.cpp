@@ -80,6 +80,8 @@ CSkipReportScope::CSkipReportScope(IImportListener& listener) : m_pPrevious(t_ac
 
 CSkipReportScope::~CSkipReportScope() { t_active = m_pPrevious; }
 
+IImportListener* ActiveImportListener() { return t_active; }
+
 void RestartSkipReport() {
   if (t_active != nullptr) t_active->Restart();
 }

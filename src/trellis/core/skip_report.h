@@ -70,6 +70,11 @@ class CSkipReportScope {
   IImportListener* m_pPrevious;
 };
 
+// The listener active on this thread, or null: a listener of its own
+// that passes everything on keeps it (the wizard's page that tells what was
+// left out).
+IImportListener* ActiveImportListener();
+
 void RestartSkipReport();
 void NoteMet();
 void NoteStored(int64_t position);

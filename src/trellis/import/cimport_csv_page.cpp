@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "platform/qt_text.h"
 #include "trellis/import/cimport_wizard.h"
 #include "trellis/import/csv_import.h"
 #include "trellis/l10n/l10n_format.h"
@@ -139,7 +140,7 @@ bool CImportCSVWizPage::OnSetActive() {
   QStringList entries;
   entries.reserve(m_astrFirstRecord.GetSize());
   for (const std::u16string& field : m_astrFirstRecord) {
-    entries << QString::fromStdU16String(field).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    entries << platform::ToQString(field).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   }
   m_pColumnList->addItems(entries);
   if (m_pColumnList->count() > 0) m_pColumnList->setCurrentRow(0);

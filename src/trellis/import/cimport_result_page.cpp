@@ -91,6 +91,15 @@ void CImportResultWizPage::FillList() {
   Item<QLabel>(IDC_RECORD_COUNT)->setText(count);
   // The count line is the list's label; a screen reader names the list by it.
   m_pView->setAccessibleName(count);
+  // Under it, what the reading left out and why, told to a screen reader
+  // with the list as well.
+  const QString leftOut =
+      QString::fromStdU16String(LeftOutLine(wizard.m_LeftOut, wizard.m_nSourceType == IMPORT_SRC_CSV));
+  QLabel* line = Item<QLabel>(IDC_LEFT_OUT);
+  line->setText(leftOut);
+  line->setToolTip(leftOut);
+  line->setVisible(!leftOut.isEmpty());
+  m_pView->setAccessibleDescription(leftOut);
   QWidget* reselect = GetDlgItem(IDC_RESELECT);
   reselect->setVisible(true);
   reselect->setEnabled(true);

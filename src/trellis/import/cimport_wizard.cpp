@@ -48,7 +48,10 @@ uint32_t RunImportWizard(uint32_t sourceType, std::u16string_view sourcePath, ui
   wizard.m_ResultBook.ForEachListPair(
       book, [](auto& mine, auto& callers) { mine.m_nLimit = callers.m_nLimit < 0 ? kNoLimit : callers.m_nLimit; });
 
-  wizard.DoModal();
+  {
+    CSkipReportScope listening(wizard.m_LeftOut);
+    wizard.DoModal();
+  }
   if (wizard.m_nResult != 0) return wizard.m_nResult;
 
   // The new contents are made complete beside the caller's book and then

@@ -12,6 +12,7 @@
 #include "trellis/import/cimport_file_type_page.h"
 #include "trellis/import/cimport_result_page.h"
 #include "trellis/import/cimport_select_page.h"
+#include "trellis/import/left_out_tally.h"
 #include "trellis/l10n/cl10n_prop_sheet.h"
 
 namespace trellis {
@@ -50,6 +51,9 @@ class CImportWizard : public CL10NPropSheet {
   std::vector<int32_t> m_ResultRows;
   uint32_t m_nResult = ABIF_E_CANCELED;
   std::optional<QFont> m_TitleFont;
+  // What the last reading of the source left out (the confirmation page
+  // tells it); the report that listened before hears it as well.
+  CLeftOutTally m_LeftOut{ActiveImportListener()};
 };
 
 // What Abif_Import does once the book is known to be the caller's: runs the

@@ -13,6 +13,8 @@
 #include "trellis/core/handle_registry.h"
 #include "trellis/import/address_source.h"
 #include "trellis/import/cimport_wizard.h"
+#include "trellis/import/csv_mapped_import.h"
+#include "trellis/import/csv_presets.h"
 #include "trellis/import/direct_import.h"
 #include "trellis/sources/mail_settings.h"
 #include "trellis/sources/thunderbird_book.h"
@@ -26,7 +28,8 @@ using trellis::CSkipList;
 int32_t Clamped(int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)); }
 
 bool KnownReport(const TrellisImportReport* report) {
-  return report == nullptr || report->cbSize == sizeof(TrellisImportReport);
+  return report == nullptr || report->cbSize == sizeof(TrellisImportReport) ||
+         report->cbSize == TRELLIS_IMPORT_REPORT_V1_SIZE;
 }
 
 // Whether the caller is told each entry left out, or only how many: the
@@ -52,6 +55,20 @@ void Tell(TrellisImportReport* report, CSkipList& list, int64_t imported) {
   }
 }
 
+// Where each record put into the book came from, to a caller of version 2:
+// the records are the first of those stored, in their order. Unknown
+// places (`positions` shorter) are 0.
+void TellImported(TrellisImportReport* report, const std::vector<int64_t>& positions, int64_t imported) {
+  if (report == nullptr || report->cbSize != sizeof(TrellisImportReport) || report->onImported == nullptr) return;
+  try {
+    for (int64_t i = 0; i < imported && i <= INT32_MAX; ++i) {
+      const size_t at = static_cast<size_t>(i);
+      report->onImported(report->context, static_cast<int32_t>(i), at < positions.size() ? Clamped(positions[at]) : 0);
+    }
+  } catch (...) {
+  }
+}
+
 // Records of the destination's list of a book.
 int64_t RecordsOf(const trellis::CAbifData& book) {
   return int64_t{book.m_MyFax.GetCount()} + book.m_Fax.GetCount() + book.m_EMail.GetCount();
@@ -70,7 +87,7 @@ bool IsCharsetName(const std::u16string& name) {
 // The caller's CSV options in the engine's terms; TRELLIS_E_OPTION for
 // anything it would otherwise have to ignore or guess.
 uint32_t CsvOptionsOf(const TrellisCsvOptions& in, uint32_t destination, trellis::CCsvImportOptions& out) {
-  if (in.cbSize != sizeof(TrellisCsvOptions)) return TRELLIS_E_OPTION;
+  if (in.cbSize != TRELLIS_CSV_OPTIONS_V1_SIZE) return TRELLIS_E_OPTION;
   if ((in.flags & ~TRELLIS_CSV_TITLE_ROW) != 0) return TRELLIS_E_OPTION;
   const trellis::CImportDestination* dest = trellis::FindImportDestination(destination);
   for (int slot = 0; slot < TRELLIS_CSV_COLUMNS; ++slot) {
@@ -105,6 +122,122 @@ uint32_t CsvOptionsOf(const TrellisCsvOptions& in, uint32_t destination, trellis
   return 0;
 }
 
+// Options of version 2 in the terms of the import by mapping.
+uint32_t CsvRequestOf(const TrellisCsvOptions& in, uint32_t destination, trellis::CCsvImportRequest& out) {
+  if (in.cbSize != sizeof(TrellisCsvOptions)) return TRELLIS_E_OPTION;
+  constexpr uint32_t kFlags = TRELLIS_CSV_TITLE_ROW | TRELLIS_CSV_FIND_SEPARATOR | TRELLIS_CSV_FIND_PRESET;
+  if ((in.flags & ~kFlags) != 0 || !trellis::IsSingleDestination(destination)) return TRELLIS_E_OPTION;
+  out.bTitleRow = (in.flags & TRELLIS_CSV_TITLE_ROW) != 0;
+  out.bFindPreset = (in.flags & TRELLIS_CSV_FIND_PRESET) != 0;
+  if (!out.bFindPreset) {
+    if (in.preset != TRELLIS_CSV_PRESET_NONE && trellis::FindCsvPreset(in.preset) == nullptr) return TRELLIS_E_OPTION;
+    out.nPreset = in.preset;
+  }
+  if ((in.flags & TRELLIS_CSV_FIND_SEPARATOR) == 0) {
+    switch (in.separator) {
+      case 0:
+      case u',': out.dialect.separator = u','; break;
+      case u';': out.dialect.separator = u';'; break;
+      case u'\t': out.dialect.separator = u'\t'; break;
+      default: return TRELLIS_E_OPTION;
+    }
+  }
+  using trellis::CsvReadEncoding;
+  static constexpr CsvReadEncoding kEncodings[] = {CsvReadEncoding::asTheWizard, CsvReadEncoding::utf8,
+                                                   CsvReadEncoding::utf16le,     CsvReadEncoding::utf16be,
+                                                   CsvReadEncoding::locale,      CsvReadEncoding::named};
+  if ((in.charset != nullptr) != (in.encoding == TRELLIS_CSV_ENCODING_NAMED)) return TRELLIS_E_OPTION;
+  if (in.encoding != TRELLIS_CSV_ENCODING_FIND) {
+    if (in.encoding >= std::size(kEncodings)) return TRELLIS_E_OPTION;
+    trellis::CCsvEncoding encoding;
+    encoding.encoding = kEncodings[in.encoding];
+    if (in.charset != nullptr) {
+      const std::u16string name(in.charset, platform::Utf16Length(in.charset, 65));
+      if (!IsCharsetName(name)) return TRELLIS_E_OPTION;
+      encoding.charset = platform::Utf16ToUtf8(name);
+    }
+    encoding.charset = trellis::CsvEncodingName(encoding);
+    out.dialect.encoding = encoding;
+  }
+  for (size_t slot = 0; slot < TRELLIS_CSV_COLUMNS; ++slot) {
+    if (in.columns[slot] < -1) return TRELLIS_E_OPTION;
+    out.columns.anColumn[slot] = in.columns[slot];
+    if (in.fields[slot] != nullptr) {
+      // A mapping is a line a person writes; one of megabytes is none.
+      const size_t length = platform::Utf16Length(in.fields[slot], 4097);
+      if (length > 4096) return TRELLIS_E_OPTION;
+      out.mappings[slot] = std::u16string(in.fields[slot], length);
+    }
+  }
+  return 0;
+}
+
+uint32_t DescribeFoundBy(trellis::CsvEncodingFound how) {
+  switch (how) {
+    case trellis::CsvEncodingFound::given: return TRELLIS_CSV_FOUND_GIVEN;
+    case trellis::CsvEncodingFound::byteOrderMark: return TRELLIS_CSV_FOUND_BYTE_ORDER_MARK;
+    case trellis::CsvEncodingFound::validUtf8: return TRELLIS_CSV_FOUND_VALID_UTF8;
+    case trellis::CsvEncodingFound::locale: return TRELLIS_CSV_FOUND_LOCALE;
+    case trellis::CsvEncodingFound::localeLanguage: return TRELLIS_CSV_FOUND_LOCALE_LANGUAGE;
+  }
+  return TRELLIS_CSV_FOUND_GIVEN;
+}
+
+uint32_t DescribeEncoding(trellis::CsvReadEncoding encoding) {
+  switch (encoding) {
+    case trellis::CsvReadEncoding::asTheWizard:
+    case trellis::CsvReadEncoding::utf8: return TRELLIS_CSV_ENCODING_UTF8;
+    case trellis::CsvReadEncoding::utf16le: return TRELLIS_CSV_ENCODING_UTF16LE;
+    case trellis::CsvReadEncoding::utf16be: return TRELLIS_CSV_ENCODING_UTF16BE;
+    case trellis::CsvReadEncoding::locale: return TRELLIS_CSV_ENCODING_LOCALE;
+    case trellis::CsvReadEncoding::named: return TRELLIS_CSV_ENCODING_NAMED;
+  }
+  return TRELLIS_CSV_ENCODING_UTF8;
+}
+
+// The plan to the caller: the file's dialect and preset, then its columns
+// and fields through the callbacks. A callback that throws ends the calls.
+void TellPlan(const trellis::CCsvPlan& plan, uint32_t destination, TrellisCsvDescription& out) {
+  out.separator = plan.dialect.separator;
+  out.separatorFound = plan.dialect.bSeparatorFound ? 1 : 0;
+  out.encoding = DescribeEncoding(plan.dialect.encoding.encoding);
+  out.encodingFoundBy = DescribeFoundBy(plan.dialect.encoding.foundBy);
+  const std::u16string charset = platform::Utf8ToUtf16(trellis::CsvEncodingName(plan.dialect.encoding));
+  const size_t units = std::min(charset.size(), std::size(out.charset) - 1);
+  std::copy_n(charset.begin(), units, out.charset);
+  out.charset[units] = u'\0';
+  out.preset = plan.nPreset;
+  out.presetFound = plan.bPresetFound ? 1 : 0;
+  out.columns = plan.columns.nCount;
+  out.complete = plan.IsComplete() ? 1 : 0;
+  try {
+    if (out.onColumn != nullptr) {
+      for (int32_t c = 0; c < plan.columns.nCount; ++c) {
+        const size_t i = static_cast<size_t>(c);
+        const char16_t* title =
+            plan.columns.bTitled && i < plan.columns.titles.size() ? plan.columns.titles[i].c_str() : u"";
+        const char16_t* value = i < plan.firstValues.size() ? plan.firstValues[i].c_str() : u"";
+        const TrellisCsvColumn column{sizeof(TrellisCsvColumn), c, title, value};
+        out.onColumn(out.context, &column);
+      }
+    }
+    if (out.onField != nullptr) {
+      const trellis::CImportDestination* dest = trellis::FindImportDestination(destination);
+      for (size_t i = 0; i < plan.fields.size(); ++i) {
+        const trellis::CCsvPlannedField& f = plan.fields[i];
+        if (dest->aSlot[i].field == trellis::ImportField::none && f.fault == trellis::CsvMappingFault::none) continue;
+        const std::u16string mapping = f.mapping.Text(plan.columns);
+        const TrellisCsvField field{
+            sizeof(TrellisCsvField), static_cast<int32_t>(i),        static_cast<uint32_t>(f.origin),
+            mapping.c_str(),         static_cast<uint32_t>(f.fault), f.nFaultPosition,
+            f.faultText.c_str()};
+        out.onField(out.context, &field);
+      }
+    }
+  } catch (...) {
+  }
+}
+
 // The names of the contacts to import, or null for all.
 uint32_t NamesOf(const TrellisContactOptions* in, std::vector<std::u16string>& names, bool& all) {
   all = true;
@@ -124,7 +257,27 @@ uint32_t NamesOf(const TrellisContactOptions* in, std::vector<std::u16string>& n
 uint32_t Finish(uint32_t rc, CImportOutcome& outcome, uint32_t destination, trellis::CAbifData& book,
                 TrellisImportReport* report) {
   if (rc == 0) rc = trellis::DeliverImport(outcome, destination, book);
-  if (rc == 0) Tell(report, outcome.report, RecordsOf(book));
+  if (rc == 0) {
+    Tell(report, outcome.report, RecordsOf(book));
+    TellImported(report, outcome.report.StoredPositions(), RecordsOf(book));
+  }
+  return rc;
+}
+
+// Trellis_ImportCsv with options of version 2: planned, then imported.
+uint32_t ImportMappedCsv(std::u16string_view file, const TrellisCsvOptions& options, uint32_t destination,
+                         trellis::CAbifData& book, TrellisImportReport* report) {
+  trellis::CCsvImportRequest request;
+  if (const uint32_t rc = CsvRequestOf(options, destination, request)) return rc;
+  trellis::g_DumpLog.Info(trellis::LOG_IMP, "Trellis_ImportCsv: Start\n");
+  trellis::CCsvPlan plan;
+  CImportOutcome outcome;
+  if (!WantsEntries(report)) outcome.report.CountOnly();
+  uint32_t rc = trellis::PlanCsvImport(file, destination, request, plan);
+  // Records are made only for the rows the book has room for.
+  if (rc == 0) rc = trellis::ImportPlannedCsv(file, destination, plan, trellis::RoomIn(book, destination), outcome);
+  rc = Finish(rc, outcome, destination, book, report);
+  trellis::g_DumpLog.Result(rc == 0, trellis::LOG_IMP, "Trellis_ImportCsv: End(0x%x)\n", rc);
   return rc;
 }
 
@@ -139,6 +292,10 @@ TRELLIS_API uint32_t Trellis_ImportCsv(const char16_t* path, const TrellisCsvOpt
         if (path == nullptr || options == nullptr) return ABIF_E_NULL;
         if (!trellis::IsSingleDestination(destination) || !KnownReport(report)) return TRELLIS_E_OPTION;
         return trellis::GuardedCall([&]() -> uint32_t {
+          const std::u16string_view file(path, platform::Utf16Length(path));
+          if (options->cbSize != TRELLIS_CSV_OPTIONS_V1_SIZE) {
+            return ImportMappedCsv(file, *options, destination, b, report);
+          }
           trellis::CCsvImportOptions engine;
           if (const uint32_t rc = CsvOptionsOf(*options, destination, engine)) return rc;
           // Records are made only for the rows the book has room for.
@@ -146,7 +303,6 @@ TRELLIS_API uint32_t Trellis_ImportCsv(const char16_t* path, const TrellisCsvOpt
           trellis::g_DumpLog.Info(trellis::LOG_IMP, "Trellis_ImportCsv: Start\n");
           CImportOutcome outcome;
           if (!WantsEntries(report)) outcome.report.CountOnly();
-          const std::u16string_view file(path, platform::Utf16Length(path));
           const uint32_t rc =
               Finish(trellis::ImportCsvFile(file, destination, engine, outcome), outcome, destination, b, report);
           trellis::g_DumpLog.Result(rc == 0, trellis::LOG_IMP, "Trellis_ImportCsv: End(0x%x)\n", rc);
@@ -197,7 +353,10 @@ TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t
             const std::u16string_view path(sourcePath != nullptr ? sourcePath : u"", platform::Utf16Length(sourcePath));
             result = trellis::RunImportWizard(sourceType, path, destination, b, options);
           }
-          if (result == 0) Tell(report, skipped, RecordsOf(b));
+          if (result == 0) {
+            Tell(report, skipped, RecordsOf(b));
+            TellImported(report, {}, RecordsOf(b));
+          }
           return result;
         });
         trellis::g_DumpLog.Result(rc == 0, trellis::LOG_IMP, "Trellis_RunImportWizard: End(0x%x)\n", rc);
@@ -222,6 +381,47 @@ TRELLIS_API uint32_t Trellis_GetSourceState(uint32_t source, uint32_t* state) {
       default: return TRELLIS_E_OPTION;
     }
   });
+}
+
+TRELLIS_API uint32_t Trellis_DescribeCsv(const char16_t* path, const TrellisCsvOptions* options, uint32_t destination,
+                                         TrellisCsvDescription* description) {
+  if (path == nullptr || options == nullptr || description == nullptr) return ABIF_E_NULL;
+  if (description->cbSize != sizeof(TrellisCsvDescription)) return TRELLIS_E_OPTION;
+  return trellis::GuardedCall([&]() -> uint32_t {
+    trellis::CCsvImportRequest request;
+    if (const uint32_t rc = CsvRequestOf(*options, destination, request)) return rc;
+    trellis::CCsvPlan plan;
+    const uint32_t rc =
+        trellis::PlanCsvImport(std::u16string_view(path, platform::Utf16Length(path)), destination, request, plan);
+    if (rc == 0) TellPlan(plan, destination, *description);
+    trellis::g_DumpLog.Result(rc == 0, trellis::LOG_IMP, "Trellis_DescribeCsv: (0x%x)\n", rc);
+    return rc;
+  });
+}
+
+TRELLIS_API const char16_t* Trellis_CsvFaultText(uint32_t fault) {
+  switch (fault) {
+    case TRELLIS_CSV_FAULT_NONE: return u"no fault";
+    case TRELLIS_CSV_FAULT_SYNTAX: return u"the mapping cannot be read";
+    case TRELLIS_CSV_FAULT_NO_SUCH_COLUMN: return u"no column has that title";
+    case TRELLIS_CSV_FAULT_NO_TITLES: return u"columns are named by their titles only when the first row holds them";
+    case TRELLIS_CSV_FAULT_NO_SUCH_NUMBER: return u"the file has no column of that number";
+    case TRELLIS_CSV_FAULT_NOT_MAPPED: return u"no column is given for it";
+    case TRELLIS_CSV_FAULT_NO_SUCH_FIELD: return u"the destination's entries have no such field";
+    default: return nullptr;
+  }
+}
+
+TRELLIS_API uint32_t Trellis_GetCsvPresetAt(int32_t index, TrellisCsvPresetInfo* info) {
+  if (info == nullptr) return ABIF_E_NULL;
+  if (info->cbSize != sizeof(TrellisCsvPresetInfo)) return TRELLIS_E_OPTION;
+  const auto presets = trellis::CsvPresets();
+  if (index < 0 || static_cast<size_t>(index) >= presets.size()) return ABIF_E_INDEX;
+  const trellis::CCsvPreset& p = presets[static_cast<size_t>(index)];
+  info->preset = p.nId;
+  info->key = p.key;
+  info->title = p.title;
+  return 0;
 }
 
 }  // extern "C"

@@ -106,10 +106,23 @@ TEST_F(CompanionImportTest, RowsTheBookHasNoRoomForAreToldLast) {
 
 TEST_F(CompanionImportTest, WhatIsRefusedChangesNothing) {
   const std::u16string csv = Path("in.csv");
+  // Refused alike by the options of both versions.
   auto csvWith = [&](auto change, uint32_t destination = IMPORT_DEST_FAX) {
     TrellisCsvOptions o = Options(0, 1);
     change(o);
-    return Trellis_ImportCsv(csv.c_str(), &o, destination, m_book, nullptr);
+    TrellisCsvOptions first = o;
+    if (first.cbSize == sizeof first) first.cbSize = TRELLIS_CSV_OPTIONS_V1_SIZE;
+    const uint32_t v1 = Trellis_ImportCsv(csv.c_str(), &first, destination, m_book, nullptr);
+    const uint32_t v2 = Trellis_ImportCsv(csv.c_str(), &o, destination, m_book, nullptr);
+    EXPECT_EQ(v1, v2);
+    return v2;
+  };
+  // Refused by the options of version 2.
+  auto mappedWith = [&](auto change) {
+    TrellisCsvOptions o = Options(0, 1);
+    o.flags = TRELLIS_CSV_TITLE_ROW;
+    change(o);
+    return Trellis_ImportCsv(csv.c_str(), &o, IMPORT_DEST_FAX, m_book, nullptr);
   };
   auto none = [](TrellisCsvOptions&) {};
   const TrellisCsvOptions valid = Options(0, 1);
@@ -135,7 +148,35 @@ TEST_F(CompanionImportTest, WhatIsRefusedChangesNothing) {
       {"a note for an e-mail entry",
        csvWith([](TrellisCsvOptions& o) { o.columns[TRELLIS_CSV_NOTE] = 2; }, IMPORT_DEST_EMAIL), TRELLIS_E_OPTION},
       {"another separator", csvWith([](TrellisCsvOptions& o) { o.separator = '|'; }), TRELLIS_E_OPTION},
-      {"an unknown encoding", csvWith([](TrellisCsvOptions& o) { o.encoding = 6; }), TRELLIS_E_OPTION},
+      {"an unknown encoding", csvWith([](TrellisCsvOptions& o) { o.encoding = 7; }), TRELLIS_E_OPTION},
+      {"version 1 finds no encoding",
+       [&] {
+         TrellisCsvOptions o = Options(0, 1);
+         o.cbSize = TRELLIS_CSV_OPTIONS_V1_SIZE;
+         o.encoding = TRELLIS_CSV_ENCODING_FIND;
+         return Trellis_ImportCsv(csv.c_str(), &o, IMPORT_DEST_FAX, m_book, nullptr);
+       }(),
+       TRELLIS_E_OPTION},
+      {"version 1 finds no separator",
+       [&] {
+         TrellisCsvOptions o = Options(0, 1);
+         o.cbSize = TRELLIS_CSV_OPTIONS_V1_SIZE;
+         o.flags = TRELLIS_CSV_FIND_SEPARATOR;
+         return Trellis_ImportCsv(csv.c_str(), &o, IMPORT_DEST_FAX, m_book, nullptr);
+       }(),
+       TRELLIS_E_OPTION},
+      {"an unknown preset", mappedWith([](TrellisCsvOptions& o) { o.preset = 99; }), TRELLIS_E_OPTION},
+      {"a mapping that cannot be read",
+       mappedWith([](TrellisCsvOptions& o) { o.fields[TRELLIS_CSV_NUMBER] = u"{Fax"; }), TRELLIS_E_OPTION},
+      {"a column that is not there", mappedWith([](TrellisCsvOptions& o) { o.fields[TRELLIS_CSV_NUMBER] = u"Faks"; }),
+       TRELLIS_E_OPTION},
+      {"a title without a title row", mappedWith([](TrellisCsvOptions& o) {
+         o.flags = 0;
+         o.fields[TRELLIS_CSV_NUMBER] = u"Fax";
+       }),
+       TRELLIS_E_OPTION},
+      {"a mapping for a field a device fax entry has not",
+       mappedWith([](TrellisCsvOptions& o) { o.fields[TRELLIS_CSV_NOTE] = u"Fax"; }), TRELLIS_E_OPTION},
       {"a charset for an encoding that takes none", csvWith([](TrellisCsvOptions& o) { o.charset = u"windows-1252"; }),
        TRELLIS_E_OPTION},
       {"a named encoding without its charset",
@@ -248,6 +289,174 @@ TEST_F(CompanionImportTest, TheSourcesThatCanBeUsed) {
   EXPECT_EQ(state, TRELLIS_SOURCE_STATE_IN_WIZARD | TRELLIS_SOURCE_STATE_READABLE | TRELLIS_SOURCE_STATE_TURNED_ON);
   EXPECT_EQ(Trellis_GetSourceState(7, &state), TRELLIS_E_OPTION);
   EXPECT_EQ(Trellis_GetSourceState(IMPORT_SRC_CSV, nullptr), ABIF_E_NULL);
+}
+
+// ---- CSV files as people have them ----------------------------------------------
+
+// "number|name|phone|company|note" per PC-fax entry of a book handle.
+std::vector<std::string> PcFaxOf(void* book) {
+  std::vector<std::string> lines;
+  CAbifMyFaxData r;
+  for (int32_t i = 0; ABIFData_GetAt_MyFax(book, i, &r) == 0; ++i) {
+    lines.push_back(std::to_string(r.wNumber) + "|" + platform::Utf16ToUtf8(r.szName) + "|" +
+                    platform::Utf16ToUtf8(r.szPhoneNumber) + "|" + platform::Utf16ToUtf8(r.szCompanyName) + "|" +
+                    platform::Utf16ToUtf8(r.szNote));
+  }
+  return lines;
+}
+
+struct Described {
+  std::vector<std::vector<std::u16string>> columns;  // title, first value
+  std::vector<TrellisCsvField> fields;
+  std::vector<std::u16string> mappings, faultTexts;
+};
+
+void OnColumn(void* context, const TrellisCsvColumn* c) {
+  EXPECT_EQ(c->cbSize, sizeof(TrellisCsvColumn));
+  auto* d = static_cast<Described*>(context);
+  EXPECT_EQ(c->index, static_cast<int32_t>(d->columns.size()));
+  d->columns.push_back({c->title, c->firstValue});
+}
+
+void OnField(void* context, const TrellisCsvField* f) {
+  auto* d = static_cast<Described*>(context);
+  d->fields.push_back(*f);
+  d->mappings.emplace_back(f->mapping);
+  d->faultTexts.emplace_back(f->faultText);
+}
+
+TrellisCsvOptions Found() {
+  TrellisCsvOptions o = Options(-1, -1);
+  o.flags = TRELLIS_CSV_TITLE_ROW | TRELLIS_CSV_FIND_SEPARATOR | TRELLIS_CSV_FIND_PRESET;
+  o.encoding = TRELLIS_CSV_ENCODING_FIND;
+  return o;
+}
+
+TEST_F(CompanionImportTest, AGoogleExportIsDescribedAndImportedAsFound) {
+  m_folder.Write("google.csv",
+                 "\xEF\xBB\xBF"
+                 "First Name,Last Name,Organization Name,Labels,Phone 1 - Label,Phone 1 - Value,"
+                 "Phone 2 - Label,Phone 2 - Value,Notes\r\n"
+                 "Ann,Lee,Acme,* myContacts,Mobile,0171,Work Fax,0123 ::: 0456,\"two\r\nlines\"\r\n"
+                 "Ben,,,* myContacts,Home Fax,555-1,,,\r\n"
+                 "Cy,Dee,,,Mobile,0172,,,\r\n");
+  const TrellisCsvOptions options = Found();
+  Described d;
+  TrellisCsvDescription description{};
+  description.cbSize = sizeof description;
+  description.onColumn = &OnColumn;
+  description.onField = &OnField;
+  description.context = &d;
+  ASSERT_EQ(Trellis_DescribeCsv(Path("google.csv").c_str(), &options, IMPORT_DEST_PCFAX, &description), 0u);
+  EXPECT_EQ(description.separator, u',');
+  EXPECT_EQ(description.separatorFound, 1u);
+  EXPECT_EQ(description.encoding, TRELLIS_CSV_ENCODING_UTF8);
+  EXPECT_EQ(description.encodingFoundBy, TRELLIS_CSV_FOUND_BYTE_ORDER_MARK);
+  EXPECT_EQ(std::u16string(description.charset), u"UTF-8");
+  EXPECT_EQ(description.preset, TRELLIS_CSV_PRESET_GOOGLE);
+  EXPECT_EQ(description.presetFound, 1u);
+  EXPECT_EQ(description.columns, 9);
+  EXPECT_EQ(description.complete, 1u);
+  ASSERT_EQ(d.columns.size(), 9u);
+  EXPECT_EQ(d.columns[0], (std::vector<std::u16string>{u"First Name", u"Ann"}));
+  EXPECT_EQ(d.columns[8], (std::vector<std::u16string>{u"Notes", u"two\r\nlines"}));
+  // Every field of a PC-fax entry, communication mode among them.
+  ASSERT_EQ(d.fields.size(), 5u);
+  EXPECT_EQ(d.mappings,
+            (std::vector<std::u16string>{u"{First Name} {Last Name}",
+                                         u"Phone 1 - Value[Phone 1 - Label~fax]|Phone 2 - Value[Phone 2 - Label~fax]",
+                                         u"Organization Name", u"Notes", u""}));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(d.fields[i].origin, TRELLIS_CSV_ORIGIN_PRESET) << i;
+  EXPECT_EQ(d.fields[4].origin, TRELLIS_CSV_ORIGIN_NONE);
+
+  TrellisImportReport report = Report();
+  ASSERT_EQ(Trellis_ImportCsv(Path("google.csv").c_str(), &options, IMPORT_DEST_PCFAX, m_book, &report), 0u);
+  EXPECT_EQ(PcFaxOf(m_book), (std::vector<std::string>{"1|Ann Lee|0123|Acme|two\r\nlines", "2|Ben|555-1||"}));
+  EXPECT_EQ(report.entries, 3);
+  EXPECT_EQ(m_seen, (std::vector<Seen>{{TRELLIS_REASON_COLUMN_MISSING, 4, u"Cy Dee", u""}}));
+}
+
+TEST_F(CompanionImportTest, WhatAMappingCannotUseIsDescribedAndRefused) {
+  m_folder.Write("list.csv", "Name;Fax\r\nAnn;0123\r\n");
+  struct Case {
+    const char* what;
+    const char16_t* number;
+    uint32_t flags;
+    uint32_t fault;
+    int32_t position;
+    std::u16string text;
+  } cases[] = {
+      {"no such column", u"Faks", TRELLIS_CSV_TITLE_ROW, TRELLIS_CSV_FAULT_NO_SUCH_COLUMN, -1, u"Faks"},
+      {"cannot be read", u"{Fax} {Name", TRELLIS_CSV_TITLE_ROW, TRELLIS_CSV_FAULT_SYNTAX, 6, u""},
+      {"no title row", u"Fax", 0, TRELLIS_CSV_FAULT_NO_TITLES, -1, u"Fax"},
+      {"no such number", u"#3", TRELLIS_CSV_TITLE_ROW, TRELLIS_CSV_FAULT_NO_SUCH_NUMBER, -1, u"#3"},
+      {"no number at all", nullptr, TRELLIS_CSV_TITLE_ROW, TRELLIS_CSV_FAULT_NOT_MAPPED, -1, u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TrellisCsvOptions options = Options(-1, -1);
+    options.flags = c.flags | TRELLIS_CSV_FIND_SEPARATOR;
+    options.fields[TRELLIS_CSV_NAME] = u"#1";
+    options.fields[TRELLIS_CSV_NUMBER] = c.number;
+    Described d;
+    TrellisCsvDescription description{};
+    description.cbSize = sizeof description;
+    description.onField = &OnField;
+    description.context = &d;
+    ASSERT_EQ(Trellis_DescribeCsv(Path("list.csv").c_str(), &options, IMPORT_DEST_FAX, &description), 0u);
+    EXPECT_EQ(description.separator, u';');
+    EXPECT_EQ(description.complete, 0u);
+    ASSERT_EQ(d.fields.size(), 2u);
+    EXPECT_EQ(d.fields[0].fault, TRELLIS_CSV_FAULT_NONE);
+    EXPECT_EQ(d.fields[1].fault, c.fault);
+    EXPECT_EQ(d.fields[1].faultPosition, c.position);
+    EXPECT_EQ(d.faultTexts[1], c.text);
+    EXPECT_NE(Trellis_CsvFaultText(c.fault), nullptr);
+    EXPECT_EQ(Trellis_ImportCsv(Path("list.csv").c_str(), &options, IMPORT_DEST_FAX, m_book, nullptr),
+              TRELLIS_E_OPTION);
+    EXPECT_TRUE(BookUnchanged());
+  }
+  EXPECT_EQ(Trellis_CsvFaultText(TRELLIS_CSV_FAULT_NO_SUCH_FIELD + 1), nullptr);
+}
+
+TEST_F(CompanionImportTest, TheOptionsOfBothVersionsReadTheSameAssignmentAlike) {
+  m_folder.Write("semi.csv", "Name;Fax;Company\r\nM\xFCller;0123;Acme\r\nBen;030 12;\r\n");
+  m_folder.Env().SetLocale("de_DE.UTF-8");
+  TrellisCsvOptions v2 = Options(0, 1);
+  v2.columns[TRELLIS_CSV_COMPANY] = 2;
+  v2.flags = TRELLIS_CSV_TITLE_ROW;
+  v2.separator = u';';
+  v2.encoding = TRELLIS_CSV_ENCODING_NAMED;
+  v2.charset = u"windows-1252";
+  TrellisCsvOptions v1 = v2;
+  v1.cbSize = TRELLIS_CSV_OPTIONS_V1_SIZE;
+  TrellisCsvOptions found = v2;
+  found.flags |= TRELLIS_CSV_FIND_SEPARATOR;
+  found.encoding = TRELLIS_CSV_ENCODING_FIND;
+  found.charset = nullptr;
+  std::vector<std::vector<std::string>> records;
+  for (const TrellisCsvOptions* o : {&v1, &v2, &found}) {
+    ASSERT_EQ(Trellis_ImportCsv(Path("semi.csv").c_str(), o, IMPORT_DEST_PCFAX, m_book, nullptr), 0u);
+    records.push_back(PcFaxOf(m_book));
+  }
+  EXPECT_EQ(records[0], (std::vector<std::string>{"1|M\xC3\xBCller|0123|Acme|"}));
+  EXPECT_EQ(records[1], records[0]);
+  EXPECT_EQ(records[2], records[0]);
+}
+
+TEST_F(CompanionImportTest, ThePresetsAreListed) {
+  std::vector<std::u16string> keys;
+  TrellisCsvPresetInfo info{};
+  info.cbSize = sizeof info;
+  for (int32_t i = 0; Trellis_GetCsvPresetAt(i, &info) == 0; ++i) {
+    keys.emplace_back(info.key);
+    EXPECT_NE(info.title, nullptr);
+  }
+  EXPECT_EQ(keys, (std::vector<std::u16string>{u"thunderbird", u"outlook", u"outlook-de", u"google-csv", u"google"}));
+  EXPECT_EQ(Trellis_GetCsvPresetAt(-1, &info), ABIF_E_INDEX);
+  EXPECT_EQ(Trellis_GetCsvPresetAt(0, nullptr), ABIF_E_NULL);
+  info.cbSize = 4;
+  EXPECT_EQ(Trellis_GetCsvPresetAt(0, &info), TRELLIS_E_OPTION);
 }
 
 }  // namespace

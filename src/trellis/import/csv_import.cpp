@@ -14,6 +14,7 @@
 #include "trellis/core/file_operation.h"
 #include "trellis/core/skip_report.h"
 #include "trellis/csv/ccsv_file.h"
+#include "trellis/csv/csv_dialect.h"
 #include "trellis/csv/csv_row_store.h"
 #include "trellis/import/import_checks.h"
 #include "trellis/import/list_full_entry.h"
@@ -309,8 +310,10 @@ uint32_t ReadCsvFirstLine(std::u16string_view path, CStringArray& fields) {
   CCSVFile file;
   const uint32_t rc = RunFileOperation(file, LOG_IMP, nullptr, [&]() -> uint32_t {
     fields.RemoveAll();
-    uint32_t result = file.OpenForReading(platform::Utf16ToUtf8(path));
+    const std::string path8 = platform::Utf16ToUtf8(path);
+    uint32_t result = file.OpenForReading(path8);
     if (result == 0) {
+      file.SetSeparator(FindWizardCsvSeparator(path8));
       if (file.ReadRecord(fields) == kCsvOutOfMemory) result = ABIF_E_MEMORY;
       file.Close();
     }
@@ -337,6 +340,9 @@ uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& t
       EmptyWithoutLimits(target);
       result = file.DetermineEncoding();
       if (result == 0) {
+        // A spreadsheet of a language that writes decimal commas saves
+        // semicolons; some programs save tabs.
+        file.SetSeparator(FindWizardCsvSeparator(path8));
         result = ReadCsvRows(file, destination, target, columns, firstRowIsTitle);
         if (result == 0) {
           file.Close();

@@ -21,17 +21,6 @@ namespace trellis {
 
 namespace {
 
-// What stands at a path an import is asked to read: 0 for a file, else the
-// code the caller gets. Folders, devices and pipes hold no addresses, and
-// reading a pipe could wait for a writer that never comes.
-uint32_t CheckSourceFile(const std::string& path) {
-  switch (platform::GetPathKind(path)) {
-    case platform::PathKind::file: return 0;
-    case platform::PathKind::missing: return platform::kErrorFileNotFound;
-    default: return platform::kErrorAccessDenied;
-  }
-}
-
 // The outcome's records of one kind into `to`, as far as its limit goes.
 template <typename Record>
 void MoveWithinLimit(CImportOutcome& outcome, CArray2<Record>& to) {
@@ -58,6 +47,16 @@ void MoveWithinLimit(CImportOutcome& outcome, CArray2<Record>& to) {
 }
 
 }  // namespace
+
+// Folders, devices and pipes hold no addresses, and reading a pipe could
+// wait for a writer that never comes.
+uint32_t CheckSourceFile(const std::string& path) {
+  switch (platform::GetPathKind(path)) {
+    case platform::PathKind::file: return 0;
+    case platform::PathKind::missing: return platform::kErrorFileNotFound;
+    default: return platform::kErrorAccessDenied;
+  }
+}
 
 CImportOutcome::CImportOutcome() {
   records.ForEachList([](auto& list) { list.m_nLimit = kNoLimit; });
@@ -93,17 +92,8 @@ uint32_t ImportCsvFile(std::u16string_view path, uint32_t destination, const CCs
   g_DumpLog.Info(LOG_IMP, "ImportCsvFile: Start\n");
   CCSVFile file;
   const uint32_t rc = RunFileOperation(file, LOG_IMP, "ImportCsvFile", [&]() -> uint32_t {
-    const std::string path8 = platform::Utf16ToUtf8(path);
-    if (const uint32_t r = CheckSourceFile(path8)) return r;
-    uint32_t r = file.Open(path8);
-    if (r != 0) return r;
-    r = ImportCsvRows(file, destination, options, outcome);
-    if (r == 0) {
-      file.Close();
-    } else {
-      file.Abort();
-    }
-    return r;
+    return ReadSourceCsv(file, platform::Utf16ToUtf8(path),
+                         [&] { return ImportCsvRows(file, destination, options, outcome); });
   });
   g_DumpLog.Result(rc == 0, LOG_IMP, "ImportCsvFile: End(0x%x)\n", rc);
   return rc;

@@ -46,6 +46,26 @@ struct CImportOutcome {
   bool bRows = false;  // the entries are CSV rows (else contacts)
 };
 
+// What stands at a path an import is asked to read: 0 for a file, else the
+// code the caller gets (2 when nothing is there, 5 for anything but a file).
+uint32_t CheckSourceFile(const std::string& path);
+
+// Runs `read` on the file at `path` (UTF-8) opened in `file`: 0 or the
+// code of a path that is no file, of the open, or of `read`. The file is
+// closed when `read` succeeds, else dropped; what `read` raises passes.
+template <typename Read>
+uint32_t ReadSourceCsv(CCSVFile& file, const std::string& path, Read&& read) {
+  if (const uint32_t rc = CheckSourceFile(path)) return rc;
+  if (const uint32_t rc = file.Open(path)) return rc;
+  const uint32_t rc = read();
+  if (rc == 0) {
+    file.Close();
+  } else {
+    file.Abort();
+  }
+  return rc;
+}
+
 // The destination a companion caller may name: exactly one list.
 bool IsSingleDestination(uint32_t destination);
 // How many records of `destination` DeliverImport puts into `book`.

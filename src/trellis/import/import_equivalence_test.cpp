@@ -16,6 +16,7 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/text.h"
 #include "testing/real_input.h"
 #include "testing/scoped_clock.h"
 #include "testing/test_folder.h"
@@ -227,6 +228,117 @@ TEST_F(ImportEquivalenceTest, CsvRowsForEveryDestination) {
     ExpectSame(wizard, direct);
     EXPECT_FALSE(direct.records.empty());
     EXPECT_FALSE(direct.left.empty());
+  }
+}
+
+// `csv` with another separator between its fields; commas inside quotes stay.
+std::string WithSeparator(std::string_view csv, char separator) {
+  std::string out;
+  bool quoted = false;
+  for (char c : csv) {
+    if (c == '"') quoted = !quoted;
+    out.push_back(c == ',' && !quoted ? separator : c);
+  }
+  return out;
+}
+
+// A spreadsheet of a language with decimal commas saves semicolons, and the
+// wizard reads them as it reads commas; so it does tabs.
+TEST_F(ImportEquivalenceTest, SemicolonAndTabFilesReadAsTheirCommaFile) {
+  m_folder.Write("rows.csv", kEveryKindOfRow);
+  TrellisCsvOptions options{};
+  options.cbSize = sizeof options;
+  options.flags = TRELLIS_CSV_TITLE_ROW;
+  const int32_t columns[] = {0, 1, 2, 3, -1};
+  std::copy(std::begin(columns), std::end(columns), options.columns);
+  const Outcome comma = RunImport(IMPORT_DEST_PCFAX, [&](void* book, TrellisImportReport* report) {
+    return Trellis_ImportCsv(Path("rows.csv").c_str(), &options, IMPORT_DEST_PCFAX, book, report);
+  });
+  for (const char separator : {';', '\t'}) {
+    SCOPED_TRACE(static_cast<int>(separator));
+    m_folder.Write("other.csv", WithSeparator(kEveryKindOfRow, separator));
+    TrellisCsvOptions found = options;
+    found.flags |= TRELLIS_CSV_FIND_SEPARATOR;
+    const Outcome wizard = ThroughTheWizard(IMPORT_SRC_CSV, Path("other.csv"), IMPORT_DEST_PCFAX, &found,
+                                            ChooseEveryRow, IDD_SELECT_RECORDS);
+    const Outcome direct = RunImport(IMPORT_DEST_PCFAX, [&](void* book, TrellisImportReport* report) {
+      return Trellis_ImportCsv(Path("other.csv").c_str(), &found, IMPORT_DEST_PCFAX, book, report);
+    });
+    ExpectSame(wizard, direct);
+    ExpectSame(comma, direct);
+  }
+}
+
+// The confirmation page says, under its count, how many rows or contacts
+// the reading left out and why, in the wizard's language: the same that
+// the report tells. A person reaches it by clicking through the wizard.
+TEST_F(ImportEquivalenceTest, TheConfirmationPageTellsWhatWasLeftOut) {
+  m_folder.Write("rows.csv", kEveryKindOfRow);
+  m_folder.Write("clean.csv", "Name,Fax\r\nAnn,1\r\n");
+  m_folder.Write("cards.vcf",
+                 "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ann\r\nTEL;TYPE=FAX:0123\r\nEND:VCARD\r\n"
+                 "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Ben\r\nTEL;TYPE=CELL:0456\r\nEND:VCARD\r\n");
+  TrellisCsvOptions csv{};
+  csv.cbSize = sizeof csv;
+  csv.flags = TRELLIS_CSV_TITLE_ROW;
+  const int32_t columns[] = {0, 1, -1, -1, -1};
+  std::copy(std::begin(columns), std::end(columns), csv.columns);
+  struct Case {
+    const char* what;
+    uint32_t source;
+    const char* file;
+    uint16_t language;
+    const char16_t* line;
+    size_t leftOut;
+  } cases[] = {
+      {"rows", IMPORT_SRC_CSV, "rows.csv", 1033,
+       u"Rows left out: 5 (2 \u00D7 a fax number with characters other than 0-9 * # : = -; "
+       u"1 \u00D7 a name the device cannot show; 2 \u00D7 the name or number column empty or missing)",
+       5},
+      {"rows in German", IMPORT_SRC_CSV, "rows.csv", 1031,
+       u"Ausgelassene Zeilen: 5 (2 \u00D7 eine Faxnummer mit anderen Zeichen als 0-9 * # : = -; "
+       u"1 \u00D7 ein Name, den das Ger\u00E4t nicht anzeigen kann; "
+       u"2 \u00D7 Namens- oder Nummernspalte leer oder nicht vorhanden)",
+       5},
+      {"nothing left out", IMPORT_SRC_CSV, "clean.csv", 1033, u"", 0},
+      {"contacts", IMPORT_SRC_WAB, "cards.vcf", 1033, u"Contacts left out: 1 (1 \u00D7 no fax number)", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CLangId::Set(c.language);
+    QString line, description;
+    bool shown = true;
+    CModalScript script;
+    const auto read = [&](QWidget* sheet) {
+      QWidget* page = ActivePage(sheet);
+      line = testing::ControlText(page, IDC_LEFT_OUT);
+      shown = FindControl(page, IDC_LEFT_OUT)->isVisibleTo(page);
+      description = List(page, IDC_RECORD_LIST)->accessibleDescription();
+      ASSERT_TRUE(Click(SheetButton(sheet, ID_WIZFINISH)));
+    };
+    if (c.source == IMPORT_SRC_CSV) {
+      script.Then(kWizardSheet, [&](QWidget* sheet) { ToConfirmation(sheet, &csv); })
+          .Then(IDD_SELECT_RECORDS, ChooseEveryRow)
+          .Then(kWizardSheet, read);
+    } else {
+      script.Then(kWizardSheet, [&](QWidget* sheet) { ToConfirmation(sheet, nullptr); })
+          .Then(IDD_ADDRESS_SELECT,
+                [](QWidget* d) {
+                  ChooseEntries(d, {u"Ann", u"Ben"});
+                })
+          .Then(kWizardSheet, read);
+    }
+    const Outcome out = RunImport(IMPORT_DEST_FAX, [&](void* book, TrellisImportReport* report) {
+      return script.Run(
+          [&] { return Trellis_RunImportWizard(c.source, Path(c.file).c_str(), IMPORT_DEST_FAX, book, 0, report); });
+    });
+    EXPECT_TRUE(script.Finished()) << script.Unexpected().join(",").toStdString();
+    EXPECT_EQ(out.result, 0u);
+    EXPECT_EQ(line.toStdU16String(), c.line);
+    EXPECT_EQ(description, line);
+    EXPECT_EQ(shown, !line.isEmpty());
+    // What the report tells the caller is what the page told the person.
+    EXPECT_EQ(out.left.size(), c.leftOut);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "dialogkit/dialog_builder.h"
+#include "platform/qt_text.h"
 #include "trellis/import/destination_list.h"
 #include "trellis/import/import_slots.h"
 #include "trellis/import/record_list_model.h"
@@ -107,7 +108,7 @@ TextField CRecordSource::Cell(int32_t index, int column) const {
 QString CRecordSource::CellText(int32_t index, int column) const {
   const TextField field = Cell(index, column);
   if (field.units == 0) return {};
-  QString text = QString::fromStdU16String(GetText(field));
+  QString text = platform::ToQString(GetText(field));
   text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   return text;
 }

@@ -111,7 +111,9 @@ constexpr ControlTemplate kConfirmPage[] = {
     Ctl(IDC_PAGE_SUBTITLE, kStatic, SS_LEFT, 0, 12, 310, 18),
     Ctl(IDC_STATIC, ControlKind::EtchedLine, SS_ETCHEDHORZ, 0, 30, 310, 1),
     Ctl(IDC_RECORD_COUNT, kStatic, SS_LEFT, 0, 36, 171, 8),
-    Ctl(IDC_RECORD_LIST, ControlKind::RecordView, kListView, 0, 48, 310, 132),
+    // Under the count, what the reading of the source left out and why.
+    Ctl(IDC_LEFT_OUT, kStatic, SS_LEFT, 0, 46, 310, 16),
+    Ctl(IDC_RECORD_LIST, ControlKind::RecordView, kListView, 0, 64, 310, 116),
     Ctl(IDC_RESELECT, kButton, kTab, 170, 184, 140, 14),
 };
 

@@ -76,6 +76,7 @@ constexpr int IDC_COLUMNS_LABEL = 1030;
 constexpr int IDC_RECORD_LIST = 1008;
 constexpr int IDC_RECORD_COUNT = 1016;
 constexpr int IDC_RESELECT = 1038;
+constexpr int IDC_LEFT_OUT = 1052;  // how many rows or contacts were left out, and why
 
 // Record selection dialog.
 constexpr int IDC_DELETE_RECORDS = 1012;
@@ -161,5 +162,16 @@ constexpr int IDS_ASSIGN_TITLE_EMAIL = 67;
 constexpr int IDS_ASSIGN_WARNING_HEAD = 68;
 constexpr int IDS_ASSIGN_WARNING_LINE = 69;
 constexpr int IDS_MESSAGE_CAPTION = 70;
+// The line of the confirmation page on what the reading left out:
+// "Rows left out: %d (%s)", each reason as "%d × %s", joined by string 74.
+constexpr int IDS_ROWS_LEFT_OUT = 71;
+constexpr int IDS_CONTACTS_LEFT_OUT = 72;
+constexpr int IDS_LEFT_OUT_REASON = 73;
+constexpr int IDS_LEFT_OUT_SEPARATOR = 74;
+constexpr int IDS_LEFT_OUT_OTHER = 80;  // a reason without a text of its own
+// Reason r (TRELLIS_REASON_NO_NAME 1 to TRELLIS_REASON_LIST_FULL 14) is
+// string 80 + r.
+constexpr int IDS_LEFT_OUT_REASON_FIRST = 80;
+constexpr int kLeftOutReasons = 14;
 
 }  // namespace trellis

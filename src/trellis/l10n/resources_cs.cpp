@@ -145,6 +145,26 @@ constexpr StringEntry kStrings[] = {
     {IDS_ASSIGN_WARNING_HEAD, u"Přiřaďte tato pole:\n\n"},
     {IDS_ASSIGN_WARNING_LINE, u"%s\n"},
     {IDS_MESSAGE_CAPTION, u"Varování"},
+    // What the confirmation page tells of the rows or contacts left out.
+    {IDS_ROWS_LEFT_OUT, u"Vynechané řádky: %d (%s)"},
+    {IDS_CONTACTS_LEFT_OUT, u"Vynechané kontakty: %d (%s)"},
+    {IDS_LEFT_OUT_REASON, u"%d × %s"},
+    {IDS_LEFT_OUT_SEPARATOR, u"; "},
+    {IDS_LEFT_OUT_OTHER, u"jiný důvod"},
+    {IDS_LEFT_OUT_REASON_FIRST + 1, u"bez jména"},
+    {IDS_LEFT_OUT_REASON_FIRST + 2, u"bez faxového čísla"},
+    {IDS_LEFT_OUT_REASON_FIRST + 3, u"bez e-mailové adresy"},
+    {IDS_LEFT_OUT_REASON_FIRST + 4, u"jméno, které zařízení nedokáže zobrazit"},
+    {IDS_LEFT_OUT_REASON_FIRST + 5, u"faxové číslo s jinými znaky než 0-9 * # : = -"},
+    {IDS_LEFT_OUT_REASON_FIRST + 6, u"e-mailová adresa s jinými znaky než A-Z a-z 0-9 @ . - _"},
+    {IDS_LEFT_OUT_REASON_FIRST + 7, u"sloupec jména nebo čísla je prázdný nebo chybí"},
+    {IDS_LEFT_OUT_REASON_FIRST + 8, u"ani kontakt, ani seznam"},
+    {IDS_LEFT_OUT_REASON_FIRST + 9, u"seznam, který obsahuje sám sebe"},
+    {IDS_LEFT_OUT_REASON_FIRST + 10, u"vizitka, kterou nelze přečíst"},
+    {IDS_LEFT_OUT_REASON_FIRST + 11, u"adresa jiného poštovního systému než SMTP"},
+    {IDS_LEFT_OUT_REASON_FIRST + 12, u"příjemce pošty, nikoli faxový kontakt"},
+    {IDS_LEFT_OUT_REASON_FIRST + 13, u"žádný kontakt ani seznam tohoto jména"},
+    {IDS_LEFT_OUT_REASON_FIRST + 14, u"v seznamu už není místo"},
 };
 
 }  // namespace

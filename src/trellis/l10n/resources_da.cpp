@@ -145,6 +145,26 @@ constexpr StringEntry kStrings[] = {
     {IDS_ASSIGN_WARNING_HEAD, u"Tildel følgende:\n\n"},
     {IDS_ASSIGN_WARNING_LINE, u"%s\n"},
     {IDS_MESSAGE_CAPTION, u"Advarsel"},
+    // What the confirmation page tells of the rows or contacts left out.
+    {IDS_ROWS_LEFT_OUT, u"Udeladte rækker: %d (%s)"},
+    {IDS_CONTACTS_LEFT_OUT, u"Udeladte kontakter: %d (%s)"},
+    {IDS_LEFT_OUT_REASON, u"%d × %s"},
+    {IDS_LEFT_OUT_SEPARATOR, u"; "},
+    {IDS_LEFT_OUT_OTHER, u"en anden årsag"},
+    {IDS_LEFT_OUT_REASON_FIRST + 1, u"intet navn"},
+    {IDS_LEFT_OUT_REASON_FIRST + 2, u"intet faxnummer"},
+    {IDS_LEFT_OUT_REASON_FIRST + 3, u"ingen e-mailadresse"},
+    {IDS_LEFT_OUT_REASON_FIRST + 4, u"et navn, som enheden ikke kan vise"},
+    {IDS_LEFT_OUT_REASON_FIRST + 5, u"et faxnummer med andre tegn end 0-9 * # : = -"},
+    {IDS_LEFT_OUT_REASON_FIRST + 6, u"en e-mailadresse med andre tegn end A-Z a-z 0-9 @ . - _"},
+    {IDS_LEFT_OUT_REASON_FIRST + 7, u"navne- eller nummerkolonnen er tom eller mangler"},
+    {IDS_LEFT_OUT_REASON_FIRST + 8, u"hverken en kontakt eller en liste"},
+    {IDS_LEFT_OUT_REASON_FIRST + 9, u"en liste, der indeholder sig selv"},
+    {IDS_LEFT_OUT_REASON_FIRST + 10, u"et kort, der ikke kunne læses"},
+    {IDS_LEFT_OUT_REASON_FIRST + 11, u"en adresse i et andet mailsystem end SMTP"},
+    {IDS_LEFT_OUT_REASON_FIRST + 12, u"en e-mailmodtager, ikke en faxkontakt"},
+    {IDS_LEFT_OUT_REASON_FIRST + 13, u"ingen kontakt eller liste med det navn"},
+    {IDS_LEFT_OUT_REASON_FIRST + 14, u"ikke mere plads i listen"},
 };
 
 }  // namespace

@@ -149,6 +149,26 @@ constexpr StringEntry kStrings[] = {
     {IDS_ASSIGN_WARNING_HEAD, u"Bitte ordnen Sie Folgendes zu:\n\n"},
     {IDS_ASSIGN_WARNING_LINE, u"%s\n"},
     {IDS_MESSAGE_CAPTION, u"Warnung"},
+    // What the confirmation page tells of the rows or contacts left out.
+    {IDS_ROWS_LEFT_OUT, u"Ausgelassene Zeilen: %d (%s)"},
+    {IDS_CONTACTS_LEFT_OUT, u"Ausgelassene Kontakte: %d (%s)"},
+    {IDS_LEFT_OUT_REASON, u"%d × %s"},
+    {IDS_LEFT_OUT_SEPARATOR, u"; "},
+    {IDS_LEFT_OUT_OTHER, u"ein anderer Grund"},
+    {IDS_LEFT_OUT_REASON_FIRST + 1, u"kein Name"},
+    {IDS_LEFT_OUT_REASON_FIRST + 2, u"keine Faxnummer"},
+    {IDS_LEFT_OUT_REASON_FIRST + 3, u"keine E-Mail-Adresse"},
+    {IDS_LEFT_OUT_REASON_FIRST + 4, u"ein Name, den das Gerät nicht anzeigen kann"},
+    {IDS_LEFT_OUT_REASON_FIRST + 5, u"eine Faxnummer mit anderen Zeichen als 0-9 * # : = -"},
+    {IDS_LEFT_OUT_REASON_FIRST + 6, u"eine E-Mail-Adresse mit anderen Zeichen als A-Z a-z 0-9 @ . - _"},
+    {IDS_LEFT_OUT_REASON_FIRST + 7, u"Namens- oder Nummernspalte leer oder nicht vorhanden"},
+    {IDS_LEFT_OUT_REASON_FIRST + 8, u"weder Kontakt noch Liste"},
+    {IDS_LEFT_OUT_REASON_FIRST + 9, u"eine Liste, die sich selbst enthält"},
+    {IDS_LEFT_OUT_REASON_FIRST + 10, u"eine Karte, die nicht gelesen werden konnte"},
+    {IDS_LEFT_OUT_REASON_FIRST + 11, u"eine Adresse eines anderen Mailsystems als SMTP"},
+    {IDS_LEFT_OUT_REASON_FIRST + 12, u"ein E-Mail-Empfänger, kein Faxkontakt"},
+    {IDS_LEFT_OUT_REASON_FIRST + 13, u"kein Kontakt und keine Liste dieses Namens"},
+    {IDS_LEFT_OUT_REASON_FIRST + 14, u"kein Platz mehr in der Liste"},
 };
 
 }  // namespace

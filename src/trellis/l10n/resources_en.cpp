@@ -144,6 +144,26 @@ constexpr StringEntry kStrings[] = {
     {IDS_ASSIGN_WARNING_HEAD, u"Assign for\n\n"},
     {IDS_ASSIGN_WARNING_LINE, u"%s\n"},
     {IDS_MESSAGE_CAPTION, u"Warning"},
+    // What the confirmation page tells of the rows or contacts left out.
+    {IDS_ROWS_LEFT_OUT, u"Rows left out: %d (%s)"},
+    {IDS_CONTACTS_LEFT_OUT, u"Contacts left out: %d (%s)"},
+    {IDS_LEFT_OUT_REASON, u"%d × %s"},
+    {IDS_LEFT_OUT_SEPARATOR, u"; "},
+    {IDS_LEFT_OUT_OTHER, u"another reason"},
+    {IDS_LEFT_OUT_REASON_FIRST + 1, u"no name"},
+    {IDS_LEFT_OUT_REASON_FIRST + 2, u"no fax number"},
+    {IDS_LEFT_OUT_REASON_FIRST + 3, u"no e-mail address"},
+    {IDS_LEFT_OUT_REASON_FIRST + 4, u"a name the device cannot show"},
+    {IDS_LEFT_OUT_REASON_FIRST + 5, u"a fax number with characters other than 0-9 * # : = -"},
+    {IDS_LEFT_OUT_REASON_FIRST + 6, u"an e-mail address with characters other than A-Z a-z 0-9 @ . - _"},
+    {IDS_LEFT_OUT_REASON_FIRST + 7, u"the name or number column empty or missing"},
+    {IDS_LEFT_OUT_REASON_FIRST + 8, u"neither a contact nor a list"},
+    {IDS_LEFT_OUT_REASON_FIRST + 9, u"a list that contains itself"},
+    {IDS_LEFT_OUT_REASON_FIRST + 10, u"a card that could not be read"},
+    {IDS_LEFT_OUT_REASON_FIRST + 11, u"an address of another mail system than SMTP"},
+    {IDS_LEFT_OUT_REASON_FIRST + 12, u"a mail recipient, not a fax contact"},
+    {IDS_LEFT_OUT_REASON_FIRST + 13, u"no contact or list of that name"},
+    {IDS_LEFT_OUT_REASON_FIRST + 14, u"no more room in the list"},
 };
 
 }  // namespace

@@ -146,6 +146,26 @@ constexpr StringEntry kStrings[] = {
     {IDS_ASSIGN_WARNING_HEAD, u"Asigne los siguientes campos:\n\n"},
     {IDS_ASSIGN_WARNING_LINE, u"%s\n"},
     {IDS_MESSAGE_CAPTION, u"Advertencia"},
+    // What the confirmation page tells of the rows or contacts left out.
+    {IDS_ROWS_LEFT_OUT, u"Filas omitidas: %d (%s)"},
+    {IDS_CONTACTS_LEFT_OUT, u"Contactos omitidos: %d (%s)"},
+    {IDS_LEFT_OUT_REASON, u"%d × %s"},
+    {IDS_LEFT_OUT_SEPARATOR, u"; "},
+    {IDS_LEFT_OUT_OTHER, u"otro motivo"},
+    {IDS_LEFT_OUT_REASON_FIRST + 1, u"sin nombre"},
+    {IDS_LEFT_OUT_REASON_FIRST + 2, u"sin número de fax"},
+    {IDS_LEFT_OUT_REASON_FIRST + 3, u"sin dirección de correo electrónico"},
+    {IDS_LEFT_OUT_REASON_FIRST + 4, u"un nombre que el dispositivo no puede mostrar"},
+    {IDS_LEFT_OUT_REASON_FIRST + 5, u"un número de fax con caracteres distintos de 0-9 * # : = -"},
+    {IDS_LEFT_OUT_REASON_FIRST + 6, u"una dirección de correo con caracteres distintos de A-Z a-z 0-9 @ . - _"},
+    {IDS_LEFT_OUT_REASON_FIRST + 7, u"columna de nombre o número vacía o inexistente"},
+    {IDS_LEFT_OUT_REASON_FIRST + 8, u"ni un contacto ni una lista"},
+    {IDS_LEFT_OUT_REASON_FIRST + 9, u"una lista que se contiene a sí misma"},
+    {IDS_LEFT_OUT_REASON_FIRST + 10, u"una tarjeta que no se pudo leer"},
+    {IDS_LEFT_OUT_REASON_FIRST + 11, u"una dirección de otro sistema de correo que no es SMTP"},
+    {IDS_LEFT_OUT_REASON_FIRST + 12, u"un destinatario de correo, no un contacto de fax"},
+    {IDS_LEFT_OUT_REASON_FIRST + 13, u"ningún contacto ni lista con ese nombre"},
+    {IDS_LEFT_OUT_REASON_FIRST + 14, u"no queda espacio en la lista"},
 };
 
 }  // namespace

@@ -147,6 +147,26 @@ constexpr StringEntry kStrings[] = {
     {IDS_ASSIGN_WARNING_HEAD, u"Veuillez associer :\n\n"},
     {IDS_ASSIGN_WARNING_LINE, u"%s\n"},
     {IDS_MESSAGE_CAPTION, u"Attention"},
+    // What the confirmation page tells of the rows or contacts left out.
+    {IDS_ROWS_LEFT_OUT, u"Lignes ignorées : %d (%s)"},
+    {IDS_CONTACTS_LEFT_OUT, u"Contacts ignorés : %d (%s)"},
+    {IDS_LEFT_OUT_REASON, u"%d × %s"},
+    {IDS_LEFT_OUT_SEPARATOR, u" ; "},
+    {IDS_LEFT_OUT_OTHER, u"une autre raison"},
+    {IDS_LEFT_OUT_REASON_FIRST + 1, u"aucun nom"},
+    {IDS_LEFT_OUT_REASON_FIRST + 2, u"aucun numéro de fax"},
+    {IDS_LEFT_OUT_REASON_FIRST + 3, u"aucune adresse e-mail"},
+    {IDS_LEFT_OUT_REASON_FIRST + 4, u"un nom que l’appareil ne peut pas afficher"},
+    {IDS_LEFT_OUT_REASON_FIRST + 5, u"un numéro de fax contenant d’autres caractères que 0-9 * # : = -"},
+    {IDS_LEFT_OUT_REASON_FIRST + 6, u"une adresse e-mail contenant d’autres caractères que A-Z a-z 0-9 @ . - _"},
+    {IDS_LEFT_OUT_REASON_FIRST + 7, u"colonne du nom ou du numéro vide ou absente"},
+    {IDS_LEFT_OUT_REASON_FIRST + 8, u"ni un contact ni une liste"},
+    {IDS_LEFT_OUT_REASON_FIRST + 9, u"une liste qui se contient elle-même"},
+    {IDS_LEFT_OUT_REASON_FIRST + 10, u"une carte illisible"},
+    {IDS_LEFT_OUT_REASON_FIRST + 11, u"une adresse d’un autre système de messagerie que SMTP"},
+    {IDS_LEFT_OUT_REASON_FIRST + 12, u"un destinataire de messagerie, pas un contact de fax"},
+    {IDS_LEFT_OUT_REASON_FIRST + 13, u"aucun contact ni liste de ce nom"},
+    {IDS_LEFT_OUT_REASON_FIRST + 14, u"plus de place dans la liste"},
 };
 
 }  // namespace

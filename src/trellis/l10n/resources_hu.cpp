@@ -144,6 +144,26 @@ constexpr StringEntry kStrings[] = {
     {IDS_ASSIGN_WARNING_HEAD, u"Társítsa a következőket:\n\n"},
     {IDS_ASSIGN_WARNING_LINE, u"%s\n"},
     {IDS_MESSAGE_CAPTION, u"Figyelmeztetés"},
+    // What the confirmation page tells of the rows or contacts left out.
+    {IDS_ROWS_LEFT_OUT, u"Kihagyott sorok: %d (%s)"},
+    {IDS_CONTACTS_LEFT_OUT, u"Kihagyott névjegyek: %d (%s)"},
+    {IDS_LEFT_OUT_REASON, u"%d × %s"},
+    {IDS_LEFT_OUT_SEPARATOR, u"; "},
+    {IDS_LEFT_OUT_OTHER, u"egyéb ok"},
+    {IDS_LEFT_OUT_REASON_FIRST + 1, u"nincs név"},
+    {IDS_LEFT_OUT_REASON_FIRST + 2, u"nincs faxszám"},
+    {IDS_LEFT_OUT_REASON_FIRST + 3, u"nincs e-mail-cím"},
+    {IDS_LEFT_OUT_REASON_FIRST + 4, u"olyan név, amelyet a készülék nem tud megjeleníteni"},
+    {IDS_LEFT_OUT_REASON_FIRST + 5, u"a 0-9 * # : = - karaktereken kívül mást is tartalmazó faxszám"},
+    {IDS_LEFT_OUT_REASON_FIRST + 6, u"az A-Z a-z 0-9 @ . - _ karaktereken kívül mást is tartalmazó e-mail-cím"},
+    {IDS_LEFT_OUT_REASON_FIRST + 7, u"a név vagy a szám oszlopa üres vagy hiányzik"},
+    {IDS_LEFT_OUT_REASON_FIRST + 8, u"sem névjegy, sem lista"},
+    {IDS_LEFT_OUT_REASON_FIRST + 9, u"önmagát tartalmazó lista"},
+    {IDS_LEFT_OUT_REASON_FIRST + 10, u"nem olvasható névjegykártya"},
+    {IDS_LEFT_OUT_REASON_FIRST + 11, u"nem SMTP levelezőrendszerbeli cím"},
+    {IDS_LEFT_OUT_REASON_FIRST + 12, u"levélcímzett, nem faxpartner"},
+    {IDS_LEFT_OUT_REASON_FIRST + 13, u"nincs ilyen nevű névjegy vagy lista"},
+    {IDS_LEFT_OUT_REASON_FIRST + 14, u"nincs több hely a listában"},
 };
 
 }  // namespace

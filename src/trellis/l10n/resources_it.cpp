@@ -146,6 +146,26 @@ constexpr StringEntry kStrings[] = {
     {IDS_ASSIGN_WARNING_HEAD, u"Assegnare i seguenti campi:\n\n"},
     {IDS_ASSIGN_WARNING_LINE, u"%s\n"},
     {IDS_MESSAGE_CAPTION, u"Avvertenza"},
+    // What the confirmation page tells of the rows or contacts left out.
+    {IDS_ROWS_LEFT_OUT, u"Righe escluse: %d (%s)"},
+    {IDS_CONTACTS_LEFT_OUT, u"Contatti esclusi: %d (%s)"},
+    {IDS_LEFT_OUT_REASON, u"%d × %s"},
+    {IDS_LEFT_OUT_SEPARATOR, u"; "},
+    {IDS_LEFT_OUT_OTHER, u"un altro motivo"},
+    {IDS_LEFT_OUT_REASON_FIRST + 1, u"nessun nome"},
+    {IDS_LEFT_OUT_REASON_FIRST + 2, u"nessun numero di fax"},
+    {IDS_LEFT_OUT_REASON_FIRST + 3, u"nessun indirizzo e-mail"},
+    {IDS_LEFT_OUT_REASON_FIRST + 4, u"un nome che il dispositivo non può visualizzare"},
+    {IDS_LEFT_OUT_REASON_FIRST + 5, u"un numero di fax con caratteri diversi da 0-9 * # : = -"},
+    {IDS_LEFT_OUT_REASON_FIRST + 6, u"un indirizzo e-mail con caratteri diversi da A-Z a-z 0-9 @ . - _"},
+    {IDS_LEFT_OUT_REASON_FIRST + 7, u"colonna del nome o del numero vuota o mancante"},
+    {IDS_LEFT_OUT_REASON_FIRST + 8, u"né un contatto né un elenco"},
+    {IDS_LEFT_OUT_REASON_FIRST + 9, u"un elenco che contiene se stesso"},
+    {IDS_LEFT_OUT_REASON_FIRST + 10, u"una scheda che non è stato possibile leggere"},
+    {IDS_LEFT_OUT_REASON_FIRST + 11, u"un indirizzo di un sistema di posta diverso da SMTP"},
+    {IDS_LEFT_OUT_REASON_FIRST + 12, u"un destinatario di posta, non un contatto fax"},
+    {IDS_LEFT_OUT_REASON_FIRST + 13, u"nessun contatto o elenco con quel nome"},
+    {IDS_LEFT_OUT_REASON_FIRST + 14, u"non c’è più spazio nell’elenco"},
 };
 
 }  // namespace

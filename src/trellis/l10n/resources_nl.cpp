@@ -146,6 +146,26 @@ constexpr StringEntry kStrings[] = {
     {IDS_ASSIGN_WARNING_HEAD, u"Wijs het volgende toe:\n\n"},
     {IDS_ASSIGN_WARNING_LINE, u"%s\n"},
     {IDS_MESSAGE_CAPTION, u"Waarschuwing"},
+    // What the confirmation page tells of the rows or contacts left out.
+    {IDS_ROWS_LEFT_OUT, u"Overgeslagen rijen: %d (%s)"},
+    {IDS_CONTACTS_LEFT_OUT, u"Overgeslagen contactpersonen: %d (%s)"},
+    {IDS_LEFT_OUT_REASON, u"%d × %s"},
+    {IDS_LEFT_OUT_SEPARATOR, u"; "},
+    {IDS_LEFT_OUT_OTHER, u"een andere reden"},
+    {IDS_LEFT_OUT_REASON_FIRST + 1, u"geen naam"},
+    {IDS_LEFT_OUT_REASON_FIRST + 2, u"geen faxnummer"},
+    {IDS_LEFT_OUT_REASON_FIRST + 3, u"geen e-mailadres"},
+    {IDS_LEFT_OUT_REASON_FIRST + 4, u"een naam die het apparaat niet kan weergeven"},
+    {IDS_LEFT_OUT_REASON_FIRST + 5, u"een faxnummer met andere tekens dan 0-9 * # : = -"},
+    {IDS_LEFT_OUT_REASON_FIRST + 6, u"een e-mailadres met andere tekens dan A-Z a-z 0-9 @ . - _"},
+    {IDS_LEFT_OUT_REASON_FIRST + 7, u"kolom voor naam of nummer leeg of afwezig"},
+    {IDS_LEFT_OUT_REASON_FIRST + 8, u"geen contactpersoon en geen lijst"},
+    {IDS_LEFT_OUT_REASON_FIRST + 9, u"een lijst die zichzelf bevat"},
+    {IDS_LEFT_OUT_REASON_FIRST + 10, u"een kaart die niet kon worden gelezen"},
+    {IDS_LEFT_OUT_REASON_FIRST + 11, u"een adres van een ander mailsysteem dan SMTP"},
+    {IDS_LEFT_OUT_REASON_FIRST + 12, u"een e-mailontvanger, geen faxcontactpersoon"},
+    {IDS_LEFT_OUT_REASON_FIRST + 13, u"geen contactpersoon of lijst met die naam"},
+    {IDS_LEFT_OUT_REASON_FIRST + 14, u"geen ruimte meer in de lijst"},
 };
 
 }  // namespace

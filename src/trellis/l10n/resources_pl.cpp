@@ -144,6 +144,26 @@ constexpr StringEntry kStrings[] = {
     {IDS_ASSIGN_WARNING_HEAD, u"Przypisz następujące pola:\n\n"},
     {IDS_ASSIGN_WARNING_LINE, u"%s\n"},
     {IDS_MESSAGE_CAPTION, u"Ostrzeżenie"},
+    // What the confirmation page tells of the rows or contacts left out.
+    {IDS_ROWS_LEFT_OUT, u"Pominięte wiersze: %d (%s)"},
+    {IDS_CONTACTS_LEFT_OUT, u"Pominięte kontakty: %d (%s)"},
+    {IDS_LEFT_OUT_REASON, u"%d × %s"},
+    {IDS_LEFT_OUT_SEPARATOR, u"; "},
+    {IDS_LEFT_OUT_OTHER, u"inny powód"},
+    {IDS_LEFT_OUT_REASON_FIRST + 1, u"brak nazwy"},
+    {IDS_LEFT_OUT_REASON_FIRST + 2, u"brak numeru faksu"},
+    {IDS_LEFT_OUT_REASON_FIRST + 3, u"brak adresu e-mail"},
+    {IDS_LEFT_OUT_REASON_FIRST + 4, u"nazwa, której urządzenie nie może wyświetlić"},
+    {IDS_LEFT_OUT_REASON_FIRST + 5, u"numer faksu ze znakami innymi niż 0-9 * # : = -"},
+    {IDS_LEFT_OUT_REASON_FIRST + 6, u"adres e-mail ze znakami innymi niż A-Z a-z 0-9 @ . - _"},
+    {IDS_LEFT_OUT_REASON_FIRST + 7, u"kolumna nazwy lub numeru jest pusta lub jej brak"},
+    {IDS_LEFT_OUT_REASON_FIRST + 8, u"ani kontakt, ani lista"},
+    {IDS_LEFT_OUT_REASON_FIRST + 9, u"lista zawierająca samą siebie"},
+    {IDS_LEFT_OUT_REASON_FIRST + 10, u"wizytówka, której nie udało się odczytać"},
+    {IDS_LEFT_OUT_REASON_FIRST + 11, u"adres innego systemu poczty niż SMTP"},
+    {IDS_LEFT_OUT_REASON_FIRST + 12, u"odbiorca poczty, a nie kontakt faksowy"},
+    {IDS_LEFT_OUT_REASON_FIRST + 13, u"brak kontaktu lub listy o tej nazwie"},
+    {IDS_LEFT_OUT_REASON_FIRST + 14, u"brak miejsca na liście"},
 };
 
 }  // namespace

@@ -146,6 +146,26 @@ constexpr StringEntry kStrings[] = {
     {IDS_ASSIGN_WARNING_HEAD, u"Atribua os seguintes campos:\n\n"},
     {IDS_ASSIGN_WARNING_LINE, u"%s\n"},
     {IDS_MESSAGE_CAPTION, u"Aviso"},
+    // What the confirmation page tells of the rows or contacts left out.
+    {IDS_ROWS_LEFT_OUT, u"Linhas omitidas: %d (%s)"},
+    {IDS_CONTACTS_LEFT_OUT, u"Contatos omitidos: %d (%s)"},
+    {IDS_LEFT_OUT_REASON, u"%d × %s"},
+    {IDS_LEFT_OUT_SEPARATOR, u"; "},
+    {IDS_LEFT_OUT_OTHER, u"outro motivo"},
+    {IDS_LEFT_OUT_REASON_FIRST + 1, u"sem nome"},
+    {IDS_LEFT_OUT_REASON_FIRST + 2, u"sem número de fax"},
+    {IDS_LEFT_OUT_REASON_FIRST + 3, u"sem endereço de e-mail"},
+    {IDS_LEFT_OUT_REASON_FIRST + 4, u"um nome que o dispositivo não consegue exibir"},
+    {IDS_LEFT_OUT_REASON_FIRST + 5, u"um número de fax com caracteres diferentes de 0-9 * # : = -"},
+    {IDS_LEFT_OUT_REASON_FIRST + 6, u"um endereço de e-mail com caracteres diferentes de A-Z a-z 0-9 @ . - _"},
+    {IDS_LEFT_OUT_REASON_FIRST + 7, u"coluna de nome ou número vazia ou ausente"},
+    {IDS_LEFT_OUT_REASON_FIRST + 8, u"nem um contato nem uma lista"},
+    {IDS_LEFT_OUT_REASON_FIRST + 9, u"uma lista que contém a si mesma"},
+    {IDS_LEFT_OUT_REASON_FIRST + 10, u"um cartão que não pôde ser lido"},
+    {IDS_LEFT_OUT_REASON_FIRST + 11, u"um endereço de outro sistema de e-mail que não SMTP"},
+    {IDS_LEFT_OUT_REASON_FIRST + 12, u"um destinatário de e-mail, não um contato de fax"},
+    {IDS_LEFT_OUT_REASON_FIRST + 13, u"nenhum contato ou lista com esse nome"},
+    {IDS_LEFT_OUT_REASON_FIRST + 14, u"não há mais espaço na lista"},
 };
 
 }  // namespace

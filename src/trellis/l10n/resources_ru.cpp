@@ -143,6 +143,26 @@ constexpr StringEntry kStrings[] = {
     {IDS_ASSIGN_WARNING_HEAD, u"Назначьте следующие поля:\n\n"},
     {IDS_ASSIGN_WARNING_LINE, u"%s\n"},
     {IDS_MESSAGE_CAPTION, u"Предупреждение"},
+    // What the confirmation page tells of the rows or contacts left out.
+    {IDS_ROWS_LEFT_OUT, u"Пропущено строк: %d (%s)"},
+    {IDS_CONTACTS_LEFT_OUT, u"Пропущено контактов: %d (%s)"},
+    {IDS_LEFT_OUT_REASON, u"%d × %s"},
+    {IDS_LEFT_OUT_SEPARATOR, u"; "},
+    {IDS_LEFT_OUT_OTHER, u"другая причина"},
+    {IDS_LEFT_OUT_REASON_FIRST + 1, u"нет имени"},
+    {IDS_LEFT_OUT_REASON_FIRST + 2, u"нет номера факса"},
+    {IDS_LEFT_OUT_REASON_FIRST + 3, u"нет адреса эл. почты"},
+    {IDS_LEFT_OUT_REASON_FIRST + 4, u"имя, которое устройство не может отобразить"},
+    {IDS_LEFT_OUT_REASON_FIRST + 5, u"номер факса с символами, отличными от 0-9 * # : = -"},
+    {IDS_LEFT_OUT_REASON_FIRST + 6, u"адрес эл. почты с символами, отличными от A-Z a-z 0-9 @ . - _"},
+    {IDS_LEFT_OUT_REASON_FIRST + 7, u"столбец имени или номера пуст или отсутствует"},
+    {IDS_LEFT_OUT_REASON_FIRST + 8, u"не контакт и не список"},
+    {IDS_LEFT_OUT_REASON_FIRST + 9, u"список, содержащий сам себя"},
+    {IDS_LEFT_OUT_REASON_FIRST + 10, u"карточка, которую не удалось прочитать"},
+    {IDS_LEFT_OUT_REASON_FIRST + 11, u"адрес другой почтовой системы, не SMTP"},
+    {IDS_LEFT_OUT_REASON_FIRST + 12, u"получатель почты, а не контакт факса"},
+    {IDS_LEFT_OUT_REASON_FIRST + 13, u"нет контакта или списка с таким именем"},
+    {IDS_LEFT_OUT_REASON_FIRST + 14, u"в списке больше нет места"},
 };
 
 }  // namespace

@@ -143,6 +143,26 @@ constexpr StringEntry kStrings[] = {
     {IDS_ASSIGN_WARNING_HEAD, u"Tilldela följande:\n\n"},
     {IDS_ASSIGN_WARNING_LINE, u"%s\n"},
     {IDS_MESSAGE_CAPTION, u"Varning"},
+    // What the confirmation page tells of the rows or contacts left out.
+    {IDS_ROWS_LEFT_OUT, u"Utelämnade rader: %d (%s)"},
+    {IDS_CONTACTS_LEFT_OUT, u"Utelämnade kontakter: %d (%s)"},
+    {IDS_LEFT_OUT_REASON, u"%d × %s"},
+    {IDS_LEFT_OUT_SEPARATOR, u"; "},
+    {IDS_LEFT_OUT_OTHER, u"annan orsak"},
+    {IDS_LEFT_OUT_REASON_FIRST + 1, u"inget namn"},
+    {IDS_LEFT_OUT_REASON_FIRST + 2, u"inget faxnummer"},
+    {IDS_LEFT_OUT_REASON_FIRST + 3, u"ingen e-postadress"},
+    {IDS_LEFT_OUT_REASON_FIRST + 4, u"ett namn som enheten inte kan visa"},
+    {IDS_LEFT_OUT_REASON_FIRST + 5, u"ett faxnummer med andra tecken än 0-9 * # : = -"},
+    {IDS_LEFT_OUT_REASON_FIRST + 6, u"en e-postadress med andra tecken än A-Z a-z 0-9 @ . - _"},
+    {IDS_LEFT_OUT_REASON_FIRST + 7, u"namn- eller nummerkolumnen är tom eller saknas"},
+    {IDS_LEFT_OUT_REASON_FIRST + 8, u"varken en kontakt eller en lista"},
+    {IDS_LEFT_OUT_REASON_FIRST + 9, u"en lista som innehåller sig själv"},
+    {IDS_LEFT_OUT_REASON_FIRST + 10, u"ett kort som inte kunde läsas"},
+    {IDS_LEFT_OUT_REASON_FIRST + 11, u"en adress i ett annat e-postsystem än SMTP"},
+    {IDS_LEFT_OUT_REASON_FIRST + 12, u"en e-postmottagare, inte en faxkontakt"},
+    {IDS_LEFT_OUT_REASON_FIRST + 13, u"ingen kontakt eller lista med det namnet"},
+    {IDS_LEFT_OUT_REASON_FIRST + 14, u"inget utrymme kvar i listan"},
 };
 
 }  // namespace

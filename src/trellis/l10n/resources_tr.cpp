@@ -143,6 +143,26 @@ constexpr StringEntry kStrings[] = {
     {IDS_ASSIGN_WARNING_HEAD, u"Şunları atayın:\n\n"},
     {IDS_ASSIGN_WARNING_LINE, u"%s\n"},
     {IDS_MESSAGE_CAPTION, u"Uyarı"},
+    // What the confirmation page tells of the rows or contacts left out.
+    {IDS_ROWS_LEFT_OUT, u"Atlanan satırlar: %d (%s)"},
+    {IDS_CONTACTS_LEFT_OUT, u"Atlanan kişiler: %d (%s)"},
+    {IDS_LEFT_OUT_REASON, u"%d × %s"},
+    {IDS_LEFT_OUT_SEPARATOR, u"; "},
+    {IDS_LEFT_OUT_OTHER, u"başka bir neden"},
+    {IDS_LEFT_OUT_REASON_FIRST + 1, u"ad yok"},
+    {IDS_LEFT_OUT_REASON_FIRST + 2, u"faks numarası yok"},
+    {IDS_LEFT_OUT_REASON_FIRST + 3, u"e-posta adresi yok"},
+    {IDS_LEFT_OUT_REASON_FIRST + 4, u"cihazın gösteremediği bir ad"},
+    {IDS_LEFT_OUT_REASON_FIRST + 5, u"0-9 * # : = - dışında karakter içeren faks numarası"},
+    {IDS_LEFT_OUT_REASON_FIRST + 6, u"A-Z a-z 0-9 @ . - _ dışında karakter içeren e-posta adresi"},
+    {IDS_LEFT_OUT_REASON_FIRST + 7, u"ad veya numara sütunu boş ya da yok"},
+    {IDS_LEFT_OUT_REASON_FIRST + 8, u"ne kişi ne de liste"},
+    {IDS_LEFT_OUT_REASON_FIRST + 9, u"kendini içeren bir liste"},
+    {IDS_LEFT_OUT_REASON_FIRST + 10, u"okunamayan bir kartvizit"},
+    {IDS_LEFT_OUT_REASON_FIRST + 11, u"SMTP dışında başka bir posta sisteminin adresi"},
+    {IDS_LEFT_OUT_REASON_FIRST + 12, u"faks kişisi değil, posta alıcısı"},
+    {IDS_LEFT_OUT_REASON_FIRST + 13, u"bu adda kişi veya liste yok"},
+    {IDS_LEFT_OUT_REASON_FIRST + 14, u"listede yer kalmadı"},
 };
 
 }  // namespace

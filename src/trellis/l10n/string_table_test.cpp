@@ -17,18 +17,19 @@
 namespace trellis {
 namespace {
 
-// The 64 strings of the library: 1 to 39, 43, 47 to 70.
+// The 83 strings of the library: 1 to 39, 43, 47 to 74 and 80 to 94.
 std::set<uint32_t> LibraryStringIds() {
   std::set<uint32_t> ids;
   for (uint32_t id = 1; id <= 39; ++id) ids.insert(id);
   ids.insert(43);
-  for (uint32_t id = 47; id <= 70; ++id) ids.insert(id);
+  for (uint32_t id = 47; id <= 74; ++id) ids.insert(id);
+  for (uint32_t id = 80; id <= 94; ++id) ids.insert(id);
   return ids;
 }
 
 TEST(StringTableTest, EveryLanguageCarriesExactlyTheLibrarysStrings) {
   const std::set<uint32_t> expected = LibraryStringIds();
-  ASSERT_EQ(expected.size(), 64u);
+  ASSERT_EQ(expected.size(), 83u);
   const CResourceCatalog& catalog = CResourceCatalog::Library();
   ASSERT_EQ(catalog.Languages().size(), 14u);
   for (const LanguageResources* lang : catalog.Languages()) {
@@ -155,7 +156,7 @@ TEST(StringTableTest, CaptionOfTheMessageBoxInEveryLanguage) {
 }
 
 TEST(StringTableTest, MissingStringsOfAnExistingBlockAreEmpty) {
-  for (uint32_t id : {0u, 40u, 41u, 42u, 44u, 45u, 46u, 71u, 79u, 80u, 4096u}) {
+  for (uint32_t id : {0u, 40u, 41u, 42u, 44u, 45u, 46u, 75u, 79u, 95u, 4096u}) {
     EXPECT_EQ(LoadL10nString(CResourceCatalog::Library(), id, 1033), u"") << id;
   }
 }
