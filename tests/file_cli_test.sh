@@ -108,6 +108,12 @@ for action in write add; do
   expect_in "trellis file: $gad: the file is in use by another program (error 32)" "$out"
   expect_in "trellis file: waited 1 second for it; --wait SECONDS waits longer" "$out"
 done
+# An import into the held file waits the same way.
+printf 'Display Name,Fax Number\nWaiting Person,5551234\n' > "$work/waiting.csv"
+expect_status 1 "$trellis" import "$work/waiting.csv" --to pcfax --gad "$gad" --wait 1 \
+  --map name="Display Name" --map fax="Fax Number"
+expect_in "trellis import: $gad: the file is in use by another program (error 32)" "$out"
+expect_in "trellis import: waited 1 second for it; --wait SECONDS waits longer" "$out"
 expect_status 1 "$trellis" file add "$gad" --from-json "$work/now.json" --wait 0.2 --json
 python3 - "$out" <<'PY'
 import json, sys
