@@ -303,7 +303,8 @@ typedef struct TrellisCsvOptions {
 /* Imports the rows of the CSV file at `path`. A row becomes an entry when
  * its name and number columns are there and not empty and the record passes
  * the destination's content rules; texts are cut to their fields. Returns
- * 0, a file error (2 missing, 5 access denied, ...), ABIF_E_FAIL (a UTF-16
+ * 0, a file error (2 missing, 5 access denied, 223 larger than 256 MiB,
+ * which is not read, ...), ABIF_E_FAIL (a UTF-16
  * file read as the wizard reads), ABIF_E_MEMORY, ABIF_E_HANDLE, ABIF_E_NULL
  * (path or options null) or TRELLIS_E_OPTION. `report` may be null. */
 TRELLIS_API uint32_t Trellis_ImportCsv(const char16_t* path, const TrellisCsvOptions* options,
@@ -329,7 +330,8 @@ typedef struct TrellisContactOptions {
  * (every contact). Every contact gives its records once, also when a chosen
  * list holds it again; a contact with several fax numbers gives one record
  * per number, as in the wizard. Returns 0, a file error (2 when the file,
- * or a Thunderbird profile with an address book, is not there),
+ * or a Thunderbird profile with an address book, is not there; 223 for a
+ * vCard file larger than 256 MiB, which is not read),
  * ABIF_E_FORMAT (not a vCard file or not an address book), ABIF_E_FAIL (the
  * Thunderbird reader is not available), ABIF_E_MEMORY, ABIF_E_HANDLE,
  * ABIF_E_NULL or TRELLIS_E_OPTION. `report` may be null. */

@@ -1,17 +1,17 @@
 #include "platform/profile.h"
 
 #include <cstdint>
-#include <fstream>
 #include <iterator>
 
 #include "platform/text.h"
+#include "platform/whole_file.h"
 
 namespace platform {
 
 namespace {
 
 // Settings files are edited by hand; anything bigger than this is not one.
-constexpr std::streamoff kMaxProfileSize = 16 * 1024 * 1024;
+constexpr size_t kMaxProfileSize = 16 * 1024 * 1024;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
@@ -54,19 +54,6 @@ std::string DecodeText(std::string_view text) {
   }
   if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   return std::string(text);
-}
-
-bool ReadWholeFile(const std::string& path, std::string* out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0 || size > kMaxProfileSize) return false;
-  in.seekg(0, std::ios::beg);
-  out->assign(static_cast<size_t>(size), '\0');
-  in.read(out->data(), size);
-  out->resize(static_cast<size_t>(in.gcount()));
-  return true;
 }
 
 }  // namespace
@@ -153,7 +140,9 @@ std::string CProfile::GetString(std::string_view section, std::string_view key,
                                 const std::string& defaultValue, bool* found) const {
   if (found != nullptr) *found = false;
   std::string text;
-  if (!ReadWholeFile(m_path, &text)) return defaultValue;
+  // A file that cannot be read, or is too large to be one, gives the
+  // defaults, as a missing one does.
+  if (ReadWholeFile(m_path, kMaxProfileSize, &text) != 0) return defaultValue;
   bool present = false;
   std::string value = Lookup(text, section, key, &present);
   if (found != nullptr) *found = present;

@@ -1,0 +1,32 @@
+// Size limits of files read from outside. Each kind of file has a size
+// beyond which it is not a file of that kind; its reader looks at the size
+// before it reads anything, so a huge file (or a disk device named in its
+// place) costs neither memory nor time, and the refusal says why.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/file.h"
+
+namespace platform {
+
+// 0 when the open `file` is at most `limit` bytes long. Otherwise
+// kErrorFileTooLarge (or the code of a size query that failed): `file` is
+// aborted and `error`, when given, filled with the code and the file's path.
+uint32_t RefuseLargerThan(CFile& file, uint64_t limit, CFileException* error);
+
+// Reads the whole file at `path`, opened for reading and shared with every
+// other program, in pieces (read_pieces.h). A file larger than `limit`
+// bytes, by its size before the first read or by what it gave while it was
+// read (it grew, or has no size, as a pipe), is refused with
+// kErrorFileTooLarge and `bytes` is left empty. Returns 0 or the Windows
+// code; fills `error` (with the path) when one is given. Running out of
+// memory raises std::bad_alloc, the file closed.
+uint32_t ReadWholeFile(const std::string& path, size_t limit, std::string* bytes, CFileException* error = nullptr);
+
+// "larger than 16 MiB" for a limit of 16 << 20: the words a message about
+// a refused file uses.
+std::string SizeLimitText(uint64_t limit);
+
+}  // namespace platform
