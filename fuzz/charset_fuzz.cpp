@@ -4,8 +4,9 @@
 // shift with escape sequences, and names iconv does not know. None of the
 // conversions may crash, hang, leak or read past its input, and:
 //
-// - a charset's texts read the same whatever was converted before, with
-//   converters of other charsets made and dropped in between;
+// - a charset's texts read the same whatever was converted before (another
+//   text of the input's own in the same charset, converters of other
+//   charsets made and dropped in between);
 // - the locale names the charset, as the code page is found from LC_ALL,
 //   and a text read through the locale reads as through the charset's name;
 // - a text of a stateless charset written through the locale reads back as
@@ -17,8 +18,10 @@
 //   marks its start or shifts (UTF-7, UTF-16) reads back what it wrote.
 //
 // The first byte picks the charset (or, with bit 7 of the second, takes its
-// name from the input up to a NUL), the second what is converted: the rest
-// as bytes in the charset, or as UTF-16 units to write in it.
+// name from the input up to a NUL), the second what is converted: with bit
+// 0 the rest as UTF-16 units to write in the charset, else as bytes to read
+// in it, the first (bits 1-6) of them read before the others.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -164,16 +167,23 @@ void Disturb(size_t salt) {
   }
 }
 
-void CheckReading(const std::string& charset, Kind kind, std::string_view bytes, size_t salt) {
+void CheckReading(const std::string& charset, Kind kind, std::string_view before, std::string_view bytes, size_t salt) {
+  // From a fresh converter: the converters of other charsets take the
+  // cache's places.
+  Disturb(salt);
   bool known = true;
   const std::u16string read = platform::CharsetToUtf16(bytes, charset, &known);
   if (!known || IsUtf8Name(charset)) Require(read == platform::Utf8ToUtf16(bytes));
   // A byte gives a few characters at most (TSCII's take up to four units).
   Require(read.size() <= 4 * bytes.size() + 4);
 
-  Disturb(salt);
+  // After another text of the charset, and after the cache was turned over
+  // again, the text reads the same.
+  (void)platform::CharsetToUtf16(before, charset);
   bool again = true;
   Require(platform::CharsetToUtf16(bytes, charset, &again) == read && again == known);
+  Disturb(salt + 1);
+  Require(platform::CharsetToUtf16(bytes, charset) == read);
 
   if (charset.find('.') == std::string::npos && charset.find('@') == std::string::npos && !charset.empty()) {
     UseLocaleOf(charset);
@@ -256,7 +266,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(text.data(), rest.data(), text.size() * 2);
     CheckWriting(charset, kind, text);
   } else {
-    CheckReading(charset, kind, rest, pick);
+    // The text read before the one checked: the first bytes, as many as
+    // bits 1-6 say.
+    const size_t split = std::min<size_t>((mode >> 1) & 0x3F, rest.size());
+    CheckReading(charset, kind, rest.substr(0, split), rest.substr(split), pick);
   }
   return 0;
 }
