@@ -102,11 +102,12 @@ uint32_t DeviceCertificationPassword(const std::u16string& deviceName, uint32_t 
 }
 
 uint32_t DeviceReadData(const std::u16string& deviceName, CAbifData& book, uint32_t options,
-                        const std::u16string& password, const CDeviceJob::DeviceFactory& makeDevice) {
+                        const std::u16string& password, const CDeviceJob::DeviceFactory& makeDevice,
+                        const JobRunner& run) {
   CDeviceJob job = MakeJob(deviceName, options, makeDevice);
   job.m_pResult = &book;
   job.m_strPassword = password;
-  return RunDeviceJob(job, &ThreadFunc_ReadData);
+  return run ? run(job, &ThreadFunc_ReadData) : RunDeviceJob(job, &ThreadFunc_ReadData);
 }
 
 uint32_t UpdateOptions(const CAbifData& base, const CAbifData& newBook, uint32_t options) {
@@ -119,7 +120,7 @@ uint32_t UpdateOptions(const CAbifData& base, const CAbifData& newBook, uint32_t
 
 uint32_t DeviceUpdateData(const std::u16string& deviceName, const CAbifData& base, const CAbifData& newBook,
                           CAbifData& result, uint32_t options, const std::u16string& password,
-                          const CDeviceJob::DeviceFactory& makeDevice) {
+                          const CDeviceJob::DeviceFactory& makeDevice, const JobRunner& run) {
   // The job compares, and computes deletions from, sorted books. It works
   // on copies: the caller's books stay as they are, and the result book
   // (emptied by the job) may be one of them.
@@ -131,7 +132,7 @@ uint32_t DeviceUpdateData(const std::u16string& deviceName, const CAbifData& bas
   job.m_pNew = &sortedNew;
   job.m_pResult = &result;
   job.m_strPassword = password;
-  return RunDeviceJob(job, &ThreadFunc_UpdateData);
+  return run ? run(job, &ThreadFunc_UpdateData) : RunDeviceJob(job, &ThreadFunc_UpdateData);
 }
 
 }  // namespace trellis

@@ -1,0 +1,435 @@
+// A read of the device, an edit of what was read and the write of it, as
+// `device write` and the editor make them: the library's device jobs and
+// command layer (capacities, reply buffers, request builders, reply
+// parsers) against the simulated device's handling of each command block
+// (its state file, its checks, the faults it injects), in one process and
+// with the device's state in memory. Whatever the device holds, answers or
+// is told to inject:
+//
+// - no job crashes, hangs or leaks, and every busy spell is waited out;
+// - once a job has changed the device's book, the device refuses none of
+//   the job's later writes of its own accord: what it would refuse is
+//   found before the first change goes out;
+// - a write refused because the device changed since it was read leaves
+//   the device's book as it was;
+// - without faults, a write that succeeded leaves the device holding the
+//   edited lists as the device form carries them (one entry per number: a
+//   book may hold two, and the device keeps the one written later) and its
+//   other lists as they were, and the book the job hands back is what a new
+//   read finds.
+//
+// The input: byte 0 the job's options (bit 0 the panel lock, bits 1-2 the
+// password: none, the device's, a wrong one; bit 3 ask before overwriting
+// a changed device, bit 4 the answer, bit 5 refuse instead; bits 6-7 the
+// library's scramble key: the device's or another), byte 1 when the user
+// presses Cancel (0: never) and when the device's disk fails (bits 4-7,
+// 0: never); then the device's state file up to a NUL; then the edits, one
+// after the other: an opcode byte and its bytes (see Edit).
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "sim_protocol.h"
+#include "sim_session.h"
+#include "sim_state_file.h"
+#include "trellis/core/cabif_data.h"
+#include "trellis/device/cdevctrl.h"
+#include "trellis/device/device_operations.h"
+#include "trellis/protocol/device_records.h"
+#include "trellis/protocol/packet_io.h"
+
+namespace {
+
+using devicesim::DeviceState;
+using trellis::CAbifData;
+
+void Require(bool ok) {
+  if (!ok) std::abort();
+}
+
+// The device's state between the calls, and what the device did with each
+// command of a job.
+struct CDevice {
+  DeviceState state;
+  int savesLeft = -1;  // saves until the device's disk fails; -1: never
+  // Set when a command of the running job changed the book, and when a
+  // later one was refused by the device itself after that.
+  bool changed = false;
+  bool refusedAfterChange = false;
+};
+
+// Whether two states hold the same book, whatever their settings and faults.
+bool Same(const devicesim::Entry& a, const devicesim::Entry& b) { return a.name == b.name && a.address == b.address; }
+bool Same(const devicesim::Group& a, const devicesim::Group& b) { return a.name == b.name && a.members == b.members; }
+bool Same(const devicesim::Server& a, const devicesim::Server& b) {
+  return a.type == b.type && a.name == b.name && a.server == b.server && a.port == b.port &&
+         std::equal(std::begin(a.detail), std::end(a.detail), std::begin(b.detail));
+}
+template <typename Slots>
+bool SameSlots(const Slots& a, const Slots& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const auto& x, const auto& y) { return x.first == y.first && Same(x.second, y.second); });
+}
+bool SameBook(const DeviceState& a, const DeviceState& b) {
+  return SameSlots(a.email, b.email) && SameSlots(a.emailGroup, b.emailGroup) && SameSlots(a.server, b.server) &&
+         SameSlots(a.fax, b.fax) && SameSlots(a.faxGroup, b.faxGroup) && a.subject == b.subject && a.body == b.body;
+}
+
+class CMemoryStore : public devicesim::CStateStore {
+ public:
+  explicit CMemoryStore(CDevice& device) : m_device(device) {}
+  uint32_t Open() override { return 0; }
+  uint32_t Load(DeviceState* state) override {
+    *state = m_device.state;
+    return 0;
+  }
+  // Once the saves run out, the device's memory fails whenever a book is
+  // stored; its fault counters still count down, so that no busy spell
+  // lasts for ever.
+  bool Save(const DeviceState& state) override {
+    if (m_device.savesLeft == 0 && !SameBook(state, m_device.state)) return false;
+    if (m_device.savesLeft > 0) --m_device.savesLeft;
+    m_device.state = state;
+    return true;
+  }
+  uint32_t Reserve() override {
+    m_reserved = true;
+    return 0;
+  }
+  void Release() override { m_reserved = false; }
+  bool Reserved() const override { return m_reserved; }
+
+ private:
+  CDevice& m_device;
+  bool m_reserved = false;
+};
+
+// The driver library of the simulated device, on the state in memory.
+class CSimDriver : public trellis::CStiDriver {
+ public:
+  explicit CSimDriver(CDevice& device) : m_device(device), m_session(std::make_unique<CMemoryStore>(device)) {}
+  bool Load() override { return true; }
+  uint32_t StiCommand(uint32_t code, void* parameter) override {
+    if (code != trellis::STI_COMMAND) return devicesim::DispatchStiCommand(m_session, code, parameter);
+    const DeviceState before = m_device.state;
+    const devicesim::Faults& faults = before.faults;
+    const int saves = m_device.savesLeft;
+    const uint32_t r = devicesim::DispatchStiCommand(m_session, code, parameter);
+    const auto* block = static_cast<const uint8_t*>(parameter);
+    const uint8_t status = block[2];
+    // The device's own refusals, not those it was told to make.
+    const bool injected = m_device.state.faults.statusCount != faults.statusCount ||
+                          m_device.state.faults.refusePassword != faults.refusePassword ||
+                          (saves == 0 && status == devicesim::kStatusStateFile);
+    if (r == 0 && block[1] == trellis::kBlockSend && status != devicesim::kStatusOk &&
+        status != devicesim::kStatusBusy && !injected && m_device.changed) {
+      m_device.refusedAfterChange = true;
+    }
+    if (!SameBook(m_device.state, before)) m_device.changed = true;
+    return r;
+  }
+  uint32_t StiGetStatus(void* block) override { return m_session.GetStatus(static_cast<uint8_t*>(block)); }
+
+ private:
+  CDevice& m_device;
+  devicesim::CSimSession m_session;
+};
+
+// A progress nobody watches; the user cancels at the n-th check.
+class CProgress : public trellis::CJobProgress {
+ public:
+  CProgress(int cancelAt, bool overwrite) : m_cancelAt(cancelAt), m_overwrite(overwrite) {}
+  void SetStatus(uint32_t) override {}
+  void SetRange(int) override {}
+  void SetPos(int) override {}
+  void EnterNoCancel() override {
+    m_noCancel = true;
+    m_cancel = false;
+  }
+  bool CancelRequested() const override {
+    if (++m_checks == m_cancelAt && !m_noCancel) m_cancel = true;
+    return m_cancel && !m_noCancel;
+  }
+  bool InNoCancelPhase() const override { return m_noCancel; }
+  bool ConfirmOverwrite() override { return m_overwrite; }
+
+ private:
+  int m_cancelAt;
+  bool m_overwrite;
+  bool m_noCancel = false;
+  mutable bool m_cancel = false;
+  mutable int m_checks = 0;
+};
+
+// Reads bytes of the edits; zeros once they run out.
+class CEdits {
+ public:
+  explicit CEdits(std::string_view bytes) : m_bytes(bytes) {}
+  bool More() const { return m_pos < m_bytes.size(); }
+  uint8_t Byte() { return m_pos < m_bytes.size() ? static_cast<uint8_t>(m_bytes[m_pos++]) : 0; }
+  std::string_view Take(size_t n) {
+    n = std::min(n, m_bytes.size() - m_pos);
+    const std::string_view part = m_bytes.substr(m_pos, n);
+    m_pos += n;
+    return part;
+  }
+
+ private:
+  std::string_view m_bytes;
+  size_t m_pos = 0;
+};
+
+template <typename Record>
+void EditList(trellis::CArray2<Record>& list, CEdits& edits, uint8_t op) {
+  switch (op % 3) {
+    case 0: {
+      // A record from the next bytes, as many as the next byte says, the
+      // rest zero.
+      Record r;
+      std::memset(static_cast<void*>(&r), 0, sizeof r);
+      const std::string_view bytes = edits.Take(std::min<size_t>(edits.Byte(), sizeof r));
+      std::memcpy(static_cast<void*>(&r), bytes.data(), bytes.size());
+      (void)list.AddRecords(1, &r);
+      break;
+    }
+    case 1: {
+      const uint8_t at = edits.Byte();
+      if (list.GetCount() == 0) break;
+      std::vector<Record> kept;
+      for (int32_t i = 0; i < list.GetCount(); ++i) {
+        if (i != at % list.GetCount()) kept.push_back(list.GetAt(i));
+      }
+      list.RemoveAll();
+      for (const Record& r : kept) list.Add(r);
+      break;
+    }
+    default: {
+      const uint8_t at = edits.Byte();
+      const uint16_t offset = static_cast<uint16_t>(edits.Byte() | (edits.Byte() << 8));
+      const uint8_t value = edits.Byte();
+      if (list.GetCount() == 0) break;
+      auto* raw = reinterpret_cast<uint8_t*>(&list.ElementAt(at % list.GetCount()));
+      raw[offset % sizeof(Record)] = value;
+      list.m_bSorted = false;
+      break;
+    }
+  }
+}
+
+// Between the read and the write another program changes the device, or
+// the device begins to fail: its faults from here on are the write's.
+void ChangeDevice(DeviceState& state, uint8_t what, uint8_t value) {
+  devicesim::Faults& f = state.faults;
+  switch (what % 12) {
+    case 0: state.subject += "!"; break;
+    case 1: state.fax[static_cast<uint16_t>(1 + value % 32)] = {"Other", "999"}; break;
+    case 2:
+      if (!state.email.empty()) state.email.erase(state.email.begin());
+      break;
+    case 3: state.faxGroup.clear(); break;
+    case 4: f.busy = value % 8; break;
+    case 5: f.after = value % 32, f.malformed = 1; break;
+    case 6: f.after = value % 32, f.garbage = 1, f.garbageSeed = value | 1u; break;
+    case 7: f.after = value % 32, f.shortReply = 1; break;
+    case 8: f.after = value % 32, f.silence = 1; break;
+    case 9: f.after = value % 32, f.truncate = value, f.truncateCount = 1; break;
+    case 10: f.status = 0x85u | (static_cast<uint32_t>(value) << 8), f.statusCount = 1; break;
+    default: f.driverResult = 0x80070020, f.driverResultCount = value % 4; break;
+  }
+}
+
+// The edits: opcode % 8 picks the list (fax, fax groups, e-mail, e-mail
+// groups, servers, subject, body) and opcode / 8 the edit (add, remove,
+// change a byte); 7 changes the device meanwhile (ChangeDevice).
+void Edit(CAbifData& book, DeviceState& device, CEdits& edits) {
+  while (edits.More()) {
+    const uint8_t op = edits.Byte();
+    switch (op % 8) {
+      case 0: EditList(book.m_Fax, edits, op / 8); break;
+      case 1: EditList(book.m_FaxGroup, edits, op / 8); break;
+      case 2: EditList(book.m_EMail, edits, op / 8); break;
+      case 3: EditList(book.m_EMailGroup, edits, op / 8); break;
+      case 4: EditList(book.m_ServerAddress, edits, op / 8); break;
+      case 5: EditList(book.m_EMailSubject, edits, op / 8); break;
+      case 6: EditList(book.m_EMailBody, edits, op / 8); break;
+      default: {
+        const uint8_t what = edits.Byte();
+        ChangeDevice(device, what, edits.Byte());
+        break;
+      }
+    }
+  }
+}
+
+// A list as the device gives it back: each record through its device form,
+// one per slot (of two with the same number, the write's later one).
+template <typename Record>
+void AsTheDeviceHoldsIt(const trellis::CArray2<Record>& from, CAbifData& to) {
+  CAbifData one;
+  std::map<uint16_t, Record> slots;
+  std::vector<uint8_t> bytes;
+  for (int32_t i = 0; i < from.GetCount(); ++i) {
+    bytes.assign(trellis::DeviceRecordSize(from.GetAt(i)), 0);
+    trellis::CPacketWriter writer(bytes.data(), bytes.size());
+    Require(trellis::PutDeviceRecord(writer, from.GetAt(i)));
+    trellis::CPacketReader reader(bytes.data(), bytes.size());
+    one.List<Record>().RemoveAll();
+    Require(trellis::GetDeviceRecord<Record>(reader, one) == 0);
+    const Record& r = one.List<Record>().GetAt(0);
+    if constexpr (trellis::RecordTraits<Record>::kHasNumber) {
+      slots[trellis::GetNumber(r)] = r;
+    } else {
+      to.List<Record>().Add(r);
+    }
+  }
+  for (const auto& [number, r] : slots) to.List<Record>().Add(r);
+}
+
+// What the device holds after `book` was written over `prior`: the device
+// always has a subject and a body, and a book without one leaves the
+// device's as it was.
+CAbifData AsTheDeviceHoldsIt(const CAbifData& book, const CAbifData& prior) {
+  CAbifData out;
+  out.ForEachList([](auto& list) { list.m_nLimit = trellis::kNoLimit; });
+  AsTheDeviceHoldsIt(book.m_Fax, out);
+  AsTheDeviceHoldsIt(book.m_FaxGroup, out);
+  AsTheDeviceHoldsIt(book.m_EMail, out);
+  AsTheDeviceHoldsIt(book.m_EMailGroup, out);
+  AsTheDeviceHoldsIt(book.m_ServerAddress, out);
+  if (book.m_EMailSubject.GetCount() != 0) {
+    AsTheDeviceHoldsIt(book.m_EMailSubject, out);
+  } else {
+    out.m_EMailSubject.Append(prior.m_EMailSubject);
+  }
+  if (book.m_EMailBody.GetCount() != 0) {
+    AsTheDeviceHoldsIt(book.m_EMailBody, out);
+  } else {
+    out.m_EMailBody.Append(prior.m_EMailBody);
+  }
+  out.Sort();
+  return out;
+}
+
+bool HasFaults(const devicesim::Faults& f) {
+  return f.busy || f.statusCount || f.refusePassword || f.driverResultCount || f.truncateCount || f.malformed ||
+         f.garbage || f.shortReply || f.silence;
+}
+
+template <typename Slots>
+void KeepWithin(Slots& slots, uint16_t capacity) {
+  slots.erase(slots.upper_bound(capacity), slots.end());
+}
+
+// Bounds that keep every input quick: waits and counts a real device would
+// take seconds for, capacities whose reply buffers take megabytes. And a
+// device holds no slot beyond its capacity, which a state file may name.
+void Bound(DeviceState& s) {
+  s.writeDelayMs = 0;
+  for (uint16_t& c : s.capacity) c = std::min<uint16_t>(c, 300);
+  KeepWithin(s.email, s.capacity[devicesim::kEMail]);
+  KeepWithin(s.emailGroup, s.capacity[devicesim::kEMailGroup]);
+  KeepWithin(s.server, s.capacity[devicesim::kServer]);
+  KeepWithin(s.fax, s.capacity[devicesim::kFax]);
+  KeepWithin(s.faxGroup, s.capacity[devicesim::kFaxGroup]);
+  devicesim::Faults& f = s.faults;
+  for (uint32_t* n : {&f.busy, &f.statusCount, &f.refusePassword, &f.driverResultCount, &f.truncateCount, &f.malformed,
+                      &f.garbage, &f.shortReply, &f.silence, &f.after}) {
+    *n = std::min<uint32_t>(*n, 12);
+  }
+}
+
+constexpr uint32_t kAllDevice = ABIF_CAT_FAX | ABIF_CAT_EMAIL | ABIF_CAT_SERVER | ABIF_CAT_SUBJECT | ABIF_CAT_BODY;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool instant = [] {
+    // Retries of a busy device wait without the time passing.
+    platform::SetClockOverride({{}, [](std::chrono::milliseconds) {}});
+    return true;
+  }();
+  (void)instant;
+  if (size < 2) return 0;
+  const uint8_t options = data[0];
+  const uint8_t moments = data[1];
+  const std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
+  const size_t nul = rest.find('\0');
+  const std::string_view stateText = rest.substr(0, nul);
+  CEdits edits(nul == std::string_view::npos ? std::string_view() : rest.substr(nul + 1));
+
+  CDevice device;
+  device.state = devicesim::ParseState(std::string(stateText));
+  Bound(device.state);
+  const uint32_t key = (options & 0xC0) == 0xC0 ? device.state.scrambleKey ^ 0x01000000u : device.state.scrambleKey;
+  auto makeDevice = [&device, key] {
+    return std::make_unique<trellis::CDevCtrl>(std::make_unique<CSimDriver>(device), key);
+  };
+  const int cancelAt = moments & 0x0F;
+  const bool overwrite = (options & 0x10) != 0;
+  auto run = [cancelAt, overwrite](trellis::CDeviceJob& job,
+                                   void (*function)(trellis::CJobProgress&, trellis::CDeviceJob&)) {
+    CProgress progress(cancelAt, overwrite);
+    function(progress, job);
+    return job.m_dwResult;
+  };
+
+  const bool panel = (options & 1) != 0;
+  const int32_t devicePassword = panel ? device.state.panelPassword : device.state.scanFaxPassword;
+  std::u16string password;
+  switch ((options >> 1) & 3) {
+    case 1:
+      if (devicePassword >= 0) {
+        const std::string digits = std::to_string(devicePassword);
+        password.assign(digits.begin(), digits.end());
+      }
+      break;
+    case 2: password = u"1"; break;
+    default: break;
+  }
+  uint32_t jobOptions = panel ? trellis::DEVOPT_PANEL_LOCK : 0;
+  if (options & 0x08) jobOptions |= trellis::DEVOPT_ASK_OVERWRITE;
+  if (options & 0x20) jobOptions |= trellis::DEVOPT_REFUSE_OVERWRITE;
+  CAbifData base;
+  if (trellis::DeviceReadData(u"", base, jobOptions, password, makeDevice, run) != 0) return 0;
+
+  CAbifData edited = base;
+  Edit(edited, device.state, edits);
+  Bound(device.state);
+  const DeviceState bookBefore = device.state;
+  const bool faultFree = !HasFaults(device.state.faults) && key == device.state.scrambleKey;
+
+  // What the device holds now, other program's change included.
+  CAbifData prior;
+  if (faultFree && trellis::DeviceReadData(u"", prior, jobOptions, password, makeDevice, run) != 0) return 0;
+
+  device.changed = false;
+  device.savesLeft = (moments >> 4) == 0 ? -1 : (moments >> 4) - 1;
+  CAbifData result;
+  const uint32_t rc = trellis::DeviceUpdateData(u"", base, edited, result, jobOptions, password, makeDevice, run);
+  Require(!device.refusedAfterChange);
+  // Cancelled by the user, or because the device changed since it was
+  // read: before anything was written.
+  if (rc == ABIF_E_CANCELED) Require(!device.changed && SameBook(device.state, bookBefore));
+  if (rc != 0 || !faultFree || device.savesLeft != -1) return 0;
+
+  // The device read afresh: the book the write handed back; the lists the
+  // write changed hold the edited records as the device form carries them,
+  // the others what the device held before.
+  CAbifData after;
+  if (trellis::DeviceReadData(u"", after, jobOptions, password, makeDevice, run) != 0) return 0;
+  Require(after.IsEqual(result, kAllDevice));
+  CAbifData sortedBase = base, sortedEdited = edited;
+  sortedBase.Sort();
+  sortedEdited.Sort();
+  const uint32_t written = trellis::UpdateOptions(sortedBase, sortedEdited, 0);
+  Require(after.IsEqual(AsTheDeviceHoldsIt(sortedEdited, prior), written));
+  Require(after.IsEqual(prior, kAllDevice & ~written));
+  return 0;
+}
