@@ -42,6 +42,7 @@
 #include "trellis/core/cabif_data.h"
 #include "trellis/device/cdevctrl.h"
 #include "trellis/device/device_operations.h"
+#include "trellis/device/scripted_progress.h"
 #include "trellis/protocol/device_records.h"
 #include "trellis/protocol/packet_io.h"
 
@@ -140,32 +141,6 @@ class CSimDriver : public trellis::CStiDriver {
  private:
   CDevice& m_device;
   devicesim::CSimSession m_session;
-};
-
-// A progress nobody watches; the user cancels at the n-th check.
-class CProgress : public trellis::CJobProgress {
- public:
-  CProgress(int cancelAt, bool overwrite) : m_cancelAt(cancelAt), m_overwrite(overwrite) {}
-  void SetStatus(uint32_t) override {}
-  void SetRange(int) override {}
-  void SetPos(int) override {}
-  void EnterNoCancel() override {
-    m_noCancel = true;
-    m_cancel = false;
-  }
-  bool CancelRequested() const override {
-    if (++m_checks == m_cancelAt && !m_noCancel) m_cancel = true;
-    return m_cancel && !m_noCancel;
-  }
-  bool InNoCancelPhase() const override { return m_noCancel; }
-  bool ConfirmOverwrite() override { return m_overwrite; }
-
- private:
-  int m_cancelAt;
-  bool m_overwrite;
-  bool m_noCancel = false;
-  mutable bool m_cancel = false;
-  mutable int m_checks = 0;
 };
 
 // Reads bytes of the edits; zeros once they run out.
@@ -373,9 +348,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   const int cancelAt = moments & 0x0F;
   const bool overwrite = (options & 0x10) != 0;
+  // The jobs on this thread, the user pressing Cancel at the n-th check.
   auto run = [cancelAt, overwrite](trellis::CDeviceJob& job,
                                    void (*function)(trellis::CJobProgress&, trellis::CDeviceJob&)) {
-    CProgress progress(cancelAt, overwrite);
+    trellis::testing::CScriptedProgress progress;
+    progress.m_nCancelAtQuery = cancelAt == 0 ? -1 : cancelAt;
+    progress.m_bOverwrite = overwrite;
     function(progress, job);
     return job.m_dwResult;
   };
