@@ -79,17 +79,7 @@ bool IsPrefix(const Lists& part, const Lists& whole) {
   return true;
 }
 
-class Book {
- public:
-  Book() : m_handle(TRELLIS_FN(ABIFData_Create)()) {}
-  ~Book() { TRELLIS_FN(ABIFData_Delete)(m_handle); }
-  Book(const Book&) = delete;
-  Book& operator=(const Book&) = delete;
-  void* Handle() const { return m_handle; }
-
- private:
-  void* m_handle;
-};
+using Book = trellis_test::LibraryBook;
 
 template <typename R>
 R Zeroed() {

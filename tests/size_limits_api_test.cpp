@@ -32,26 +32,18 @@ void MakeSparse(const std::string& path, const std::string& start, off_t size) {
   ASSERT_EQ(::truncate(path.c_str(), size), 0);
 }
 
-class Book {
+class Book : public trellis_test::LibraryBook {
  public:
-  Book() : m_handle(TRELLIS_FN(ABIFData_Create)()) {}
-  ~Book() { TRELLIS_FN(ABIFData_Delete)(m_handle); }
-  Book(const Book&) = delete;
-  Book& operator=(const Book&) = delete;
-  void* Handle() const { return m_handle; }
   // One e-mail entry, so that a book left alone can be told from one emptied.
   void AddEMail() {
     CAbifEMailData e;
     std::memset(static_cast<void*>(&e), 0, sizeof e);
     const uint16_t number = 7;
     std::memcpy(&e, &number, sizeof number);
-    ASSERT_EQ(TRELLIS_FN(ABIFData_Add_EMail)(m_handle, 1, &e), 0u);
+    ASSERT_EQ(TRELLIS_FN(ABIFData_Add_EMail)(Handle(), 1, &e), 0u);
   }
-  uint32_t EMails() const { return TRELLIS_FN(ABIFData_GetCount_EMail)(m_handle); }
-  uint32_t PcFax() const { return TRELLIS_FN(ABIFData_GetCount_MyFax)(m_handle); }
-
- private:
-  void* m_handle;
+  uint32_t EMails() const { return TRELLIS_FN(ABIFData_GetCount_EMail)(Handle()); }
+  uint32_t PcFax() const { return TRELLIS_FN(ABIFData_GetCount_MyFax)(Handle()); }
 };
 
 class SizeLimitsApiTest : public ::testing::Test {

@@ -7,12 +7,10 @@ set -euo pipefail
 trellis=$1
 driver=$2
 work=${TEST_FOLDER:?run under trellis_test_env}
-mkdir -p "$WINDIR/twain_32/Varno Quorin 2950MFP"
-cp "$driver" "$WINDIR/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
+# shellcheck source=lib/device_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/device_env.sh"
+install_simulated_driver "$driver"
 printf 'fax=1|Lab|0123\nemail=3|Ann|ann@example.org\n' > "$SKOLDRIN_STATE"
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-expect_in() { grep -qF -- "$1" <<<"$2" || fail "expected '$1' in: $2"; }
 
 # A backup of the device, then the same bytes at the start of a file over
 # 64 MiB: restoring it is refused, the file stays as it was.
