@@ -4,6 +4,7 @@
 // payload alone in memory.
 #include <benchmark/benchmark.h>
 
+#include "spread.h"
 #include "trellis/backup/backup_file.h"
 #include "trellis/backup/backup_test_support.h"
 #include "trellis/backup/cpab_util.h"
@@ -25,7 +26,7 @@ void BM_BackupFullBookToFile(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(fs::file_size(path)));
 }
-BENCHMARK(BM_BackupFullBookToFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackupFullBookToFile)->Unit(benchmark::kMillisecond)->Apply(bench::WithSpread);
 
 void BM_RestoreFullBookFromFile(benchmark::State& state) {
   const CTempDir dir;
@@ -39,7 +40,7 @@ void BM_RestoreFullBookFromFile(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(fs::file_size(path)));
 }
-BENCHMARK(BM_RestoreFullBookFromFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RestoreFullBookFromFile)->Unit(benchmark::kMillisecond)->Apply(bench::WithSpread);
 
 // Without the file system: building, enciphering, deciphering, parsing.
 void BM_FullBookRoundTripInMemory(benchmark::State& state) {
@@ -56,6 +57,6 @@ void BM_FullBookRoundTripInMemory(benchmark::State& state) {
     benchmark::DoNotOptimize(restored);
   }
 }
-BENCHMARK(BM_FullBookRoundTripInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullBookRoundTripInMemory)->Unit(benchmark::kMillisecond)->Apply(bench::WithSpread);
 
 }  // namespace

@@ -28,6 +28,7 @@
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/blowfish.h>
 
+#include "spread.h"
 #include "trellis/trellis.h"
 #ifdef TRELLIS_BENCH_AVX_CALLER
 #include "cipher_avx_caller.h"
@@ -66,17 +67,6 @@ double CoreHz() {
 #else
   return 0;
 #endif
-}
-
-struct Spread {
-  double median = 0, min = 0, max = 0;
-};
-
-Spread Summarise(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const size_t n = v.size();
-  const double median = n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-  return {median, v.front(), v.back()};
 }
 
 struct Contender {
@@ -169,23 +159,23 @@ void BM_SideBySide16MiB(benchmark::State& state) {
     ++round;
   }
 
-  const double clock = Summarise(hz).median;
+  const double clock = bench::Summarize(hz).median;
   const std::vector<double>& ours = all[0].seconds;
   std::printf("\nBlowfish ECB on %zu MiB, one key, %zu interleaved rounds; core clock %.2f GHz (median)\n", n >> 20,
               round, clock / 1e9);
   std::printf("%-48s %8s %19s %8s %24s\n", "", "MB/s", "[slowest .. fastest]", "cyc/byte", "time / Abif_Encode's");
   for (const Contender& c : all) {
-    const Spread s = Summarise(c.seconds);
+    const bench::CRunSummary s = bench::Summarize(c.seconds);
     std::vector<double> paired;
     for (size_t i = 0; i < c.seconds.size(); ++i) paired.push_back(c.seconds[i] / ours[i]);
-    const Spread r = Summarise(paired);
+    const bench::CRunSummary r = bench::Summarize(paired);
     std::printf("%-48s %8.0f [%7.0f .. %7.0f] %8.2f %8.2f [%5.2f .. %5.2f]\n", c.name.c_str(), n / s.median / 1e6,
                 n / s.max / 1e6, n / s.min / 1e6, clock > 0 ? s.median * clock / n : 0.0, r.median, r.min, r.max);
   }
   std::fflush(stdout);
 
-  state.counters["trellis_MBps"] = n / Summarise(ours).median / 1e6;
-  if (clock > 0) state.counters["trellis_cpb"] = Summarise(ours).median * clock / n;
+  state.counters["trellis_MBps"] = n / bench::Summarize(ours).median / 1e6;
+  if (clock > 0) state.counters["trellis_cpb"] = bench::Summarize(ours).median * clock / n;
 }
 BENCHMARK(BM_SideBySide16MiB)->Iterations(21)->Unit(benchmark::kMillisecond);
 
@@ -201,7 +191,7 @@ void BM_AbifEncode(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_AbifEncode)->Arg(64 << 10)->Arg(4 << 20);
+BENCHMARK(BM_AbifEncode)->Arg(64 << 10)->Arg(4 << 20)->Apply(bench::WithSpread);
 
 void BM_AbifDecode(benchmark::State& state) {
   const size_t n = static_cast<size_t>(state.range(0));
@@ -213,7 +203,7 @@ void BM_AbifDecode(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_AbifDecode)->Arg(64 << 10)->Arg(4 << 20);
+BENCHMARK(BM_AbifDecode)->Arg(64 << 10)->Arg(4 << 20)->Apply(bench::WithSpread);
 
 // A one-block call: almost all of it is the key schedule every call pays
 // for (521 block encryptions).
@@ -225,6 +215,6 @@ void BM_AbifEncodeOneBlock(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_AbifEncodeOneBlock);
+BENCHMARK(BM_AbifEncodeOneBlock)->Apply(bench::WithSpread);
 
 }  // namespace

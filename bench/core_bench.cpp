@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "spread.h"
 #include "trellis/core/cabif_data.h"
 #include "testing/test_records.h"
 
@@ -46,14 +47,14 @@ void BM_SortFullBook(benchmark::State& state) {
     benchmark::DoNotOptimize(book);
   }
 }
-BENCHMARK(BM_SortFullBook);
+BENCHMARK(BM_SortFullBook)->Apply(bench::WithSpread);
 
 void BM_IsEqualUnsortedBooks(benchmark::State& state) {
   const CAbifData a = FullBook(1);
   const CAbifData b = FullBook(2);
   for (auto _ : state) benchmark::DoNotOptimize(a.IsEqual(b, 0xFFFFFFFFu));
 }
-BENCHMARK(BM_IsEqualUnsortedBooks);
+BENCHMARK(BM_IsEqualUnsortedBooks)->Apply(bench::WithSpread);
 
 void BM_IsEqualSortedBooks(benchmark::State& state) {
   CAbifData a = FullBook(1);
@@ -62,6 +63,6 @@ void BM_IsEqualSortedBooks(benchmark::State& state) {
   b.Sort();
   for (auto _ : state) benchmark::DoNotOptimize(a.IsEqual(b, 0xFFFFFFFFu));
 }
-BENCHMARK(BM_IsEqualSortedBooks);
+BENCHMARK(BM_IsEqualSortedBooks)->Apply(bench::WithSpread);
 
 }  // namespace

@@ -6,24 +6,21 @@
 // Reports MB/s of both, the ratio, and the peak memory of the import beside
 // the size of the records it made.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <stdlib.h>
 #include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
+#include "bench/bench_process.h"
 #include "trellis/csv/ccsv_file.h"
 #include "trellis/import/csv_import.h"
-
-extern char** environ;
 
 namespace {
 
@@ -177,30 +174,9 @@ bool RunPython(const std::string& path, double& seconds, long& rows, long& peakK
       "elapsed = time.perf_counter() - t\n"
       "peak = [l.split()[1] for l in open('/proc/self/status') if l.startswith('VmHWM:')][0]\n"
       "print(elapsed, len(rows), peak)\n";
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  std::vector<std::string> args = {"python3", "-c", kScript, path};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int err = posix_spawnp(&pid, "python3", &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  std::string output;
-  char buf[256];
-  ssize_t n;
-  while ((n = read(fds[0], buf, sizeof buf)) > 0) output.append(buf, static_cast<size_t>(n));
-  close(fds[0]);
-  if (err != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
-  return std::sscanf(output.c_str(), "%lf %ld %ld", &seconds, &rows, &peakKB) == 3;
+  const bench::CProcessRun run = bench::RunProcess({{"python3", "-c", kScript, path}});
+  if (!run.exitedCleanly) return false;
+  return std::sscanf(run.output.c_str(), "%lf %ld %ld", &seconds, &rows, &peakKB) == 3;
 }
 
 void BM_PythonCsvReader(benchmark::State& state) {

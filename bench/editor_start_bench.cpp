@@ -1,124 +1,96 @@
 // How long a person waits for Roster Desk: from starting the process to
-// the first frame that shows the device's full book (200 fax entries, 100
-// e-mail entries, every group full, 32 server addresses), next to the same
-// build's `trellis device read` of that book, in turns in the same run so
-// that both meet the same machine; and the editor's memory at rest once the
-// book is shown. Runs on the display of the environment (DISPLAY, or
-// QT_QPA_PLATFORM=offscreen).
+// the first frame on the screen that shows the device's full book (200 fax
+// entries, 100 e-mail entries, every group full, 32 server addresses), next
+// to the same build's `trellis device read` of that book, in turns in the
+// same run so that both meet the same machine; and the editor's memory at
+// rest once the book is shown. The editor says when that frame has reached
+// the window system. Runs on the display of the environment (DISPLAY, or
+// QT_QPA_PLATFORM=offscreen). Reports the median and spread of each and of
+// the ratio, round by round.
 //
-//   editor_start_bench <roster-desk> <trellis> <SKOLDRIN.so>
+//   editor_start_bench <roster-desk> <trellis> <SKOLDRIN.so> [runs]   (default 10)
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
-extern char** environ;
+#include "bench/bench_process.h"
+#include "bench/run_summary.h"
 
 namespace {
 
 std::string g_editor;
 std::string g_trellis;
+int g_runs = 10;
 
-struct CRun {
-  double seconds = -1;
-  double restingMiB = 0;  // resident memory once the book is shown (editor)
-};
-
-double ResidentMiB(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-  }
-  return 0;
+// The editor's start to the frame that shows the book (seconds, -1 when it
+// never came) and its resident memory a second later; then it is ended.
+double EditorStart(double& restingMiB) {
+  bench::CProcessOptions options;
+  options.argv = {g_editor};
+  options.mark = "painted";
+  options.quietErrors = true;
+  options.timeoutSeconds = 30;
+  options.atMark = [&restingMiB](pid_t pid) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    restingMiB = bench::ResidentMiB(pid);
+    kill(pid, SIGTERM);
+  };
+  return bench::RunProcess(options).secondsToMark;
 }
 
-// Starts `argv` with its output on a pipe. For the editor: the seconds until
-// it says "painted", its memory a second later, then it is ended. For the
-// command: the seconds until it ends.
-CRun Run(char* const argv[], bool editor) {
-  CRun run;
-  int out[2];
-  if (pipe2(out, O_CLOEXEC) != 0) return run;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  if (rc != 0) {
-    close(out[0]);
-    return run;
-  }
-  std::string seen;
-  pollfd p{out[0], POLLIN, 0};
-  bool done = false;
-  while (!done && poll(&p, 1, 30000) > 0) {
-    char buffer[4096];
-    const ssize_t n = read(out[0], buffer, sizeof buffer);
-    if (n <= 0) break;
-    seen.append(buffer, static_cast<size_t>(n));
-    done = editor && seen.find("painted") != std::string::npos;
-  }
-  const auto end = std::chrono::steady_clock::now();
-  if (editor && done) {
-    run.seconds = std::chrono::duration<double>(end - start).count();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    run.restingMiB = ResidentMiB(pid);
-    kill(pid, SIGTERM);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!editor && WIFEXITED(status) && WEXITSTATUS(status) == 0 && seen.find("Fax entries") != std::string::npos) {
-    run.seconds = std::chrono::duration<double>(end - start).count();
-  }
-  close(out[0]);
-  return run;
+// `trellis device read` from start to end (seconds, -1 when it failed).
+double CommandRead() {
+  bench::CProcessOptions options;
+  options.argv = {g_trellis, "device", "read"};
+  options.quietErrors = true;
+  options.timeoutSeconds = 30;
+  const bench::CProcessRun run = bench::RunProcess(options);
+  return run.exitedCleanly && run.output.find("Fax entries") != std::string::npos ? run.seconds : -1;
 }
 
 void BM_StartToFullBook(benchmark::State& state) {
-  char* editorArgv[] = {const_cast<char*>(g_editor.c_str()), nullptr};
-  char* trellisArgv[] = {const_cast<char*>(g_trellis.c_str()), const_cast<char*>("device"),
-                         const_cast<char*>("read"), nullptr};
-  double editor = 0, command = 0, resting = 0;
+  std::vector<double> editor, command, resting;
+  bool editorFirst = true;
   for (auto _ : state) {
-    const CRun a = Run(editorArgv, true);
-    const CRun b = Run(trellisArgv, false);
-    if (a.seconds < 0 || b.seconds < 0) {
-      state.SkipWithError("the editor did not show the book, or the command did not read it");
-      break;
+    double rest = 0, a = 0, b = 0;
+    if (editorFirst) {
+      a = EditorStart(rest);
+      b = CommandRead();
+    } else {
+      b = CommandRead();
+      a = EditorStart(rest);
     }
-    editor += a.seconds;
-    command += b.seconds;
-    resting += a.restingMiB;
-    state.SetIterationTime(a.seconds);
+    editorFirst = !editorFirst;
+    if (a < 0 || b < 0) {
+      state.SkipWithError("the editor did not show the book, or the command did not read it");
+      return;
+    }
+    editor.push_back(a);
+    command.push_back(b);
+    resting.push_back(rest);
+    state.SetIterationTime(a);
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["editor_ms"] = editor / n * 1000;
-  state.counters["trellis_read_ms"] = command / n * 1000;
-  state.counters["ratio"] = command > 0 ? editor / command : 0;
-  state.counters["editor_rest_MiB"] = resting / n;
+  std::printf("\nstart to the full book, %zu runs each, in turns: median [quartiles] (min .. max)\n", editor.size());
+  bench::PrintMs("Roster Desk, to its frame", bench::Summarize(editor));
+  bench::PrintMs("trellis device read, to its end", bench::Summarize(command));
+  const bench::CRunSummary ratio = bench::Summarize(bench::Ratios(editor, command));
+  bench::PrintValue("Roster Desk / trellis device read", ratio, "x");
+  bench::PrintValue("Roster Desk at rest", bench::Summarize(resting), "MiB");
+  std::fflush(stdout);
+  state.counters["editor_ms"] = bench::Summarize(editor).median * 1e3;
+  state.counters["trellis_read_ms"] = bench::Summarize(command).median * 1e3;
+  state.counters["ratio"] = ratio.median;
+  state.counters["editor_rest_MiB"] = bench::Summarize(resting).median;
 }
-BENCHMARK(BM_StartToFullBook)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
 
 // The simulated device's state: every list full.
 std::string FullBook() {
@@ -141,12 +113,13 @@ std::string FullBook() {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <roster-desk> <trellis> <SKOLDRIN.so>\n", argv[0]);
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: %s <roster-desk> <trellis> <SKOLDRIN.so> [runs]\n", argv[0]);
     return 2;
   }
   g_editor = argv[1];
   g_trellis = argv[2];
+  if (argc == 5) g_runs = std::max(1, std::atoi(argv[4]));
   char pattern[] = "/tmp/editor-bench-XXXXXX";
   const char* dir = mkdtemp(pattern);
   if (dir == nullptr) return 1;
@@ -162,6 +135,10 @@ int main(int argc, char** argv) {
   setenv("WINDIR", (std::string(dir) + "/windows").c_str(), 1);
   setenv("SKOLDRIN_STATE", (std::string(dir) + "/device.state").c_str(), 1);
   setenv("ROSTER_DESK_FIRST_PAINT_MARK", "1", 1);
+  benchmark::RegisterBenchmark("BM_StartToFullBook", BM_StartToFullBook)
+      ->Iterations(g_runs)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   fs::remove_all(dir);

@@ -1,96 +1,85 @@
 // How long a person waits for the launcher: from starting the process to
-// its first painted window, next to a minimal Qt Widgets program that shows
-// one dialog, in the same run and in turns so that both meet the same
-// machine. Runs on the display of the environment (DISPLAY, or
-// QT_QPA_PLATFORM=offscreen).
+// its first frame on the screen (the launcher says so once its painted
+// window has reached the window system), next to a minimal Qt Widgets
+// program that shows one dialog, marked the same way, in the same run and
+// in turns so that both meet the same machine. Runs on the display of the
+// environment (DISPLAY, or QT_QPA_PLATFORM=offscreen). Reports the median
+// and spread of each and of the ratio, round by round.
 //
-//   launcher_start_bench <launcher> <minimal dialog program>
+//   launcher_start_bench <launcher> <minimal dialog program> [runs]   (default 21)
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/bench_process.h"
+#include "bench/run_summary.h"
 
 namespace {
 
 std::string g_launcher;
 std::string g_minimal;
+int g_runs = 21;
 
-// Starts `program` and returns the seconds until it says "painted"; -1 when
-// it never does.
-double SecondsToFirstPaint(const std::string& program) {
-  int out[2];
-  if (pipe2(out, O_CLOEXEC) != 0) return -1;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-  const auto start = std::chrono::steady_clock::now();
-  pid_t pid = 0;
-  const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  double seconds = -1;
-  if (rc == 0) {
-    std::string seen;
-    pollfd p{out[0], POLLIN, 0};
-    while (seen.find("painted") == std::string::npos && poll(&p, 1, 20000) > 0) {
-      char buffer[64];
-      const ssize_t n = read(out[0], buffer, sizeof buffer);
-      if (n <= 0) break;
-      seen.append(buffer, static_cast<size_t>(n));
-    }
-    if (seen.find("painted") != std::string::npos) {
-      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }
-  close(out[0]);
-  return seconds;
+// Seconds from the start of `program` to its first frame; -1 when it never
+// showed one or did not end by itself afterwards.
+double SecondsToFirstFrame(const std::string& program) {
+  bench::CProcessOptions options;
+  options.argv = {program};
+  options.mark = "painted";
+  options.timeoutSeconds = 20;
+  const bench::CProcessRun run = bench::RunProcess(options);
+  return run.exitedCleanly ? run.secondsToMark : -1;
 }
 
-void BM_ColdStartToFirstPaint(benchmark::State& state) {
-  double launcher = 0;
-  double minimal = 0;
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
+  std::vector<double> launcher, minimal;
+  bool launcherFirst = true;
   for (auto _ : state) {
-    const double a = SecondsToFirstPaint(g_launcher);
-    const double b = SecondsToFirstPaint(g_minimal);
-    if (a < 0 || b < 0) {
-      state.SkipWithError("a program did not paint its window");
-      break;
+    double a = 0, b = 0;
+    if (launcherFirst) {
+      a = SecondsToFirstFrame(g_launcher);
+      b = SecondsToFirstFrame(g_minimal);
+    } else {
+      b = SecondsToFirstFrame(g_minimal);
+      a = SecondsToFirstFrame(g_launcher);
     }
-    launcher += a;
-    minimal += b;
+    launcherFirst = !launcherFirst;
+    if (a < 0 || b < 0) {
+      state.SkipWithError("a program did not show its window, or did not end after it");
+      return;
+    }
+    launcher.push_back(a);
+    minimal.push_back(b);
     state.SetIterationTime(a);
   }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["launcher_ms"] = launcher / n * 1000;
-  state.counters["minimal_dialog_ms"] = minimal / n * 1000;
-  state.counters["ratio"] = minimal > 0 ? launcher / minimal : 0;
+  std::printf("\nstart to the first frame on the screen, %zu runs each, in turns: median [quartiles] (min .. max)\n",
+              launcher.size());
+  bench::PrintMs("launcher", bench::Summarize(launcher));
+  bench::PrintMs("minimal Qt dialog", bench::Summarize(minimal));
+  const bench::CRunSummary ratio = bench::Summarize(bench::Ratios(launcher, minimal));
+  bench::PrintValue("launcher / minimal dialog", ratio, "x");
+  std::fflush(stdout);
+  state.counters["launcher_ms"] = bench::Summarize(launcher).median * 1e3;
+  state.counters["minimal_dialog_ms"] = bench::Summarize(minimal).median * 1e3;
+  state.counters["ratio"] = ratio.median;
 }
-BENCHMARK(BM_ColdStartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <launcher> <minimal dialog program>\n", argv[0]);
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: %s <launcher> <minimal dialog program> [runs]\n", argv[0]);
     return 2;
   }
   g_launcher = argv[1];
   g_minimal = argv[2];
+  if (argc == 4) g_runs = std::max(1, std::atoi(argv[3]));
   // The launcher keeps its settings and session files in a folder of its own here.
   char pattern[] = "/tmp/launcher-bench-XXXXXX";
   const char* dir = mkdtemp(pattern);
@@ -99,6 +88,10 @@ int main(int argc, char** argv) {
     setenv(var, dir, 1);
   }
   setenv("LAUNCHER_FIRST_PAINT_MARK", "1", 1);
+  benchmark::RegisterBenchmark("BM_ColdStartToFirstFrame", BM_ColdStartToFirstFrame)
+      ->Iterations(g_runs)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::filesystem::remove_all(dir);

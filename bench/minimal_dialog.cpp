@@ -1,11 +1,11 @@
 // The yardstick of the launcher's start-up: the least a Qt Widgets program
-// does to show one dialog. It says "painted" when the dialog is first
-// painted and ends, as the launcher does with LAUNCHER_FIRST_PAINT_MARK.
+// does to show one dialog. It says "painted" once its first frame is on the
+// screen and ends, as the launcher does with LAUNCHER_FIRST_PAINT_MARK.
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QTimer>
-#include <cstdio>
+
+#include "dialogkit/first_frame.h"
 
 namespace {
 
@@ -15,9 +15,7 @@ class CDialog : public QDialog {
     QDialog::paintEvent(event);
     if (m_painted) return;
     m_painted = true;
-    std::fputs("painted\n", stdout);
-    std::fflush(stdout);
-    QTimer::singleShot(0, this, &QDialog::accept);
+    trellis::AnnounceFrameOnScreen(this, [this] { accept(); });
   }
 
  private:

@@ -5,11 +5,11 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "run_summary.h"
 
 namespace bench {
 
@@ -22,7 +22,7 @@ class CPairedRuns {
   // `prepare` runs before each timed call, outside the time.
   template <typename Ours, typename Peer, typename Prepare>
   static void Run(benchmark::State& state, const char* peerName, Ours&& ours, Peer&& peer, Prepare&& prepare) {
-    std::vector<double> oursMs, peerMs, ratios;
+    std::vector<double> oursMs, peerMs;
     bool oursFirst = true;
     for (auto _ : state) {
       double o = 0, p = 0;
@@ -41,11 +41,10 @@ class CPairedRuns {
       state.SetIterationTime(o / 1000.0);
       oursMs.push_back(o);
       peerMs.push_back(p);
-      ratios.push_back(p > 0 ? o / p : 0);
     }
     Report(state, "ours", oursMs);
     Report(state, peerName, peerMs);
-    Report(state, "ratio", ratios);
+    Report(state, "ratio", Ratios(oursMs, peerMs));
   }
 
   // Time of one call in milliseconds.
@@ -58,18 +57,11 @@ class CPairedRuns {
   }
 
  private:
-  static double Percentile(std::vector<double> values, double q) {
-    if (values.empty()) return 0;
-    const size_t k = static_cast<size_t>(q * static_cast<double>(values.size() - 1) + 0.5);
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(k), values.end());
-    return values[k];
-  }
-
-  static void Report(benchmark::State& state, const std::string& name, const std::vector<double>& values) {
-    const auto plain = benchmark::Counter::kDefaults;
-    state.counters[name + "_med"] = benchmark::Counter(Percentile(values, 0.5), plain);
-    state.counters[name + "_p10"] = benchmark::Counter(Percentile(values, 0.1), plain);
-    state.counters[name + "_p90"] = benchmark::Counter(Percentile(values, 0.9), plain);
+  static void Report(benchmark::State& state, const std::string& name, std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    state.counters[name + "_med"] = Quantile(values, 0.5);
+    state.counters[name + "_p10"] = Quantile(values, 0.1);
+    state.counters[name + "_p90"] = Quantile(values, 0.9);
   }
 };
 

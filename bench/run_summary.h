@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -41,6 +42,20 @@ inline CRunSummary Summarize(std::vector<double> runs) {
 inline void PrintMs(const char* what, const CRunSummary& s) {
   std::printf("  %-34s %9.1f ms  [%8.1f .. %8.1f]  (%8.1f .. %8.1f)  n=%zu\n", what, s.median * 1e3, s.p25 * 1e3,
               s.p75 * 1e3, s.min * 1e3, s.max * 1e3, s.runs);
+}
+
+// One line of a report in another unit: "what  median  [p25 .. p75]  (min .. max) unit".
+inline void PrintValue(const char* what, const CRunSummary& s, const char* unit) {
+  std::printf("  %-34s %9.2f %-3s [%8.2f .. %8.2f]  (%8.2f .. %8.2f)  n=%zu\n", what, s.median, unit, s.p25, s.p75,
+              s.min, s.max, s.runs);
+}
+
+// Run by run, a / b: the ratio of two things timed in the same rounds,
+// which holds while the machine's speed drifts between rounds.
+inline std::vector<double> Ratios(const std::vector<double>& a, const std::vector<double>& b) {
+  std::vector<double> r;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) r.push_back(b[i] > 0 ? a[i] / b[i] : 0);
+  return r;
 }
 
 }  // namespace bench

@@ -1,40 +1,44 @@
 // What a user waits for when importing from an address book:
-//  - a vCard file of 20,000 cards (about 10 MB, each with a photo) read into
-//    the address book file source (CWabCtrl::Open: the file read, every card
-//    parsed and made into a contact), and the whole import of it; beside
-//    Python's vobject reading the same file in the same run (a separate
-//    python3 process that times its own reading);
+//  - a vCard file of 20,000 cards (about 10 MB, each with a photo) read by
+//    libtrellis.so's import (the file read, every card parsed and made into
+//    a PC-fax record), beside the native vCard readers of the desktops,
+//    Evolution's EVCard and KDE's KContacts, and Python's vobject, all on
+//    the same file in the same run, in turns. Each reader is a small program
+//    of its own (KContacts is built on Qt 5, which cannot share a process
+//    with Qt 6) that times its own file read and parse and counts the cards
+//    it parsed; the benchmark times each process as a whole too;
 //  - Thunderbird's abook.sqlite with 20,000 cards (each with its _vCard, as
-//    current Thunderbird stores them) read into the mail profile source.
+//    current Thunderbird stores them) imported through libtrellis.so.
+//
+//   sources_bench [rounds]             (default 7)
+//   sources_bench --write-vcards FILE  (only writes the vCard file)
 #include <benchmark/benchmark.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "platform/text.h"
-#include "trellis/sources/cwab_ctrl.h"
-#include "trellis/sources/thunderbird_book.h"
-
-extern char** environ;
+#include "bench/bench_process.h"
+#include "bench/run_summary.h"
+#include "trellis/companion.h"
+#include "trellis/trellis.h"
 
 namespace {
 
-using namespace trellis;
-
 constexpr int kCards = 20000;
+int g_rounds = 7;
 
 std::string Base64(const std::string& bytes) {
   static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -74,7 +78,7 @@ struct CSamples {
     folder = mkdtemp(tmpl) ? tmpl : "/tmp";
     vcf = folder + "/contacts.vcf";
     abook = folder + "/abook.sqlite";
-    WriteVCards();
+    WriteVCards(vcf);
     vcfBytes = std::filesystem::file_size(vcf);
     WriteAbook();
   }
@@ -106,9 +110,9 @@ struct CSamples {
     return c;
   }
 
-  void WriteVCards() const {
+  static void WriteVCards(const std::string& path) {
     std::mt19937 rng(2950);
-    std::ofstream out(vcf, std::ios::binary);
+    std::ofstream out(path, std::ios::binary);
     for (int i = 0; i < kCards; ++i) out << Card(i, rng, true);
   }
 
@@ -162,140 +166,148 @@ const CSamples& Samples() {
   return samples;
 }
 
-double g_openBest = 0, g_runBest = 0, g_pythonBest = 0, g_abookBest = 0;
+// Debian's interpreter, which has python3-vobject, before any other on PATH.
+std::string Python() { return access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3"; }
 
-void BM_VCardFileIntoTheSource(benchmark::State& state) {
-  const std::u16string path = platform::Utf8ToUtf16(Samples().vcf);
-  double best = 1e30;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    CWabCtrl source(VCardWabLoader(PickEveryListedEntry()));
-    if (source.Open(path) != 0) {
-      state.SkipWithError("the file could not be read");
+// A reader of the vCard file: a program that prints "<seconds> <cards>
+// <named>", the seconds of its own file read and parse.
+struct CReader {
+  const char* name;
+  std::vector<std::string> argv;  // the file's path is added
+  std::vector<double> parse, whole, peakMiB;
+};
+
+// Runs `reader` on the file once; false, with the reason on standard
+// error, when it failed or did not parse every card.
+bool RunOnce(CReader& reader, const std::string& file) {
+  bench::CProcessOptions options;
+  options.argv = reader.argv;
+  options.argv.push_back(file);
+  options.timeoutSeconds = 300;
+  const bench::CProcessRun run = bench::RunProcess(options);
+  double seconds = 0;
+  long cards = 0, named = 0;
+  if (!run.exitedCleanly || std::sscanf(run.output.c_str(), "%lf %ld %ld", &seconds, &cards, &named) != 3) {
+    std::fprintf(stderr, "%s: did not run (started %d, output \"%s\")\n", reader.name, run.started,
+                 run.output.c_str());
+    return false;
+  }
+  if (cards != kCards || named != kCards) {
+    std::fprintf(stderr, "%s: parsed %ld cards, %ld with a name, of %d\n", reader.name, cards, named, kCards);
+    return false;
+  }
+  reader.parse.push_back(seconds);
+  reader.whole.push_back(run.seconds);
+  reader.peakMiB.push_back(run.peakMiB);
+  return true;
+}
+
+void BM_VCardReadersSideBySide(benchmark::State& state) {
+  std::vector<CReader> readers = {
+      {"libtrellis (whole import)", {TRELLIS_BENCH_VCARD_TRELLIS}, {}, {}, {}},
+      {"Evolution EVCard", {TRELLIS_BENCH_VCARD_EVCARD}, {}, {}, {}},
+      {"KDE KContacts", {TRELLIS_BENCH_VCARD_KCONTACTS}, {}, {}, {}},
+      {"Python vobject", {Python(), TRELLIS_BENCH_VCARD_VOBJECT}, {}, {}, {}},
+  };
+  const std::string& file = Samples().vcf;
+  // A first round not counted: the file in the page cache, every program's
+  // libraries loaded once.
+  for (CReader& r : readers) {
+    if (!RunOnce(r, file)) {
+      state.SkipWithError("a reader did not run, or did not parse every card (its package missing?)");
       return;
     }
-    source.Close();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    r.parse.clear();
+    r.whole.clear();
+    r.peakMiB.clear();
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Samples().vcfBytes));
-  g_openBest = best;
-}
-
-void BM_VCardFileImportEveryContactAsEMail(benchmark::State& state) {
-  const std::u16string path = platform::Utf8ToUtf16(Samples().vcf);
-  double best = 1e30;
-  uint32_t imported = 0;
+  size_t round = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    CWabCtrl source(VCardWabLoader(PickEveryListedEntry()));
-    CAbifData book;
-    book.m_EMail.m_nLimit = 0x7FFFFFFF;
-    if (source.Run(nullptr, path, IMPORT_DEST_EMAIL, book, nullptr, nullptr, &imported) != 0) {
-      state.SkipWithError("the import failed");
-      return;
+    // Each round starts with another reader, so that none always runs
+    // after the same one.
+    for (size_t k = 0; k < readers.size(); ++k) {
+      if (!RunOnce(readers[(round + k) % readers.size()], file)) {
+        state.SkipWithError("a reader failed in a round");
+        return;
+      }
     }
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(readers[0].parse.back());
+    ++round;
   }
-  state.counters["records"] = imported;
-  g_runBest = best;
-}
 
-// python3 with vobject: Debian's interpreter, which has the package.
-bool RunVobject(const std::string& path, double& seconds, long& cards) {
-  static const char* const kScript =
-      "import sys, time, vobject\n"
-      "t = time.perf_counter()\n"
-      "with open(sys.argv[1], encoding='utf-8') as f:\n"
-      "    text = f.read()\n"
-      "cards = list(vobject.readComponents(text))\n"
-      "names = sum(1 for c in cards if hasattr(c, 'fn'))\n"
-      "print(time.perf_counter() - t, len(cards))\n";
-  const char* python = access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  std::vector<std::string> args = {python, "-c", kScript, path};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int err = posix_spawnp(&pid, python, &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  std::string output;
-  char buf[256];
-  ssize_t n;
-  while ((n = read(fds[0], buf, sizeof buf)) > 0) output.append(buf, static_cast<size_t>(n));
-  close(fds[0]);
-  if (err != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
-  return std::sscanf(output.c_str(), "%lf %ld", &seconds, &cards) == 2;
-}
-
-void BM_PythonVobjectSameFile(benchmark::State& state) {
-  double best = 1e30;
-  long cards = 0;
-  for (auto _ : state) {
-    double seconds = 0;
-    if (!RunVobject(Samples().vcf, seconds, cards)) {
-      state.SkipWithError("python3 with vobject could not be run (Debian package python3-vobject)");
-      return;
-    }
-    state.SetIterationTime(seconds);
-    best = std::min(best, seconds);
+  const CReader& ours = readers[0];
+  std::printf("\nvCard file: %d cards, %.1f MB; %zu rounds, the readers in turns: median [quartiles] (min .. max)\n",
+              kCards, static_cast<double>(Samples().vcfBytes) / (1024.0 * 1024.0), round);
+  std::printf("file read and parse, timed inside each reader's process:\n");
+  for (const CReader& r : readers) bench::PrintMs(r.name, bench::Summarize(r.parse));
+  std::printf("the whole process, start to end:\n");
+  for (const CReader& r : readers) bench::PrintMs(r.name, bench::Summarize(r.whole));
+  std::printf("peak resident memory (MiB):\n");
+  for (const CReader& r : readers) bench::PrintValue(r.name, bench::Summarize(r.peakMiB), "MiB");
+  std::printf("each reader's time / libtrellis's, round by round:\n");
+  for (size_t i = 1; i < readers.size(); ++i) {
+    bench::PrintValue((std::string(readers[i].name) + ", parse").c_str(),
+                      bench::Summarize(bench::Ratios(readers[i].parse, ours.parse)), "x");
+    bench::PrintValue((std::string(readers[i].name) + ", whole process").c_str(),
+                      bench::Summarize(bench::Ratios(readers[i].whole, ours.whole)), "x");
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Samples().vcfBytes));
-  state.counters["cards"] = static_cast<double>(cards);
-  g_pythonBest = best;
+  std::fflush(stdout);
+  state.counters["ours_parse_ms"] = bench::Summarize(ours.parse).median * 1e3;
+  state.counters["evcard_per_ours"] = bench::Summarize(bench::Ratios(readers[1].parse, ours.parse)).median;
+  state.counters["kcontacts_per_ours"] = bench::Summarize(bench::Ratios(readers[2].parse, ours.parse)).median;
+  state.counters["vobject_per_ours"] = bench::Summarize(bench::Ratios(readers[3].parse, ours.parse)).median;
 }
 
+// Thunderbird's book through libtrellis.so, every contact made a PC-fax
+// record. No peer: the figure is the wait alone.
 void BM_ThunderbirdBook20000Cards(benchmark::State& state) {
-  double best = 1e30;
-  int cards = 0;
+  const std::u16string path(Samples().abook.begin(), Samples().abook.end());
+  std::vector<double> runs;
+  int32_t cards = 0;
   for (auto _ : state) {
+    void* book = ABIFData_Create();
+    ABIFData_SetLimit_MyFax(book, -1);
+    TrellisImportReport report = {sizeof report, nullptr, nullptr, 0, 0, 0};
     const auto start = std::chrono::steady_clock::now();
-    CContactBook book;
-    const CThunderbirdReadResult r = ReadThunderbirdBook(Samples().abook, book);
-    if (!r.bOk) {
-      state.SkipWithError(r.strError.c_str());
+    const uint32_t rc =
+        Trellis_ImportContacts(TRELLIS_SOURCE_THUNDERBIRD, path.c_str(), nullptr, IMPORT_DEST_PCFAX, book, &report);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ABIFData_Delete(book);
+    if (rc != 0 || report.entries != kCards) {
+      std::fprintf(stderr, "abook.sqlite: 0x%x, %d cards\n", rc, report.entries);
+      state.SkipWithError("the Thunderbird book was not read whole");
       return;
     }
-    cards = r.nCards;
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    cards = report.entries;
+    runs.push_back(seconds);
+    state.SetIterationTime(seconds);
   }
+  std::printf("\nabook.sqlite, %d cards, %zu runs: median [quartiles] (min .. max)\n", cards, runs.size());
+  bench::PrintMs("import through libtrellis", bench::Summarize(runs));
+  std::fflush(stdout);
   state.counters["cards"] = cards;
-  g_abookBest = best;
 }
-
-BENCHMARK(BM_VCardFileIntoTheSource)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_VCardFileImportEveryContactAsEMail)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_PythonVobjectSameFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
-BENCHMARK(BM_ThunderbirdBook20000Cards)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--write-vcards") == 0) {
+    CSamples::WriteVCards(argv[2]);
+    return 0;
+  }
   QCoreApplication app(argc, argv);  // Qt's SQLite driver is a plugin
   benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (argc > 1) g_rounds = std::max(1, std::atoi(argv[1]));
   Samples();
+  benchmark::RegisterBenchmark("BM_VCardReadersSideBySide", BM_VCardReadersSideBySide)
+      ->Iterations(g_rounds)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_ThunderbirdBook20000Cards", BM_ThunderbirdBook20000Cards)
+      ->Iterations(g_rounds)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const double mb = static_cast<double>(Samples().vcfBytes) / (1024.0 * 1024.0);
-  if (g_openBest > 0) {
-    std::printf("\nvCard file: %d cards, %.1f MB\n", kCards, mb);
-    std::printf("Read into the source (CWabCtrl::Open): %7.1f MB/s (best: %.3f s)\n", mb / g_openBest, g_openBest);
-  }
-  if (g_runBest > 0) std::printf("Whole import, every contact as e-mail: best %.3f s\n", g_runBest);
-  if (g_pythonBest > 0 && g_openBest > 0) {
-    std::printf("Python vobject, same file:              %7.1f MB/s (best: %.3f s)\n", mb / g_pythonBest, g_pythonBest);
-    std::printf("Ratio: %.1f times vobject's speed (aim: at least 20)\n", g_pythonBest / g_openBest);
-  }
-  if (g_abookBest > 0) std::printf("abook.sqlite, %d cards: best %.3f s (aim: under 1 s)\n", kCards, g_abookBest);
   return 0;
 }

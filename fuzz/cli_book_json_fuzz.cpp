@@ -17,16 +17,20 @@ struct Book {
 };
 
 void Check(const std::string& json, unsigned lists) {
-  Book book, current, again;
-  std::string error;
+  Book book, current, filled, again;
+  cli::Reason error;
   cli::JsonBook info;
-  if (!cli::BookFromJson(json, lists, book.handle, current.handle, &info, &error)) {
-    if (error.empty()) std::abort();  // a refusal always says why
+  if (!cli::BookFromJson(json, lists, book.handle, &info, &error)) {
+    if (error.text.empty()) std::abort();  // a refusal always says why
     return;
   }
-  if (!cli::CheckBook(book.handle, lists, nullptr, info.lists, &error) && error.empty()) std::abort();
-  const std::string written = cli::BookToJson(book.handle, lists, (lists & cli::kDeviceLists) != 0);
-  if (!cli::BookFromJson(written, lists, again.handle, current.handle, nullptr, &error)) std::abort();
+  if (!cli::CheckBook(book.handle, lists, nullptr, info.lists, &error) && error.text.empty()) std::abort();
+  // The texts it left out, taken from a device that holds nothing: the book
+  // stays as it was read.
+  if (!cli::TakeLeftOutTexts(book.handle, info, current.handle, filled.handle)) std::abort();
+  const std::string written = cli::BookToJson(filled.handle, lists, (lists & cli::kDeviceLists) != 0);
+  if (cli::BookToJson(book.handle, lists, (lists & cli::kDeviceLists) != 0) != written) std::abort();
+  if (!cli::BookFromJson(written, lists, again.handle, nullptr, &error)) std::abort();
   if (cli::BookToJson(again.handle, lists, (lists & cli::kDeviceLists) != 0) != written) std::abort();
 }
 

@@ -371,9 +371,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 2: password = u"1"; break;
     default: break;
   }
-  uint32_t jobOptions = panel ? trellis::DEVOPT_PANEL_LOCK : 0;
-  if (options & 0x08) jobOptions |= trellis::DEVOPT_ASK_OVERWRITE;
-  if (options & 0x20) jobOptions |= trellis::DEVOPT_REFUSE_OVERWRITE;
+  uint32_t jobOptions = panel ? ABIF_DEV_PANEL_LOCK : 0;
+  if (options & 0x08) jobOptions |= ABIF_DEV_ASK_OVERWRITE;
+  if (options & 0x20) jobOptions |= ABIF_DEV_REFUSE_OVERWRITE;
   CAbifData base;
   if (trellis::DeviceReadData(u"", base, jobOptions, password, makeDevice, run) != 0) return 0;
 

@@ -1,22 +1,24 @@
 // Abif_PabBackup and Abif_PabRestore through the loaded library: books
 // filled through the C API, files on disk, another process holding them.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <signal.h>
+#include <stdlib.h>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <type_traits>
+#include <unistd.h>
 #include <vector>
 
+#include "api_books.h"
 #include "library_loader.h"
 #include "platform/file.h"
 #include "testing/test_folder.h"
@@ -25,12 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <typename Record>
-Record Zeroed() {
-  Record r;
-  std::memset(static_cast<void*>(&r), 0, sizeof r);
-  return r;
-}
+using trellis_test::Zeroed;
 
 // Records are packed: fields are written through byte copies.
 template <typename Record>
@@ -61,14 +58,10 @@ class BackupApiTest : public ::testing::Test {
     m_dir = m_folder.Path().string();
     m_path = Wide(m_dir + "/device.pab");
   }
-  void TearDown() override {
-    for (void* book : m_books) TRELLIS_FN(ABIFData_Delete)(book);
-  }
-
+  // A book of the test's, deleted when the test ends.
   void* NewBook() {
-    void* book = TRELLIS_FN(ABIFData_Create)();
+    void* book = m_books.emplace_back().Handle();
     EXPECT_NE(book, nullptr);
-    m_books.push_back(book);
     return book;
   }
 
@@ -127,7 +120,7 @@ class BackupApiTest : public ::testing::Test {
   trellis::testing::CTestFolder m_folder;
   std::string m_dir;
   std::u16string m_path;
-  std::vector<void*> m_books;
+  std::deque<trellis_test::CBook> m_books;
 };
 
 template <typename Record>

@@ -29,11 +29,17 @@ run() {
   check "trellis $* exits $want (got $rc: $err)" test "$rc" -eq "$want"
 }
 
-# The command carries device code of its own for its report; every name the
-# library exports must still bind to the library, never to a copy in the
-# command (a copy would hand out books the library does not know).
+# The command is a client of libtrellis.so and nothing more: its binary
+# holds none of the library's functions, neither the exported ones nor the
+# library's own code (namespace trellis), so the process holds one copy of
+# the library's state and every book it hands out is the library's.
+library=$(ldd "$trellis" | sed -n 's/^[[:space:]]*libtrellis\.so[.0-9]* => \(.*\) (0x[0-9a-f]*)$/\1/p')
+check "the command loads libtrellis.so ($library)" test -f "$library"
+nm -D --defined-only "$library" | awk '$2 ~ /^[TtWwiV]$/ { sub(/@.*/, "", $3); print $3 }' >"$work/exports"
+check "the library exports its functions ($(wc -l <"$work/exports"))" test "$(wc -l <"$work/exports")" -gt 56
 check "the command defines none of the library's exports" \
-  bash -c "! nm --defined-only '$trellis' | grep -qE ' [TtWw] (ABIF|Abif)'"
+  bash -c "! nm --defined-only '$trellis' | awk '{ print \$NF }' | grep -qxF -f '$work/exports'"
+check "and none of the library's code" bash -c "! nm -C --defined-only '$trellis' | grep -q 'trellis::'"
 
 # Version and help.
 for v in --version -V version; do

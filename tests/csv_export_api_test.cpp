@@ -1,14 +1,15 @@
 // Abif_Export as the companion editor calls it: books filled through the C
 // API, files compared byte for byte with hand-made ones.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdlib.h>
 #include <string>
 
+#include "api_books.h"
 #include "library_loader.h"
 #include "platform/file.h"
 #include "testing/test_folder.h"
@@ -20,12 +21,7 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-template <typename Record>
-Record Zeroed() {
-  Record r;
-  std::memset(static_cast<void*>(&r), 0, sizeof r);
-  return r;
-}
+using trellis_test::Zeroed;
 
 void Put(char16_t* field, size_t units, std::u16string_view text) {
   ASSERT_LT(text.size(), units);
@@ -39,11 +35,7 @@ class CsvExportApiTest : public ::testing::Test {
   void SetUp() override {
     m_dir = m_folder.Path().string();
     SetLocale("C");
-    m_book = TRELLIS_FN(ABIFData_Create)();
     ASSERT_NE(m_book, nullptr);
-  }
-  void TearDown() override {
-    TRELLIS_FN(ABIFData_Delete)(m_book);
   }
   void SetLocale(const char* locale) { m_folder.Env().SetLocale(locale); }
   std::u16string Path16(const std::string& name) const {
@@ -102,7 +94,8 @@ class CsvExportApiTest : public ::testing::Test {
 
   trellis::testing::CTestFolder m_folder;
   std::string m_dir;
-  void* m_book = nullptr;
+  trellis_test::CBook m_owned;
+  void* const m_book = m_owned.Handle();
 };
 
 TEST_F(CsvExportApiTest, ThreeKindsMatchTheHandMadeFiles) {

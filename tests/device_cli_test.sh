@@ -24,6 +24,16 @@ STATE
 out=$("$trellis" device status)
 expect_in "Varno Quorin 2950MFP Scanner: ready (0x21000001)" "$out"
 
+# Without a driver the command says so, where it looked and what to
+# install; a file there that is no driver is told apart.
+mkdir -p "$work/no-driver" "$work/not-a-driver/twain_32/Varno Quorin 2950MFP"
+if out=$(WINDIR="$work/no-driver" "$trellis" device status 2>&1); then fail "no driver, yet a status"; fi
+expect_in "no device driver is installed: there is no SKOLDRIN.so in $work/no-driver/twain_32/Varno Quorin 2950MFP" "$out"
+expect_in "the trellis-device-simulator package" "$out"
+printf 'not a library' >"$work/not-a-driver/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
+if out=$(WINDIR="$work/not-a-driver" "$trellis" device status 2>&1); then fail "a broken driver, yet a status"; fi
+expect_in "the device driver $work/not-a-driver/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so cannot be used" "$out"
+
 # The scan/fax lock is found and its password checked.
 if out=$("$trellis" device read --password 0041 2>&1 </dev/null); then fail "a wrong password was accepted"; fi
 expect_in "scan/fax lock password: the device refused the password (0x20000003)" "$out"

@@ -7,16 +7,17 @@
 // fault), and leave the device as it was when the fault came before the
 // first write.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
+#include "api_books.h"
 #include "library_loader.h"
 #include "peer_process.h"
 #include "sim_device_book.h"
@@ -79,14 +80,8 @@ bool IsPrefix(const Lists& part, const Lists& whole) {
   return true;
 }
 
-using Book = trellis_test::LibraryBook;
-
-template <typename R>
-R Zeroed() {
-  R r;
-  std::memset(static_cast<void*>(&r), 0, sizeof r);
-  return r;
-}
+using Book = trellis_test::CBook;
+using trellis_test::Zeroed;
 
 void PutText(void* record, size_t offset, std::u16string_view text) {
   std::memcpy(static_cast<char*>(record) + offset, text.data(), text.size() * sizeof(char16_t));

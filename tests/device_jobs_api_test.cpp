@@ -2,9 +2,9 @@
 // calls them: libtrellis.so finds the simulated SKOLDRIN.so in the Windows
 // directory and runs each job on its worker thread under its progress
 // dialog, answered here as a person would.
+#include <QApplication>
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "api_books.h"
 #include "library_loader.h"
 #include "testing/modal_driver.h"
 #include "testing/test_folder.h"
@@ -33,52 +34,35 @@ std::string ReadFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// One address book of the library, deleted with the object.
-class Book {
- public:
-  Book() : m_handle(TRELLIS_FN(ABIFData_Create)()) {}
-  ~Book() { TRELLIS_FN(ABIFData_Delete)(m_handle); }
-  Book(const Book&) = delete;
-  Book& operator=(const Book&) = delete;
-  void* Handle() const { return m_handle; }
-
-  uint32_t Count(uint32_t (*fn)(void*)) const { return fn(m_handle); }
-  // Copies every device list of `other` into this book.
-  void CopyDeviceLists(const Book& other) {
-    Copy<CAbifFaxData>(other, TRELLIS_FN(ABIFData_GetCount_Fax), TRELLIS_FN(ABIFData_GetAt_Fax),
-                       TRELLIS_FN(ABIFData_Add_Fax));
-    Copy<CAbifFaxGroupData>(other, TRELLIS_FN(ABIFData_GetCount_FaxGroup), TRELLIS_FN(ABIFData_GetAt_FaxGroup),
-                            TRELLIS_FN(ABIFData_Add_FaxGroup));
-    Copy<CAbifEMailData>(other, TRELLIS_FN(ABIFData_GetCount_EMail), TRELLIS_FN(ABIFData_GetAt_EMail),
-                         TRELLIS_FN(ABIFData_Add_EMail));
-    Copy<CAbifEMailGroupData>(other, TRELLIS_FN(ABIFData_GetCount_EMailGroup), TRELLIS_FN(ABIFData_GetAt_EMailGroup),
-                              TRELLIS_FN(ABIFData_Add_EMailGroup));
-    Copy<CAbifServerAddressData>(other, TRELLIS_FN(ABIFData_GetCount_ServerAddress),
-                                 TRELLIS_FN(ABIFData_GetAt_ServerAddress), TRELLIS_FN(ABIFData_Add_ServerAddress));
-    Copy<CAbifEMailBodyData>(other, TRELLIS_FN(ABIFData_GetCount_EMailBody), TRELLIS_FN(ABIFData_GetAt_EMailBody),
-                             TRELLIS_FN(ABIFData_Add_EMailBody));
-  }
-
- private:
-  template <typename R>
-  void Copy(const Book& other, uint32_t (*count)(void*), uint32_t (*getAt)(void*, int32_t, R*),
-            uint32_t (*add)(void*, int32_t, const R*)) {
-    const int32_t n = static_cast<int32_t>(count(other.m_handle));
-    for (int32_t i = 0; i < n; ++i) {
-      R r;
-      ASSERT_EQ(getAt(other.m_handle, i, &r), 0u);
-      ASSERT_EQ(add(m_handle, 1, &r), 0u);
-    }
-  }
-  void* m_handle;
-};
+using Book = trellis_test::CBook;
+using trellis_test::Zeroed;
 
 template <typename R>
-R Zeroed() {
-  R r;
-  std::memset(static_cast<void*>(&r), 0, sizeof r);
-  return r;
+void CopyList(const Book& from, Book& to, uint32_t (*count)(void*), uint32_t (*getAt)(void*, int32_t, R*),
+              uint32_t (*add)(void*, int32_t, const R*)) {
+  const int32_t n = static_cast<int32_t>(count(from.Handle()));
+  for (int32_t i = 0; i < n; ++i) {
+    R r;
+    ASSERT_EQ(getAt(from.Handle(), i, &r), 0u);
+    ASSERT_EQ(add(to.Handle(), 1, &r), 0u);
+  }
 }
+
+#define TRELLIS_COPY(from, to, Kind)                                                          \
+  CopyList(from, to, TRELLIS_FN(ABIFData_GetCount_##Kind), TRELLIS_FN(ABIFData_GetAt_##Kind), \
+           TRELLIS_FN(ABIFData_Add_##Kind))
+
+// Copies every device list of `from` but the subject into `to`.
+void CopyDeviceLists(const Book& from, Book& to) {
+  TRELLIS_COPY(from, to, Fax);
+  TRELLIS_COPY(from, to, FaxGroup);
+  TRELLIS_COPY(from, to, EMail);
+  TRELLIS_COPY(from, to, EMailGroup);
+  TRELLIS_COPY(from, to, ServerAddress);
+  TRELLIS_COPY(from, to, EMailBody);
+}
+#undef TRELLIS_COPY
+
 // Writes `text` into the text field at `offset` of a packed record.
 template <typename R>
 void PutText(R& record, size_t offset, std::u16string_view text) {
@@ -147,7 +131,7 @@ TEST_F(DeviceJobsApiTest, ReadChangeWriteAndReadAgain) {
 
   // The user edits the subject and adds a fax entry.
   Book edited;
-  edited.CopyDeviceLists(base);
+  CopyDeviceLists(base, edited);
   auto subject = Zeroed<CAbifEMailSubjectData>();
   PutText(subject, offsetof(CAbifEMailSubjectData, szSubject), u"Scan from the Quorin");
   ASSERT_EQ(TRELLIS_FN(ABIFData_Add_EMailSubject)(edited.Handle(), 1, &subject), 0u);
@@ -190,7 +174,7 @@ TEST_F(DeviceJobsApiTest, DeclinedOverwriteOfADeviceChangedElsewhere) {
   WriteState(kDeviceBook);
   Book base, edited, result;
   ASSERT_EQ(Read(base), 0u);
-  edited.CopyDeviceLists(base);  // no subject: the subject category changed
+  CopyDeviceLists(base, edited);  // no subject: the subject category changed
   WriteState(std::string(kDeviceBook) + "subject=Changed at the panel\n");
   const std::string before = State();
 
@@ -263,7 +247,7 @@ TEST_F(DeviceJobsApiTest, RefusedUpdateSendsNothing) {
     Book base, edited, result;
     ASSERT_EQ(Read(base), 0u);
     // Everything as read, with a subject only where the case brings its own.
-    edited.CopyDeviceLists(base);
+    CopyDeviceLists(base, edited);
     auto mail = Zeroed<CAbifEMailData>();
     const uint16_t n = 2;
     std::memcpy(&mail, &n, 2);

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Roster Desk on a real X server with a window manager (openbox), in a
 # private D-Bus session with the accessibility bus, against the simulated
-# device: editor_x11_test.py drives it with real clicks and keys (xdotool)
-# at the places the accessibility tree names, and reads what a screen reader
-# hears. Pictures of its windows go to the shots folder.
+# device: the script (editor_x11_test.py, editor_x11_transfer_test.py)
+# drives it with real clicks and keys (xdotool) at the places the
+# accessibility tree names, and reads what a screen reader hears. Pictures
+# of its windows go to the shots folder.
 #
-#   editor_x11_test.sh <roster-desk> <trellis> <SKOLDRIN.so> <shots folder>
+#   editor_x11_test.sh <script> <roster-desk> <trellis> <SKOLDRIN.so> <shots folder>
 set -uo pipefail
 
 for tool in Xvfb openbox xdotool import dbus-run-session; do
@@ -41,4 +42,6 @@ mkdir -m 700 -p "$EDITOR_WORK"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset LANGUAGE WAYLAND_DISPLAY
 # A session bus of the test's own, where the accessibility bus starts on demand.
-dbus-run-session -- /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/editor_x11_test.py" "$@"
+script=$1
+shift
+dbus-run-session -- /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/$script" "$@"

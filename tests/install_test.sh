@@ -31,11 +31,14 @@ check "the companion interface's header" test -f "$PREFIX/include/trellis/compan
 check "trellis.pc" test -f "$LIB/pkgconfig/trellis.pc"
 check "the CMake package" test -f "$LIB/cmake/trellis/trellisConfig.cmake"
 check "the command" test -x "$PREFIX/bin/trellis"
-check "the launcher" test -x "$PREFIX/bin/launcher"
-check "its menu entry" test -f "$PREFIX/share/applications/varno-launcher.desktop"
-check "its autostart entry" test -f "$PREFIX/etc/xdg/autostart/varno-launcher.desktop"
-check "its icon" test -f "$PREFIX/share/icons/hicolor/64x64/apps/varno-launcher.png"
-check "the manual pages" test -f "$PREFIX/share/man/man1/trellis.1" -a -f "$PREFIX/share/man/man1/launcher.1"
+check "the launcher" test -x "$PREFIX/bin/quorin-launcher"
+check "its menu entry" test -f "$PREFIX/share/applications/quorin-launcher.desktop"
+check "its autostart entry" test -f "$PREFIX/etc/xdg/autostart/quorin-launcher.desktop"
+check "its icon" test -f "$PREFIX/share/icons/hicolor/64x64/apps/quorin-launcher.png"
+check "the scanning companion" test -x "$PREFIX/bin/quorin-scan"
+for page in trellis quorin-launcher quorin-scan; do
+  check "the manual page $page.1, compressed" test -f "$PREFIX/share/man/man1/$page.1.gz"
+done
 check "the bash completion" test -f "$PREFIX/share/bash-completion/completions/trellis"
 check "the simulated device in the prefix's Windows folder" \
   test -f "$PREFIX/lib/trellis/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
@@ -109,9 +112,9 @@ check "and reaches the device" contains "$out" "device status: 0x21000001"
 
 # The manual pages format without warnings.
 if command -v man >/dev/null; then
-  for page in trellis launcher; do
-    err=$(MANWIDTH=80 man --warnings -l "$PREFIX/share/man/man1/$page.1" 2>&1 >/dev/null)
-    check "$page.1 formats cleanly ($err)" test -z "$err"
+  for page in "$PREFIX"/share/man/man1/*.1.gz; do
+    err=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    check "$(basename "$page") formats cleanly ($err)" test -z "$err"
   done
 fi
 

@@ -17,3 +17,14 @@ launcher_x11_test(launcher_atspi launcher_atspi_test.sh)
 # What an install puts on the machine.
 trellis_script_test(launcher_install SCRIPT ${CMAKE_CURRENT_LIST_DIR}/launcher_install_test.sh ARGS ${CMAKE_BINARY_DIR}
                     NO_TEST_FOLDER)
+# The mark the start-up benchmarks time: the frame is on the X server when
+# the launcher says so.
+launcher_x11_test(launcher_first_frame launcher_first_frame_test.sh)
+
+# A build tree's own companions, registered for its launcher and started
+# from its buttons.
+trellis_script_test(launcher_companions SCRIPT ${CMAKE_CURRENT_LIST_DIR}/launcher_companions_test.sh NO_TEST_FOLDER
+                    ARGS $<TARGET_FILE:launcher> $<TARGET_FILE:launcher_companion_probe>
+                         $<TARGET_FILE:roster_desk_install_data> $<TARGET_FILE:roster_desk> $<TARGET_FILE:quorin_scan>
+                         ${PROJECT_SOURCE_DIR}/tools/installdata/register_build_tree.cmake
+                    TIMEOUT 240 LABELS x11)

@@ -22,8 +22,4 @@ const Library& Lib() {
   return *lib;
 }
 
-LibraryBook::LibraryBook() : m_handle(Lib().Get<decltype(ABIFData_Create)>("ABIFData_Create")()) {}
-
-LibraryBook::~LibraryBook() { Lib().Get<decltype(ABIFData_Delete)>("ABIFData_Delete")(m_handle); }
-
 }  // namespace trellis_test

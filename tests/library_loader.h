@@ -30,19 +30,6 @@ class Library {
 // The one library of the test process.
 const Library& Lib();
 
-// An address book of the loaded library, deleted with the object.
-class LibraryBook {
- public:
-  LibraryBook();
-  ~LibraryBook();
-  LibraryBook(const LibraryBook&) = delete;
-  LibraryBook& operator=(const LibraryBook&) = delete;
-  void* Handle() const { return m_handle; }
-
- private:
-  void* m_handle;
-};
-
 #define TRELLIS_FN(name) (::trellis_test::Lib().Get<decltype(name)>(#name))
 
 }  // namespace trellis_test

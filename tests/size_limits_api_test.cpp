@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "api_books.h"
 #include "library_loader.h"
 #include "testing/test_folder.h"
 #include "testing/modal_driver.h"
@@ -32,18 +33,17 @@ void MakeSparse(const std::string& path, const std::string& start, off_t size) {
   ASSERT_EQ(::truncate(path.c_str(), size), 0);
 }
 
-class Book : public trellis_test::LibraryBook {
+class Book : public trellis_test::CBook {
  public:
   // One e-mail entry, so that a book left alone can be told from one emptied.
   void AddEMail() {
-    CAbifEMailData e;
-    std::memset(static_cast<void*>(&e), 0, sizeof e);
+    auto e = trellis_test::Zeroed<CAbifEMailData>();
     const uint16_t number = 7;
     std::memcpy(&e, &number, sizeof number);
     ASSERT_EQ(TRELLIS_FN(ABIFData_Add_EMail)(Handle(), 1, &e), 0u);
   }
-  uint32_t EMails() const { return TRELLIS_FN(ABIFData_GetCount_EMail)(Handle()); }
-  uint32_t PcFax() const { return TRELLIS_FN(ABIFData_GetCount_MyFax)(Handle()); }
+  uint32_t EMails() const { return Count(TRELLIS_FN(ABIFData_GetCount_EMail)); }
+  uint32_t PcFax() const { return Count(TRELLIS_FN(ABIFData_GetCount_MyFax)); }
 };
 
 class SizeLimitsApiTest : public ::testing::Test {
@@ -130,8 +130,7 @@ TEST_F(SizeLimitsApiTest, AnAddressBookFileReadsToItsEndTagWhateverFollows) {
   // nor holds more than a block of the file: a file whose size comes from
   // what follows the tag is read, in a moment and in little memory.
   Book one;
-  CAbifMyFaxData entry;
-  std::memset(static_cast<void*>(&entry), 0, sizeof entry);
+  auto entry = trellis_test::Zeroed<CAbifMyFaxData>();
   const uint16_t number = 1;
   std::memcpy(&entry, &number, sizeof number);
   const std::u16string name = u"Ann", phone = u"0123";

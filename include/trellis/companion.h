@@ -352,11 +352,15 @@ TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t
                                                  and vCard files always, Thunderbird's book when
                                                  the default profile has one and its reader is
                                                  there */
+#define TRELLIS_SOURCE_STATE_TURNED_ON  0x4u  /* Thunderbird's book: the mail settings ask for it
+                                                 ([Mail] MAPIX=1 in TRELLIS_PATH_MAIL_SETTINGS),
+                                                 whether or not it can be read; never set for the
+                                                 files, which need no settings */
 /* `source`: IMPORT_SRC_CSV, TRELLIS_SOURCE_VCARD or TRELLIS_SOURCE_THUNDERBIRD.
  * CSV and vCard files are always offered; Thunderbird's book is offered by
- * the wizard only when the mail settings ([Mail] MAPIX=1 in
- * TRELLIS_PATH_MAIL_SETTINGS) ask for it, and is readable when a default
- * profile with an address book and the reader for it are there. Returns 0,
+ * the wizard only when the mail settings turn it on and it is readable, that
+ * is when a default profile with an address book and the reader for it are
+ * there. So a caller can tell a user which of the two is missing. Returns 0,
  * TRELLIS_E_OPTION or ABIF_E_NULL. */
 TRELLIS_API uint32_t Trellis_GetSourceState(uint32_t source, uint32_t* state);
 

@@ -16,8 +16,19 @@ TRELLIS_PACKAGES=(
   python3-vobject
   # cpack's DEB generator runs dpkg-shlibdeps and file(1) on every binary
   dpkg-dev file bash-completion man-db
+  # the package test: lintian, and the MIME database's builder (the desktop
+  # entries' and AppStream checkers are Roster Desk's, below)
+  lintian shared-mime-info
   libssl-dev libgcrypt20-dev
+  # the vCard benchmark's peers: Evolution's and KDE's vCard readers
+  libebook-contacts1.2-dev libkf5contacts-dev
   clang libclang-rt-14-dev llvm
+  # Roster Desk: Qt Linguist's lupdate and lrelease for its translations and
+  # Qt's own texts in the 14 languages (its dialogs' buttons), the
+  # print support's PDF read back as text and pictures in its tests, and the
+  # checkers of its desktop entry and AppStream metainfo
+  qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
+  poppler-utils desktop-file-utils appstream
 )
 
 install_packages() {

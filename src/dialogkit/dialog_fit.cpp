@@ -85,7 +85,12 @@ QString FitProblem(QWidget* w) {
   if (auto* list = qobject_cast<QListWidget*>(w)) {
     const int room = list->width() - 2 * list->frameWidth() - style->pixelMetric(QStyle::PM_ScrollBarExtent) - 8;
     for (int i = 0; i < list->count(); ++i) {
-      const int needed = fm.horizontalAdvance(list->item(i)->text());
+      // An entry of several lines needs the width of its widest.
+      int needed = 0;
+      for (const QString& line : list->item(i)->text().split(QLatin1Char('\n'))) {
+        needed = std::max(needed, fm.horizontalAdvance(line));
+      }
+      if (!list->item(i)->icon().isNull()) needed += list->iconSize().width() + 4;
       if (needed > room) return QStringLiteral("entry %1 needs %2 px in %3").arg(i).arg(needed).arg(room);
     }
   }

@@ -4,12 +4,11 @@
 #include <QDateTime>
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace editor {
 
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("editor::BookEdits", text); }
 
 // Stamps a new PC-fax entry or group with the time it was made, as the
 // library's import does.
@@ -145,7 +144,7 @@ ListChange CopyFaxEntries(const CAddressBook& fromBook, ListId from, const QList
   const int room = capacities.Of(to) - static_cast<int>(target.size());
   const QList<uint16_t> free = FreeNumbers(target, dst, capacities.Of(to), static_cast<int>(records.size()));
   if (room < records.size() || free.size() < records.size()) {
-    *why = Tr("%1 has room for %2 more, %3 were chosen")
+    *why = QCoreApplication::translate("editor::BookEdits", "%1 has room for %2 more, %3 were chosen")
                .arg(QCoreApplication::translate("editor::Lists", dst.name))
                .arg(std::max(0, std::min<int>(room, static_cast<int>(free.size()))))
                .arg(records.size());
@@ -160,6 +159,37 @@ ListChange CopyFaxEntries(const CAddressBook& fromBook, ListId from, const QList
     target.append(r);
   }
   return {{to, target}};
+}
+
+ListChange AppendEntries(const CAddressBook& book, ListId list, const RecordList& records,
+                         const CCapacities& capacities, QList<QPair<int, uint16_t>>* renumbered) {
+  const ListSpec& spec = Spec(list);
+  RecordList target = book.List(list);
+  const int capacity = capacities.Of(list);
+  if (target.size() + records.size() > capacity) return {};
+  std::set<uint16_t> used;
+  for (const Record& r : target) used.insert(NumberOf(r, spec));
+  // Entries whose number is free keep it; only the others move, so that as
+  // many as can keep the numbers they came with.
+  std::vector<bool> keeps(static_cast<size_t>(records.size()), !spec.hasNumber);
+  if (spec.hasNumber) {
+    for (int i = 0; i < records.size(); ++i) {
+      const uint16_t number = NumberOf(records[i], spec);
+      if (number != 0 && number <= capacity && used.insert(number).second) keeps[static_cast<size_t>(i)] = true;
+    }
+  }
+  uint16_t free = 1;
+  for (int i = 0; i < records.size(); ++i) {
+    Record copy = records[i];
+    if (!keeps[static_cast<size_t>(i)]) {
+      while (used.count(free)) ++free;
+      if (renumbered) renumbered->append({static_cast<int>(target.size()), NumberOf(copy, spec)});
+      SetNumber(copy, spec, free);
+      used.insert(free);
+    }
+    target.append(copy);
+  }
+  return {{list, target}};
 }
 
 }  // namespace editor

@@ -31,6 +31,13 @@ ListChange SetRecord(const CAddressBook& book, ListId list, int row, const Recor
 ListChange CopyFaxEntries(const CAddressBook& fromBook, ListId from, const QList<Record>& records,
                           const CAddressBook& toBook, ListId to, const CCapacities& capacities, QString* why);
 
+// Appends `records` (made elsewhere: an import) to `list`; an entry whose
+// number is taken, or beyond the list's slots, gets the first free one.
+// Empty when they do not all fit. `renumbered` receives (row, old number)
+// of every entry that got a new number.
+ListChange AppendEntries(const CAddressBook& book, ListId list, const RecordList& records,
+                         const CCapacities& capacities, QList<QPair<int, uint16_t>>* renumbered);
+
 // Seconds since 1970 now.
 int64_t NowSeconds();
 

@@ -88,5 +88,22 @@ TEST(BookEditsTest, FaxEntriesCopyBetweenTheDeviceAndThePcFaxList) {
   EXPECT_EQ(why, "Fax entries has room for 0 more, 1 were chosen");
 }
 
+TEST(BookEditsTest, AppendedEntriesKeepFreeNumbersAndTakeNewOnesWhereTaken) {
+  CCapacities capacities;
+  capacities.of[Index(ListId::Fax)] = 8;
+  RecordList imported;
+  for (int n : {1, 3, 0, 9, 3, 4}) {  // taken, free, none, beyond the slots, twice, free
+    imported.append(MakeRecord(ListId::Fax, {{"number", n}, {"name", QString("I%1").arg(n)}, {"phone", "2"}}));
+  }
+  QList<QPair<int, uint16_t>> renumbered;
+  EXPECT_TRUE(AppendEntries(FaxBook(), ListId::Fax, imported, capacities, &renumbered).isEmpty())
+      << "9 entries in 8 slots";
+  capacities.of[Index(ListId::Fax)] = 9;
+  const ListChange change = AppendEntries(FaxBook(), ListId::Fax, imported, capacities, &renumbered);
+  ASSERT_EQ(change.size(), 1);
+  EXPECT_EQ(Numbers(change[ListId::Fax], ListId::Fax), QList<int>({1, 2, 5, 6, 3, 7, 9, 8, 4}));
+  EXPECT_EQ(renumbered, (QList<QPair<int, uint16_t>>{{3, 1}, {5, 0}, {7, 3}}));
+}
+
 }  // namespace
 }  // namespace editor

@@ -113,7 +113,7 @@ void CConflictDlg::UpdateItemText(int index) {
   const ListId id = m_lists[index];
   m_pListView->item(index)->setText(tr("%1: %2; keeping %3")
                                         .arg(QCoreApplication::translate("editor::Lists", Spec(id).name),
-                                             m_where[id], m_takeTheirs[id] ? m_texts.theirs.toLower() : tr("yours")));
+                                             m_where[id], m_takeTheirs[id] ? m_texts.theirsInText : tr("yours")));
 }
 
 void CConflictDlg::FillTree(QTreeWidget* tree, const CAddressBook& book, ListId id) {

@@ -20,6 +20,7 @@ struct CConflictTexts {
   QString intro;   // what happened
   QString theirs;  // "On the device"
   QString takeTheirs;  // "Take the device's version"
+  QString theirsInText;  // "on the device", as it stands inside a sentence
 };
 
 class CConflictDlg : public QDialog {

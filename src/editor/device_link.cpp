@@ -11,8 +11,6 @@ namespace editor {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("editor::CDeviceLink", text); }
-
 constexpr uint32_t kReady = 0x21000001;
 
 }  // namespace
@@ -29,29 +27,29 @@ QString CDeviceLink::Describe(uint32_t rc) {
       QStringLiteral("0X"), QStringLiteral("0x"));
   switch (rc) {
     case kReady:
-      return Tr("ready");
+      return QCoreApplication::translate("editor::CDeviceLink", "ready");
     case ABIF_E_DRIVER:
-      return Tr("no device driver is installed (looked for %1)").arg(DriverPath());
+      return QCoreApplication::translate("editor::CDeviceLink", "no device driver is installed (looked for %1)").arg(DriverPath());
     case ABIF_E_DEVICE_BUSY:
-      return Tr("the device is busy; try again in a moment");
+      return QCoreApplication::translate("editor::CDeviceLink", "the device is busy; try again in a moment");
     case ABIF_E_PORT_BUSY:
-      return Tr("the device is in use by another program");
+      return QCoreApplication::translate("editor::CDeviceLink", "the device is in use by another program");
     case ABIF_E_DEVICE_REFUSED:
-      return Tr("the device refused the password");
+      return QCoreApplication::translate("editor::CDeviceLink", "the device refused the password");
     case ABIF_E_CANCELED:
-      return Tr("cancelled");
+      return QCoreApplication::translate("editor::CDeviceLink", "cancelled");
     case ABIF_E_REPLY:
-      return Tr("the device's answer was garbled (%1)").arg(code);
+      return QCoreApplication::translate("editor::CDeviceLink", "the device's answer was garbled (%1)").arg(code);
     case ABIF_E_LIMIT:
-      return Tr("more entries than the device holds (%1)").arg(code);
+      return QCoreApplication::translate("editor::CDeviceLink", "more entries than the device holds (%1)").arg(code);
     case ABIF_E_MEMORY:
-      return Tr("out of memory (%1)").arg(code);
+      return QCoreApplication::translate("editor::CDeviceLink", "out of memory (%1)").arg(code);
     default:
       break;
   }
-  if ((rc & 0xFF000000u) == 0x21000000u) return Tr("not ready (status %1)").arg(code);
-  if ((rc & 0xFF000000u) == 0x22000000u) return Tr("the device reported an error (%1)").arg(code);
-  return Tr("the device did not answer (%1)").arg(code);
+  if ((rc & 0xFF000000u) == 0x21000000u) return QCoreApplication::translate("editor::CDeviceLink", "not ready (status %1)").arg(code);
+  if ((rc & 0xFF000000u) == 0x22000000u) return QCoreApplication::translate("editor::CDeviceLink", "the device reported an error (%1)").arg(code);
+  return QCoreApplication::translate("editor::CDeviceLink", "the device did not answer (%1)").arg(code);
 }
 
 CDeviceStatus CDeviceLink::Status() {

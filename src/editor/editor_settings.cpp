@@ -23,6 +23,13 @@ void CEditorSettings::SetPcFaxFile(const QString& path) {
   s.setValue(QStringLiteral("files/pcfax"), path);
 }
 
+QString CEditorSettings::Folder() const { return Open().value(QStringLiteral("files/folder")).toString(); }
+
+void CEditorSettings::SetFolder(const QString& folder) {
+  QSettings s = Open();
+  s.setValue(QStringLiteral("files/folder"), folder);
+}
+
 QByteArray CEditorSettings::Geometry() const { return Open().value(QStringLiteral("window/geometry")).toByteArray(); }
 
 QByteArray CEditorSettings::State() const { return Open().value(QStringLiteral("window/state")).toByteArray(); }

@@ -12,6 +12,9 @@ class CEditorSettings {
 
   QString PcFaxFile() const;  // empty: the default file
   void SetPcFaxFile(const QString& path);
+  // The folder of the file last imported, exported, backed up or restored.
+  QString Folder() const;
+  void SetFolder(const QString& folder);
   QByteArray Geometry() const;
   QByteArray State() const;
   void SetWindow(const QByteArray& geometry, const QByteArray& state);

@@ -86,7 +86,7 @@ TEST(RecordFaultsTest, NumbersAreSlotsAndMembersMustExist) {
   };
   EXPECT_EQ(faults(ListId::Fax, 0), "number: number 1 is taken by \"Bob\"");
   EXPECT_EQ(faults(ListId::Fax, 2), "number: the number must be from 1 to 200");
-  EXPECT_EQ(faults(ListId::FaxGroup, 0), "members: member 7 is not in fax entries");
+  EXPECT_EQ(faults(ListId::FaxGroup, 0), "members: member 7 is not in Fax entries");
   caps.of[Index(ListId::Fax)] = 2;
   EXPECT_EQ(ListFault(book, ListId::Fax, caps).toStdString(), "3 entries, but only 2 fit");
   EXPECT_TRUE(NumberFault(book, ListId::Fax, 2, 2, caps).isEmpty());

@@ -1,11 +1,11 @@
 #include "list_nav.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QStyle>
+#include <algorithm>
 
 #include "list_model.h"
 
@@ -54,6 +54,16 @@ void CListNav::SetCount(ListId id, const QString& counts, bool warn, const QStri
   i->setData(Qt::AccessibleDescriptionRole, counts);
   i->setIcon(warn ? style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon());
   i->setToolTip(tip);
+  // As wide as its widest line in the language shown, the warning's icon
+  // and a scroll bar: no list's name is cut off.
+  int widest = 0;
+  for (int row = 0; row < count(); ++row) {
+    for (const QString& line : item(row)->text().split(QLatin1Char('\n'))) {
+      widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+    }
+  }
+  setMinimumWidth(widest + iconSize().width() + 4 + 2 * frameWidth() +
+                  style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16);
 }
 
 bool CListNav::Accepts(const QMimeData* mime, const QPoint& pos, ListId* to) const {

@@ -2,8 +2,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QIcon>
 #include <cstdio>
 
+#include "editor_language.h"
 #include "main_window.h"
 #include "platform/windows_dir.h"
 #include "trellis/trellis.h"
@@ -18,7 +20,9 @@ void Describe(QCommandLineParser& parser) {
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("FILE"),
-                               QStringLiteral("A PC-fax address book file (.gad) to open instead of the last one."),
+                               QStringLiteral("Files to open: a PC-fax address book (.gad) instead of the last one, a "
+                                              "device backup (.pab) to restore, vCard (.vcf) or CSV (.csv) files to "
+                                              "import."),
                                QStringLiteral("[FILE...]"));
 }
 
@@ -54,9 +58,10 @@ int main(int argc, char** argv) {
   // The library looks for the device's driver beside itself when installed;
   // the editor's messages name the same place.
   platform::SetWindowsDirectoryAnchor(reinterpret_cast<const void*>(&ABIFData_Create));
-  // 0: the library picks the desktop's language among its 14, so that its
-  // dialogs (progress, password) speak the user's language.
-  Abif_Initialize(0);
+  // The editor and the library's dialogs (progress, password, the import
+  // wizard) in the desktop's language, one of the library's 14.
+  editor::UseLanguage(editor::DesktopLanguage());
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/256x256/apps/roster-desk.png")));
 
   QString pcfax;
   QStringList others;

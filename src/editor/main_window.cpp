@@ -22,10 +22,14 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoGroup>
 #include <QVBoxLayout>
-#include <cstdio>
 
+#include "trellis/trellis.h"
+
+#include "book_files.h"
+#include "dialogkit/first_frame.h"
 #include "editor_settings.h"
 #include "entry_form.h"
 #include "list_nav.h"
@@ -114,6 +118,11 @@ void CMainWindow::BuildActions() {
   m_pUndo = make(tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), "undo");
   m_pRedo = make(tr("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "redo");
   m_pFindAction = make(tr("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F), "find");
+  m_pImport = make(tr("&Import..."), QKeySequence(Qt::CTRL | Qt::Key_I), "import");
+  m_pExport = make(tr("&Export..."), QKeySequence(), "export");
+  m_pBackUp = make(tr("&Back Up Device..."), QKeySequence(), "backUpDevice");
+  m_pRestore = make(tr("Re&store..."), QKeySequence(), "restore");
+  m_pPrint = make(tr("&Print Fax Speed Dials..."), QKeySequence(Qt::CTRL | Qt::Key_P), "printSpeedDials");
   m_pQuit = make(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), "quit");
   m_pAbout = make(tr("&About Roster Desk"), QKeySequence(), "about");
   m_pRead->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
@@ -139,6 +148,11 @@ void CMainWindow::BuildActions() {
     m_pFind->setFocus(Qt::ShortcutFocusReason);
     m_pFind->selectAll();
   });
+  connect(m_pImport, &QAction::triggered, this, [this] { Import(IMPORT_SRC_CSV, QString()); });
+  connect(m_pExport, &QAction::triggered, this, &CMainWindow::ExportEntries);
+  connect(m_pBackUp, &QAction::triggered, this, &CMainWindow::BackUpToFile);
+  connect(m_pRestore, &QAction::triggered, this, [this] { RestoreFromFile(QString()); });
+  connect(m_pPrint, &QAction::triggered, this, &CMainWindow::PrintSpeedDials);
   connect(m_pQuit, &QAction::triggered, this, &QWidget::close);
   connect(m_pAbout, &QAction::triggered, this, [this] {
     QMessageBox::about(this, tr("About Roster Desk"),
@@ -152,6 +166,11 @@ void CMainWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(tr("&File"));
   file->addAction(m_pOpen);
   file->addAction(m_pSave);
+  file->addSeparator();
+  file->addAction(m_pImport);
+  file->addAction(m_pExport);
+  file->addSeparator();
+  file->addAction(m_pPrint);
   file->addSeparator();
   file->addAction(m_pQuit);
   QMenu* edit = menuBar()->addMenu(tr("&Edit"));
@@ -167,6 +186,9 @@ void CMainWindow::BuildMenus() {
   QMenu* device = menuBar()->addMenu(tr("&Device"));
   device->addAction(m_pRead);
   device->addAction(m_pWrite);
+  device->addSeparator();
+  device->addAction(m_pBackUp);
+  device->addAction(m_pRestore);
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->addAction(m_pAbout);
 
@@ -183,6 +205,13 @@ void CMainWindow::BuildMenus() {
   tools->addAction(m_pDelete);
   tools->addAction(m_pUndo);
   tools->addAction(m_pRedo);
+  // Where the bar is too short for its buttons (longer texts in some
+  // languages), the rest are behind a button that screen readers must
+  // name too.
+  if (auto* more = tools->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+    more->setAccessibleName(tr("More tools"));
+    more->setToolTip(tr("More tools"));
+  }
 }
 
 void CMainWindow::BuildCentre() {
@@ -446,6 +475,12 @@ void CMainWindow::UpdateActions() {
   m_pWrite->setEnabled(!m_bBusy && m_device.IsLoaded() && m_device.IsModified());
   m_pSave->setEnabled(!m_bBusy && m_bPcFaxReadable);
   m_pOpen->setEnabled(!m_bBusy);
+  m_pImport->setEnabled(!m_bBusy && (m_device.IsLoaded() || m_bPcFaxReadable));
+  m_pExport->setEnabled(!m_bBusy && CBookFiles::CanExport(m_current) &&
+                        (spec.device ? m_device.IsLoaded() : m_bPcFaxReadable));
+  m_pBackUp->setEnabled(!m_bBusy && m_device.IsLoaded());
+  m_pPrint->setEnabled(!m_bBusy && m_device.IsLoaded());
+  m_pRestore->setEnabled(!m_bBusy && m_device.IsLoaded());
 }
 
 void CMainWindow::UpdateTitle() {
@@ -504,13 +539,11 @@ void CMainWindow::closeEvent(QCloseEvent* event) {
 bool CMainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_pTable->viewport() && event->type() == QEvent::Paint && !m_bPainted &&
       m_device.IsLoaded() && qEnvironmentVariableIsSet("ROSTER_DESK_FIRST_PAINT_MARK")) {
-    // Start-up is measured up to the first frame that shows the device's
-    // book (the benchmark sets the mark and reads it from the output).
+    // Start-up is measured up to the first frame on the screen that shows
+    // the device's book (the benchmark sets the mark and reads it from the
+    // output).
     m_bPainted = true;
-    QTimer::singleShot(0, this, [] {
-      std::fputs("painted\n", stdout);
-      std::fflush(stdout);
-    });
+    trellis::AnnounceFrameOnScreen(this);
   }
   if (watched == m_pTable && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
@@ -537,22 +570,6 @@ void CMainWindow::dropEvent(QDropEvent* event) {
   if (!paths.isEmpty()) {
     event->acceptProposedAction();
     OpenFiles(paths);
-  }
-}
-
-void CMainWindow::OpenFiles(const QStringList& paths) {
-  for (const QString& path : paths) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("gad")) {
-      if (LeaveUnsaved(&m_pcfax, tr("The PC-fax address book has changes that are not saved."),
-                       tr("&Discard Changes"), [this] { return SaveAddressBookFile(); })) {
-        OpenPcFaxFile(path);
-      }
-    } else {
-      QMessageBox::information(this, tr("Roster Desk"),
-                               tr("%1 is not a PC-fax address book file (.gad), which is what Roster Desk opens.")
-                                   .arg(QDir::toNativeSeparators(path)));
-    }
   }
 }
 

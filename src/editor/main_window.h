@@ -37,7 +37,10 @@ class CMainWindow : public QMainWindow {
   // Looks at the device once the window is up: reads it when ready, else
   // says why it is not there and keeps looking.
   void Start();
-  // Files named on the command line or dropped on the window.
+  // Files named on the command line or dropped on the window: an address
+  // book file opens, a device backup is restored, vCard and CSV files are
+  // imported. They wait until the device has been looked at, so that an
+  // import can go into its lists.
   void OpenFiles(const QStringList& paths);
 
   CWorkingCopy* DeviceCopy() { return &m_device; }
@@ -90,6 +93,19 @@ class CMainWindow : public QMainWindow {
   bool BackUpDevice(const CAddressBook& book, QString* path);
   void SetDeviceStatus(const CDeviceStatus& status);
 
+  // Import, export, backup and restore (main_window_transfer.cpp).
+  void Import(uint32_t sourceType, const QString& path);
+  void ExportEntries();
+  void BackUpToFile();
+  void RestoreFromFile(const QString& path);
+  void OpenPendingFiles();
+  // The fax speed-dial sheet to a printer or a PDF file (main_window_print.cpp).
+  void PrintSpeedDials();
+  void OpenFile(const QString& path);
+  // Where a file dialog of `what` starts, and the folder chosen last.
+  QString StartFolder() const;
+  void RememberFolder(const QString& file);
+
   // The PC-fax file (main_window_file.cpp).
   void OpenPcFaxFile(const QString& path);
   void OpenAddressBookFile();
@@ -110,6 +126,7 @@ class CMainWindow : public QMainWindow {
   QTimer m_poll;
   bool m_bBusy = false;  // a device job or dialog runs
   bool m_bPainted = false;
+  QStringList m_pendingFiles;  // given before the device was looked at
 
   std::array<std::unique_ptr<CListModel>, kListCount> m_models;
   QSortFilterProxyModel* m_pProxy;
@@ -136,6 +153,11 @@ class CMainWindow : public QMainWindow {
   QAction* m_pUndo;
   QAction* m_pRedo;
   QAction* m_pFindAction;
+  QAction* m_pImport;
+  QAction* m_pExport;
+  QAction* m_pBackUp;
+  QAction* m_pRestore;
+  QAction* m_pPrint;
   QAction* m_pQuit;
   QAction* m_pAbout;
 };

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "book_diff.h"
+#include "busy_guard.h"
 #include "conflict_dlg.h"
 #include "main_window.h"
 #include "platform/device_backups.h"
@@ -17,28 +18,6 @@
 #include "write_preview_dlg.h"
 
 namespace editor {
-
-namespace {
-
-// Runs while a device job or its dialogs are up: nothing else may start.
-// The library's windows take the keyboard while they are up; the window
-// takes it back after them.
-class CBusy {
- public:
-  explicit CBusy(bool* flag, QWidget* window) : m_flag(flag), m_window(window) { *m_flag = true; }
-  ~CBusy() {
-    *m_flag = false;
-    if (m_window->isVisible()) m_window->activateWindow();
-  }
-  CBusy(const CBusy&) = delete;
-  CBusy& operator=(const CBusy&) = delete;
-
- private:
-  bool* m_flag;
-  QWidget* m_window;
-};
-
-}  // namespace
 
 void CMainWindow::Start() { QTimer::singleShot(0, this, &CMainWindow::CheckDevice); }
 
@@ -190,7 +169,7 @@ void CMainWindow::WriteToDevice() {
                            tr("The device's address book was changed since Roster Desk read it (by another program "
                               "or at the device). Nothing has been written. For each list, take the device's version "
                               "or keep yours; then the write goes on with what you chose."),
-                           tr("On the device"), tr("&Take the device's version")};
+                           tr("On the device"), tr("&Take the device's version"), tr("on the device")};
       CConflictDlg dlg(texts, m_device.Base(), now, m_device.Book(), CAddressBook::kDeviceLists, this);
       if (dlg.exec() != QDialog::Accepted) return;
       const ListChange change = dlg.ChangeToMine();

@@ -39,7 +39,7 @@ void CMainWindow::DuplicateEntries() {
                                  .arg(rows.size()));
     return;
   }
-  copy->Apply(rows.size() == 1 ? tr("Duplicate entry") : tr("Duplicate %1 entries").arg(rows.size()), change);
+  copy->Apply(rows.size() == 1 ? tr("Duplicate entry") : tr("Duplicate %n entries", nullptr, static_cast<int>(rows.size())), change);
   SelectNumber(m_current, static_cast<int>(copy->Book().List(m_current).size() - 1));
 }
 
@@ -50,10 +50,10 @@ void CMainWindow::DeleteEntries() {
   const QStringList groups = GroupsListing(copy->Book(), m_current, rows);
   if (!groups.isEmpty()) {
     QMessageBox box(QMessageBox::Question, tr("Delete Entry"),
-                    tr("The groups %1 list %2. Deleting takes %3 out of them.")
-                        .arg(groups.join(QStringLiteral(", ")),
-                             rows.size() == 1 ? tr("this entry") : tr("some of these entries"),
-                             rows.size() == 1 ? tr("it") : tr("them")),
+                    (rows.size() == 1 ? tr("The groups %1 list this entry. Deleting takes it out of them.")
+                                      : tr("The groups %1 list some of these entries. Deleting takes them out of "
+                                           "them."))
+                        .arg(groups.join(QStringLiteral(", "))),
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("deleteFromGroups"));
     QPushButton* del = box.addButton(tr("&Delete"), QMessageBox::AcceptRole);
@@ -63,7 +63,7 @@ void CMainWindow::DeleteEntries() {
     if (box.clickedButton() != del) return;
   }
   const int next = rows.first();
-  copy->Apply(rows.size() == 1 ? tr("Delete entry") : tr("Delete %1 entries").arg(rows.size()),
+  copy->Apply(rows.size() == 1 ? tr("Delete entry") : tr("Delete %n entries", nullptr, static_cast<int>(rows.size())),
               ::editor::DeleteEntries(copy->Book(), m_current, rows));
   const int count = static_cast<int>(copy->Book().List(m_current).size());
   SelectNumber(m_current, count == 0 ? -1 : std::min(next, count - 1));
@@ -98,7 +98,7 @@ void CMainWindow::CopyEntries(ListId from, const QList<Record>& records, ListId 
     return;
   }
   const int first = static_cast<int>(target->Book().List(to).size());
-  target->Apply(records.size() == 1 ? tr("Copy entry") : tr("Copy %1 entries").arg(records.size()), change);
+  target->Apply(records.size() == 1 ? tr("Copy entry") : tr("Copy %n entries", nullptr, static_cast<int>(records.size())), change);
   m_pFind->clear();
   ShowList(to);
   SelectNumber(to, first);

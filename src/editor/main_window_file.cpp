@@ -88,7 +88,7 @@ bool CMainWindow::SaveAddressBookFile() {
                          tr("Another program changed %1 since Roster Desk read it. Nothing has been saved. For each "
                             "list, take the file's version or keep yours; then the save goes on with what you chose.")
                              .arg(QDir::toNativeSeparators(m_pcfaxPath)),
-                         tr("In the file"), tr("&Take the file's version")};
+                         tr("In the file"), tr("&Take the file's version"), tr("in the file")};
     CConflictDlg dlg(texts, m_pcfax.Base(), current, m_pcfax.Book(), CAddressBook::kPcFaxLists, this);
     if (dlg.exec() != QDialog::Accepted) return false;
     const ListChange change = dlg.ChangeToMine();

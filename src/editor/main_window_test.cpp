@@ -37,29 +37,15 @@ namespace {
 
 using testing::CEditorTestFolder;
 using testing::Click;
+using testing::WaitFor;
 using testing::WithDialogs;
 
-const char kBook[] =
-    "fax=1|Lab|0123\n"
-    "fax=2|Office|0456\n"
-    "fax=5|Ann Example|0789\n"
-    "fax_group=1|Team|1,2\n"
-    "email=3|Ann|ann@example.org\n"
-    "subject=Scan\n";
-
-bool WaitFor(const std::function<bool()>& condition, int ms = 10000) {
-  for (int waited = 0; waited < ms; waited += 20) {
-    if (condition()) return true;
-    QTest::qWait(20);
-  }
-  return condition();
-}
 
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_folder.InstallDriver();
-    m_folder.WriteState(QString::fromLatin1(kBook));
+    m_folder.WriteState(QString::fromLatin1(testing::kDeviceBook));
   }
 
   // A window that has read the device (answering what `steps` answer).
@@ -132,7 +118,7 @@ TEST_F(MainWindowTest, ReadsTheDeviceSortsByHeaderClickAndFiltersAsTyped) {
 }
 
 TEST_F(MainWindowTest, EachListSaysWhatTheDeviceHoldsAndCanHoldAndWarnsBeforeItIsFull) {
-  m_folder.WriteState(QStringLiteral("capacity.fax=4\ncapacity.email_group=3\n") + QString::fromLatin1(kBook));
+  m_folder.WriteState(QStringLiteral("capacity.fax=4\ncapacity.email_group=3\n") + QString::fromLatin1(testing::kDeviceBook));
   auto w = Open();
   EXPECT_EQ(w->Nav()->ItemOf(ListId::Fax)->data(Qt::AccessibleDescriptionRole).toString(), "3 of 4");
   EXPECT_EQ(w->Nav()->ItemOf(ListId::EMailGroup)->data(Qt::AccessibleDescriptionRole).toString(), "0 of 3");
@@ -342,7 +328,7 @@ TEST_F(MainWindowTest, ReadingAgainWithUnwrittenChangesAsksFirst) {
   auto* name = qobject_cast<QLineEdit*>(w->Form()->Editor("name"));
   Click(name);
   QTest::keyClicks(name, "X");
-  m_folder.WriteState(QString::fromLatin1(kBook).replace("Lab", "Lab 2"));
+  m_folder.WriteState(QString::fromLatin1(testing::kDeviceBook).replace("Lab", "Lab 2"));
   const auto answer = [&](const char* button) {
     return [this, button](QWidget* d) {
       EXPECT_EQ(d->objectName(), "unsavedChanges");
@@ -374,10 +360,7 @@ TEST_F(MainWindowTest, OpensAnAddressBookFileAndRefusesOneItCannotRead) {
   const auto choose = [](const QString& path) {
     return [path](QWidget* d) {
       EXPECT_EQ(d->objectName(), "openFile");
-      auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-      ASSERT_TRUE(name);
-      QTest::keyClicks(name, path);
-      QTest::keyClick(name, Qt::Key_Return);
+      testing::TypeIntoFileDialog(d, path);
     };
   };
   QString said;
@@ -415,7 +398,7 @@ TEST_F(MainWindowTest, QuittingWithAnUnsavedPcFaxBookOffersToSaveIt) {
 }
 
 TEST_F(MainWindowTest, ALockedDeviceAsksForItsPasswordWithTheLibrarysDialog) {
-  m_folder.WriteState(QStringLiteral("scanfax_password=0042\n") + QString::fromLatin1(kBook));
+  m_folder.WriteState(QStringLiteral("scanfax_password=0042\n") + QString::fromLatin1(testing::kDeviceBook));
   QString dialog;
   auto w = Open({[&](QWidget* d) {
     dialog = d->objectName();

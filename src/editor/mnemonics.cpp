@@ -1,5 +1,7 @@
 #include "mnemonics.h"
 
+#include <QCoreApplication>
+
 namespace editor {
 
 QString CMnemonics::Mark(const QString& text) {
@@ -15,9 +17,15 @@ QString CMnemonics::Mark(const QString& text) {
 }
 
 QSet<QChar> ReservedWindowKeys() {
-  // File, Edit, Device, Help menus; the Lists, Entries and Find labels.
-  return {QLatin1Char('f'), QLatin1Char('e'), QLatin1Char('d'), QLatin1Char('h'),
-          QLatin1Char('l'), QLatin1Char('t'), QLatin1Char('i')};
+  // File, Edit, Device, Help menus; the Lists, Entries and Find labels: in
+  // the language the window speaks, as it marks them.
+  QSet<QChar> keys;
+  for (const char* text : {"&File", "&Edit", "&Device", "&Help", "&Lists", "En&tries", "F&ind:"}) {
+    const QString shown = QCoreApplication::translate("editor::CMainWindow", text);
+    const qsizetype at = shown.indexOf(QLatin1Char('&'));
+    if (at >= 0 && at + 1 < shown.size()) keys.insert(shown[at + 1].toLower());
+  }
+  return keys;
 }
 
 }  // namespace editor

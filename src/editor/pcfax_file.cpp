@@ -5,13 +5,12 @@
 #include <QFileInfo>
 
 #include "platform/user_dirs.h"
+#include "file_errors.h"
 #include "trellis/trellis.h"
 
 namespace editor {
 
 namespace {
-
-QString Tr(const char* text) { return QCoreApplication::translate("editor::CPcFaxFile", text); }
 
 std::u16string Wide(const QString& path) { return path.toStdU16String(); }
 
@@ -62,28 +61,14 @@ uint32_t CPcFaxFile::Save(const QString& path, const CAddressBook& base, const C
 
 QString CPcFaxFile::Describe(uint32_t rc) {
   switch (rc) {
-    case 2:
-      return Tr("the file does not exist");
-    case 3:
-      return Tr("its folder does not exist");
-    case 5:
-      return Tr("access denied");
-    case 32:
-      return Tr("the file is in use by another program");
-    case 33:
-      return Tr("another program is writing the file");
-    case 112:
-      return Tr("the disk is full");
     case ABIF_E_FORMAT:
-      return Tr("the file is no PC-fax address book");
+      return QCoreApplication::translate("editor::CPcFaxFile", "the file is no PC-fax address book");
     case ABIF_E_LIMIT:
-      return Tr("the file holds more entries than an address book takes");
+      return QCoreApplication::translate("editor::CPcFaxFile", "the file holds more entries than an address book takes");
     case ABIF_E_CANCELED:
-      return Tr("the file was changed by another program");
-    case ABIF_E_MEMORY:
-      return Tr("out of memory");
+      return QCoreApplication::translate("editor::CPcFaxFile", "the file was changed by another program");
     default:
-      return Tr("error %1").arg(rc < 0x10000 ? QString::number(rc) : QStringLiteral("0x%1").arg(rc, 8, 16, QLatin1Char('0')));
+      return DescribeFileError(rc);
   }
 }
 

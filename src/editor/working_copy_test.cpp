@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include "trellis/trellis.h"
+
 #include "book_diff.h"
 #include "book_edits.h"
 #include "list_model.h"

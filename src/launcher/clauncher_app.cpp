@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <chrono>
 #include <thread>
@@ -31,11 +32,21 @@ CLauncherApp::CLauncherApp() : m_settings(m_resources) {}
 
 CLauncherApp::~CLauncherApp() { ExitInstance(); }
 
+QString LanguageFilePath(const QString& exeDir, const QString& fileName) {
+  // A build tree keeps the resource files beside the program; an installed
+  // one keeps them in <prefix>/share/quorin-launcher, found from the
+  // program's own folder so that a tree moved to another prefix still finds
+  // its own.
+  const QString beside = QDir(exeDir).filePath(fileName);
+  if (QFileInfo::exists(beside)) return beside;
+  return QDir::cleanPath(QDir(exeDir).filePath(QStringLiteral(LAUNCHER_DATA_FROM_BINDIR "/") + fileName));
+}
+
 void CLauncherApp::LoadLanguageFile(const QString& exeDir) {
   if (exeDir.isEmpty()) return;
   const CLanguageRow& row = LookupLanguage();
   // Without its file the program's own English set serves, silently.
-  m_resources.LoadFile(QDir(exeDir).filePath(ResourceFileName(row)));
+  m_resources.LoadFile(LanguageFilePath(exeDir, ResourceFileName(row)));
 }
 
 CLauncherApp::Start CLauncherApp::InitInstance(const QStringList& arguments, const QString& exeDir) {

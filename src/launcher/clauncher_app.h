@@ -17,6 +17,11 @@ namespace launcher {
 // log-on switch: exactly "/s" in any case, nothing more.
 bool IsStartupSwitch(const QStringList& arguments, const QString& switchText);
 
+// Where the resource file `fileName` of the program in `exeDir` is: beside
+// the program when it is there (a build tree), else in the installed
+// tree's share/quorin-launcher.
+QString LanguageFilePath(const QString& exeDir, const QString& fileName);
+
 class CLauncherApp {
  public:
   CLauncherApp();

@@ -103,6 +103,29 @@ TEST(LauncherAppTest, ResourceFileFollowsTheEditorsLanguage) {
   }
 }
 
+TEST(LauncherAppTest, AnInstalledLauncherFindsItsResourceFilesInShare) {
+  CLauncherTestDir dir;
+  dir.InstallCompanions("", "", "ger");
+  const std::filesystem::path prefix = dir.Path() / "prefix";
+  std::filesystem::create_directories(prefix / "bin");
+  std::filesystem::create_directories(prefix / "share" / "quorin-launcher");
+  std::filesystem::copy_file(LAUNCHER_BIN_DIR "/LauncherRes_ger.rcc",
+                             prefix / "share/quorin-launcher/LauncherRes_ger.rcc");
+  const QString bin = QString::fromStdString((prefix / "bin").string());
+  EXPECT_EQ(LanguageFilePath(bin, QStringLiteral("LauncherRes_ger.rcc")),
+            QString::fromStdString((prefix / "share/quorin-launcher/LauncherRes_ger.rcc").string()));
+  {
+    CLauncherApp app;
+    ASSERT_EQ(app.InitInstance({}, bin), CLauncherApp::Start::Run);
+    EXPECT_TRUE(app.Resources().FileLoaded());
+    EXPECT_EQ(app.Resources().MenuText(IDR_TRAY_MENU, QString::number(ID_EXIT)), QStringLiteral("&Beenden"));
+  }
+  // A build tree keeps them beside the program, and those come first.
+  std::filesystem::copy_file(LAUNCHER_BIN_DIR "/LauncherRes_rus.rcc", prefix / "bin/LauncherRes_ger.rcc");
+  EXPECT_EQ(LanguageFilePath(bin, QStringLiteral("LauncherRes_ger.rcc")),
+            QString::fromStdString((prefix / "bin/LauncherRes_ger.rcc").string()));
+}
+
 // ---- real launcher processes ------------------------------------------------
 
 // The visible flag a running launcher greets with; empty when none answers.

@@ -13,8 +13,8 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
-#include <cstdio>
 
+#include "dialogkit/first_frame.h"
 #include "launcher/cabout_dlg.h"
 #include "launcher/companion_apps.h"
 #include "launcher/csetting_dlg.h"
@@ -315,15 +315,14 @@ QRect CLauncherDlg::CaptionRect(int index) {
 uint32_t CLauncherDlg::CaptionString(int index) { return index == 0 ? IDS_RDK_CAPTION : IDS_SCH_CAPTION; }
 
 void CLauncherDlg::ReportFirstPaint() {
-  // Start-up time is measured up to the first painted window: with
+  // Start-up time is measured up to the first window on the screen: with
   // LAUNCHER_FIRST_PAINT_MARK set the launcher says "painted" on its output
-  // then and ends, so a benchmark can time it from outside.
+  // once that frame is there and ends, so a benchmark can time it from
+  // outside.
   if (m_bPainted) return;
   m_bPainted = true;
   if (qEnvironmentVariableIsEmpty("LAUNCHER_FIRST_PAINT_MARK")) return;
-  std::fputs("painted\n", stdout);
-  std::fflush(stdout);
-  QTimer::singleShot(0, this, [this] { ExitOperation(); });
+  trellis::AnnounceFrameOnScreen(this, [this] { ExitOperation(); });
 }
 
 void CLauncherDlg::showEvent(QShowEvent* event) {
@@ -335,7 +334,6 @@ void CLauncherDlg::showEvent(QShowEvent* event) {
 }
 
 void CLauncherDlg::paintEvent(QPaintEvent*) {
-  ReportFirstPaint();
   QPainter painter(this);
   if (!m_bmpBackground.isNull()) painter.drawPixmap(0, 0, m_bmpBackground);
   QFont font(QStringLiteral("Arial"));
@@ -345,6 +343,7 @@ void CLauncherDlg::paintEvent(QPaintEvent*) {
   for (int i = 0; i < 2; ++i) {
     painter.drawText(CaptionRect(i), Qt::AlignHCenter | Qt::AlignTop, m_resources.String(CaptionString(i)));
   }
+  ReportFirstPaint();
 }
 
 void CLauncherDlg::mousePressEvent(QMouseEvent* event) {

@@ -35,7 +35,7 @@ int StartCompanion(const QString& path, const QStringList& files) {
 }
 
 void ShowCannotStart(const CLauncherResources& resources, QWidget* parent, const QString& path, int error) {
-  qWarning("launcher: cannot start \"%s\": %s", qUtf8Printable(path),
+  qWarning("quorin-launcher: cannot start \"%s\": %s", qUtf8Printable(path),
            path.isEmpty() ? "the application is not installed" : std::strerror(error));
   QMessageBox box(QMessageBox::Warning, resources.String(IDS_PRODUCT_NAME), resources.String(IDS_CANNOT_START),
                   QMessageBox::Ok, parent);

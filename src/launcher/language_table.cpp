@@ -1,15 +1,22 @@
 #include "launcher/language_table.h"
 
+#include <array>
+
+#include "dialogkit/language_codes.h"
 #include "platform/registry.h"
 
 namespace launcher {
 namespace {
 
-constexpr CLanguageRow kLanguages[] = {
-    {"eng", 1033, 9}, {"dan", 1030, 7}, {"ger", 1031, 7}, {"spa", 3082, 7}, {"fre", 1036, 7},
-    {"ita", 1040, 7}, {"dut", 1043, 7}, {"swe", 1053, 7}, {"epo", 1046, 7}, {"rus", 1049, 7},
-    {"hun", 1038, 7}, {"cze", 1029, 7}, {"pol", 1045, 7}, {"tur", 1055, 7},
-};
+// The product's languages in their order; English captions are drawn at 9
+// points, all others at 7.
+constexpr auto kLanguages = [] {
+  std::array<CLanguageRow, std::size(trellis::kLanguageCodes)> rows{};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    rows[i] = {trellis::kLanguageCodes[i].code, trellis::kLanguageCodes[i].langId, i == 0 ? 9 : 7};
+  }
+  return rows;
+}();
 
 constexpr char kEditorKey[] = "Software\\Varno\\Roster Desk";
 constexpr char kLanguageValue[] = "RDKLANG";

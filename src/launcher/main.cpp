@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     case launcher::CLauncherApp::Start::OtherInstance:
       return 0;
     case launcher::CLauncherApp::Start::Failed:
-      std::fprintf(stderr, "launcher: cannot start: %s\n", app.Error().c_str());
+      std::fprintf(stderr, "quorin-launcher: cannot start: %s\n", app.Error().c_str());
       return 1;
   }
   // The window class: other programs see it as the window's X11 class.

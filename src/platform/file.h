@@ -108,6 +108,10 @@ class CReplacementFile {
   // whatever the file it replaces allowed: for files that hold secrets. Set
   // before Commit; it stays for the object's later files.
   void SetOwnerOnly(bool ownerOnly);
+  // A new file (one that replaces none) is readable by every user (0644),
+  // whatever the umask: for files all users must read, as the machine's
+  // registry. A file it replaces keeps its mode.
+  void SetReadableByAll(bool readableByAll);
   // Raise CFileException on failure (112 when the disk is full).
   void Write(const void* buffer, size_t count);
   // Flushes, copies the target's mode (or the default for new files), renames.

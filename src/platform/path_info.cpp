@@ -64,15 +64,17 @@ CFileStamp GetFileStamp(const std::string& path) {
   return stamp;
 }
 
-int MakePrivateFolders(const std::string& folder) {
+int MakeFolders(const std::string& folder, unsigned mode) {
   struct stat st {};
   if (::stat(folder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
   const size_t slash = folder.find_last_of('/');
   if (slash != std::string::npos && slash > 0) {
-    if (const int err = MakePrivateFolders(folder.substr(0, slash))) return err;
+    if (const int err = MakeFolders(folder.substr(0, slash), mode)) return err;
   }
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return errno;
-  return 0;
+  if (::mkdir(folder.c_str(), static_cast<mode_t>(mode)) != 0) return errno == EEXIST ? 0 : errno;
+  return ::chmod(folder.c_str(), static_cast<mode_t>(mode)) == 0 ? 0 : errno;
 }
+
+int MakePrivateFolders(const std::string& folder) { return MakeFolders(folder, 0700); }
 
 }  // namespace platform

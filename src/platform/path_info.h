@@ -40,8 +40,10 @@ struct CFileStamp {
 CFileStamp GetFileStamp(const std::string& path);
 
 // mkdir -p: makes `folder` and the folders above it that are missing, each
-// readable by its owner only. 0, or the errno of what failed (ENOTDIR when
-// something else stands in the way).
+// with `mode` whatever the umask takes away. 0, or the errno of what failed
+// (ENOTDIR when something else stands in the way).
+int MakeFolders(const std::string& folder, unsigned mode);
+// The same, each readable by its owner only (0700).
 int MakePrivateFolders(const std::string& folder);
 
 }  // namespace platform

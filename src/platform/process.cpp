@@ -3,10 +3,12 @@
 #include <limits.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string_view>
 #include <thread>
 
 extern char** environ;
@@ -20,15 +22,30 @@ std::string ExecutablePath() {
   return std::string(path, static_cast<size_t>(n));
 }
 
+namespace {
+
+// The argument vector of a program: its name, then the arguments.
+class CArgv {
+ public:
+  CArgv(const std::string& program, const std::vector<std::string>& arguments) {
+    m_owned.reserve(arguments.size() + 1);
+    m_owned.push_back(program);
+    m_owned.insert(m_owned.end(), arguments.begin(), arguments.end());
+    for (std::string& a : m_owned) m_argv.push_back(a.data());
+    m_argv.push_back(nullptr);
+  }
+  char** Data() { return m_argv.data(); }
+
+ private:
+  std::vector<std::string> m_owned;
+  std::vector<char*> m_argv;
+};
+
+}  // namespace
+
 int StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
   if (program.empty()) return ENOENT;
-  std::vector<std::string> owned;
-  owned.reserve(arguments.size() + 1);
-  owned.push_back(program);
-  owned.insert(owned.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& a : owned) argv.push_back(a.data());
-  argv.push_back(nullptr);
+  CArgv argv(program, arguments);
 
   // The new program starts with default signal handling and nothing blocked,
   // whatever this process set up for itself.
@@ -53,7 +70,7 @@ int StartProgram(const std::string& program, const std::vector<std::string>& arg
 
   // glibc reports a failed exec as the result.
   pid_t pid = 0;
-  const int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
+  const int rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.Data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (rc != 0) return rc;
@@ -66,6 +83,33 @@ int StartProgram(const std::string& program, const std::vector<std::string>& arg
     }
   }).detach();
   return 0;
+}
+
+std::string FindOnPath(const std::string& name, const std::string& searchPath) {
+  if (name.empty() || name.find('/') != std::string::npos) return {};
+  size_t start = 0;
+  for (;;) {
+    const size_t colon = searchPath.find(':', start);
+    std::string_view folder =
+        std::string_view(searchPath).substr(start, colon == std::string::npos ? colon : colon - start);
+    if (folder.empty()) folder = ".";
+    std::string candidate;
+    candidate.reserve(folder.size() + 1 + name.size());
+    candidate.append(folder).append(1, '/').append(name);
+    struct stat st {};
+    if (::stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(candidate.c_str(), X_OK) == 0) {
+      return candidate;
+    }
+    if (colon == std::string::npos) return {};
+    start = colon + 1;
+  }
+}
+
+int BecomeProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  if (program.empty()) return ENOENT;
+  CArgv argv(program, arguments);
+  ::execv(program.c_str(), argv.Data());
+  return errno;
 }
 
 }  // namespace platform

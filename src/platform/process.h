@@ -16,4 +16,14 @@ std::string ExecutablePath();
 // moved program gives ENOENT at once).
 int StartProgram(const std::string& program, const std::vector<std::string>& arguments);
 
+// The full path of the first executable file called `name` in the folders
+// of `searchPath` (a PATH value: colon-separated, an empty entry meaning the
+// current folder); empty when there is none.
+std::string FindOnPath(const std::string& name, const std::string& searchPath);
+
+// Becomes `program` (exec, never through a shell), with `arguments` after
+// its name, in this process's environment. Returns only when that failed,
+// with the errno value.
+int BecomeProgram(const std::string& program, const std::vector<std::string>& arguments);
+
 }  // namespace platform

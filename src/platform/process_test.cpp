@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "testing/test_folder.h"
@@ -74,6 +76,42 @@ TEST(ProcessTest, FailuresAreReportedAtOnce) {
   if (geteuid() != 0) {
     EXPECT_EQ(StartProgram(notExecutable, {}), EACCES);
   }
+}
+
+TEST(ProcessTest, FindOnPathTakesTheFirstExecutableFile) {
+  CTestFolder dir;
+  for (const char* folder : {"a", "b", "c", "d"}) std::filesystem::create_directory(dir.Path() / folder);
+  trellis::testing::WriteFile(dir.File("a/tool"), "text");  // not executable
+  chmod(dir.File("a/tool").c_str(), 0644);
+  std::filesystem::create_directory(dir.Path() / "b" / "tool");  // a folder
+  for (const char* file : {"c/tool", "d/tool"}) {
+    trellis::testing::WriteFile(dir.File(file), "#!/bin/sh\n");
+    chmod(dir.File(file).c_str(), 0755);
+  }
+  const std::string folders = dir.File("a") + ":" + dir.File("b") + ":" + dir.File("c") + ":" + dir.File("d");
+  EXPECT_EQ(FindOnPath("tool", folders), dir.File("c/tool"));
+  EXPECT_EQ(FindOnPath("tool", dir.File("d") + ":" + dir.File("c")), dir.File("d/tool"));
+  EXPECT_EQ(FindOnPath("tool", dir.File("b")), "");
+  EXPECT_EQ(FindOnPath("tool", ""), "");
+  EXPECT_EQ(FindOnPath("c/tool", dir.Path().string()), "") << "names with a folder are no search";
+  EXPECT_EQ(FindOnPath("", folders), "");
+}
+
+TEST(ProcessTest, BecomeProgramRunsItInThisProcess) {
+  CTestFolder dir;
+  const std::string out = dir.File("pid");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    BecomeProgram("/bin/sh", {"-c", "echo $$ > \"$0\"; exit 7", out});
+    _exit(99);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 7);
+  EXPECT_EQ(trellis::testing::ReadFile(out), std::to_string(child) + "\n");
+  EXPECT_EQ(BecomeProgram(dir.File("moved-away"), {}), ENOENT);
 }
 
 TEST(ProcessTest, ExecutablePathIsThisProgram) {

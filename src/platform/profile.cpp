@@ -1,8 +1,9 @@
 #include "platform/profile.h"
 
 #include <cstdint>
-#include <iterator>
+#include <map>
 
+#include "platform/ascii.h"
 #include "platform/text.h"
 #include "platform/whole_file.h"
 
@@ -13,23 +14,8 @@ namespace {
 // Settings files are edited by hand; anything bigger than this is not one.
 constexpr size_t kMaxProfileSize = 16 * 1024 * 1024;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  }
-  return true;
-}
+// What Windows takes for blanks around names and values.
+std::string_view TrimBlanks(std::string_view s) { return Trim(s, " \t\v\f"); }
 
 // Windows hands out a value without one pair of enclosing quotes.
 std::string_view Unquote(std::string_view v) {
@@ -58,45 +44,80 @@ std::string DecodeText(std::string_view text) {
 
 }  // namespace
 
-std::string CProfile::Lookup(std::string_view rawText, std::string_view section, std::string_view key,
-                             bool* found) {
-  if (found != nullptr) *found = false;
+CProfileText::CProfileText(std::string_view rawText) {
   const std::string decoded = DecodeText(rawText);
   std::string_view text = decoded;
-  section = Trim(section);
-  key = Trim(key);
-
+  // Repeated sections act as one; their keys join the first's.
+  std::map<std::string, size_t> index;  // a section's name in lower case -> its place
+  size_t current = 0;
   bool inSection = false;
   while (!text.empty()) {
     const size_t end = text.find_first_of("\r\n");
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
 
-    line = Trim(line);
+    line = TrimBlanks(line);
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '[') {
-      // "[name]"; a header without its closing bracket still names the section,
-      // as Windows reads it.
+      // "[name]"; a header without its closing bracket still names the
+      // section, as Windows reads it.
       std::string_view name = line.substr(1);
       const size_t close = name.find(']');
       if (close != std::string_view::npos) name = name.substr(0, close);
-      // Repeated sections act as one: the first occurrence of a key wins.
-      inSection = EqualsNoCase(Trim(name), section);
+      name = TrimBlanks(name);
+      std::string folded(name);
+      for (char& c : folded) c = AsciiLower(c);
+      const auto [it, fresh] = index.emplace(std::move(folded), m_sections.size());
+      if (fresh) m_sections.push_back(Section{std::string(name), {}});
+      current = it->second;
+      inSection = true;
       continue;
     }
     if (!inSection) continue;
     const size_t eq = line.find('=');
-    const std::string_view name = Trim(line.substr(0, eq));
-    if (!EqualsNoCase(name, key)) continue;
-    if (found != nullptr) *found = true;
-    if (eq == std::string_view::npos) return std::string();
-    return std::string(Unquote(Trim(line.substr(eq + 1))));
+    const std::string_view key = TrimBlanks(line.substr(0, eq));
+    // A key without '=' is there, and empty.
+    const std::string_view value =
+        eq == std::string_view::npos ? std::string_view() : Unquote(TrimBlanks(line.substr(eq + 1)));
+    m_sections[current].keys.emplace_back(std::string(key), std::string(value));
   }
-  return std::string();
+}
+
+std::vector<std::string> CProfileText::Sections() const {
+  std::vector<std::string> names;
+  names.reserve(m_sections.size());
+  for (const Section& s : m_sections) names.push_back(s.name);
+  return names;
+}
+
+std::optional<std::string> CProfileText::Get(std::string_view section, std::string_view key) const {
+  section = TrimBlanks(section);
+  key = TrimBlanks(key);
+  for (const Section& s : m_sections) {
+    if (!EqualsNoCase(s.name, section)) continue;
+    // The first occurrence of a key wins.
+    for (const auto& [name, value] : s.keys) {
+      if (EqualsNoCase(name, key)) return value;
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::string CProfile::Lookup(std::string_view rawText, std::string_view section, std::string_view key, bool* found) {
+  const std::optional<std::string> value = CProfileText(rawText).Get(section, key);
+  if (found != nullptr) *found = value.has_value();
+  return value.value_or(std::string());
+}
+
+std::optional<CProfileText> CProfile::Read() const {
+  std::string text;
+  if (ReadWholeFile(m_path, kMaxProfileSize, &text) != 0) return std::nullopt;
+  return CProfileText(text);
 }
 
 bool CProfile::ParseInt(std::string_view value, int* out) {
-  value = Unquote(Trim(value));
+  value = Unquote(TrimBlanks(value));
   size_t i = 0;
   bool negative = false;
   if (i < value.size() && (value[i] == '+' || value[i] == '-')) {
@@ -104,30 +125,18 @@ bool CProfile::ParseInt(std::string_view value, int* out) {
     ++i;
   }
   unsigned base = 10;
-  if (i + 2 < value.size() && value[i] == '0' && (value[i + 1] == 'x' || value[i + 1] == 'X')) {
-    const char c = value[i + 2];
-    if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')) {
-      base = 16;
-      i += 2;
-    }
+  if (i + 2 < value.size() && value[i] == '0' && AsciiLower(value[i + 1]) == 'x' && HexDigitValue(value[i + 2]) >= 0) {
+    base = 16;
+    i += 2;
   }
   // Windows accumulates in 32 bits and lets the value wrap: "0xFFFFFFFF"
   // and "4294967295" both mean -1.
   uint32_t total = 0;
   size_t digits = 0;
   for (; i < value.size(); ++i) {
-    const char c = value[i];
-    unsigned digit;
-    if (c >= '0' && c <= '9') {
-      digit = static_cast<unsigned>(c - '0');
-    } else if (base == 16 && c >= 'a' && c <= 'f') {
-      digit = static_cast<unsigned>(c - 'a' + 10);
-    } else if (base == 16 && c >= 'A' && c <= 'F') {
-      digit = static_cast<unsigned>(c - 'A' + 10);
-    } else {
-      break;
-    }
-    total = total * base + digit;
+    const int digit = HexDigitValue(value[i]);
+    if (digit < 0 || static_cast<unsigned>(digit) >= base) break;
+    total = total * base + static_cast<unsigned>(digit);
     ++digits;
   }
   if (digits == 0) return false;
@@ -138,15 +147,10 @@ bool CProfile::ParseInt(std::string_view value, int* out) {
 
 std::string CProfile::GetString(std::string_view section, std::string_view key,
                                 const std::string& defaultValue, bool* found) const {
-  if (found != nullptr) *found = false;
-  std::string text;
-  // A file that cannot be read, or is too large to be one, gives the
-  // defaults, as a missing one does.
-  if (ReadWholeFile(m_path, kMaxProfileSize, &text) != 0) return defaultValue;
-  bool present = false;
-  std::string value = Lookup(text, section, key, &present);
-  if (found != nullptr) *found = present;
-  return present ? value : defaultValue;
+  const std::optional<CProfileText> text = Read();
+  std::optional<std::string> value = text ? text->Get(section, key) : std::nullopt;
+  if (found != nullptr) *found = value.has_value();
+  return value ? std::move(*value) : defaultValue;
 }
 
 int CProfile::GetInt(std::string_view section, std::string_view key, int defaultValue) const {

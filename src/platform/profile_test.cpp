@@ -140,6 +140,7 @@ TEST(CProfile, MissingOrUnreadableFileGivesDefaults) {
     bool found = true;
     EXPECT_EQ(profile.GetString("DumpLog", "Level", "x", &found), "x");
     EXPECT_FALSE(found);
+    EXPECT_FALSE(profile.Read().has_value());
   }
 }
 
@@ -155,6 +156,23 @@ TEST(CProfile, AFileTooLargeForSettingsGivesTheDefaults) {
   bool found = true;
   EXPECT_EQ(profile.GetString("DumpLog", "Level", "none", &found), "none");
   EXPECT_FALSE(found);
+}
+
+// Read once, asked many things: the sections in the order they first come,
+// a repeated one counted once, each key as Lookup finds it.
+TEST(CProfileText, ListsItsSectionsAndAnswersForEach) {
+  const CProfileText text(
+      "Orphan=1\n[Install4F96D1932A9F858E]\r\nDefault=abc.default-release\r\n[Profile1]\nPath=x\n"
+      "[ Profile0 ]\nName=default\nIsRelative=1\n[profile1]\nPath=late\nDefault=1\n;[Comment]\n");
+  EXPECT_EQ(text.Sections(), (std::vector<std::string>{"Install4F96D1932A9F858E", "Profile1", "Profile0"}));
+  EXPECT_EQ(text.Get("install4f96d1932a9f858e", "default"), "abc.default-release");
+  EXPECT_EQ(text.Get("Profile1", "Path"), "x");
+  EXPECT_EQ(text.Get("Profile1", "Default"), "1");
+  EXPECT_EQ(text.Get("Profile0", "IsRelative"), "1");
+  EXPECT_EQ(text.Get("Profile0", "Path"), std::nullopt);
+  EXPECT_EQ(text.Get("Comment", "Path"), std::nullopt);
+  EXPECT_EQ(text.Get("", "Orphan"), std::nullopt);
+  EXPECT_TRUE(CProfileText("").Sections().empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/ascii.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -11,24 +12,8 @@ namespace {
 constexpr std::string_view kHeader4 = "REGEDIT4";
 constexpr std::string_view kHeader5 = "Windows Registry Editor Version 5.00";
 
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
-  return s;
-}
-
-bool StartsWithFolded(std::string_view s, std::string_view prefix) {
-  return s.size() >= prefix.size() && RegNamesEqual(s.substr(0, prefix.size()), prefix);
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  c = FoldAscii(c);
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
+// A line may end in the CR of a Windows line end.
+std::string_view TrimLine(std::string_view s) { return TrimRight(TrimLeft(s), " \t\r"); }
 
 // A quoted text at the start of `s` with regedit's two escapes (\\ and \");
 // any other backslash stands for itself. Returns false when the closing
@@ -53,15 +38,15 @@ bool ReadQuoted(std::string_view s, std::string* out, std::string_view* rest) {
 // "01,00,ff" (spaces allowed around the bytes, a trailing comma too).
 bool ReadHexList(std::string_view s, std::vector<uint8_t>* out) {
   out->clear();
-  s = Trim(s);
+  s = TrimLine(s);
   while (!s.empty()) {
-    s = Trim(s);
+    s = TrimLine(s);
     if (s.size() < 2) return false;
-    const int hi = HexDigit(s[0]);
-    const int lo = HexDigit(s[1]);
+    const int hi = HexDigitValue(s[0]);
+    const int lo = HexDigitValue(s[1]);
     if (hi < 0 || lo < 0) return false;
     out->push_back(static_cast<uint8_t>(hi * 16 + lo));
-    s = Trim(s.substr(2));
+    s = TrimLine(s.substr(2));
     if (s.empty()) break;
     if (s.front() != ',') return false;
     s.remove_prefix(1);
@@ -151,13 +136,7 @@ std::string DecodeText(std::string_view bytes) {
 
 }  // namespace
 
-bool RegNamesEqual(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-  }
-  return true;
-}
+bool RegNamesEqual(std::string_view a, std::string_view b) { return EqualsNoCase(a, b); }
 
 void CRegFile::Fail(int line, std::string problem) {
   if (m_nBadLine != 0) return;
@@ -186,13 +165,13 @@ bool CRegFile::Parse(std::string_view bytes) {
       std::string_view physical = std::string_view(text).substr(pos, end - pos);
       pos = end + 1;
       ++lineNo;
-      physical = Trim(physical);
+      physical = TrimLine(physical);
       const char first = logical.empty() ? (physical.empty() ? '\0' : physical.front()) : logical.front();
       more = !physical.empty() && physical.back() == '\\' && (first == '"' || first == '@');
       if (more) physical.remove_suffix(1);
       logical += physical;
     }
-    const std::string_view line = Trim(logical);
+    const std::string_view line = TrimLine(logical);
     if (line.empty() || line.front() == ';') continue;
 
     if (!sawHeader) {
@@ -215,8 +194,7 @@ bool CRegFile::Parse(std::string_view bytes) {
       std::string_view name = line.substr(1, line.size() - 2);
       const bool remove = !name.empty() && name.front() == '-';
       if (remove) name.remove_prefix(1);
-      if (!StartsWithFolded(name, m_hiveName) ||
-          (name.size() > m_hiveName.size() && name[m_hiveName.size()] != '\\')) {
+      if (!StartsWithNoCase(name, m_hiveName) || (name.size() > m_hiveName.size() && name[m_hiveName.size()] != '\\')) {
         Fail(firstLine, "a key of another hive than " + m_hiveName);
         continue;
       }
@@ -225,7 +203,7 @@ bool CRegFile::Parse(std::string_view bytes) {
       if (remove) {
         std::erase_if(m_keys, [&](const RegKey& k) {
           return RegNamesEqual(k.path, name) ||
-                 (k.path.size() > name.size() && StartsWithFolded(k.path, name) && k.path[name.size()] == '\\');
+                 (k.path.size() > name.size() && StartsWithNoCase(k.path, name) && k.path[name.size()] == '\\');
         });
         continue;
       }
@@ -253,12 +231,12 @@ bool CRegFile::Parse(std::string_view bytes) {
       Fail(firstLine, "a value name without its closing quote");
       continue;
     }
-    rest = Trim(rest);
+    rest = TrimLine(rest);
     if (rest.empty() || rest.front() != '=') {
       Fail(firstLine, "a value without '='");
       continue;
     }
-    rest = Trim(rest.substr(1));
+    rest = TrimLine(rest.substr(1));
     bool ok = true;
     if (rest == "-") {
       std::erase_if(current->values, [&](const RegValue& v) { return RegNamesEqual(v.name, value.name); });
@@ -267,29 +245,29 @@ bool CRegFile::Parse(std::string_view bytes) {
     if (!rest.empty() && rest.front() == '"') {
       std::string textValue;
       std::string_view after;
-      ok = ReadQuoted(rest, &textValue, &after) && Trim(after).empty();
+      ok = ReadQuoted(rest, &textValue, &after) && TrimLine(after).empty();
       if (ok) value = StringValue(std::move(value.name), Utf8ToUtf16(textValue));
-    } else if (StartsWithFolded(rest, "dword:")) {
-      const std::string_view digits = Trim(rest.substr(6));
+    } else if (StartsWithNoCase(rest, "dword:")) {
+      const std::string_view digits = TrimLine(rest.substr(6));
       uint32_t n = 0;
       ok = !digits.empty() && digits.size() <= 8;
       for (const char c : digits) {
-        const int d = HexDigit(c);
+        const int d = HexDigitValue(c);
         if (d < 0) ok = false;
         n = n * 16 + static_cast<uint32_t>(d < 0 ? 0 : d);
       }
       value.type = kRegDword;
       value.data = {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
                     static_cast<uint8_t>(n >> 24)};
-    } else if (StartsWithFolded(rest, "hex:")) {
+    } else if (StartsWithNoCase(rest, "hex:")) {
       value.type = kRegBinary;
       ok = ReadHexList(rest.substr(4), &value.data);
-    } else if (StartsWithFolded(rest, "hex(")) {
+    } else if (StartsWithNoCase(rest, "hex(")) {
       const size_t close = rest.find("):");
       uint32_t type = 0;
       ok = close != std::string_view::npos && close > 4 && close <= 12;
       for (size_t i = 4; ok && i < close; ++i) {
-        const int d = HexDigit(rest[i]);
+        const int d = HexDigitValue(rest[i]);
         if (d < 0) ok = false;
         type = type * 16 + static_cast<uint32_t>(d < 0 ? 0 : d);
       }
@@ -331,7 +309,8 @@ const RegKey* CRegFile::FindKey(std::string_view path) const {
 bool CRegFile::KeyExists(std::string_view path) const {
   for (const RegKey& k : m_keys) {
     if (RegNamesEqual(k.path, path)) return true;
-    if (path.empty() || (k.path.size() > path.size() && StartsWithFolded(k.path, path) && k.path[path.size()] == '\\')) {
+    if (path.empty() ||
+        (k.path.size() > path.size() && StartsWithNoCase(k.path, path) && k.path[path.size()] == '\\')) {
       return true;
     }
   }
@@ -363,6 +342,12 @@ void CRegFile::SetValue(std::string_view path, const RegValue& value) {
     }
   }
   key->values.push_back(value);
+}
+
+bool CRegFile::DeleteValue(std::string_view path, std::string_view name) {
+  RegKey* key = FindKey(path);
+  if (key == nullptr) return false;
+  return std::erase_if(key->values, [&](const RegValue& v) { return RegNamesEqual(v.name, name); }) > 0;
 }
 
 std::string CRegFile::Serialize() const {

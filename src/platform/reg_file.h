@@ -55,6 +55,9 @@ class CRegFile {
   // Creates the key when needed and sets the value (replacing one of the same
   // name).
   void SetValue(std::string_view path, const RegValue& value);
+  // Removes the value (the key stays, as the registry keeps a key whose
+  // last value goes); false when there was none.
+  bool DeleteValue(std::string_view path, std::string_view name);
 
   // The file's text in the REGEDIT4 form, UTF-8.
   std::string Serialize() const;

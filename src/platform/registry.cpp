@@ -48,6 +48,10 @@ std::string ParentOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A user's registry is his alone; the machine's is read by every user (the
+// launcher finds the companions there), so its folder must be open to all.
+unsigned FolderMode(RegistryHive hive) { return hive == RegistryHive::LocalMachine ? 0755 : 0700; }
+
 // The whole file; false with the Windows code when it cannot be read.
 bool ReadWhole(const std::string& path, std::string* bytes, uint32_t* error) {
   const int injected = detail::InjectedErrno(FileCall::open, path);
@@ -224,6 +228,21 @@ uint32_t CRegKey::QueryBinary(std::string_view name, size_t size, std::vector<ui
 }
 
 uint32_t CRegKey::SetValue(RegistryHive hive, std::string_view path, const RegValue& value) {
+  return Update(hive, [&](CRegFile& file) {
+    file.SetValue(path, value);
+    return true;
+  });
+}
+
+uint32_t CRegKey::DeleteValue(RegistryHive hive, std::string_view path, std::string_view name) {
+  // Nothing to take a value from: no folder is made for it.
+  struct stat st {};
+  const std::string hivePath = CRegistry::HivePath(hive);
+  if (hivePath.empty() || (::lstat(hivePath.c_str(), &st) != 0 && errno == ENOENT)) return kErrorSuccess;
+  return Update(hive, [&](CRegFile& file) { return file.DeleteValue(path, name); });
+}
+
+uint32_t CRegKey::Update(RegistryHive hive, const std::function<bool(CRegFile&)>& change) {
   const std::string hivePath = CRegistry::HivePath(hive);
   const std::string folder = ParentOf(hivePath);
   auto fail = [&](uint32_t code, const std::string& why) {
@@ -231,7 +250,9 @@ uint32_t CRegKey::SetValue(RegistryHive hive, std::string_view path, const RegVa
     return code;
   };
   if (hivePath.empty()) return fail(kErrorPathNotFound, "no home folder is known for this user");
-  if (const int err = MakePrivateFolders(folder)) return fail(WinErrorFromErrno(err), "its folder cannot be made");
+  if (const int err = MakeFolders(folder, FolderMode(hive))) {
+    return fail(WinErrorFromErrno(err), "its folder cannot be made");
+  }
   const CFolderLock lock(folder);
   if (lock.Error() != 0) return fail(lock.Error(), "another program keeps it locked");
 
@@ -246,10 +267,11 @@ uint32_t CRegKey::SetValue(RegistryHive hive, std::string_view path, const RegVa
   } else if (error != kErrorFileNotFound) {
     return fail(error, "the present file " + ReadProblem(error));
   }
-  file.SetValue(path, value);
+  if (!change(file)) return kErrorSuccess;
   const std::string text = file.Serialize();
 
   CReplacementFile replacement;
+  replacement.SetReadableByAll(hive == RegistryHive::LocalMachine);
   CFileException exception;
   if (const uint32_t rc = replacement.Begin(hivePath, &exception)) return fail(rc, "no temporary file");
   try {

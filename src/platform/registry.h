@@ -14,15 +14,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/reg_file.h"
 
 namespace platform {
 
 enum class RegistryHive { CurrentUser, LocalMachine };
 
-// Windows codes of registry results.
+// Windows codes of registry results (and kErrorInvalidData of errors.h).
 constexpr uint32_t kErrorMoreData = 234;
-constexpr uint32_t kErrorInvalidData = 13;
 
 class CRegistry {
  public:
@@ -56,6 +56,13 @@ class CRegKey {
   // 0, or the Windows code of the failure (13 when the present file cannot
   // be read completely and so is left alone).
   static uint32_t SetValue(RegistryHive hive, std::string_view path, const RegValue& value);
+  // Removes the value under the hive's lock: 0 (also when there was none,
+  // and then the file is left untouched), or the code as for SetValue.
+  static uint32_t DeleteValue(RegistryHive hive, std::string_view path, std::string_view name);
+  // Several changes in one replacement of the file: reads the hive's file
+  // under its lock, lets `change` edit it, and writes it back when `change`
+  // returns true. 0 or the code as for SetValue.
+  static uint32_t Update(RegistryHive hive, const std::function<bool(CRegFile&)>& change);
 
  private:
   std::shared_ptr<const CRegFile> m_file;

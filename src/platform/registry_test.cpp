@@ -228,6 +228,38 @@ TEST_F(RegistryTest, WritesCreateTheFileAndKeepOtherValues) {
   setenv("VARNO_REGISTRY_DIR", m_dir.Path().c_str(), 1);
 }
 
+TEST_F(RegistryTest, DeletingAValueKeepsTheRestAndTouchesNothingWithoutIt) {
+  const std::string path = m_dir.File("HKEY_LOCAL_MACHINE.reg");
+  EXPECT_EQ(CRegKey::DeleteValue(RegistryHive::LocalMachine, "Software\\A", "One"), 0u);
+  EXPECT_FALSE(std::filesystem::exists(path)) << "deleting from no file makes none";
+  ASSERT_EQ(CRegKey::SetValue(RegistryHive::LocalMachine, "Software\\A", CRegFile::StringValue("One", u"1")), 0u);
+  ASSERT_EQ(CRegKey::SetValue(RegistryHive::LocalMachine, "Software\\A", CRegFile::StringValue("Two", u"2")), 0u);
+  ASSERT_EQ(CRegKey::DeleteValue(RegistryHive::LocalMachine, "software\\a", "ONE"), 0u);
+  EXPECT_EQ(trellis::testing::ReadFile(path), "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\A]\n\"Two\"=\"2\"\n\n");
+  struct stat before {};
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  ASSERT_EQ(CRegKey::DeleteValue(RegistryHive::LocalMachine, "Software\\A", "One"), 0u);
+  struct stat after {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "a value that is not there leaves the file as it is";
+  EXPECT_TRUE(m_log.empty());
+}
+
+TEST_F(RegistryTest, TheMachinesHiveIsReadableByEveryUser) {
+  setenv("VARNO_REGISTRY_DIR", (m_dir.Path() / "etc" / "varno").c_str(), 1);
+  // Even an administrator's strict umask leaves folder and file readable.
+  const mode_t mask = umask(077);
+  EXPECT_EQ(CRegKey::SetValue(RegistryHive::LocalMachine, "K", CRegFile::StringValue("v", u"x")), 0u);
+  umask(mask);
+  struct stat st {};
+  ASSERT_EQ(stat((m_dir.Path() / "etc" / "varno").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0755u);
+  const std::string file = (m_dir.Path() / "etc" / "varno" / "HKEY_LOCAL_MACHINE.reg").string();
+  ASSERT_EQ(stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  setenv("VARNO_REGISTRY_DIR", m_dir.Path().c_str(), 1);
+}
+
 TEST_F(RegistryTest, BrokenFileIsReadAroundButNeverRewritten) {
   const std::string path = m_dir.File("HKEY_CURRENT_USER.reg");
   const std::string broken =

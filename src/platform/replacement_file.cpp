@@ -148,6 +148,7 @@ struct CReplacementFile::Impl {
   std::string tempPath;  // empty when no temporary file exists
   CFile held;            // the present target, while BeginHeld holds it
   bool ownerOnly = false;
+  bool readableByAll = false;
 
   [[noreturn]] void Fail(uint32_t code) const { detail::ThrowFileError(code, target); }
 
@@ -258,7 +259,7 @@ void CReplacementFile::Commit(const CFile* heldTarget) {
       }
     }
   } else {
-    mode = 0666 & ~CurrentUmask();
+    mode = d.readableByAll ? 0644 : 0666 & ~CurrentUmask();
   }
   if (d.ownerOnly) mode = 0600;
   if (::fchmod(d.fd, mode) != 0) d.Fail(WinErrorFromErrno(errno));
@@ -278,6 +279,8 @@ void CReplacementFile::Commit(const CFile* heldTarget) {
 }
 
 void CReplacementFile::SetOwnerOnly(bool ownerOnly) { m_impl->ownerOnly = ownerOnly; }
+
+void CReplacementFile::SetReadableByAll(bool readableByAll) { m_impl->readableByAll = readableByAll; }
 
 const std::string& CReplacementFile::TemporaryPath() const { return m_impl->tempPath; }
 

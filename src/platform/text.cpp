@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ascii.h"
+
 namespace platform {
 
 namespace {
@@ -59,7 +61,7 @@ bool IsUtf8Name(std::string_view name) {
   std::string folded;
   for (char c : name) {
     if (c == '-' || c == '_') continue;
-    folded.push_back((c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c);
+    folded.push_back(AsciiUpper(c));
   }
   return folded == "UTF8";
 }

@@ -1,5 +1,7 @@
 #include "platform/whole_file.h"
 
+#include <sys/stat.h>
+
 #include "platform/errors.h"
 #include "platform/file_internal.h"
 #include "platform/read_pieces.h"
@@ -31,11 +33,15 @@ uint32_t ReadWholeFile(const std::string& path, size_t limit, std::string* bytes
   bytes->clear();
   CFile file;
   if (const uint32_t rc = file.Open(path, Access::read, Share::denyNone, Disposition::openExisting, error)) return rc;
+  struct stat st {};
+  if (::fstat(file.Descriptor(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    return Fail(file, detail::MakeException(kErrorInvalidData, path), error);
+  }
   if (const uint32_t rc = RefuseLargerThan(file, limit, error)) return rc;
   try {
     // Room for what the size says; a file that grows meanwhile is read on
     // up to the limit, and a byte beyond it tells that it went past.
-    bytes->reserve(static_cast<size_t>(file.GetLength()));
+    bytes->reserve(static_cast<size_t>(st.st_size));
     const size_t piece = ReadPieceBytes(kUsualPiece);
     for (;;) {
       const size_t have = bytes->size();

@@ -1,7 +1,8 @@
-// Size limits of files read from outside. Each kind of file has a size
-// beyond which it is not a file of that kind; its reader looks at the size
-// before it reads anything, so a huge file (or a disk device named in its
-// place) costs neither memory nor time, and the refusal says why.
+// Files read whole, and the size limits of files read from outside. Each
+// kind of file has a size beyond which it is not a file of that kind; its
+// reader looks at the size before it reads anything, so that a huge file,
+// or a device or pipe given by mistake, costs neither memory nor time, and
+// the refusal says why.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -16,12 +17,14 @@ namespace platform {
 // aborted and `error`, when given, filled with the code and the file's path.
 uint32_t RefuseLargerThan(CFile& file, uint64_t limit, CFileException* error);
 
-// Reads the whole file at `path`, opened for reading and shared with every
-// other program, in pieces (read_pieces.h). A file larger than `limit`
-// bytes, by its size before the first read or by what it gave while it was
-// read (it grew, or has no size, as a pipe), is refused with
-// kErrorFileTooLarge and `bytes` is left empty. Returns 0 or the Windows
-// code; fills `error` (with the path) when one is given. Running out of
+// The bytes of the regular file at `path`, opened for reading and shared
+// with everyone (a program writing it is not disturbed), read in pieces
+// (read_pieces.h). Returns 0, the Windows code of the open or the read (2
+// missing, 5 a folder or access denied, ...), kErrorInvalidData for what is
+// no regular file (a pipe or a device: nothing is read), or
+// kErrorFileTooLarge for a file larger than `limit`, by its size before the
+// first read or by what it gave while it was read (it grew); `bytes` is then
+// empty. Fills `error` (with the path) when one is given. Running out of
 // memory raises std::bad_alloc, the file closed.
 uint32_t ReadWholeFile(const std::string& path, size_t limit, std::string* bytes, CFileException* error = nullptr);
 

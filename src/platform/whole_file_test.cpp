@@ -1,11 +1,16 @@
+// Files read whole, their size checked before anything is read: a huge
+// file, a device or a pipe given for a settings file costs nothing and
+// blocks nothing.
 #include "platform/whole_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
+#include "platform/errors.h"
 #include "platform/file_faults.h"
 #include "platform/read_pieces.h"
 #include "testing/test_folder.h"
@@ -20,6 +25,43 @@ using trellis::testing::CTestFolder;
 void MakeSparse(const std::string& path, off_t size) {
   trellis::testing::WriteFile(path, "");
   ASSERT_EQ(::truncate(path.c_str(), size), 0);
+}
+
+TEST(WholeFile, ReadsASmallFileWhole) {
+  CTestFolder dir;
+  dir.Write("a.ini", std::string("[S]\r\nK=1\r\n\0x", 12));
+  std::string bytes = "old";
+  ASSERT_EQ(ReadWholeFile(dir.File("a.ini"), 12, &bytes), 0u);
+  EXPECT_EQ(bytes, std::string("[S]\r\nK=1\r\n\0x", 12));
+  dir.Write("empty.ini", "");
+  ASSERT_EQ(ReadWholeFile(dir.File("empty.ini"), 12, &bytes), 0u);
+  EXPECT_EQ(bytes, "");
+}
+
+TEST(WholeFile, RefusesWhatIsNoSmallRegularFile) {
+  CTestFolder dir;
+  dir.Write("big.ini", std::string(13, 'x'));
+  // Sparse: 4 GiB that no read could take, refused by its size alone.
+  dir.Write("huge.ini", "");
+  std::filesystem::resize_file(dir.File("huge.ini"), uint64_t{4} << 30);
+  ASSERT_EQ(::mkfifo(dir.File("pipe").c_str(), 0600), 0);
+  struct Case {
+    std::string path;
+    uint32_t rc;
+  } cases[] = {
+      {dir.File("big.ini"), kErrorFileTooLarge},
+      {dir.File("huge.ini"), kErrorFileTooLarge},
+      {dir.File("pipe"), kErrorInvalidData},  // no writer needed: nothing is read
+      {"/dev/zero", kErrorInvalidData},
+      {dir.Path().string(), kErrorAccessDenied},
+      {dir.File("missing.ini"), kErrorFileNotFound},
+      {dir.File("no/folder.ini"), kErrorPathNotFound},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = "old";
+    EXPECT_EQ(ReadWholeFile(c.path, 12, &bytes), c.rc) << c.path;
+    EXPECT_EQ(bytes, "") << c.path;
+  }
 }
 
 class WholeFileTest : public ::testing::Test {
@@ -82,15 +124,6 @@ TEST_F(WholeFileTest, AHugeFileCostsNoRead) {
   EXPECT_EQ(ReadWholeFile(path, size_t{16} << 20, &bytes), kErrorFileTooLarge);
   EXPECT_EQ(m_reads, 0);
   EXPECT_EQ(bytes.capacity() < 4096, true);
-}
-
-TEST_F(WholeFileTest, MissingFilesAndFoldersAreTheOpensCodes) {
-  std::string bytes;
-  CFileException error;
-  EXPECT_EQ(ReadWholeFile(m_dir.File("missing"), 100, &bytes, &error), kErrorFileNotFound);
-  EXPECT_EQ(error.m_lOsError, kErrorFileNotFound);
-  EXPECT_EQ(ReadWholeFile(m_dir.File("no/such/file"), 100, &bytes), kErrorPathNotFound);
-  EXPECT_EQ(ReadWholeFile(m_dir.Path().string(), 100, &bytes), kErrorAccessDenied);
 }
 
 TEST_F(WholeFileTest, AReadErrorLeavesNothingAndNamesTheFile) {

@@ -125,6 +125,10 @@ int main(int argc, char** argv) {
     uint32_t state = 0;
     expect(Trellis_GetSourceState(TRELLIS_SOURCE_VCARD, &state) == 0 && (state & TRELLIS_SOURCE_STATE_READABLE),
            "Trellis_GetSourceState");
+    /* No mail settings here: Thunderbird's book is not turned on, so not offered. */
+    expect(Trellis_GetSourceState(TRELLIS_SOURCE_THUNDERBIRD, &state) == 0 &&
+               !(state & (TRELLIS_SOURCE_STATE_TURNED_ON | TRELLIS_SOURCE_STATE_IN_WIZARD)),
+           "Trellis_GetSourceState: Thunderbird not turned on");
 
     char16_t driver[1024];
     int32_t length = 0;

@@ -31,26 +31,24 @@ using cli::DeviceSession;
 
 // Backup files give three of the library's codes a meaning of their own;
 // everything else reads as it does in every command.
-std::string Describe(uint32_t rc) {
+cli::Reason Describe(uint32_t rc) {
   const char* own = rc == ABIF_E_FAIL     ? "the backup could not be built or read (unknown item type)"
                     : rc == ABIF_E_LIMIT  ? "the address book holds more than the device (and a backup) can take"
                     : rc == ABIF_E_FORMAT ? "not a valid backup file"
                                           : nullptr;
-  if (own == nullptr) return cli::DescribeDeviceResult(rc);
-  const std::string numbered = cli::DescribeResult(rc);  // "... (0x20000008)"
-  return own + numbered.substr(numbered.rfind(" ("));
+  return own == nullptr ? cli::DescribeDeviceResult(rc) : cli::Reworded(rc, own);
 }
 
 int Fail(const char* command, const std::string& what, uint32_t rc) {
-  cli::ErrorF("trellis %s: %s: %s\n", command, what.c_str(), Describe(rc).c_str());
-  return 1;
+  return cli::Fail(command, cli::Because(what, Describe(rc)));
 }
 
 // The library's own codes read as backups give them meaning.
 int FailOn(const char* command, const std::string& file, cli::PathUse use, uint32_t rc) {
-  return cli::ReportFileFailure(command, file, use, rc, rc < 0x20000000u ? std::string() : Describe(rc));
+  cli::Failure failure = cli::FileFailure(file, use, rc);
+  if (rc >= 0x20000000u) failure.reason = Describe(rc);
+  return cli::Fail(command, std::move(failure));
 }
-int FailWith(const char* command, const std::string& error) { return cli::ReportFailure(command, error); }
 
 // The book to back up given as JSON, in the form `trellis device read
 // --json` prints. A backup is the device's whole book, so every list must be
@@ -63,11 +61,10 @@ int LoadJson(const std::string& jsonPath, void* book) {
     if (k.device && info.lists.count(k.key) == 0) missing += (missing.empty() ? "" : ", ") + std::string(k.key);
   }
   if (!missing.empty()) {
-    cli::ErrorF(
-        "trellis backup: %s: a backup holds every list of the device; missing: %s (an empty list is [], "
-        "no subject or body is null)\n",
-        cli::ShownInput(jsonPath).c_str(), missing.c_str());
-    return 1;
+    return cli::Fail("backup", cli::Because(cli::ShownInput(jsonPath),
+                                            {"a backup holds every list of the device; missing: " + missing +
+                                                 " (an empty list is [], no subject or body is null)",
+                                             std::nullopt}));
   }
   return 0;
 }
@@ -86,8 +83,10 @@ int RunBackup(const cli::Parsed& args) {
   Book book = cli::NewBook();
   if (!book) return Fail("backup", "address book", ABIF_E_MEMORY);
   cli::CLibraryOutput output;
-  std::string error;
-  if (!output.Open(target, "standard-output.pab", cli::OutputKind::binary, &error)) return FailWith("backup", error);
+  cli::Failure failure;
+  if (!output.Open(target, "standard-output.pab", cli::OutputKind::binary, &failure)) {
+    return cli::Fail("backup", failure);
+  }
   if (args.Has("--from-json")) {
     if (int rc = LoadJson(jsonPath, book.get())) return rc;
   } else {
@@ -98,7 +97,7 @@ int RunBackup(const cli::Parsed& args) {
   }
   const uint32_t rc = Abif_PabBackup(cli::ToUtf16(output.Path()).c_str(), book.get(), 0);
   if (rc != 0) return FailOn("backup", target, cli::PathUse::write, rc);
-  if (!output.Deliver(&error)) return FailWith("backup", error);
+  if (!output.Deliver(&failure)) return cli::Fail("backup", failure);
   void* b = book.get();
   const uint32_t fax = ABIFData_GetCount_Fax(b), faxGroups = ABIFData_GetCount_FaxGroup(b),
                  email = ABIFData_GetCount_EMail(b), emailGroups = ABIFData_GetCount_EMailGroup(b),
@@ -150,8 +149,8 @@ int RunRestore(const cli::Parsed& args) {
   Book book = cli::NewBook();
   if (!book) return Fail("restore", "address book", ABIF_E_MEMORY);
   cli::CLibraryInput input;
-  std::string error;
-  if (!input.Open(source, "standard-input.pab", &error)) return FailWith("restore", error);
+  cli::Failure failure;
+  if (!input.Open(source, "standard-input.pab", &failure)) return cli::Fail("restore", failure);
   uint32_t rc = Abif_PabRestore(cli::ToUtf16(input.Path()).c_str(), book.get(), 0);
   if (rc != 0) return FailOn("restore", source, cli::PathUse::read, rc);
 
@@ -163,7 +162,7 @@ int RunRestore(const cli::Parsed& args) {
     if (!args.Has(e.option)) continue;
     const std::string csv = args.Value(e.option);
     std::string path;
-    if (!staged.Stage(csv, &path, &error)) return FailWith("restore", error);
+    if (!staged.Stage(csv, &path, &failure)) return cli::Fail("restore", failure);
     if (csv == "-") cli::SetStandardOutputTaken();
     rc = Abif_Export(cli::ToUtf16(path).c_str(), e.kind, book.get(), 0);
     if (rc != 0) return FailOn("restore", csv, cli::PathUse::write, rc);
@@ -191,20 +190,18 @@ int RunRestore(const cli::Parsed& args) {
     }
   }
 
-  if (!staged.Commit(&error)) {
-    cli::ErrorF("trellis restore: %s%s\n", error.c_str(),
-                !toDevice        ? ""
-                : nothingToWrite ? " (the device held the backup's book already)"
-                                 : " (the device was written)");
-    return 1;
+  if (!staged.Commit(&failure)) {
+    failure.reason.text += !toDevice        ? ""
+                           : nothingToWrite ? " (the device held the backup's book already)"
+                                            : " (the device was written)";
+    return cli::Fail("restore", failure);
   }
-  for (const std::string& csv : written) cli::ReportF("wrote %s\n", cli::ShownOutput(csv).c_str());
+  for (const std::string& csv : written) cli::Tell("wrote " + cli::ShownOutput(csv));
   if (toDevice) {
     void* holds = nothingToWrite ? current.get() : result.get();
     if (json) {
       if (nothingToWrite) {
-        cli::WarningF("trellis restore: nothing to write: the device holds the book of %s already\n",
-                      cli::ShownInput(source).c_str());
+        cli::Warn("restore", "nothing to write: the device holds the book of " + cli::ShownInput(source) + " already");
       }
       std::fputs(cli::BookToJson(holds, cli::kDeviceLists, true).c_str(), stdout);
     } else {

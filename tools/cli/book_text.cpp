@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTimeZone>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "platform/text.h"
 #include "record_fields.h"
 #include "terminal_text.h"
+#include "trellis/companion.h"
 #include "trellis/trellis.h"
 
 namespace cli {
@@ -96,12 +98,42 @@ QJsonArray CanonicalList(void* book, const Kind& kind) {
 
 // ---- reading JSON ----------------------------------------------------------------------
 
+// What is wrong with a text that breaks its field's rule, in the words the
+// command has always used: "holds the control character U+001B".
+QString FieldFault(const Field& f, const std::u16string& text, uint32_t reason, int32_t position) {
+  const size_t at = position >= 0 && static_cast<size_t>(position) < text.size() ? static_cast<size_t>(position) : 0;
+  const QString character = text.empty() ? QString() : QString::fromStdU16String(text.substr(at, 1));
+  switch (reason) {
+    case TRELLIS_REASON_CONTROL_CHARACTER:
+      return "holds the control character U+" + QString("%1").arg(int(text[at]), 4, 16, QChar('0')).toUpper();
+    case TRELLIS_REASON_BROKEN_CHARACTER: return "holds half of a character (a lone surrogate)";
+    case TRELLIS_REASON_TOO_LONG: return QString("is longer than %1 characters").arg(f.maxUnits);
+    // What the device dials and sends to: it takes no other characters.
+    case TRELLIS_REASON_FAX_NUMBER_CHARACTERS:
+      return QString("holds \"%1\"; a fax number the device dials holds only the digits 0 to 9 and * # : = -")
+          .arg(character);
+    case TRELLIS_REASON_EMAIL_CHARACTERS:
+      return QString(
+                 "holds \"%1\"; an e-mail address the device takes holds only the letters A to Z and a to z, the "
+                 "digits 0 to 9 and @ . - _")
+          .arg(character);
+    case TRELLIS_REASON_TOO_MANY_BYTES:
+      return QString("takes %1 bytes as UTF-8; the device's field holds %2")
+          .arg(platform::Utf16ToUtf8(text).size())
+          .arg(f.maxDeviceBytes);
+    default: {
+      const char16_t* words = Trellis_ReasonText(reason);
+      return words != nullptr ? QString::fromUtf16(words) : QString("breaks the rule of its field");
+    }
+  }
+}
+
 class CReader {
  public:
-  CReader(std::string* error, void* current) : m_error(error), m_current(current) {}
+  explicit CReader(Reason* error) : m_error(error) {}
 
-  bool Fail(const QString& where, const QString& what) {
-    *m_error = (where + ": " + what).toStdString();
+  bool Fail(const QString& where, const QString& what, std::optional<uint32_t> code = std::nullopt) {
+    *m_error = Reason{(where + ": " + what).toStdString(), code};
     return false;
   }
 
@@ -121,7 +153,7 @@ class CReader {
     for (const Kind& kind : Kinds()) {
       if (!Accepted(kind, accepted) || !root.contains(kind.key)) continue;
       info->lists.insert(kind.key);
-      if (!List(kind, root.value(kind.key), book)) return false;
+      if (!List(kind, root.value(kind.key), book, info)) return false;
     }
     return true;
   }
@@ -160,13 +192,13 @@ class CReader {
     return true;
   }
 
-  bool List(const Kind& kind, const QJsonValue& v, void* book) {
+  bool List(const Kind& kind, const QJsonValue& v, void* book, JsonBook* info) {
     const QString key = kind.key;
     if (kind.scalar) {
       if (v.isNull()) return true;
       if (!v.isString()) return Fail(key, "must be a text or null");
       Record r = NewRecord(kind);
-      if (!Text(r, kind.fields.front(), v, key)) return false;
+      if (!Text(kind, r, kind.fields.front(), v, key)) return false;
       return Added(AddRecord(book, kind, r), key);
     }
     if (!v.isArray()) return Fail(key, "must be a list");
@@ -177,36 +209,28 @@ class CReader {
     for (qsizetype i = 0; i < list.size(); ++i) {
       const QString where = QString("%1[%2]").arg(key).arg(i);
       Record r = NewRecord(kind);
-      if (!Entry(kind, list[i].toObject(), where, &r)) return false;
+      std::set<std::string> leftOut;
+      if (!Entry(kind, list[i].toObject(), where, &r, &leftOut)) return false;
       if (!Added(AddRecord(book, kind, r), where)) return false;
+      if (!leftOut.empty()) info->textsLeftOut[kind.key][static_cast<size_t>(i)] = std::move(leftOut);
     }
     return true;
   }
 
-  bool Entry(const Kind& kind, const QJsonObject& o, const QString& where, Record* r) {
+  // `leftOut` receives the optional texts the entry leaves out, which a
+  // command may fill from elsewhere (the device's entry of the number).
+  bool Entry(const Kind& kind, const QJsonObject& o, const QString& where, Record* r, std::set<std::string>* leftOut) {
     for (auto it = o.begin(); it != o.end(); ++it) {
       if (FindField(kind, it.key().toStdString()) == nullptr) return Fail(where, "unknown key \"" + it.key() + "\"");
     }
-    // The device's entry of the same number gives the texts left out.
-    const Record* known = nullptr;
-    Record currentRecord;
     for (const Field& f : kind.fields) {
       const QJsonValue v = o.value(f.key);
       if (v.isUndefined() && f.optional) {
         if (f.type == FieldType::time) SetTime(*r, f, static_cast<int64_t>(std::time(nullptr)));  // made now
-        if (f.type == FieldType::text && known != nullptr) SetText(*r, f, GetText(*known, f));
+        if (f.type == FieldType::text) leftOut->insert(f.key);
         continue;
       }
       if (!Value(kind, f, v, where, r)) return false;
-      if (f.type == FieldType::number && m_current != nullptr && kind.key == std::string("servers")) {
-        for (Record& c : RecordsOf(m_current, kind)) {
-          if (NumberOf(c, kind) == NumberOf(*r, kind)) {
-            currentRecord = std::move(c);
-            known = &currentRecord;
-            break;
-          }
-        }
-      }
     }
     return true;
   }
@@ -234,54 +258,28 @@ class CReader {
         SetTime(*r, f, static_cast<int64_t>(d));
         return true;
       }
-      case FieldType::text:
-        return Text(*r, f, v, where);
+      case FieldType::text: return Text(kind, *r, f, v, where);
       case FieldType::members:
         return Members(kind, v, where, r);
     }
     return false;
   }
 
-  bool Text(Record& r, const Field& f, const QJsonValue& v, const QString& where) {
+  bool Text(const Kind& kind, Record& r, const Field& f, const QJsonValue& v, const QString& where) {
     const QString key = QString("\"%1\"").arg(f.key);
     if (!v.isString()) return Fail(where, key + " must be a text");
     const std::u16string text = v.toString().toStdU16String();
-    for (size_t i = 0; i < text.size(); ++i) {
-      const char16_t c = text[i];
-      if (c == 0) return Fail(where, key + " holds a NUL character");
-      const bool lineBreak = c == u'\n' || c == u'\r' || c == u'\t';
-      if ((c < 0x20 && !(lineBreak && f.multiline)) || (c >= 0x7F && c <= 0x9F)) {
-        return Fail(where, key + " holds the control character U+" + QString("%1").arg(int(c), 4, 16, QChar('0')).toUpper());
-      }
-      const bool high = c >= 0xD800 && c <= 0xDBFF, low = c >= 0xDC00 && c <= 0xDFFF;
-      const bool paired = high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-      if (low || (high && !paired)) return Fail(where, key + " holds half of a character (a lone surrogate)");
-      if (paired) ++i;
+    // A record's text ends at its first NUL, and so does the text the
+    // library checks: a NUL would cut it short unseen.
+    if (text.find(u'\0') != std::u16string::npos) return Fail(where, key + " holds a NUL character");
+    uint32_t reason = TRELLIS_REASON_NONE;
+    int32_t position = -1;
+    const uint32_t rc = Trellis_CheckFieldText(kind.id, f.rule, TRELLIS_CHECK_WRITE, text.c_str(), &reason, &position);
+    if (rc != 0) {
+      const Reason why = DescribeResult(rc);
+      return Fail(where, key + " cannot be checked: " + QString::fromStdString(why.text), why.code);
     }
-    if (text.size() > f.maxUnits) return Fail(where, key + QString(" is longer than %1 characters").arg(f.maxUnits));
-    if (f.maxDeviceBytes != 0) {
-      // What the device dials and sends to: it takes no other characters.
-      const std::string name = f.key;
-      const char16_t* allowed = name == "phone"     ? u"0123456789*#:=-"
-                                : name == "address" ? u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789@.-_"
-                                                    : nullptr;
-      if (allowed != nullptr) {
-        const size_t bad = text.find_first_not_of(allowed);
-        if (bad != std::u16string::npos) {
-          const QString c = QString::fromStdU16String(text.substr(bad, 1));
-          return Fail(where, key + QString(" holds \"%1\"; %2").arg(c, name == "phone"
-              ? "a fax number the device dials holds only the digits 0 to 9 and * # : = -"
-              : "an e-mail address the device takes holds only the letters A to Z and a to z, the digits 0 to 9 "
-                "and @ . - _"));
-        }
-      }
-      const size_t bytes = platform::Utf16ToUtf8(text).size();
-      if (bytes > f.maxDeviceBytes) {
-        return Fail(where, key + QString(" takes %1 bytes as UTF-8; the device's field holds %2")
-                                     .arg(bytes)
-                                     .arg(f.maxDeviceBytes));
-      }
-    }
+    if (reason != TRELLIS_REASON_NONE) return Fail(where, key + " " + FieldFault(f, text, reason, position));
     SetText(r, f, text);
     return true;
   }
@@ -306,12 +304,14 @@ class CReader {
 
   bool Added(uint32_t rc, const QString& where) {
     if (rc == ABIF_E_LIMIT) return Fail(where, "more entries than the list holds");
-    if (rc != 0) return Fail(where, QString("cannot be added: %1").arg(QString::fromStdString(DescribeResult(rc))));
+    if (rc != 0) {
+      const Reason why = DescribeResult(rc);
+      return Fail(where, QString("cannot be added: %1").arg(QString::fromStdString(why.text)), why.code);
+    }
     return true;
   }
 
-  std::string* m_error;
-  void* m_current;
+  Reason* m_error;
 };
 
 QString RegisteredText(int64_t seconds) {
@@ -331,26 +331,49 @@ std::string JoinedMembers(const Record& r, const Kind& kind) {
 
 }  // namespace
 
-bool BookFromJson(const std::string& json, unsigned accepted, void* book, void* current, JsonBook* info,
-                  std::string* error) {
+bool BookFromJson(const std::string& json, unsigned accepted, void* book, JsonBook* info, Reason* error) {
   QJsonParseError parseError;
   const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json), &parseError);
   if (doc.isNull()) {
-    *error =
-        "not valid JSON at offset " + std::to_string(parseError.offset) + ": " + parseError.errorString().toStdString();
+    *error = Reason{
+        "not valid JSON at offset " + std::to_string(parseError.offset) + ": " + parseError.errorString().toStdString(),
+        std::nullopt};
     return false;
   }
   if (!doc.isObject()) {
-    *error = "the address book must be a JSON object";
+    *error = Reason{"the address book must be a JSON object", std::nullopt};
     return false;
   }
   JsonBook ignored;
-  CReader reader(error, current);
+  CReader reader(error);
   return reader.Root(doc.object(), accepted, book, info != nullptr ? info : &ignored);
 }
 
-bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std::string>& fromJson,
-               std::string* error) {
+bool TakeLeftOutTexts(void* book, const JsonBook& info, void* current, void* out) {
+  for (const Kind& kind : Kinds()) {
+    std::vector<Record> records = RecordsOf(book, kind);
+    const auto leftOut = info.textsLeftOut.find(kind.key);
+    // Only a server entry keeps the texts of the device's entry of its
+    // number: older JSON knew nothing of its further texts.
+    if (leftOut != info.textsLeftOut.end() && kind.key == std::string("servers")) {
+      const std::vector<Record> known = RecordsOf(current, kind);
+      for (const auto& [index, keys] : leftOut->second) {
+        if (index >= records.size()) continue;
+        Record& r = records[index];
+        const auto same = std::find_if(known.begin(), known.end(),
+                                       [&](const Record& k) { return NumberOf(k, kind) == NumberOf(r, kind); });
+        if (same == known.end()) continue;
+        for (const std::string& key : keys) SetText(r, *FindField(kind, key), GetText(*same, *FindField(kind, key)));
+      }
+    }
+    for (const Record& r : records) {
+      if (AddRecord(out, kind, r) != 0) return false;
+    }
+  }
+  return true;
+}
+
+bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std::string>& fromJson, Reason* error) {
   std::map<std::string, std::set<uint16_t>> numbers;  // list key -> numbers used
   auto where = [&](const Kind& kind, size_t i, uint16_t number) {
     return fromJson.count(kind.key) != 0 ? std::string(kind.key) + "[" + std::to_string(i) + "]"
@@ -369,8 +392,9 @@ bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std
       const uint16_t n = NumberOf(records[i], kind);
       const auto [it, fresh] = first.emplace(n, i);
       if (!fresh && fromJson.count(kind.key) != 0) {
-        *error = where(kind, i, n) + ": number " + std::to_string(n) + " is used twice (also by " +
-                 where(kind, it->second, n) + ")";
+        *error = Reason{where(kind, i, n) + ": number " + std::to_string(n) + " is used twice (also by " +
+                            where(kind, it->second, n) + ")",
+                        std::nullopt};
         return false;
       }
       numbers[kind.key].insert(n);
@@ -384,8 +408,9 @@ bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std
     for (size_t i = 0; i < records.size(); ++i) {
       for (uint16_t m : GetMembers(records[i], kind)) {
         if (entries.count(m) == 0 && more.count(m) == 0) {
-          *error = where(kind, i, NumberOf(records[i], kind)) + ": member " + std::to_string(m) + " is no entry of \"" +
-                   kind.memberList + "\"";
+          *error = Reason{where(kind, i, NumberOf(records[i], kind)) + ": member " + std::to_string(m) +
+                              " is no entry of \"" + kind.memberList + "\"",
+                          std::nullopt};
           return false;
         }
       }

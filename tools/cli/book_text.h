@@ -38,6 +38,8 @@
 #include <string>
 #include <vector>
 
+#include "failure.h"
+
 namespace cli {
 
 enum ListSet : unsigned {
@@ -49,21 +51,27 @@ enum ListSet : unsigned {
 struct JsonBook {
   std::set<std::string> lists;              // the keys of the lists present
   std::map<std::string, std::string> base;  // "base": category name -> fingerprint
+  // The optional texts each entry left out: list key -> index in the list
+  // -> field keys. They are empty in the book.
+  std::map<std::string, std::map<size_t, std::set<std::string>>> textsLeftOut;
 };
 
 // Fills `book` (empty) with the lists of `accepted` that the JSON holds.
-// `current` (may be null) gives server texts the JSON leaves out. False with
-// a message naming the list, the entry and the field on bad input.
-bool BookFromJson(const std::string& json, unsigned accepted, void* book, void* current, JsonBook* info,
-                  std::string* error);
+// False with the reason, naming the list, the entry and the field, on bad
+// input.
+bool BookFromJson(const std::string& json, unsigned accepted, void* book, JsonBook* info, Reason* error);
+
+// Copies `book`, read from JSON as `info` tells, into `out` (empty), with
+// the texts its server entries left out taken from the entry of the same
+// number in `current` (the device's book). False when `out` takes no more.
+bool TakeLeftOutTexts(void* book, const JsonBook& info, void* current, void* out);
 
 // Entry numbers used once per list, and group members that are entries of
 // the book (or of `moreEntries`, when given: the file an add goes to). Only
 // the lists named in `fromJson`, and groups whose entries are among them,
 // are checked; the others are the device's as it holds them. Faults are
 // named by their place in the JSON, or as the device's.
-bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std::string>& fromJson,
-               std::string* error);
+bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std::string>& fromJson, Reason* error);
 
 // The lists of `lists`, every one of them, as indented JSON; with
 // `withBase`, the fingerprints of the device categories as well.

@@ -92,10 +92,10 @@ TEST(BookJson, RoundTripKeepsEveryFieldOfEveryRecord) {
     FillRandomly(book.h, seed);
     const unsigned lists = kDeviceLists | kPcFaxLists;
     const std::string json = BookToJson(book.h, lists, true);
-    std::string error;
+    Reason error;
     JsonBook info;
-    ASSERT_TRUE(BookFromJson(json, lists, again.h, nullptr, &info, &error)) << error;
-    EXPECT_TRUE(CheckBook(again.h, lists, nullptr, info.lists, &error)) << error;
+    ASSERT_TRUE(BookFromJson(json, lists, again.h, &info, &error)) << error.text;
+    EXPECT_TRUE(CheckBook(again.h, lists, nullptr, info.lists, &error)) << error.text;
     EXPECT_EQ(info.lists.size(), Kinds().size());
     EXPECT_EQ(info.base, Fingerprints(book.h));
     for (const Kind& kind : Kinds()) {
@@ -200,9 +200,9 @@ TEST(BookJson, RefusesFaultsNamingTheirPlace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
     CBook book;
-    std::string error;
-    EXPECT_FALSE(BookFromJson(c.json, c.lists, book.h, nullptr, nullptr, &error));
-    EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+    Reason error;
+    EXPECT_FALSE(BookFromJson(c.json, c.lists, book.h, nullptr, &error));
+    EXPECT_EQ(error.text.rfind(c.message, 0), 0u) << error.text;
   }
 }
 
@@ -216,12 +216,12 @@ TEST(BookJson, TakesTextsThatFit) {
                            " \"servers\": [{\"number\": 2, \"type\": 0, \"port\": 0, \"detail1\": \"" +
                            std::string(98, 'd') + "\"}]}";
   CBook book;
-  std::string error;
-  ASSERT_TRUE(BookFromJson(json, kDeviceLists, book.h, nullptr, nullptr, &error)) << error;
+  Reason error;
+  ASSERT_TRUE(BookFromJson(json, kDeviceLists, book.h, nullptr, &error)) << error.text;
   CBook pc;
-  ASSERT_TRUE(BookFromJson("{\"pcfax\": [{\"number\": 1, \"note\": \"one\\ntwo\"}]}", kPcFaxLists, pc.h, nullptr,
-                           nullptr, &error))
-      << error;
+  ASSERT_TRUE(
+      BookFromJson("{\"pcfax\": [{\"number\": 1, \"note\": \"one\\ntwo\"}]}", kPcFaxLists, pc.h, nullptr, &error))
+      << error.text;
 }
 
 TEST(BookJson, ChecksNumbersAndMembersAcrossTheBook) {
@@ -240,39 +240,51 @@ TEST(BookJson, ChecksNumbersAndMembersAcrossTheBook) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
     CBook book;
-    std::string error;
+    Reason error;
     JsonBook info;
-    ASSERT_TRUE(BookFromJson(c.json, kDeviceLists, book.h, nullptr, &info, &error)) << error;
+    ASSERT_TRUE(BookFromJson(c.json, kDeviceLists, book.h, &info, &error)) << error.text;
     EXPECT_EQ(CheckBook(book.h, kDeviceLists, nullptr, info.lists, &error), c.message.empty());
     if (!c.message.empty()) {
-      EXPECT_EQ(error, c.message);
+      EXPECT_EQ(error.text, c.message);
     }
   }
   // Lists that came from elsewhere are named as the device's; members may
   // name entries of another book (the file an add goes to).
   CBook groups, entries;
-  std::string error;
-  ASSERT_TRUE(BookFromJson("{\"pcfax_groups\": [{\"number\": 3, \"members\": [5]}]}", kPcFaxLists, groups.h, nullptr,
-                           nullptr, &error));
-  EXPECT_TRUE(CheckBook(groups.h, kPcFaxLists, nullptr, {}, &error)) << error;  // nothing of it from JSON
+  Reason error;
+  ASSERT_TRUE(
+      BookFromJson("{\"pcfax_groups\": [{\"number\": 3, \"members\": [5]}]}", kPcFaxLists, groups.h, nullptr, &error));
+  EXPECT_TRUE(CheckBook(groups.h, kPcFaxLists, nullptr, {}, &error)) << error.text;  // nothing of it from JSON
   EXPECT_FALSE(CheckBook(groups.h, kPcFaxLists, nullptr, {"pcfax"}, &error));
-  EXPECT_EQ(error, "the device's pcfax_groups (number 3): member 5 is no entry of \"pcfax\"");
-  ASSERT_TRUE(BookFromJson("{\"pcfax\": [{\"number\": 5}]}", kPcFaxLists, entries.h, nullptr, nullptr, &error));
-  EXPECT_TRUE(CheckBook(groups.h, kPcFaxLists, entries.h, {"pcfax_groups"}, &error)) << error;
+  EXPECT_EQ(error.text, "the device's pcfax_groups (number 3): member 5 is no entry of \"pcfax\"");
+  ASSERT_TRUE(BookFromJson("{\"pcfax\": [{\"number\": 5}]}", kPcFaxLists, entries.h, nullptr, &error));
+  EXPECT_TRUE(CheckBook(groups.h, kPcFaxLists, entries.h, {"pcfax_groups"}, &error)) << error.text;
 }
 
 // Server texts left out of the JSON keep the device's, so JSON written
 // before they were part of it does not erase them.
 TEST(BookJson, ServerTextsLeftOutComeFromTheDevice) {
-  CBook device, book;
-  std::string error;
-  ASSERT_TRUE(BookFromJson("{\"servers\": [{\"number\": 2, \"type\": 1, \"port\": 21, \"detail1\": \"scans/in\", "
-                           "\"detail2\": \"user\", \"detail3\": \"x\", \"detail4\": \"y\"}]}",
-                           kDeviceLists, device.h, nullptr, nullptr, &error));
-  ASSERT_TRUE(BookFromJson("{\"servers\": [{\"number\": 2, \"type\": 3, \"name\": \"New\", \"port\": 22, "
-                           "\"detail4\": \"\"}, {\"number\": 5, \"type\": 1, \"port\": 1}]}",
-                           kDeviceLists, book.h, device.h, nullptr, &error))
-      << error;
+  CBook device, parsed, book;
+  Reason error;
+  ASSERT_TRUE(
+      BookFromJson("{\"servers\": [{\"number\": 2, \"type\": 1, \"port\": 21, \"name\": \"Old\", "
+                   "\"detail1\": \"scans/in\", \"detail2\": \"user\", \"detail3\": \"x\", \"detail4\": \"y\"}], "
+                   "\"fax\": [{\"number\": 1, \"name\": \"Lab\", \"phone\": \"1\"}]}",
+                   kDeviceLists, device.h, nullptr, &error));
+  JsonBook info;
+  ASSERT_TRUE(
+      BookFromJson("{\"servers\": [{\"number\": 2, \"type\": 3, \"name\": \"New\", \"port\": 22, "
+                   "\"detail4\": \"\"}, {\"number\": 5, \"type\": 1, \"port\": 1}], "
+                   "\"fax\": [{\"number\": 1}]}",
+                   kDeviceLists, parsed.h, &info, &error))
+      << error.text;
+  // Read once: what was left out is known, and empty until filled.
+  EXPECT_EQ(info.textsLeftOut.at("servers").at(0), (std::set<std::string>{"server", "detail1", "detail2", "detail3"}));
+  EXPECT_EQ(info.textsLeftOut.at("servers").at(1).size(), 6u);  // every text of its entry
+  EXPECT_EQ(GetText(RecordsOf(parsed.h, *FindKind("servers"))[0], *FindField(*FindKind("servers"), "detail1")), u"");
+  ASSERT_TRUE(TakeLeftOutTexts(parsed.h, info, device.h, book.h));
+  // Only server entries take the device's texts.
+  EXPECT_EQ(GetText(RecordsOf(book.h, *FindKind("fax"))[0], *FindField(*FindKind("fax"), "name")), u"");
   const Kind& servers = *FindKind("servers");
   const std::vector<Record> records = RecordsOf(book.h, servers);
   ASSERT_EQ(records.size(), 2u);
@@ -286,16 +298,19 @@ TEST(BookJson, ServerTextsLeftOutComeFromTheDevice) {
 
 TEST(BookJson, FingerprintsFollowTheContentNotItsOrder) {
   CBook a, b, c;
-  std::string error;
-  ASSERT_TRUE(BookFromJson("{\"fax\": [{\"number\": 1, \"name\": \"A\"}, {\"number\": 2, \"name\": \"B\"}], "
-                           "\"fax_groups\": [{\"number\": 1, \"members\": [1, 2]}]}",
-                           kDeviceLists, a.h, nullptr, nullptr, &error));
-  ASSERT_TRUE(BookFromJson("{\"fax\": [{\"number\": 2, \"name\": \"B\"}, {\"number\": 1, \"name\": \"A\"}], "
-                           "\"fax_groups\": [{\"number\": 1, \"members\": [2, 1]}]}",
-                           kDeviceLists, b.h, nullptr, nullptr, &error));
-  ASSERT_TRUE(BookFromJson("{\"fax\": [{\"number\": 1, \"name\": \"A\"}, {\"number\": 2, \"name\": \"b\"}], "
-                           "\"fax_groups\": [{\"number\": 1, \"members\": [1, 2]}]}",
-                           kDeviceLists, c.h, nullptr, nullptr, &error));
+  Reason error;
+  ASSERT_TRUE(
+      BookFromJson("{\"fax\": [{\"number\": 1, \"name\": \"A\"}, {\"number\": 2, \"name\": \"B\"}], "
+                   "\"fax_groups\": [{\"number\": 1, \"members\": [1, 2]}]}",
+                   kDeviceLists, a.h, nullptr, &error));
+  ASSERT_TRUE(
+      BookFromJson("{\"fax\": [{\"number\": 2, \"name\": \"B\"}, {\"number\": 1, \"name\": \"A\"}], "
+                   "\"fax_groups\": [{\"number\": 1, \"members\": [2, 1]}]}",
+                   kDeviceLists, b.h, nullptr, &error));
+  ASSERT_TRUE(
+      BookFromJson("{\"fax\": [{\"number\": 1, \"name\": \"A\"}, {\"number\": 2, \"name\": \"b\"}], "
+                   "\"fax_groups\": [{\"number\": 1, \"members\": [1, 2]}]}",
+                   kDeviceLists, c.h, nullptr, &error));
   const auto pa = Fingerprints(a.h), pb = Fingerprints(b.h), pc = Fingerprints(c.h);
   EXPECT_EQ(pa, pb);
   EXPECT_NE(pa.at("fax"), pc.at("fax"));
@@ -320,9 +335,9 @@ TEST(TerminalText, ControlCharactersAreShownEscaped) {
 
 TEST(BookTable, PrintsTextsEscaped) {
   CBook book;
-  std::string error;
+  Reason error;
   ASSERT_TRUE(BookFromJson("{\"pcfax\": [{\"number\": 1, \"name\": \"Lab\", \"note\": \"a\\nb\"}]}", kPcFaxLists,
-                           book.h, nullptr, nullptr, &error));
+                           book.h, nullptr, &error));
   // A device can hold what the JSON reader refuses; the table shows it escaped.
   Record r = NewRecord(*FindKind("fax"));
   SetUnsigned(r, *FindField(*FindKind("fax"), "number"), 1);

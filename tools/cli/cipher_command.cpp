@@ -6,6 +6,7 @@
 #include "command.h"
 #include "file_io.h"
 #include "messages.h"
+#include "platform/ascii.h"
 #include "terminal_text.h"
 #include "trellis/trellis.h"
 
@@ -17,17 +18,10 @@ namespace {
 constexpr size_t kMaxKeyBytes = 72;
 constexpr size_t kBlock = 8;
 
-int Nibble(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // The key's bytes, or false with what is wrong with the text.
 bool ParseHex(const std::string& hex, std::vector<uint8_t>* out, std::string* error) {
   for (size_t i = 0; i < hex.size(); ++i) {
-    if (Nibble(hex[i]) < 0) {
+    if (platform::HexDigitValue(hex[i]) < 0) {
       *error = "--key-hex takes hex digits (0 to 9, a to f); '" + cli::Printable(hex.substr(i, 1)) + "' at place " +
                std::to_string(i + 1) + " is none";
       return false;
@@ -43,7 +37,7 @@ bool ParseHex(const std::string& hex, std::vector<uint8_t>* out, std::string* er
   }
   out->clear();
   for (size_t i = 0; i < hex.size(); i += 2)
-    out->push_back(static_cast<uint8_t>(Nibble(hex[i]) * 16 + Nibble(hex[i + 1])));
+    out->push_back(static_cast<uint8_t>(platform::HexDigitValue(hex[i]) * 16 + platform::HexDigitValue(hex[i + 1])));
   return true;
 }
 
@@ -55,6 +49,7 @@ int RunCipher(const cli::Parsed& args) {
   std::vector<uint8_t> key;
   std::string error;
   if (!ParseHex(args.Value("--key-hex"), &key, &error)) return cli::UsageError("cipher", error);
+  cli::Failure failure;
   if (key.size() > kMaxKeyBytes) {
     return cli::UsageError("cipher", "the key is " + std::to_string(key.size()) + " bytes; the cipher uses at most " +
                                          std::to_string(kMaxKeyBytes) + " (" + std::to_string(2 * kMaxKeyBytes) +
@@ -63,21 +58,15 @@ int RunCipher(const cli::Parsed& args) {
 
   // Enciphered or not, the output is bytes, which a terminal would only
   // garble: refused before anything is read.
-  if (!cli::CheckStandardOutput(pos[2], cli::OutputKind::binary, &error)) {
-    cli::ErrorF("trellis cipher: %s\n", error.c_str());
-    return 1;
-  }
+  if (!cli::CheckStandardOutput(pos[2], cli::OutputKind::binary, &failure)) return cli::Fail("cipher", failure);
   std::vector<uint8_t> input;
-  if (!cli::ReadInput(pos[1], cli::kMaxCipherBytes, &input, &error)) {
-    cli::ErrorF("trellis cipher: %s\n", error.c_str());
-    return 1;
-  }
+  if (!cli::ReadInput(pos[1], cli::kMaxCipherBytes, &input, &failure)) return cli::Fail("cipher", failure);
   // Enciphered data is whole blocks; anything else is not its output, and
   // deciphering it would invent the missing bytes.
   if (pos[0] == "decode" && input.size() % kBlock != 0) {
-    cli::ErrorF("trellis cipher: %s is %zu bytes, not a whole number of %zu-byte blocks: not enciphered data\n",
-                cli::ShownInput(pos[1]).c_str(), input.size(), kBlock);
-    return 1;
+    return cli::Fail("cipher", cli::Saying(cli::ShownInput(pos[1]) + " is " + std::to_string(input.size()) +
+                                           " bytes, not a whole number of " + std::to_string(kBlock) +
+                                           "-byte blocks: not enciphered data"));
   }
   const uint32_t length = static_cast<uint32_t>(input.size());
   const size_t padded = (static_cast<size_t>(length) + 7) / 8 * 8;
@@ -90,10 +79,7 @@ int RunCipher(const cli::Parsed& args) {
   } else {
     Abif_Decode(key.data(), static_cast<uint32_t>(key.size()), output.data(), input.data(), length);
   }
-  if (!cli::WriteOutputFile(pos[2], output, cli::OutputKind::binary, &error)) {
-    cli::ErrorF("trellis cipher: %s\n", error.c_str());
-    return 1;
-  }
+  if (!cli::WriteOutputFile(pos[2], output, cli::OutputKind::binary, &failure)) return cli::Fail("cipher", failure);
   return 0;
 }
 

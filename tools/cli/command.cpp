@@ -76,11 +76,11 @@ void PrintCommandHelp(const Command& command) {
 }
 
 int UsageError(const std::string& command, const std::string& message) {
-  cli::ErrorF("trellis %s: %s\n", command.c_str(), message.c_str());
+  Failure failure = Saying(message);
   if (const Command* c = FindCommand(command)) {
-    cli::ErrorF("usage: trellis %s %s\n(trellis %s --help tells more)\n", c->name.c_str(), c->usage.c_str(),
-                 c->name.c_str());
+    failure.AddLine("usage: trellis " + c->name + " " + c->usage + "\n(trellis " + c->name + " --help tells more)");
   }
+  Fail(command, std::move(failure));
   return 2;
 }
 

@@ -42,10 +42,9 @@ void WarnAboutReplacedCharacters(void* book, const std::string& kindKey, const s
   std::string list;
   for (size_t i = 0; i < losing.size() && i < 5; ++i) list += (i ? ", " : "") + losing[i];
   if (losing.size() > 5) list += ", and " + std::to_string(losing.size() - 5) + " more";
-  WarningF(
-      "trellis: warning: %s: %s hold characters that %s cannot hold; they were written as '?': %s "
-      "(a UTF-8 locale, such as LANG=C.UTF-8, keeps them)\n",
-      ShownOutput(csvPath).c_str(), Counted(losing.size(), "entry", "entries").c_str(), charset.c_str(), list.c_str());
+  Warn("", "warning: " + ShownOutput(csvPath) + ": " + Counted(losing.size(), "entry", "entries") +
+               " hold characters that " + charset + " cannot hold; they were written as '?': " + list +
+               " (a UTF-8 locale, such as LANG=C.UTF-8, keeps them)");
 }
 
 }  // namespace cli

@@ -13,25 +13,24 @@
 // what the user did not edit stays as the device has it even then.
 #include <QJsonDocument>
 #include <QJsonObject>
+
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "messages.h"
 #include "book_text.h"
 #include "command.h"
 #include "device_limits.h"
 #include "device_session.h"
+#include "device_write_plan.h"
 #include "file_io.h"
-#include "library_files.h"
 #include "json_file.h"
+#include "library_files.h"
+#include "messages.h"
 #include "record_fields.h"
 #include "terminal_text.h"
-#include "library_settings.h"
 #include "trellis/companion.h"
-#include "trellis/device/device_info.h"
 #include "trellis/trellis.h"
 
 namespace {
@@ -90,80 +89,72 @@ int Read(DeviceSession& s, bool json) {
 }
 
 int Info(DeviceSession& s, bool json) {
-  // The report is a device job of its own that runs here, beside the
-  // library, with the library's driver and settings (scramble key, log).
-  cli::UseTheLibrarysSettings();
   // With a password it is checked first, so that a typing error is told as
   // such. Without one the report is asked for all the same: a set lock
   // keeps only the lists back, and the report says which locks are set.
   if (!s.password.empty()) {
     if (int rc = s.PreparePassword()) return rc;
   }
-  // Named as the library's device functions name it when no name is given.
-  if (s.name[0] == u'\0') std::u16string(trellis::kDefaultDeviceName).copy(s.name, 259);
-  trellis::CDeviceInfo info;
-  const uint32_t rc = trellis::DeviceReadInfo(s.name, s.lockOption, s.password, info);
+  TrellisDeviceReport report{};
+  report.cbSize = sizeof report;
+  const uint32_t rc = Trellis_ReadDeviceReport(s.name, s.lockOption, s.password.c_str(), &report, nullptr);
+  const bool panelLock = report.panelLockSet == 1, scanFaxLock = report.scanFaxLockSet == 1;
   // A set lock without a password ends the report after the locks.
-  const bool locked = (rc == ABIF_E_DEVICE_REFUSED || rc == TRELLIS_E_LOCKED) && s.password.empty() &&
-                      (info.panelLockSet || info.scanFaxLockSet);
+  const bool locked =
+      (rc == ABIF_E_DEVICE_REFUSED || rc == TRELLIS_E_LOCKED) && s.password.empty() && (panelLock || scanFaxLock);
   if (rc != 0 && !locked) return s.Fail("reading the device's report", rc);
-  const trellis::CAbifData& b = info.book;
-  // The device always answers with its one subject and body; an empty
-  // text is none held.
-  auto textHeld = [](const auto& list, auto field) {
-    return static_cast<int32_t>(list.GetCount() > 0 && (list.GetAt(0).*field)[0] != u'\0');
-  };
   struct Row {
     const char* key;
     const char* title;
-    int32_t held;
-    uint16_t capacity;
+    uint32_t kind;
   };
   // In the order of the device's capacity record.
-  const Row rows[] = {{"email", "e-mail entries", b.m_EMail.GetCount(), info.spec[0]},
-                      {"email_groups", "e-mail groups", b.m_EMailGroup.GetCount(), info.spec[1]},
-                      {"servers", "server addresses", b.m_ServerAddress.GetCount(), info.spec[2]},
-                      {"fax", "fax entries", b.m_Fax.GetCount(), info.spec[3]},
-                      {"fax_groups", "fax groups", b.m_FaxGroup.GetCount(), info.spec[4]},
-                      {"subject", "e-mail subject", textHeld(b.m_EMailSubject, &CAbifEMailSubjectData::szSubject), info.spec[5]},
-                      {"body", "e-mail body", textHeld(b.m_EMailBody, &CAbifEMailBodyData::szBody), info.spec[6]}};
+  static constexpr Row kRows[] = {{"email", "e-mail entries", TRELLIS_KIND_EMAIL},
+                                  {"email_groups", "e-mail groups", TRELLIS_KIND_EMAILGROUP},
+                                  {"servers", "server addresses", TRELLIS_KIND_SERVERADDRESS},
+                                  {"fax", "fax entries", TRELLIS_KIND_FAX},
+                                  {"fax_groups", "fax groups", TRELLIS_KIND_FAXGROUP},
+                                  {"subject", "e-mail subject", TRELLIS_KIND_EMAILSUBJECT},
+                                  {"body", "e-mail body", TRELLIS_KIND_EMAILBODY}};
   const std::string device = cli::ToUtf8(s.name);
-  const uint32_t status = info.status & 0xFFFFFFu;
+  const uint32_t status = report.status & 0xFFFFFFu;
   // Either lock's password opens the lists; name the ones that are set.
-  const std::string needed = info.panelLockSet && info.scanFaxLockSet ? "the panel lock's or the scan/fax lock's"
-                             : info.panelLockSet                      ? "the panel lock's"
-                                                                      : "the scan/fax lock's";
+  const std::string needed = panelLock && scanFaxLock ? "the panel lock's or the scan/fax lock's"
+                             : panelLock              ? "the panel lock's"
+                                                      : "the scan/fax lock's";
   if (json) {
     QJsonObject lists;
-    for (const Row& r : rows) lists[r.key] = QJsonObject{{"held", r.held}, {"capacity", r.capacity}};
+    for (const Row& r : kRows) {
+      const TrellisListCount& n = report.lists[r.kind];
+      lists[r.key] = QJsonObject{{"held", n.held}, {"capacity", n.capacity}};
+    }
     QJsonObject o{{"device", QString::fromStdString(device)},
                   {"status", static_cast<qint64>(status)},
                   {"ready", status == 1},
-                  {"locks", QJsonObject{{"panel", info.panelLockSet}, {"scanfax", info.scanFaxLockSet}}},
+                  {"locks", QJsonObject{{"panel", panelLock}, {"scanfax", scanFaxLock}}},
                   {"lists", locked ? QJsonValue() : QJsonValue(lists)}};
     if (locked) o["lists_need_password"] = true;
     std::fputs(QJsonDocument(o).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
     return 0;
   }
-  std::printf("%s: %s (0x%08X)\n", cli::Printable(device).c_str(), status == 1 ? "ready" : "not ready",
-              info.status);
-  std::printf("panel lock: %s\nscan/fax lock: %s\n", info.panelLockSet ? "set" : "not set",
-              info.scanFaxLockSet ? "set" : "not set");
+  std::printf("%s: %s (0x%08X)\n", cli::Printable(device).c_str(), status == 1 ? "ready" : "not ready", report.status);
+  std::printf("panel lock: %s\nscan/fax lock: %s\n", panelLock ? "set" : "not set", scanFaxLock ? "set" : "not set");
   if (locked) {
     std::printf("lists: need %s password (give it with --password)\n", needed.c_str());
     return 0;
   }
   std::printf("%s held  can hold\n", cli::PadRight("", 16).c_str());
-  for (const Row& r : rows) {
-    std::printf("%s %4d  %8u\n", cli::PadRight(r.title, 16).c_str(), r.held, static_cast<unsigned>(r.capacity));
+  for (const Row& r : kRows) {
+    const TrellisListCount& n = report.lists[r.kind];
+    std::printf("%s %4d  %8d\n", cli::PadRight(r.title, 16).c_str(), n.held, n.capacity);
   }
   return 0;
 }
 
 // How device write reads its JSON files: the book is checked once it is
 // merged with the device's.
-cli::JsonFileRead DeviceJson(void* current = nullptr) {
-  cli::JsonFileRead how{"device", cli::kDeviceLists, current};
+cli::JsonFileRead DeviceJson() {
+  cli::JsonFileRead how{"device", cli::kDeviceLists};
   how.check = false;
   return how;
 }
@@ -180,18 +171,38 @@ std::map<std::string, std::string> PrintsOfListed(void* book, const cli::JsonBoo
   return prints;
 }
 
+// Each category as the JSON, its base and the device have it.
+std::vector<cli::CategoryState> StatesOf(const cli::JsonBook& info, const std::map<std::string, std::string>& base,
+                                         void* edited, void* current) {
+  const auto editedPrints = cli::Fingerprints(edited);
+  const auto currentPrints = cli::Fingerprints(current);
+  std::vector<cli::CategoryState> states;
+  for (const cli::Category& c : cli::DeviceCategories()) {
+    cli::CategoryState state;
+    state.name = c.name;
+    for (const cli::Kind* k : c.kinds) {
+      state.lists.push_back(k->key);
+      if (info.lists.count(k->key) != 0) state.listed.insert(k->key);
+    }
+    if (const auto b = base.find(c.name); b != base.end()) state.base = b->second;
+    state.edited = editedPrints.at(c.name);
+    state.current = currentPrints.at(c.name);
+    states.push_back(std::move(state));
+  }
+  return states;
+}
+
 int Write(DeviceSession& s, bool json, const std::string& file, const std::string& baseFile, bool force) {
   // The JSON is checked for itself before the device is asked anything.
-  Book edited = cli::NewBook(), base = cli::NewBook(), current = cli::NewBook(), merged = cli::NewBook(),
-       result = cli::NewBook();
-  if (!edited || !base || !current || !merged || !result) return s.Fail("address book", ABIF_E_MEMORY);
+  Book parsed = cli::NewBook(), edited = cli::NewBook(), base = cli::NewBook(), current = cli::NewBook(),
+       merged = cli::NewBook(), result = cli::NewBook();
+  if (!parsed || !edited || !base || !current || !merged || !result) return s.Fail("address book", ABIF_E_MEMORY);
   cli::JsonBook info;
-  std::string text;
-  if (!cli::ReadJsonFile(DeviceJson(), file, edited.get(), &info, &text)) return 1;
+  if (!cli::ReadJsonFile(DeviceJson(), file, parsed.get(), &info)) return 1;
   if (info.lists.empty()) {
-    cli::ErrorF("trellis device: %s holds none of the device's lists (fax, fax_groups, email, "
-                         "email_groups, servers, subject, body); nothing was written\n", cli::ShownInput(file).c_str());
-    return 1;
+    return cli::Fail("device", cli::Saying(cli::ShownInput(file) +
+                                           " holds none of the device's lists (fax, fax_groups, email, email_groups, "
+                                           "servers, subject, body); nothing was written"));
   }
   // What the JSON was read from: the book of --base, else the fingerprints
   // that `device read` put into the JSON.
@@ -205,72 +216,44 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
   if (int rc = s.PreparePassword()) return rc;
   uint32_t rc = AbifDevice_ReadData(s.name, current.get(), s.Options(), s.password.c_str());
   if (rc != 0) return s.Fail("reading the device", rc);
-  // Read again with the device's book at hand, for the server texts the
-  // JSON may leave out.
-  Book reread = cli::NewBook();
-  if (!reread) return s.Fail("address book", ABIF_E_MEMORY);
-  if (!cli::ParseJsonFile(DeviceJson(current.get()), file, text, reread.get(), &info)) return 1;
-  edited = std::move(reread);
+  // The server texts the JSON leaves out are those of the device's entry.
+  if (!cli::TakeLeftOutTexts(parsed.get(), info, current.get(), edited.get())) {
+    return s.Fail("address book", ABIF_E_LIMIT);
+  }
   // A subject or body of null is none, which the device holds as an empty one.
   cli::NoneAsEmpty(edited.get(), info.lists);
 
-  const auto editedPrints = cli::Fingerprints(edited.get());
-  const auto currentPrints = cli::Fingerprints(current.get());
-  std::vector<std::string> conflicts, kept;
-  std::set<std::string> fromJson;
+  const cli::WritePlan plan = cli::PlanDeviceWrite(StatesOf(info, basePrints, edited.get(), current.get()), force);
   for (const cli::Category& c : cli::DeviceCategories()) {
-    bool listed = false;
-    for (const cli::Kind* k : c.kinds) listed = listed || info.lists.count(k->key) != 0;
-    // A category the JSON does not hold, or holds unedited while the device
-    // changed it since, stays as the device has it. One that both the JSON
-    // and the device changed conflicts: refused, or with --force written.
-    bool useJson = listed;
-    if (listed && editedPrints.at(c.name) != currentPrints.at(c.name)) {
-      const auto b = basePrints.find(c.name);
-      if (b != basePrints.end() && b->second != currentPrints.at(c.name)) {
-        if (b->second == editedPrints.at(c.name)) {
-          useJson = false;
-          kept.push_back(c.name);
-        } else {
-          conflicts.push_back(c.name);
-        }
-      }
-    }
     for (const cli::Kind* k : c.kinds) {
-      // Within a category the JSON holds, a list it leaves out is the device's.
-      const bool fromEdited = useJson && info.lists.count(k->key) != 0;
-      if (fromEdited) fromJson.insert(k->key);
-      if (!cli::CopyList(fromEdited ? edited.get() : current.get(), merged.get(), k->key)) {
+      const bool fromJson = plan.fromJson.count(k->key) != 0;
+      if (!cli::CopyList(fromJson ? edited.get() : current.get(), merged.get(), k->key)) {
         return s.Fail("address book", ABIF_E_LIMIT);
       }
     }
   }
-  std::string error;
-  if (!cli::CheckBook(merged.get(), cli::kDeviceLists, nullptr, fromJson, &error)) {
-    cli::ErrorF("trellis device: %s: %s; nothing was written\n", cli::ShownInput(file).c_str(),
-                 cli::Printable(error).c_str());
-    return 1;
+  cli::Reason error;
+  if (!cli::CheckBook(merged.get(), cli::kDeviceLists, nullptr, plan.fromJson, &error)) {
+    error.text = cli::Printable(error.text) + "; nothing was written";
+    return cli::Fail("device", cli::Because(cli::ShownInput(file), std::move(error)));
   }
   const std::string readFrom = baseFile.empty() ? file : baseFile;
-  if (!conflicts.empty() && !force) {
-    cli::ErrorF(
-        "trellis device: the device changed since %s was read, in %s, which the JSON changes as well; "
-        "nothing was written. --force writes the JSON's %s all the same, undoing what changed on the "
-        "device in them\n",
-        cli::ShownInput(readFrom).c_str(), Joined(conflicts).c_str(), Joined(conflicts).c_str());
-    return 1;
+  if (plan.refused) {
+    return cli::Fail("device",
+                     cli::Saying("the device changed since " + cli::ShownInput(readFrom) + " was read, in " +
+                                 Joined(plan.conflicts) +
+                                 ", which the JSON changes as well; nothing was written. --force writes "
+                                 "the JSON's " +
+                                 Joined(plan.conflicts) + " all the same, undoing what changed on the device in them"));
   }
-  for (const std::string& name : conflicts) {
-    cli::WarningF(
-        "trellis device: writing the JSON's %s over what changed on the device since %s was read "
-        "(--force)\n",
-        CategoryText(name), cli::ShownInput(readFrom).c_str());
+  for (const std::string& name : plan.conflicts) {
+    cli::Warn("device", std::string("writing the JSON's ") + CategoryText(name) +
+                            " over what changed on the device since " + cli::ShownInput(readFrom) +
+                            " was read (--force)");
   }
-  for (const std::string& name : kept) {
-    cli::WarningF(
-        "trellis device: kept the device's %s: changed on the device since %s was read, "
-        "not in the JSON\n",
-        CategoryText(name), cli::ShownInput(readFrom).c_str());
+  for (const std::string& name : plan.kept) {
+    cli::Warn("device", std::string("kept the device's ") + CategoryText(name) + ": changed on the device since " +
+                            cli::ShownInput(readFrom) + " was read, not in the JSON");
   }
 
   s.limitCause = [&s](void* book) { return cli::ExplainDeviceLimit(s, book); };
@@ -282,9 +265,9 @@ int Write(DeviceSession& s, bool json, const std::string& file, const std::strin
   if (nothingToWrite) {
     // What the device changed since is newer than the JSON, not equal to it.
     const std::string what = "nothing to write: the device holds what " + cli::ShownInput(file) + " holds already" +
-                             (kept.empty() ? "" : ", but for what changed on the device since");
+                             (plan.kept.empty() ? "" : ", but for what changed on the device since");
     if (json) {
-      cli::WarningF("trellis device: %s\n", what.c_str());
+      cli::Warn("device", what);
     } else {
       std::printf("%s:\n", what.c_str());
     }

@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "file_errors.h"
 #include "file_io.h"
+#include "library_path.h"
 #include "messages.h"
-#include "platform/windows_dir.h"
+#include "platform/environment.h"
 #include "platform/password_prompt.h"
 #include "terminal_text.h"
+#include "trellis/companion.h"
 #include "trellis/trellis.h"
 
 namespace cli {
@@ -53,29 +55,35 @@ uint32_t DeviceSession::Options() const { return ABIF_DEV_HIDDEN | lockOption; }
 
 const char* LockName(uint32_t option) { return option ? "panel lock" : "scan/fax lock"; }
 
-std::string DescribeDeviceResult(uint32_t rc) {
-  char code[16];
-  std::snprintf(code, sizeof code, "0x%08X", rc);
-  if (rc == ABIF_E_LIMIT) {
-    (void)DescribeResult(rc);
-    return std::string("more entries than the device holds (") + code + ")";
-  }
+Reason DescribeDeviceResult(uint32_t rc) {
+  if (rc == ABIF_E_LIMIT) return Reworded(rc, "more entries than the device holds");
   if (rc == ABIF_E_DRIVER) {
-    // Say where the driver was looked for, and how to point elsewhere.
-    (void)DescribeResult(rc);
-    const std::string windir = platform::GetWindowsDirectory();
-    const char* set = std::getenv("WINDIR");
-    return "the scanner driver is not installed: no SKOLDRIN.so in " + Printable(windir) +
-           "/twain_32/Varno Quorin 2950MFP (" + code + "; " +
-           (set && *set ? "WINDIR is set to that folder" : "WINDIR is not set; set it to the folder that holds twain_32") +
-           ")";
+    // Say where the driver was looked for, what to install there, and how
+    // to point elsewhere.
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%08X", rc);
+    const std::filesystem::path driver = LibraryPath(TRELLIS_PATH_DRIVER);
+    const std::string folder = driver.parent_path().string();
+    std::error_code ec;
+    if (std::filesystem::exists(driver, ec)) {
+      return Reason{"the device driver " + Printable(driver.string()) +
+                        " cannot be used: it does not load, or lacks StiCommand or StiGetStatus (" + code + ")",
+                    rc};
+    }
+    const std::optional<std::string> windir = platform::GetEnv("WINDIR");
+    return Reason{"no device driver is installed: there is no " + Printable(driver.filename().string()) + " in " +
+                      Printable(folder) + " (" + code +
+                      "). Install the Quorin 2950MFP's driver there, or the trellis-device-simulator package to try "
+                      "the software with a simulated device; " +
+                      (windir && !windir->empty() ? "WINDIR is set and names the folder looked in"
+                                                  : "WINDIR, when set, names another folder that holds twain_32"),
+                  rc};
   }
   return DescribeResult(rc);
 }
 
 int DeviceSession::Fail(const std::string& what, uint32_t rc) const {
-  ErrorF("trellis %s: %s: %s\n", command.c_str(), what.c_str(), DescribeDeviceResult(rc).c_str());
-  return 1;
+  return cli::Fail(command, Because(what, DescribeDeviceResult(rc)));
 }
 
 // The probe text is no password, so the check only tells whether a lock is
@@ -110,9 +118,8 @@ int DeviceSession::PreparePassword() {
   if (password.empty()) {
     const auto typed = platform::PromptPassword(std::string("Password of the device's ") + LockName(lockOption) + ": ");
     if (!typed) {
-      cli::ErrorF("trellis %s: the %s is set; give it with --password\n", command.c_str(),
-                   LockName(lockOption));
-      return 1;
+      return cli::Fail(command,
+                       Saying(std::string("the ") + LockName(lockOption) + " is set; give it with --password"));
     }
     password = ToUtf16(*typed);
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "command.h"
+#include "failure.h"
 #include "platform/device_write_note.h"
 
 namespace cli {
@@ -64,11 +65,12 @@ struct DeviceSession {
   // write FILE"). 0, or the exit status after a message.
   int Update(void* current, void* book, void* result, const std::string& what, bool* nothingToWrite);
 
-  // "trellis <command>: <what>: <reason> (0x...)"; returns 1.
+  // Reports "trellis <command>: <what>: <reason> (0x...)"; returns 1.
   int Fail(const std::string& what, uint32_t rc) const;
 };
 
 const char* LockName(uint32_t option);
-std::string DescribeDeviceResult(uint32_t rc);
+// The device functions' results, with where the driver was looked for.
+Reason DescribeDeviceResult(uint32_t rc);
 
 }  // namespace cli

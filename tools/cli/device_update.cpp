@@ -80,16 +80,20 @@ std::string BackUp(const DeviceSession& s, void* current) {
   if (rc != 0 && rc < 0x20000000u) {
     // The file system's answer: the folder or the disk.
     const std::string where = backup.empty() ? platform::DeviceBackupFolder() : backup;
-    ErrorF("trellis %s: backing the device's book up to %s before writing: %s; nothing was written\n",
-           s.command.c_str(), Printable(where.empty() ? "the backups folder (no home folder is known)" : where).c_str(),
-           DescribeResult(rc).c_str());
+    Reason reason = DescribeResult(rc);
+    reason.text += "; nothing was written";
+    Fail(s.command, Because("backing the device's book up to " +
+                                Printable(where.empty() ? "the backups folder (no home folder is known)" : where) +
+                                " before writing",
+                            std::move(reason)));
     return {};
   }
   if (rc != 0) {
     // The book itself: a backup file cannot hold what the device holds.
-    ErrorF("trellis %s: the device's book cannot be backed up (%s), and without a backup a write that went wrong "
-           "could not be undone; nothing was written\n",
-           s.command.c_str(), DescribeResult(rc).c_str());
+    Fail(s.command, Because(std::string(), Reason{"the device's book cannot be backed up (" + DescribeResult(rc).text +
+                                                      "), and without a backup a write that went wrong could not be "
+                                                      "undone; nothing was written",
+                                                  rc}));
     return {};
   }
   // The backups of writes that are noted stay, whatever their age, and so
@@ -105,11 +109,10 @@ std::string BackUp(const DeviceSession& s, void* current) {
 void DeviceSession::ReportUnfinishedWrites() {
   unfinished = platform::FindUnfinishedWrites();
   for (const platform::CNotedWrite& w : unfinished) {
-    WarningF("trellis %s: a write to the device begun %s (%s) never finished; the device may hold part of it\n",
-             command.c_str(), w.begun.empty() ? "at an unknown time" : w.begun.c_str(),
-             Printable(w.what.empty() ? "an unknown program" : w.what).c_str());
-    WarningF("trellis %s: %s (this notice stays until a write to the device finishes)\n", command.c_str(),
-             RestoreHint(w.backupPath).c_str());
+    Warn(command, "a write to the device begun " + (w.begun.empty() ? std::string("at an unknown time") : w.begun) +
+                      " (" + Printable(w.what.empty() ? "an unknown program" : w.what) +
+                      ") never finished; the device may hold part of it");
+    Warn(command, RestoreHint(w.backupPath) + " (this notice stays until a write to the device finishes)");
   }
 }
 
@@ -133,9 +136,10 @@ int DeviceSession::Update(void* current, void* book, void* result, const std::st
   if (backup.empty()) return 1;
   platform::CDeviceWriteNote note;
   if (const uint32_t rc = note.Begin(backup, what, platform::WallClock())) {
-    ErrorF("trellis %s: noting the write in %s: %s; nothing was written\n", command.c_str(),
-           Printable(platform::DeviceBackupFolder()).c_str(), DescribeResult(rc).c_str());
-    return 1;
+    Reason reason = DescribeResult(rc);
+    reason.text += "; nothing was written";
+    return cli::Fail(command,
+                     Because("noting the write in " + Printable(platform::DeviceBackupFolder()), std::move(reason)));
   }
   const uint32_t rc =
       AbifDevice_UpdateData(name, current, book, result, Options() | ABIF_DEV_REFUSE_OVERWRITE, password.c_str());
@@ -146,47 +150,47 @@ int DeviceSession::Update(void* current, void* book, void* result, const std::st
   if (rc == 0) {
     settle();
   } else if (rc == ABIF_E_CANCELED) {
-    ErrorF(
-        "trellis %s: the device changed while it was being written; nothing was written (run the command "
-        "again)\n",
-        command.c_str());
-    status = 1;
+    status =
+        cli::Fail(command, Because(std::string(), Reason{"the device changed while it was being written; nothing was "
+                                                         "written (run the command again)",
+                                                         std::nullopt}));
   } else if (const std::string cause = rc == ABIF_E_LIMIT && limitCause ? limitCause(book) : std::string();
              !cause.empty()) {
     // The library measures the book against the device's capacities before
     // the first packet, so a book that does not fit leaves the device as it was.
-    (void)DescribeResult(rc);
-    ErrorF("trellis %s: writing the device: %s (0x%08X); nothing was written\n", command.c_str(), cause.c_str(), rc);
-    status = 1;
+    Reason reason = Reworded(rc, cause);
+    reason.text += "; nothing was written";
+    status = cli::Fail(command, Because("writing the device", std::move(reason)));
   } else if (rc == ABIF_E_PORT_BUSY || rc == ABIF_E_DEVICE_BUSY) {
     // Once the first packet is out a busy device is waited for, so these
     // come only before it.
-    status = Fail("writing the device", rc);
-    ErrorF("trellis %s: nothing was written\n", command.c_str());
+    status = cli::Fail(command, Because("writing the device", DescribeDeviceResult(rc)).AddNote("nothing was written"));
   } else {
-    status = Fail("writing the device", rc);
+    Failure failure = Because("writing the device", DescribeDeviceResult(rc));
     // What the device holds now tells how far the write came.
     Book after = NewBook();
     const bool read = after && AbifDevice_ReadData(name, after.get(), Options(), password.c_str()) == 0;
     const std::vector<std::string> written =
         read ? DifferingCategories(current, after.get()) : std::vector<std::string>{};
     if (read && written.empty()) {
-      ErrorF("trellis %s: nothing was written; the device holds its book as before\n", command.c_str());
+      failure.AddNote("nothing was written; the device holds its book as before");
     } else if (read && DifferingCategories(book, after.get()).empty()) {
-      ErrorF("trellis %s: the device holds the new book all the same\n", command.c_str());
+      failure.AddNote("the device holds the new book all the same");
     } else {
-      ErrorF("trellis %s: the device %s; %s\n", command.c_str(),
-             read ? ("holds part of the new book (" + CategoryWords(written) + " changed)").c_str()
-                  : "may hold part of the new book",
-             RestoreHint(backup).c_str());
+      failure.AddNote("the device " +
+                      (read ? "holds part of the new book (" + CategoryWords(written) + " changed)"
+                            : std::string("may hold part of the new book")) +
+                      "; " + RestoreHint(backup));
     }
+    status = cli::Fail(command, std::move(failure));
   }
   if (const int sig = held.Pending()) {
     // The program ends by the signal as soon as the hold ends: say what
     // became of the write, in the form the run's messages take.
     if (rc == 0) {
-      WarningF("trellis %s: %s came while the device was being written; the write was finished first\n",
-               command.c_str(), SignalName(sig));
+      Warn(command, std::string(SignalName(sig)) +
+                        " came while the device was being written; the write was "
+                        "finished first");
     }
     std::fflush(stdout);
     FinishMessages(128 + sig);

@@ -23,15 +23,7 @@
 
 namespace {
 
-int Fail(const std::string& what, uint32_t rc) {
-  cli::ErrorF("trellis export: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
-  return 1;
-}
-
-int FailOn(const std::string& file, cli::PathUse use, uint32_t rc) {
-  return cli::ReportFileFailure("export", file, use, rc);
-}
-int FailWith(const std::string& error) { return cli::ReportFailure("export", error); }
+int Report(cli::Failure failure) { return cli::Fail("export", std::move(failure)); }
 
 // A JSON book without the list to export would give an empty CSV file that
 // looks like an export of nothing: refused, naming what the book holds.
@@ -45,8 +37,8 @@ bool HoldsTheList(const std::string& jsonPath, const cli::JsonBook& info, const 
   std::string hint;
   if (kindName == "pcfax" && hasDevice) hint = " (it holds the device's lists: --kind fax or email)";
   if (kindName != "pcfax" && hasPcFax && !hasDevice) hint = " (it holds the PC-fax lists: --kind pcfax)";
-  cli::ErrorF("trellis export: %s holds no list of %s (\"%s\")%s; nothing was written\n",
-              cli::ShownInput(jsonPath).c_str(), list.c_str(), kindName.c_str(), hint.c_str());
+  Report(cli::Saying(cli::ShownInput(jsonPath) + " holds no list of " + list + " (\"" + kindName + "\")" + hint +
+                     "; nothing was written"));
   return false;
 }
 
@@ -80,16 +72,16 @@ int RunExport(const cli::Parsed& args) {
   }
 
   cli::Book book = cli::NewBook();
-  if (!book) return Fail("address book", ABIF_E_MEMORY);
-  std::string error;
+  if (!book) return Report(cli::Because("address book", cli::DescribeResult(ABIF_E_MEMORY)));
+  cli::Failure failure;
   cli::CLibraryOutput output;
-  if (!output.Open(csv, "standard-output.csv", cli::OutputKind::text, &error)) return FailWith(error);
+  if (!output.Open(csv, "standard-output.csv", cli::OutputKind::text, &failure)) return Report(failure);
   if (fromFile) {
     const std::string gad = args.Value("--from-file");
     cli::CLibraryInput input;
-    if (!input.Open(gad, "standard-input.gad", &error)) return FailWith(error);
+    if (!input.Open(gad, "standard-input.gad", &failure)) return Report(failure);
     const uint32_t rc = AbifGADFile_Read(cli::ToUtf16(input.Path()).c_str(), book.get(), 0);
-    if (rc != 0) return FailOn(gad, cli::PathUse::read, rc);
+    if (rc != 0) return Report(cli::FileFailure(gad, cli::PathUse::read, rc));
   } else {
     const std::string jsonPath = args.Value("--from-json");
     cli::JsonBook info;
@@ -100,8 +92,8 @@ int RunExport(const cli::Parsed& args) {
   }
   // The value argument is not used by the library; 0 is what callers pass.
   const uint32_t rc = Abif_Export(cli::ToUtf16(output.Path()).c_str(), kind, book.get(), 0);
-  if (rc != 0) return FailOn(csv, cli::PathUse::write, rc);
-  if (!output.Deliver(&error)) return FailWith(error);
+  if (rc != 0) return Report(cli::FileFailure(csv, cli::PathUse::write, rc));
+  if (!output.Deliver(&failure)) return Report(failure);
   cli::WarnAboutReplacedCharacters(book.get(), kindName, csv);
   const uint32_t n = count(book.get());
   const std::string what = kindName == "pcfax" ? "PC-fax" : kindName == "fax" ? "fax" : "e-mail";

@@ -28,19 +28,12 @@ namespace {
 
 using cli::Book;
 
-int Fail(const std::string& what, uint32_t rc) {
-  cli::ErrorF("trellis file: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
-  return 1;
-}
-
-int FailOn(const std::string& file, cli::PathUse use, uint32_t rc) {
-  return cli::ReportFileFailure("file", file, use, rc);
-}
-int FailWith(const std::string& error) { return cli::ReportFailure("file", error); }
+int Report(cli::Failure failure) { return cli::Fail("file", std::move(failure)); }
+int OutOfMemory() { return Report(cli::Because("address book", cli::DescribeResult(ABIF_E_MEMORY))); }
 
 // Names the entries of `added` whose name and phone number the file holds,
 // so that a refused add says which ones to drop.
-void ReportDuplicates(void* inFile, void* added) {
+void NameDuplicates(void* inFile, void* added, cli::Failure* failure) {
   const cli::Kind& kind = *cli::FindKind("pcfax");
   const cli::Field& name = *cli::FindField(kind, "name");
   const cli::Field& phone = *cli::FindField(kind, "phone");
@@ -48,8 +41,8 @@ void ReportDuplicates(void* inFile, void* added) {
   for (const cli::Record& a : cli::RecordsOf(added, kind)) {
     for (const cli::Record& f : present) {
       if (GetText(f, name) == GetText(a, name) && GetText(f, phone) == GetText(a, phone)) {
-        cli::ErrorF("  already in the file: %s, %s\n", cli::Printable(GetText(a, name)).c_str(),
-                    cli::Printable(GetText(a, phone)).c_str());
+        failure->AddLine("  already in the file: " + cli::Printable(GetText(a, name)) + ", " +
+                         cli::Printable(GetText(a, phone)));
         break;
       }
     }
@@ -58,12 +51,12 @@ void ReportDuplicates(void* inFile, void* added) {
 
 int Read(const std::string& file, bool json) {
   Book book = cli::NewBook();
-  if (!book) return Fail("address book", ABIF_E_MEMORY);
+  if (!book) return OutOfMemory();
   cli::CLibraryInput input;
-  std::string error;
-  if (!input.Open(file, "standard-input.gad", &error)) return FailWith(error);
+  cli::Failure failure;
+  if (!input.Open(file, "standard-input.gad", &failure)) return Report(failure);
   const uint32_t rc = AbifGADFile_Read(cli::ToUtf16(input.Path()).c_str(), book.get(), 0);
-  if (rc != 0) return FailOn(file, cli::PathUse::read, rc);
+  if (rc != 0) return Report(cli::FileFailure(file, cli::PathUse::read, rc));
   if (json) {
     std::fputs(cli::BookToJson(book.get(), cli::kPcFaxLists).c_str(), stdout);
   } else {
@@ -74,20 +67,18 @@ int Read(const std::string& file, bool json) {
 
 int Write(const std::string& file, const std::string& jsonPath, bool add, bool force, bool json) {
   Book book = cli::NewBook(), inFile = cli::NewBook();
-  if (!book || !inFile) return Fail("address book", ABIF_E_MEMORY);
+  if (!book || !inFile) return OutOfMemory();
   // An add changes the file in place: it reads what the file holds and
   // replaces it, holding it against other writers meanwhile. Standard
   // output or a pipe holds nothing to add to.
   if (add && cli::IsStream(file)) {
-    cli::ErrorF(
-        "trellis file: %s: add changes an address book file in place; give the file's name (file write "
-        "sends a whole book to standard output)\n",
-        cli::ShownOutput(file).c_str());
-    return 1;
+    return Report(cli::Because(cli::ShownOutput(file), {"add changes an address book file in place; give the file's "
+                                                        "name (file write sends a whole book to standard output)",
+                                                        std::nullopt}));
   }
   cli::CLibraryOutput output;
-  std::string error;
-  if (!output.Open(file, "standard-output.gad", cli::OutputKind::binary, &error)) return FailWith(error);
+  cli::Failure failure;
+  if (!output.Open(file, "standard-output.gad", cli::OutputKind::binary, &failure)) return Report(failure);
   const std::u16string path = cli::ToUtf16(output.Path());
 
   // What the file holds now. Anything there that is no address book this
@@ -98,11 +89,9 @@ int Write(const std::string& file, const std::string& jsonPath, bool add, bool f
       exists && !(std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0);
   const uint32_t readRc = exists ? AbifGADFile_Read(path.c_str(), inFile.get(), 0) : uint32_t{2};
   if (hasContent && readRc == ABIF_E_FORMAT && !force) {
-    cli::ErrorF(
-        "trellis file: %s is not an address book file this program can read (another kind of file, a "
-        "damaged one, or one of a newer version); nothing was written (--force replaces it)\n",
-        cli::Printable(file).c_str());
-    return 1;
+    return Report(cli::Saying(cli::Printable(file) +
+                              " is not an address book file this program can read (another kind of file, a damaged "
+                              "one, or one of a newer version); nothing was written (--force replaces it)"));
   }
 
   cli::JsonBook info;
@@ -111,22 +100,22 @@ int Write(const std::string& file, const std::string& jsonPath, bool add, bool f
   how.moreEntries = add && readRc == 0 ? inFile.get() : nullptr;
   if (!cli::ReadJsonFile(how, jsonPath, book.get(), &info)) return 1;
   if (info.lists.empty() || (!add && info.lists.count("pcfax") == 0)) {
-    cli::ErrorF("trellis file: %s holds no %s (\"pcfax\" and \"pcfax_groups\"); nothing was written\n",
-                cli::ShownInput(jsonPath).c_str(), add ? "PC-fax list" : "list of PC-fax entries");
-    return 1;
+    return Report(cli::Saying(cli::ShownInput(jsonPath) + " holds no " +
+                              (add ? "PC-fax list" : "list of PC-fax entries") +
+                              " (\"pcfax\" and \"pcfax_groups\"); nothing was written"));
   }
   const uint32_t rc =
       add ? AbifGADFile_Add(path.c_str(), book.get(), 0) : AbifGADFile_Write(path.c_str(), book.get(), 0);
   if (rc != 0) {
-    FailOn(file, cli::PathUse::write, rc);
+    cli::Failure refused = cli::FileFailure(file, cli::PathUse::write, rc);
     if (rc == ABIF_E_DUPLICATE) {
       Book now = cli::NewBook();
-      if (now && AbifGADFile_Read(path.c_str(), now.get(), 0) == 0) ReportDuplicates(now.get(), book.get());
-      cli::ErrorF("  nothing was added\n");
+      if (now && AbifGADFile_Read(path.c_str(), now.get(), 0) == 0) NameDuplicates(now.get(), book.get(), &refused);
+      refused.AddLine("  nothing was added");
     }
-    return 1;
+    return Report(std::move(refused));
   }
-  if (!output.Deliver(&error)) return FailWith(error);
+  if (!output.Deliver(&failure)) return Report(failure);
   const uint32_t entries = ABIFData_GetCount_MyFax(book.get()), groups = ABIFData_GetCount_MyFaxGroup(book.get());
   cli::PrintDone(json,
                  std::string(add ? "added " : "wrote ") + cli::Counted(entries, "PC-fax entry", "PC-fax entries") +

@@ -9,8 +9,6 @@
 namespace cli {
 namespace {
 
-thread_local uint32_t t_lastDescribed = 0;
-
 // Windows error codes as the platform layer reports them.
 const char* SystemReason(uint32_t code) {
   switch (code) {
@@ -60,30 +58,43 @@ const char* DeviceReason(uint32_t rc) {
   }
 }
 
-}  // namespace
-
-std::string DescribeResult(uint32_t rc) {
-  t_lastDescribed = rc;
-  char text[160];
+// The number as people look it up: Windows error codes as "error 32", the
+// library's codes and device status codes as "0x20000008".
+std::string Numbered(uint32_t rc) {
+  char text[40];
   if (rc < 0x20000000u) {
-    const char* reason = SystemReason(rc);
-    std::snprintf(text, sizeof text, "%s (error %u)", reason ? reason : "system error", rc);
+    std::snprintf(text, sizeof text, "error %u", rc);
   } else if ((rc & 0xFFFF0000u) == 0x80070000u) {
-    // A driver's HRESULT that carries a Windows error code names that code.
-    const uint32_t code = rc & 0xFFFFu;
-    const char* reason = SystemReason(code);
-    std::snprintf(text, sizeof text, "%s (error %u, 0x%08X)", reason ? reason : "the driver reported an error", code,
-                  rc);
-  } else if ((rc & 0xFF000000u) == 0x22000000u) {
-    std::snprintf(text, sizeof text, "%s (0x%08X)", DeviceReason(rc), rc);
+    std::snprintf(text, sizeof text, "error %u, 0x%08X", rc & 0xFFFFu, rc);
   } else {
-    const char* reason = LibraryReason(rc);
-    std::snprintf(text, sizeof text, "%s (0x%08X)", reason ? reason : "error", rc);
+    std::snprintf(text, sizeof text, "0x%08X", rc);
   }
   return text;
 }
 
-std::string DescribePathResult(uint32_t rc, const std::string& path, PathUse use) {
+}  // namespace
+
+Reason DescribeResult(uint32_t rc) {
+  const char* reason = nullptr;
+  if (rc < 0x20000000u) {
+    reason = SystemReason(rc);
+    if (reason == nullptr) reason = "system error";
+  } else if ((rc & 0xFFFF0000u) == 0x80070000u) {
+    // A driver's HRESULT that carries a Windows error code names that code.
+    reason = SystemReason(rc & 0xFFFFu);
+    if (reason == nullptr) reason = "the driver reported an error";
+  } else if ((rc & 0xFF000000u) == 0x22000000u) {
+    reason = DeviceReason(rc);
+  } else {
+    reason = LibraryReason(rc);
+    if (reason == nullptr) reason = "error";
+  }
+  return Reworded(rc, reason);
+}
+
+Reason Reworded(uint32_t rc, const std::string& words) { return Reason{words + " (" + Numbered(rc) + ")", rc}; }
+
+Reason DescribePathResult(uint32_t rc, const std::string& path, PathUse use) {
   // Only the codes the platform gives for such paths; "in use", "disk full"
   // and the library's own results say what they mean.
   if (rc != 2 && rc != 3 && rc != 5 && rc != 31) return DescribeResult(rc);
@@ -107,11 +118,7 @@ std::string DescribePathResult(uint32_t rc, const std::string& path, PathUse use
               " may not be written, and the file is replaced by a new one made beside it";
       break;
   }
-  const std::string numbered = DescribeResult(rc);  // "... (error 5)"
-  return cause + numbered.substr(numbered.rfind(" ("));
+  return Reworded(rc, cause);
 }
-
-uint32_t LastDescribedResult() { return t_lastDescribed; }
-void ForgetDescribedResult() { t_lastDescribed = 0; }
 
 }  // namespace cli

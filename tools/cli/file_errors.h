@@ -5,15 +5,18 @@
 #include <cstdint>
 #include <string>
 
+#include "failure.h"
+
 namespace cli {
 
 // "the file is in use by another program (error 32)",
 // "not an address book file (0x20000008)",
-// "the device is busy (0x22000083)".
-std::string DescribeResult(uint32_t rc);
+// "the device is busy (0x22000083)"; the code is `rc`.
+Reason DescribeResult(uint32_t rc);
 
-// The file and CSV functions' results.
-inline std::string DescribeFileResult(uint32_t rc) { return DescribeResult(rc); }
+// The same reason in other words: `words` and the number in the form
+// DescribeResult gives it ("... (error 5)", "... (0x20000008)").
+Reason Reworded(uint32_t rc, const std::string& words);
 
 enum class PathUse { read, write };
 
@@ -21,11 +24,6 @@ enum class PathUse { read, write };
 // file system names where the Windows code alone would mislead: a folder,
 // a pipe or device, symbolic links in a loop, a folder that takes no new
 // files. "is a folder, not a file (error 5)".
-std::string DescribePathResult(uint32_t rc, const std::string& path, PathUse use);
-
-// The code DescribeResult was last asked about on this thread, for the
-// "code" of a JSON error; 0 when none since the last ForgetDescribedResult.
-uint32_t LastDescribedResult();
-void ForgetDescribedResult();
+Reason DescribePathResult(uint32_t rc, const std::string& path, PathUse use);
 
 }  // namespace cli

@@ -22,13 +22,17 @@ namespace {
 
 std::string MiB(size_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
 
-std::string TooLarge(const std::string& shown, size_t limit) {
-  return shown + ": larger than " + MiB(limit) + ", which is more than this command reads";
+Failure TooLarge(const std::string& shown, size_t limit) {
+  return Because(shown, {"larger than " + MiB(limit) + ", which is more than this command reads", std::nullopt});
 }
 
-bool WriteStandardOutput(const std::vector<uint8_t>& bytes, std::string* error) {
+// What the C library says of errno: the command's own reads and writes of
+// the standard streams carry no Windows code.
+Failure SystemSays(const std::string& subject, int err) { return Because(subject, {std::strerror(err), std::nullopt}); }
+
+bool WriteStandardOutput(const std::vector<uint8_t>& bytes, Failure* failure) {
   if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
-    *error = "standard output: " + std::string(std::strerror(errno));
+    *failure = SystemSays("standard output", errno);
     return false;
   }
   return true;
@@ -45,13 +49,13 @@ bool IsStream(const std::string& path) {
   return kind == platform::PathTrouble::fifo || kind == platform::PathTrouble::characterDevice;
 }
 
-bool CheckStandardOutput(const std::string& path, OutputKind kind, std::string* error) {
+bool CheckStandardOutput(const std::string& path, OutputKind kind, Failure* failure) {
   if (path != "-" || kind != OutputKind::binary || !platform::IsTerminal(fileno(stdout))) return true;
-  *error = "standard output is a terminal, and this output is binary: send it to a file or a pipe";
+  *failure = Saying("standard output is a terminal, and this output is binary: send it to a file or a pipe");
   return false;
 }
 
-bool ReadInput(const std::string& path, size_t limit, std::vector<uint8_t>* bytes, std::string* error) {
+bool ReadInput(const std::string& path, size_t limit, std::vector<uint8_t>* bytes, Failure* failure) {
   if (path == "-") {
     // Standard input, read to its end (a pipe can be read only once).
     bytes->clear();
@@ -59,13 +63,13 @@ bool ReadInput(const std::string& path, size_t limit, std::vector<uint8_t>* byte
     size_t n = 0;
     while ((n = std::fread(chunk, 1, sizeof chunk, stdin)) > 0) {
       if (bytes->size() + n > limit) {
-        *error = TooLarge("standard input", limit);
+        *failure = TooLarge("standard input", limit);
         return false;
       }
       bytes->insert(bytes->end(), chunk, chunk + n);
     }
     if (std::ferror(stdin)) {
-      *error = "standard input: " + std::string(std::strerror(errno));
+      *failure = SystemSays("standard input", errno);
       return false;
     }
     return true;
@@ -73,14 +77,14 @@ bool ReadInput(const std::string& path, size_t limit, std::vector<uint8_t>* byte
   const std::string shown = Printable(path);
   std::error_code ec;
   if (std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > limit && !ec) {
-    *error = TooLarge(shown, limit);
+    *failure = TooLarge(shown, limit);
     return false;
   }
   platform::CFile file;
   const uint32_t rc =
       file.Open(path, platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting);
   if (rc != 0) {
-    *error = shown + ": " + DescribePathResult(rc, path, PathUse::read);
+    *failure = Because(shown, DescribePathResult(rc, path, PathUse::read));
     return false;
   }
   bytes->clear();
@@ -89,7 +93,7 @@ bool ReadInput(const std::string& path, size_t limit, std::vector<uint8_t>* byte
     for (;;) {
       const size_t have = bytes->size();
       if (have > limit) {
-        *error = TooLarge(shown, limit);
+        *failure = TooLarge(shown, limit);
         return false;
       }
       bytes->resize(have + kChunk);
@@ -98,19 +102,20 @@ bool ReadInput(const std::string& path, size_t limit, std::vector<uint8_t>* byte
       if (n == 0) break;
     }
   } catch (const platform::CFileException& e) {
-    *error = shown + ": cannot be read (" + DescribeResult(e.m_lOsError) + ")";
+    const Reason why = DescribeResult(e.m_lOsError);
+    *failure = Because(shown, {"cannot be read (" + why.text + ")", why.code});
     return false;
   }
   if (bytes->size() > limit) {
-    *error = TooLarge(shown, limit);
+    *failure = TooLarge(shown, limit);
     return false;
   }
   return true;
 }
 
-bool WriteOutputFile(const std::string& path, const std::vector<uint8_t>& bytes, OutputKind kind, std::string* error) {
-  if (!CheckStandardOutput(path, kind, error)) return false;
-  if (path == "-") return WriteStandardOutput(bytes, error);
+bool WriteOutputFile(const std::string& path, const std::vector<uint8_t>& bytes, OutputKind kind, Failure* failure) {
+  if (!CheckStandardOutput(path, kind, failure)) return false;
+  if (path == "-") return WriteStandardOutput(bytes, failure);
   const std::string shown = Printable(path);
   try {
     if (IsStream(path)) {
@@ -118,13 +123,13 @@ bool WriteOutputFile(const std::string& path, const std::vector<uint8_t>& bytes,
       platform::CStreamWriter direct;
       uint32_t rc = direct.Open(path);
       if (rc == 0 && kind == OutputKind::binary && direct.IsTerminal()) {
-        *error = shown + " is a terminal, and this output is binary: send it to a file or a pipe";
+        *failure = Saying(shown + " is a terminal, and this output is binary: send it to a file or a pipe");
         return false;
       }
       if (rc == 0) rc = direct.Write(bytes.data(), bytes.size());
       if (rc == 0) rc = direct.Close();
       if (rc != 0) {
-        *error = shown + ": " + DescribePathResult(rc, path, PathUse::write);
+        *failure = Because(shown, DescribePathResult(rc, path, PathUse::write));
         return false;
       }
       return true;
@@ -135,8 +140,10 @@ bool WriteOutputFile(const std::string& path, const std::vector<uint8_t>& bytes,
     platform::CReplacementFile out;
     platform::CFileException e;
     if (const uint32_t rc = out.Begin(path, &e)) {
-      *error = shown + ": " + DescribePathResult(rc, path, PathUse::write);
-      if (platform::GetPathKind(path) == platform::PathKind::file) *error += "; the file was left as it was";
+      *failure = Because(shown, DescribePathResult(rc, path, PathUse::write));
+      if (platform::GetPathKind(path) == platform::PathKind::file) {
+        failure->reason.text += "; the file was left as it was";
+      }
       return false;
     }
     const platform::CTemporaryName temp(out.TemporaryPath());
@@ -144,7 +151,8 @@ bool WriteOutputFile(const std::string& path, const std::vector<uint8_t>& bytes,
     out.Commit();
     return true;
   } catch (const platform::CFileException& e) {
-    *error = shown + ": " + DescribeResult(e.m_lOsError) + "; the file was left as it was";
+    *failure = Because(shown, DescribeResult(e.m_lOsError));
+    failure->reason.text += "; the file was left as it was";
     return false;
   }
 }
@@ -157,11 +165,12 @@ CStagedFiles::~CStagedFiles() {
   }
 }
 
-bool CStagedFiles::Stage(const std::string& target, std::string* staged, std::string* error) {
+bool CStagedFiles::Stage(const std::string& target, std::string* staged, Failure* failure) {
   if (IsStream(target)) {
     if (!m_private) m_private = std::make_unique<platform::CPrivateFolder>();
     if (const uint32_t rc = m_private->Create()) {
-      *error = "no private folder for " + ShownOutput(target) + " in the temporary folder: " + DescribeResult(rc);
+      *failure =
+          Because("no private folder for " + ShownOutput(target) + " in the temporary folder", DescribeResult(rc));
       return false;
     }
     *staged = m_private->FileName("staged-" + std::to_string(m_files.size()));
@@ -177,7 +186,7 @@ bool CStagedFiles::Stage(const std::string& target, std::string* staged, std::st
   return true;
 }
 
-bool CStagedFiles::Commit(std::string* error) {
+bool CStagedFiles::Commit(Failure* failure) {
   for (auto it = m_files.begin(); it != m_files.end();) {
     const auto [staged, target] = *it;
     if (!IsStream(target)) {
@@ -185,8 +194,8 @@ bool CStagedFiles::Commit(std::string* error) {
       continue;
     }
     std::vector<uint8_t> bytes;
-    if (!ReadInput(staged, kMaxStreamedBytes, &bytes, error) ||
-        !WriteOutputFile(target, bytes, OutputKind::text, error)) {
+    if (!ReadInput(staged, kMaxStreamedBytes, &bytes, failure) ||
+        !WriteOutputFile(target, bytes, OutputKind::text, failure)) {
       return false;
     }
     it = m_files.erase(it);
@@ -194,7 +203,7 @@ bool CStagedFiles::Commit(std::string* error) {
   while (!m_files.empty()) {
     const auto [staged, target] = m_files.front();
     if (const uint32_t rc = platform::ReplaceFileWith(staged, target)) {
-      *error = Printable(target) + ": " + DescribePathResult(rc, target, PathUse::write);
+      *failure = Because(Printable(target), DescribePathResult(rc, target, PathUse::write));
       return false;
     }
     platform::ForgetTemporaryFile(staged);
@@ -203,13 +212,12 @@ bool CStagedFiles::Commit(std::string* error) {
   return true;
 }
 
-bool FinishOutput(std::string* error) {
+std::optional<Failure> FinishOutput() {
   errno = 0;
   const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout);
-  if (!failed) return true;
-  *error =
-      std::string("cannot write to standard output") + (errno != 0 ? ": " + std::string(std::strerror(errno)) : "");
-  return false;
+  if (!failed) return std::nullopt;
+  if (errno == 0) return Saying("cannot write to standard output");
+  return SystemSays("cannot write to standard output", errno);
 }
 
 std::u16string ToUtf16(const std::string& text) { return platform::Utf8ToUtf16(text); }

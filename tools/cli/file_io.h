@@ -6,10 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "failure.h"
 #include "platform/private_folder.h"
 
 namespace cli {
@@ -25,7 +27,8 @@ constexpr size_t kMaxStreamedBytes = size_t{64} << 20;
 
 // Reads the whole input, refusing folders and anything longer than `limit`
 // (an endless device, a huge file). A pipe is read until its writer ends.
-bool ReadInput(const std::string& path, size_t limit, std::vector<uint8_t>* bytes, std::string* error);
+// Every function here that returns false says why in `failure`.
+bool ReadInput(const std::string& path, size_t limit, std::vector<uint8_t>* bytes, Failure* failure);
 
 // How a file name reads in messages: "standard input" or "standard output"
 // for "-", else the name with its control characters shown as escapes.
@@ -44,11 +47,11 @@ enum class OutputKind { text, binary };
 // (its folder takes no new files) is left as it was, with an error. A
 // device or a pipe (/dev/stdout, a FIFO) is written directly, "-" is
 // standard output; binary content is not sent to a terminal.
-bool WriteOutputFile(const std::string& path, const std::vector<uint8_t>& bytes, OutputKind kind, std::string* error);
+bool WriteOutputFile(const std::string& path, const std::vector<uint8_t>& bytes, OutputKind kind, Failure* failure);
 
 // "-" names standard output, and binary content must not go there when it
 // is a terminal: false with a message then.
-bool CheckStandardOutput(const std::string& path, OutputKind kind, std::string* error);
+bool CheckStandardOutput(const std::string& path, OutputKind kind, Failure* failure);
 
 // Files one run writes, made complete under names of their own beside their
 // targets and put in place together by Commit. What is not committed is
@@ -64,20 +67,20 @@ class CStagedFiles {
   // there yet. For a stream ("-", a pipe), a name in a private folder: its
   // content is sent there by Commit. False with a message when no private
   // folder can be made.
-  bool Stage(const std::string& target, std::string* staged, std::string* error);
+  bool Stage(const std::string& target, std::string* staged, Failure* failure);
   // Puts every staged file in the place of its target, streams first (what
   // they take cannot be taken back). False with a message when one cannot
   // be; the targets not yet replaced then keep their content.
-  bool Commit(std::string* error);
+  bool Commit(Failure* failure);
 
  private:
   std::vector<std::pair<std::string, std::string>> m_files;  // staged, target
   std::unique_ptr<platform::CPrivateFolder> m_private;       // for streams
 };
 
-// Ends the output: false with a message when standard output could not be
-// written (a full disk, a closed pipe), so the run does not claim success.
-bool FinishOutput(std::string* error);
+// Ends the output: a failure when standard output could not be written (a
+// full disk, a closed pipe), so the run does not claim success.
+std::optional<Failure> FinishOutput();
 
 // UTF-8 <-> UTF-16 for arguments and output.
 std::u16string ToUtf16(const std::string& text);

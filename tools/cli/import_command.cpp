@@ -19,27 +19,22 @@
 #include "file_errors.h"
 #include "file_io.h"
 #include "library_files.h"
-#include "library_settings.h"
+#include "library_path.h"
 #include "messages.h"
 #include "platform/environment.h"
 #include "platform/path_info.h"
-#include "platform/profile.h"
-#include "platform/user_dirs.h"
+#include "skipped_entries.h"
 #include "source_kind.h"
 #include "terminal_text.h"
-#include "trellis/core/export_guard.h"
-#include "trellis/core/skip_report.h"
-#include "trellis/import/cimport_wizard.h"
+#include "trellis/companion.h"
 #include "trellis/trellis.h"
 
 namespace {
 
 using cli::Book;
 
-int Fail(const std::string& what, uint32_t rc) {
-  cli::ErrorF("trellis import: %s: %s\n", what.c_str(), cli::DescribeFileResult(rc).c_str());
-  return 1;
-}
+int Report(cli::Failure failure) { return cli::Fail("import", std::move(failure)); }
+int Fail(const std::string& what, uint32_t rc) { return Report(cli::Because(what, cli::DescribeResult(rc))); }
 
 bool HasDisplay() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -47,6 +42,30 @@ bool HasDisplay() {
     if (value && !value->empty()) return true;
   }
   return false;
+}
+
+// The wizard offers the mail profile only where the user's mail settings
+// turn it on and its address book can be read. 0, or the exit status after
+// a message naming what is missing.
+int CheckThunderbird() {
+  uint32_t state = 0;
+  if (const uint32_t rc = Trellis_GetSourceState(TRELLIS_SOURCE_THUNDERBIRD, &state)) {
+    return Fail("the Thunderbird address book", rc);
+  }
+  if ((state & TRELLIS_SOURCE_STATE_IN_WIZARD) != 0) return 0;
+  if ((state & TRELLIS_SOURCE_STATE_TURNED_ON) == 0) {
+    return Report(cli::Saying("the mail profile is not turned on: add MAPIX=1 to [Mail] in " +
+                              cli::Printable(cli::LibraryPath(TRELLIS_PATH_MAIL_SETTINGS))));
+  }
+  // Turned on, yet nothing to offer: the wizard would show the file sources
+  // instead, which is not what was asked for.
+  if (cli::LibraryPath(TRELLIS_PATH_THUNDERBIRD_BOOK).empty()) {
+    return Report(cli::Because("no Thunderbird address book was found",
+                               {"no default Thunderbird profile holds an abook.sqlite", std::nullopt}));
+  }
+  return Report(
+      cli::Because("the Thunderbird address book cannot be read",
+                   {"Qt's SQLite driver is not installed (on Debian, the package libqt6sql6-sqlite)", std::nullopt}));
 }
 
 struct Destination {
@@ -60,24 +79,6 @@ constexpr Destination kDestinations[] = {
     {"fax", IMPORT_DEST_FAX_ONLY, "fax"},
     {"email", IMPORT_DEST_EMAIL, "email"},
 };
-
-// One line per reason, with the first entry left out for it.
-void ReportSkipped(const trellis::CSkipReport& skipped, const std::string& what) {
-  for (const trellis::CSkipReport::Reason& r : skipped.Reasons()) {
-    cli::WarningF("trellis import: skipped %s: %s (first: %s)\n",
-                  cli::Counted(r.count, what.c_str(), (what + "s").c_str()).c_str(), r.text.c_str(),
-                  cli::Printable(r.example).c_str());
-  }
-}
-
-// The chosen records into the book the library's functions take.
-bool CopyChosen(const trellis::CAbifData& chosen, void* book) {
-  auto copy = [book](const auto& list, auto add) {
-    return list.GetCount() == 0 || add(book, list.GetCount(), &list.GetAt(0)) == 0;
-  };
-  return copy(chosen.m_MyFax, &ABIFData_Add_MyFax) && copy(chosen.m_Fax, &ABIFData_Add_Fax) &&
-         copy(chosen.m_EMail, &ABIFData_Add_EMail);
-}
 
 int RunImport(const cli::Parsed& args) {
   const bool thunderbird = args.Has("--thunderbird");
@@ -104,14 +105,7 @@ int RunImport(const cli::Parsed& args) {
   uint32_t sourceType = IMPORT_SRC_CSV;
   if (thunderbird) {
     sourceType = IMPORT_SRC_MAPI;
-    // The wizard offers the mail profile only where the user's mail
-    // settings ask for it.
-    const std::string winIni = platform::WinIniPath();
-    if (platform::CProfile(winIni).GetInt("Mail", "MAPIX", 0) != 1) {
-      cli::ErrorF("trellis import: the mail profile is not turned on: add MAPIX=1 to [Mail] in %s\n",
-                  cli::Printable(winIni).c_str());
-      return 1;
-    }
+    if (const int status = CheckThunderbird()) return status;
   } else if (cli::EndsWithVcf(source)) {
     sourceType = IMPORT_SRC_WAB;
   }
@@ -122,30 +116,25 @@ int RunImport(const cli::Parsed& args) {
       // A folder, a socket, links in a loop: named as the file system has it.
       const platform::PathTrouble trouble = platform::FindPathTrouble(source, false).kind;
       const uint32_t code = trouble == platform::PathTrouble::linkLoop ? 31 : 5;
-      cli::ErrorF("trellis import: %s: %s\n", cli::Printable(source).c_str(),
-                  trouble == platform::PathTrouble::none
-                      ? "no such file"
-                      : cli::DescribePathResult(code, source, cli::PathUse::read).c_str());
-      return 1;
+      return Report(
+          cli::Because(cli::Printable(source), trouble == platform::PathTrouble::none
+                                                   ? cli::Reason{"no such file", std::nullopt}
+                                                   : cli::DescribePathResult(code, source, cli::PathUse::read)));
     }
   }
   if (!HasDisplay()) {
-    cli::ErrorF("trellis import: the import wizard needs a display (DISPLAY or WAYLAND_DISPLAY is not set)\n");
-    return 1;
+    return Report(cli::Saying("the import wizard needs a display (DISPLAY or WAYLAND_DISPLAY is not set)"));
   }
   // The wizard reads its source by name, more than once: standard input or
   // a pipe is read into a private file first.
   cli::CLibraryInput input;
   if (streamed) {
-    std::string error;
+    cli::Failure failure;
     const bool vcf = sourceType == IMPORT_SRC_WAB;
     const auto name = [vcf](const std::vector<uint8_t>& bytes) {
       return vcf || cli::LooksLikeVcard(bytes) ? std::string("standard-input.vcf") : std::string("standard-input.csv");
     };
-    if (!input.Open(source, name, &error)) {
-      cli::ErrorF("trellis import: %s\n", error.c_str());
-      return 1;
-    }
+    if (!input.Open(source, name, &failure)) return Report(failure);
     if (cli::EndsWithVcf(input.Path())) sourceType = IMPORT_SRC_WAB;
   }
   const std::string sourcePath = streamed ? input.Path() : source;
@@ -153,30 +142,24 @@ int RunImport(const cli::Parsed& args) {
 
   Book book = cli::NewBook();
   if (!book) return Fail("address book", ABIF_E_MEMORY);
+  // Every record the person chooses is taken; the file or the device decide
+  // later what they hold.
   ABIFData_SetLimit_MyFax(book.get(), -1);
   ABIFData_SetLimit_Fax(book.get(), -1);
   ABIFData_SetLimit_EMail(book.get(), -1);
-  // The wizard runs here rather than through the library's import function,
-  // so that the entries it leaves out can be told with their reasons.
-  cli::UseTheLibrarysSettings();
-  trellis::CAbifData chosen;
-  // Every record the person chooses is taken; the file or the device decide
-  // later what they hold.
-  chosen.m_MyFax.m_nLimit = chosen.m_Fax.m_nLimit = chosen.m_EMail.m_nLimit = trellis::kNoLimit;
-  trellis::CSkipReport skipped;
-  uint32_t rc = 0;
-  {
-    trellis::CSkipReportScope scope(skipped);
-    const std::u16string path = thunderbird ? std::u16string() : cli::ToUtf16(sourcePath);
-    rc = trellis::GuardedCall([&] { return trellis::RunImportWizard(sourceType, path, dest->code, chosen, 0); });
-  }
+  cli::CSkippedEntries skipped(sourceType == IMPORT_SRC_CSV);
+  TrellisImportReport report{};
+  report.cbSize = sizeof report;
+  report.onSkipped = &cli::CSkippedEntries::OnSkipped;
+  report.context = &skipped;
+  const std::u16string path = cli::ToUtf16(sourcePath);
+  const uint32_t rc =
+      Trellis_RunImportWizard(sourceType, thunderbird ? nullptr : path.c_str(), dest->code, book.get(), 0, &report);
   if (rc == ABIF_E_CANCELED) {
-    cli::ErrorF("trellis import: cancelled; nothing was written\n");
-    return 1;
+    return Report(cli::Saying("cancelled; nothing was written"));
   }
   if (rc != 0) return Fail(shownSource, rc);
-  ReportSkipped(skipped, sourceType == IMPORT_SRC_CSV ? "row" : "contact");
-  if (!CopyChosen(chosen, book.get())) return Fail("address book", ABIF_E_MEMORY);
+  for (const std::string& line : skipped.Lines()) cli::Warn("import", line);
 
   // The destination page may have offered the PC-fax book besides the
   // caller's choice: what was filled decides what is written.
@@ -184,16 +167,15 @@ int RunImport(const cli::Parsed& args) {
   const uint32_t fax = ABIFData_GetCount_Fax(book.get()), email = ABIFData_GetCount_EMail(book.get());
   if (toGad) {
     if (fax + email > 0) {
-      cli::ErrorF("trellis import: device entries were chosen; an address book file takes PC-fax entries only\n");
-      return 1;
+      return Report(cli::Saying("device entries were chosen; an address book file takes PC-fax entries only"));
     }
     const std::string gadPath = args.Value("--gad");
     const uint32_t added = AbifGADFile_Add(cli::ToUtf16(gadPath).c_str(), book.get(), 0);
     if (added != 0) {
-      cli::ErrorF("trellis import: %s: %s\n", cli::Printable(gadPath).c_str(),
-                  cli::DescribePathResult(added, gadPath, cli::PathUse::write).c_str());
-      if (added == ABIF_E_DUPLICATE) cli::ErrorF("  nothing was added\n");
-      return 1;
+      cli::Failure refused =
+          cli::Because(cli::Printable(gadPath), cli::DescribePathResult(added, gadPath, cli::PathUse::write));
+      if (added == ABIF_E_DUPLICATE) refused.AddLine("  nothing was added");
+      return Report(std::move(refused));
     }
     cli::PrintDone(json,
                    "added " + cli::Counted(pcfax, "PC-fax entry", "PC-fax entries") + " to " + cli::Printable(gadPath),

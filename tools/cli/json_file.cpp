@@ -1,6 +1,5 @@
 #include "json_file.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "file_io.h"
@@ -9,27 +8,21 @@
 
 namespace cli {
 
-bool ReadJsonFile(const JsonFileRead& how, const std::string& path, void* book, JsonBook* info, std::string* text) {
+bool ReadJsonFile(const JsonFileRead& how, const std::string& path, void* book, JsonBook* info) {
   std::vector<uint8_t> bytes;
-  std::string error;
-  if (!ReadInput(path, kMaxJsonBytes, &bytes, &error)) {
-    cli::ErrorF("trellis %s: %s\n", how.command.c_str(), error.c_str());
+  Failure failure;
+  if (!ReadInput(path, kMaxJsonBytes, &bytes, &failure)) {
+    Fail(how.command, std::move(failure));
     return false;
   }
-  const std::string content(bytes.begin(), bytes.end());
-  if (text != nullptr) *text = content;
-  return ParseJsonFile(how, path, content, book, info);
-}
-
-bool ParseJsonFile(const JsonFileRead& how, const std::string& path, const std::string& text, void* book,
-                   JsonBook* info) {
-  std::string error;
+  Reason error;
   JsonBook ignored;
   JsonBook* found = info != nullptr ? info : &ignored;
-  if (!BookFromJson(text, how.lists, book, how.current, found, &error) ||
+  if (!BookFromJson(std::string(bytes.begin(), bytes.end()), how.lists, book, found, &error) ||
       (how.check && !CheckBook(book, how.lists, how.moreEntries, found->lists, &error))) {
     // The message quotes the input: shown with its control characters escaped.
-    cli::ErrorF("trellis %s: %s: %s\n", how.command.c_str(), ShownInput(path).c_str(), Printable(error).c_str());
+    error.text = Printable(error.text);
+    Fail(how.command, Because(ShownInput(path), std::move(error)));
     return false;
   }
   return true;

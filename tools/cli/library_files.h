@@ -19,10 +19,10 @@ class CLibraryInput {
  public:
   // For a stream, reads it whole (up to kMaxStreamedBytes) into a private
   // file; `name` picks that file's name from its content (the library may
-  // go by its ending, ".vcf"). False with a message.
+  // go by its ending, ".vcf"). False with the failure.
   bool Open(const std::string& given, const std::function<std::string(const std::vector<uint8_t>&)>& name,
-            std::string* error);
-  bool Open(const std::string& given, const std::string& name, std::string* error);
+            Failure* failure);
+  bool Open(const std::string& given, const std::string& name, Failure* failure);
   // What the library reads.
   const std::string& Path() const { return m_path; }
 
@@ -36,13 +36,13 @@ class CLibraryOutput {
   // For a stream, a private file named `name` for the library to write.
   // Standard output is refused for binary content when it is a terminal,
   // and carries nothing else once taken (reports go to standard error).
-  // False with a message.
-  bool Open(const std::string& given, const std::string& name, OutputKind kind, std::string* error);
+  // False with the failure.
+  bool Open(const std::string& given, const std::string& name, OutputKind kind, Failure* failure);
   // What the library writes.
   const std::string& Path() const { return m_path; }
   bool Streamed() const { return m_path != m_given; }
   // Sends what the library wrote to the stream; nothing to do for a file.
-  bool Deliver(std::string* error);
+  bool Deliver(Failure* failure);
 
  private:
   platform::CPrivateFolder m_folder;
@@ -51,13 +51,9 @@ class CLibraryOutput {
   OutputKind m_kind = OutputKind::text;
 };
 
-// Reports a failure of reading or writing `file`, named as the user named
-// it: "trellis <command>: <file>: <cause>", the cause told by
-// DescribePathResult unless `reason` gives it. Returns 1, the exit status.
-int ReportFileFailure(const char* command, const std::string& file, PathUse use, uint32_t rc,
-                      const std::string& reason = {});
-// "trellis <command>: <error>"; returns 1.
-int ReportFailure(const char* command, const std::string& error);
+// A failure of reading or writing `file`, named as the user named it
+// ("<file>: <cause>"), the cause as DescribePathResult tells it.
+Failure FileFailure(const std::string& file, PathUse use, uint32_t rc);
 
 // True when "-" stands for two of the arguments at once, which standard
 // input (or output) cannot be: `names` are the arguments as given.

@@ -2,6 +2,7 @@
 // users without the companion editor.
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "command.h"
@@ -30,7 +31,7 @@ void PrintHelp() {
 }
 
 int UnknownCommand(const std::string& name) {
-  cli::ErrorF("trellis: unknown command '%s' (try 'trellis help')\n", cli::Printable(name).c_str());
+  cli::Fail("", cli::Saying("unknown command '" + cli::Printable(name) + "' (try 'trellis help')"));
   return 2;
 }
 
@@ -38,7 +39,7 @@ int Run(int argc, char** argv) {
   const std::string first = argc < 2 ? std::string() : argv[1];
   if (first == "--version" || first == "-V") {
     if (argc > 2) {
-      cli::ErrorF("trellis: %s takes no arguments\n", first.c_str());
+      cli::Fail("", cli::Saying(first + " takes no arguments"));
       return 2;
     }
     std::printf("trellis %s\n", TRELLIS_VERSION);
@@ -50,7 +51,7 @@ int Run(int argc, char** argv) {
   }
   if (first == "help") {
     if (argc > 3) {
-      cli::ErrorF("trellis: help takes one command\n");
+      cli::Fail("", cli::Saying("help takes one command"));
       return 2;
     }
     const cli::Command* c = cli::FindCommand(argv[2]);
@@ -84,11 +85,7 @@ int main(int argc, char** argv) {
   platform::InstallInterruptCleanup();
   cli::SetJsonMessages(AsksForJson(argc, argv));
   int status = Run(argc, argv);
-  std::string error;
-  if (!cli::FinishOutput(&error)) {
-    cli::ErrorF("trellis: %s\n", error.c_str());
-    status = 1;
-  }
+  if (std::optional<cli::Failure> failure = cli::FinishOutput()) status = cli::Fail("", std::move(*failure));
   cli::FinishMessages(status);
   return status;
 }

@@ -4,11 +4,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cstdarg>
 #include <cstdio>
 #include <vector>
 
-#include "file_errors.h"
 #include "terminal_text.h"
 
 namespace cli {
@@ -17,38 +15,17 @@ namespace {
 struct Kept {
   bool json = false;
   bool stdoutTaken = false;
-  std::vector<std::string> errors;
+  std::vector<Failure> failures;
   std::vector<std::string> warnings;
   std::vector<std::string> reports;
   // With --json and standard output taken: the report of what was done,
   // written with the messages as their one object.
   QJsonObject done;
-  int64_t code = -1;  // -1: none
 };
 
 Kept& State() {
   static Kept kept;
   return kept;
-}
-
-std::string Format(const char* format, va_list args) {
-  va_list copy;
-  va_copy(copy, args);
-  const int size = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string text(size > 0 ? static_cast<size_t>(size) : 0, '\0');
-  if (size > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
-  return text;
-}
-
-// "trellis file: x\n" -> "x": the JSON names no program and ends no line.
-std::string Bare(std::string text) {
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  if (text.rfind("trellis", 0) == 0) {
-    const size_t colon = text.find(": ");
-    if (colon != std::string::npos && text.find(' ', 8) >= colon) text.erase(0, colon + 2);
-  }
-  return text;
 }
 
 // Each line as the terminal may show it: whatever a message quotes (a file
@@ -65,30 +42,14 @@ std::string Shown(const std::string& text) {
   }
 }
 
-enum class Kind { error, warning, report };
-
-void Emit(Kind kind, const char* format, va_list args) {
-  const std::string text = Shown(Format(format, args));
-  Kept& kept = State();
-  if (!kept.json) {
-    FILE* out = kind == Kind::report && !kept.stdoutTaken ? stdout : stderr;
-    std::fputs(text.c_str(), out);
-    std::fflush(out);
-    return;
-  }
-  switch (kind) {
-    case Kind::error:
-      if (kept.code < 0 && LastDescribedResult() != 0) kept.code = LastDescribedResult();
-      kept.errors.push_back(Bare(text));
-      break;
-    case Kind::warning: kept.warnings.push_back(Bare(text)); break;
-    case Kind::report: kept.reports.push_back(Bare(text)); break;
-  }
+void Write(FILE* out, const std::string& text) {
+  std::fputs(Shown(text).c_str(), out);
+  std::fflush(out);
 }
 
-QJsonArray Strings(const std::vector<std::string>& texts, size_t from) {
+QJsonArray Strings(const std::vector<std::string>& texts) {
   QJsonArray array;
-  for (size_t i = from; i < texts.size(); ++i) array.append(QString::fromStdString(texts[i]));
+  for (const std::string& t : texts) array.append(QString::fromStdString(Shown(t)));
   return array;
 }
 
@@ -100,25 +61,37 @@ bool JsonMessages() { return State().json; }
 void SetStandardOutputTaken() { State().stdoutTaken = true; }
 bool StandardOutputTaken() { return State().stdoutTaken; }
 
-void ErrorF(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  Emit(Kind::error, format, args);
-  va_end(args);
+int Fail(Failure failure) {
+  Kept& kept = State();
+  if (kept.json) {
+    kept.failures.push_back(std::move(failure));
+  } else {
+    Write(stderr, failure.Lines());
+  }
+  return 1;
 }
 
-void WarningF(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  Emit(Kind::warning, format, args);
-  va_end(args);
+int Fail(const std::string& command, Failure failure) {
+  failure.command = command;
+  return Fail(std::move(failure));
 }
 
-void ReportF(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  Emit(Kind::report, format, args);
-  va_end(args);
+void Warn(const std::string& command, const std::string& text) {
+  Kept& kept = State();
+  if (kept.json) {
+    kept.warnings.push_back(text);
+  } else {
+    Write(stderr, (command.empty() ? "trellis: " : "trellis " + command + ": ") + text + "\n");
+  }
+}
+
+void Tell(const std::string& line) {
+  Kept& kept = State();
+  if (kept.json) {
+    kept.reports.push_back(line);
+  } else {
+    Write(kept.stdoutTaken ? stderr : stdout, line + "\n");
+  }
 }
 
 void PrintDone(bool json, const std::string& text, const QJsonObject& object) {
@@ -137,20 +110,30 @@ void PrintDone(bool json, const std::string& text, const QJsonObject& object) {
 
 void FinishMessages(int status) {
   Kept& kept = State();
-  if (!kept.json || (kept.errors.empty() && kept.warnings.empty() && kept.reports.empty() && kept.done.isEmpty())) {
+  if (!kept.json || (kept.failures.empty() && kept.warnings.empty() && kept.reports.empty() && kept.done.isEmpty())) {
     return;
   }
   QJsonObject o = kept.done;
-  if (!kept.errors.empty()) {
-    o["error"] = QString::fromStdString(kept.errors.front());
-    if (kept.errors.size() > 1) o["details"] = Strings(kept.errors, 1);
-    o["code"] = kept.code >= 0 ? QJsonValue(static_cast<qint64>(kept.code)) : QJsonValue();
+  if (!kept.failures.empty()) {
+    // The first failure is the error; its notes and any later failures
+    // tell the rest.
+    std::vector<std::string> details;
+    QJsonValue code;
+    for (size_t i = 0; i < kept.failures.size(); ++i) {
+      const Failure& f = kept.failures[i];
+      if (i > 0) details.push_back(f.Text());
+      for (const Note& n : f.notes) details.push_back(n.text);
+      if (code.isNull() && f.reason.code) code = static_cast<qint64>(*f.reason.code);
+    }
+    o["error"] = QString::fromStdString(Shown(kept.failures.front().Text()));
+    if (!details.empty()) o["details"] = Strings(details);
+    o["code"] = code;
   }
-  if (!kept.warnings.empty()) o["warnings"] = Strings(kept.warnings, 0);
-  if (!kept.reports.empty()) o["messages"] = Strings(kept.reports, 0);
+  if (!kept.warnings.empty()) o["warnings"] = Strings(kept.warnings);
+  if (!kept.reports.empty()) o["messages"] = Strings(kept.reports);
   o["status"] = status;
   std::fputs(QJsonDocument(o).toJson(QJsonDocument::Compact).append('\n').constData(), stderr);
-  kept.errors.clear();
+  kept.failures.clear();
   kept.warnings.clear();
   kept.reports.clear();
   kept.done = QJsonObject();

@@ -1,8 +1,11 @@
 #include "record_fields.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
+#include "trellis/companion.h"
 #include "trellis/trellis.h"
 
 namespace cli {
@@ -24,19 +27,24 @@ struct Functions {
 
 #define AT(R, field) offsetof(R, field), sizeof(R::field)
 
-// A text of the device: the record keeps `units`, the device `bytes` of UTF-8.
-Field DeviceText(const char* key, size_t offset, size_t size, size_t bytes, bool multiline = false) {
-  Field f{key, FieldType::text, offset, size};
-  f.maxUnits = std::min(size / 2 - 1, bytes);
-  f.maxDeviceBytes = bytes;
-  f.multiline = multiline;
-  return f;
-}
-// A text of the PC-fax file, which stores UTF-16 units.
-Field FileText(const char* key, size_t offset, size_t size, bool multiline = false) {
-  Field f{key, FieldType::text, offset, size};
-  f.maxUnits = size / 2 - 1;
-  f.multiline = multiline;
+// A text field as the library's one table of fields has it: where it lies
+// in the record, how many units and device bytes it takes, and whether it
+// may hold line breaks.
+Field Text(const char* key, uint32_t kind, uint32_t field) {
+  TrellisFieldRule rule{};
+  rule.cbSize = sizeof rule;
+  if (Trellis_GetFieldRule(kind, field, &rule) != 0) {
+    // The command is built with the library it runs with; a field the
+    // library does not know means the two come from different builds.
+    std::fprintf(stderr, "trellis: libtrellis knows no field %u of record kind %u; reinstall the package\n", field,
+                 kind);
+    std::abort();
+  }
+  Field f{key, FieldType::text, rule.offset, size_t{rule.units} * 2};
+  f.rule = field;
+  f.maxUnits = rule.maxUnits;
+  f.maxDeviceBytes = rule.maxBytes;
+  f.multiline = rule.chars == TRELLIS_CHARS_MULTILINE;
   return f;
 }
 Field Optional(Field f) {
@@ -56,65 +64,143 @@ std::vector<Kind> MakeKinds() {
   using Body = CAbifEMailBodyData;
 
   std::vector<Kind> kinds;
-  kinds.push_back(Kind{"pcfax", "PC-fax entries", ABIF_CAT_PCFAX, false, false, sizeof(MyFax),
+  constexpr uint32_t kMyFax = TRELLIS_KIND_MYFAX, kMyFaxGroup = TRELLIS_KIND_MYFAXGROUP, kFax = TRELLIS_KIND_FAX,
+                     kFaxGroup = TRELLIS_KIND_FAXGROUP, kEMail = TRELLIS_KIND_EMAIL,
+                     kEMailGroup = TRELLIS_KIND_EMAILGROUP, kServer = TRELLIS_KIND_SERVERADDRESS;
+  kinds.push_back(Kind{"pcfax",
+                       "PC-fax entries",
+                       kMyFax,
+                       ABIF_CAT_PCFAX,
+                       false,
+                       false,
+                       sizeof(MyFax),
                        {{"number", FieldType::number, AT(MyFax, wNumber)},
-                        Optional(FileText("name", AT(MyFax, szName))),
-                        Optional(FileText("phone", AT(MyFax, szPhoneNumber))),
-                        Optional(FileText("company", AT(MyFax, szCompanyName))),
-                        Optional(FileText("note", AT(MyFax, szNote), true)),
+                        Optional(Text("name", kMyFax, TRELLIS_FIELD_NAME)),
+                        Optional(Text("phone", kMyFax, TRELLIS_FIELD_PHONE_NUMBER)),
+                        Optional(Text("company", kMyFax, TRELLIS_FIELD_COMPANY_NAME)),
+                        Optional(Text("note", kMyFax, TRELLIS_FIELD_NOTE)),
                         Optional({"comm_mode", FieldType::byte, AT(MyFax, byCommMode)}),
                         Optional({"registered", FieldType::time, AT(MyFax, tRegistered)}),
-                        Optional(FileText("optional", AT(MyFax, szOptional)))},
-                       0, 0, nullptr, TRELLIS_FUNCTIONS(MyFax, MyFax)});
-  kinds.push_back(Kind{"pcfax_groups", "PC-fax groups", ABIF_CAT_PCFAX, false, false, sizeof(MyFaxGroup),
+                        Optional(Text("optional", kMyFax, TRELLIS_FIELD_OPTIONAL))},
+                       0,
+                       0,
+                       nullptr,
+                       TRELLIS_FUNCTIONS(MyFax, MyFax)});
+  kinds.push_back(Kind{"pcfax_groups",
+                       "PC-fax groups",
+                       kMyFaxGroup,
+                       ABIF_CAT_PCFAX,
+                       false,
+                       false,
+                       sizeof(MyFaxGroup),
                        {{"number", FieldType::number, AT(MyFaxGroup, wNumber)},
-                        Optional(FileText("name", AT(MyFaxGroup, szName))),
+                        Optional(Text("name", kMyFaxGroup, TRELLIS_FIELD_NAME)),
                         Optional({"members", FieldType::members, AT(MyFaxGroup, awMember)}),
                         Optional({"registered", FieldType::time, AT(MyFaxGroup, tRegistered)})},
-                       30, offsetof(MyFaxGroup, wMemberCount), "pcfax", TRELLIS_FUNCTIONS(MyFaxGroup, MyFaxGroup)});
-  kinds.push_back(Kind{"fax", "Fax entries", ABIF_CAT_FAX, true, false, sizeof(Fax),
+                       30,
+                       offsetof(MyFaxGroup, wMemberCount),
+                       "pcfax",
+                       TRELLIS_FUNCTIONS(MyFaxGroup, MyFaxGroup)});
+  kinds.push_back(Kind{"fax",
+                       "Fax entries",
+                       kFax,
+                       ABIF_CAT_FAX,
+                       true,
+                       false,
+                       sizeof(Fax),
                        {{"number", FieldType::number, AT(Fax, wNumber)},
-                        Optional(DeviceText("name", AT(Fax, szName), 32)),
-                        Optional(DeviceText("phone", AT(Fax, szPhoneNumber), 50))},
-                       0, 0, nullptr, TRELLIS_FUNCTIONS(Fax, Fax)});
-  kinds.push_back(Kind{"fax_groups", "Fax groups", ABIF_CAT_FAX, true, false, sizeof(FaxGroup),
+                        Optional(Text("name", kFax, TRELLIS_FIELD_NAME)),
+                        Optional(Text("phone", kFax, TRELLIS_FIELD_PHONE_NUMBER))},
+                       0,
+                       0,
+                       nullptr,
+                       TRELLIS_FUNCTIONS(Fax, Fax)});
+  kinds.push_back(Kind{"fax_groups",
+                       "Fax groups",
+                       kFaxGroup,
+                       ABIF_CAT_FAX,
+                       true,
+                       false,
+                       sizeof(FaxGroup),
                        {{"number", FieldType::number, AT(FaxGroup, wNumber)},
-                        Optional(DeviceText("name", AT(FaxGroup, szName), 32)),
+                        Optional(Text("name", kFaxGroup, TRELLIS_FIELD_NAME)),
                         Optional({"members", FieldType::members, AT(FaxGroup, awMember)})},
-                       200, offsetof(FaxGroup, wMemberCount), "fax", TRELLIS_FUNCTIONS(FaxGroup, FaxGroup)});
-  kinds.push_back(Kind{"email", "E-mail entries", ABIF_CAT_EMAIL, true, false, sizeof(EMail),
+                       200,
+                       offsetof(FaxGroup, wMemberCount),
+                       "fax",
+                       TRELLIS_FUNCTIONS(FaxGroup, FaxGroup)});
+  kinds.push_back(Kind{"email",
+                       "E-mail entries",
+                       kEMail,
+                       ABIF_CAT_EMAIL,
+                       true,
+                       false,
+                       sizeof(EMail),
                        {{"number", FieldType::number, AT(EMail, wNumber)},
-                        Optional(DeviceText("name", AT(EMail, szName), 32)),
-                        Optional(DeviceText("address", AT(EMail, szEMailAddress), 64))},
-                       0, 0, nullptr, TRELLIS_FUNCTIONS(EMail, EMail)});
-  kinds.push_back(Kind{"email_groups", "E-mail groups", ABIF_CAT_EMAIL, true, false, sizeof(EMailGroup),
+                        Optional(Text("name", kEMail, TRELLIS_FIELD_NAME)),
+                        Optional(Text("address", kEMail, TRELLIS_FIELD_EMAIL_ADDRESS))},
+                       0,
+                       0,
+                       nullptr,
+                       TRELLIS_FUNCTIONS(EMail, EMail)});
+  kinds.push_back(Kind{"email_groups",
+                       "E-mail groups",
+                       kEMailGroup,
+                       ABIF_CAT_EMAIL,
+                       true,
+                       false,
+                       sizeof(EMailGroup),
                        {{"number", FieldType::number, AT(EMailGroup, wNumber)},
-                        Optional(DeviceText("name", AT(EMailGroup, szName), 32)),
+                        Optional(Text("name", kEMailGroup, TRELLIS_FIELD_NAME)),
                         Optional({"members", FieldType::members, AT(EMailGroup, awMember)})},
-                       10, offsetof(EMailGroup, wMemberCount), "email", TRELLIS_FUNCTIONS(EMailGroup, EMailGroup)});
-  kinds.push_back(Kind{"servers", "Server addresses", ABIF_CAT_SERVER, true, false, sizeof(Server),
+                       10,
+                       offsetof(EMailGroup, wMemberCount),
+                       "email",
+                       TRELLIS_FUNCTIONS(EMailGroup, EMailGroup)});
+  kinds.push_back(Kind{"servers",
+                       "Server addresses",
+                       kServer,
+                       ABIF_CAT_SERVER,
+                       true,
+                       false,
+                       sizeof(Server),
                        {{"number", FieldType::number, AT(Server, wNumber)},
                         {"type", FieldType::byte, AT(Server, byServerType)},
-                        Optional(DeviceText("name", AT(Server, szName), 32)),
-                        Optional(DeviceText("server", AT(Server, szServerName), 64)),
+                        Optional(Text("name", kServer, TRELLIS_FIELD_NAME)),
+                        Optional(Text("server", kServer, TRELLIS_FIELD_SERVER_NAME)),
                         {"port", FieldType::word, AT(Server, wPortNumber)},
-                        // The first further text may fill its device field.
-                        Optional(DeviceText("detail1", AT(Server, szDetail1), 98)),
-                        Optional(DeviceText("detail2", AT(Server, szDetail2), 32)),
-                        Optional(DeviceText("detail3", AT(Server, szDetail3), 96)),
-                        Optional(DeviceText("detail4", AT(Server, szDetail4), 32))},
-                       0, 0, nullptr, TRELLIS_FUNCTIONS(Server, ServerAddress)});
-  kinds.push_back(Kind{"subject", "E-mail subject", ABIF_CAT_SUBJECT, true, true, sizeof(Subject),
-                       {DeviceText("subject", AT(Subject, szSubject), 50)},
-                       0, 0, nullptr, TRELLIS_FUNCTIONS(Subject, EMailSubject)});
-  kinds.push_back(Kind{"body", "E-mail body", ABIF_CAT_BODY, true, true, sizeof(Body),
-                       {DeviceText("body", AT(Body, szBody), 200, true)},
-                       0, 0, nullptr, TRELLIS_FUNCTIONS(Body, EMailBody)});
-  // detail1: 98 units fit the record only without an end mark, as the
-  // device's field does.
-  for (Field& f : kinds[6].fields) {
-    if (std::strcmp(f.key, "detail1") == 0) f.maxUnits = 98;
-  }
+                        Optional(Text("detail1", kServer, TRELLIS_FIELD_DETAIL1)),
+                        Optional(Text("detail2", kServer, TRELLIS_FIELD_DETAIL2)),
+                        Optional(Text("detail3", kServer, TRELLIS_FIELD_DETAIL3)),
+                        Optional(Text("detail4", kServer, TRELLIS_FIELD_DETAIL4))},
+                       0,
+                       0,
+                       nullptr,
+                       TRELLIS_FUNCTIONS(Server, ServerAddress)});
+  kinds.push_back(Kind{"subject",
+                       "E-mail subject",
+                       TRELLIS_KIND_EMAILSUBJECT,
+                       ABIF_CAT_SUBJECT,
+                       true,
+                       true,
+                       sizeof(Subject),
+                       {Text("subject", TRELLIS_KIND_EMAILSUBJECT, TRELLIS_FIELD_SUBJECT)},
+                       0,
+                       0,
+                       nullptr,
+                       TRELLIS_FUNCTIONS(Subject, EMailSubject)});
+  kinds.push_back(Kind{"body",
+                       "E-mail body",
+                       TRELLIS_KIND_EMAILBODY,
+                       ABIF_CAT_BODY,
+                       true,
+                       true,
+                       sizeof(Body),
+                       {Text("body", TRELLIS_KIND_EMAILBODY, TRELLIS_FIELD_BODY)},
+                       0,
+                       0,
+                       nullptr,
+                       TRELLIS_FUNCTIONS(Body, EMailBody)});
   return kinds;
 }
 

@@ -26,9 +26,11 @@ struct Field {
   FieldType type;
   size_t offset;  // in the packed record
   size_t size;    // bytes in the record (text: the whole field)
-  // Texts: the most UTF-16 units the record keeps (one less than the field
-  // unless the device fills the field without an end mark), and for device
-  // records the most UTF-8 bytes the device's field takes.
+  // Texts: their rule in the library's table of fields (TRELLIS_FIELD_*),
+  // and from it the most UTF-16 units the record keeps (one less than the
+  // field unless the device fills the field without an end mark) and, for
+  // device records, the most UTF-8 bytes the device's field takes.
+  uint32_t rule = 0;
   size_t maxUnits = 0;
   size_t maxDeviceBytes = 0;
   bool multiline = false;  // a text that may hold line breaks and tabs
@@ -38,6 +40,7 @@ struct Field {
 struct Kind {
   const char* key;    // the JSON list: "fax", "fax_groups", ...
   const char* title;  // the table's heading: "Fax entries"
+  uint32_t id;        // TRELLIS_KIND_*
   uint32_t category;  // ABIF_CAT_ bit
   bool device;        // a list the device keeps (else the PC-fax file)
   bool scalar;        // subject and body: one text or null, no list

@@ -21,7 +21,9 @@ TEST(SourceKind, ByFirstLine) {
                            "\r\n\r\n  BEGIN:VCARD\r\n"}) {
     EXPECT_TRUE(LooksLikeVcard(bytes(text))) << text;
   }
-  for (const char* text : {"", "BEGIN:VCAR", "Name,Fax\r\nAnn,1\r\n", "\"BEGIN:VCARD\",x\r\n", "BEGIN;VCARD\r\n"}) {
+  // A control character one bit away from ':' is no ':'.
+  for (const char* text :
+       {"", "BEGIN:VCAR", "Name,Fax\r\nAnn,1\r\n", "\"BEGIN:VCARD\",x\r\n", "BEGIN;VCARD\r\n", "BEGIN\x1aVCARD\r\n"}) {
     EXPECT_FALSE(LooksLikeVcard(bytes(text))) << text;
   }
 }

@@ -1,14 +1,21 @@
 // The editor's tests run inside one application object, offscreen unless a
 // display is asked for, as the editor itself runs inside one.
 #include <QApplication>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
-#include "trellis/trellis.h"
+#include "editor_language.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  Abif_Initialize(1033);
-  return RUN_ALL_TESTS();
+  // English, with its own forms of counted texts ("1 entry").
+  editor::UseLanguage(editor::EditorLanguages().first());
+  const int result = RUN_ALL_TESTS();
+  // Qt draws large areas with threads of its global pool; they end with
+  // the pool at exit, while the leak check already looks, unless they are
+  // ended here.
+  QThreadPool::globalInstance()->waitForDone();
+  return result;
 }

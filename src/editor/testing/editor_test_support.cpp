@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 namespace editor::testing {
 
@@ -113,6 +116,47 @@ void WithDialogs(const QList<DialogStep>& steps, const std::function<void()>& ca
   call();
   timer.stop();
   if (answered) *answered = next;
+}
+
+bool WaitFor(const std::function<bool()>& condition, int ms) {
+  for (int waited = 0; waited < ms; waited += 20) {
+    if (condition()) return true;
+    QTest::qWait(20);
+  }
+  return condition();
+}
+
+void TypeIntoFileDialog(QWidget* dialog, const QString& path) {
+  auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_TRUE(name);
+  // The folder's names, listed while the test types, would offer themselves
+  // to Enter in a popup at a moment that depends on the machine's load.
+  name->setCompleter(nullptr);
+  for (int attempt = 0; attempt < 5 && dialog->isVisible(); ++attempt) {
+    name->selectAll();
+    QTest::keyClicks(name, path);
+    QTest::qWait(50);
+    if (name->text() != path) continue;
+    QTest::keyClick(name, Qt::Key_Return);
+  }
+  EXPECT_FALSE(dialog->isVisible()) << "the file dialog took no " << path.toStdString();
+}
+
+DialogStep Unexpected() {
+  return [](QWidget* d) {
+    const auto* box = qobject_cast<QMessageBox*>(d);
+    ADD_FAILURE() << "unexpected window " << d->objectName().toStdString() << ": "
+                  << (box ? box->text() : d->windowTitle()).toStdString();
+    QMetaObject::invokeMethod(d, "reject");
+  };
+}
+
+bool ShowAndRead(QWidget* window, const std::function<bool()>& read) {
+  window->show();
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window) || !read()) return false;
+  window->activateWindow();
+  return QTest::qWaitForWindowActive(window);
 }
 
 void Click(QWidget* widget) {

@@ -1,5 +1,6 @@
 #include "trellis/backup/backup_key.h"
 
+#include "platform/ascii.h"
 #include "platform/profile.h"
 #include "trellis/core/ctrellis_app.h"
 #include "trellis/core/dump_log.h"
@@ -10,15 +11,9 @@ const CBackupKey kDefaultBackupKey = {0x3A, 0x71, 0xC4, 0x0E, 0x95, 0x2B, 0xD8};
 
 std::optional<CBackupKey> ParseBackupKey(std::string_view hex) {
   if (hex.size() != 2 * CBackupKey().size()) return std::nullopt;
-  auto nibble = [](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  };
   CBackupKey key{};
   for (size_t i = 0; i < key.size(); ++i) {
-    const int hi = nibble(hex[2 * i]), lo = nibble(hex[2 * i + 1]);
+    const int hi = platform::HexDigitValue(hex[2 * i]), lo = platform::HexDigitValue(hex[2 * i + 1]);
     if (hi < 0 || lo < 0) return std::nullopt;
     key[i] = static_cast<uint8_t>(hi << 4 | lo);
   }

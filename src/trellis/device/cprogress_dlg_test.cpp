@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "trellis/device/device_job_test_support.h"
+#include "trellis/device/device_jobs_test_support.h"
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"

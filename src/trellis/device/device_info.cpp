@@ -1,5 +1,7 @@
 #include "trellis/device/device_info.h"
 
+#include "trellis/device/device_jobs.h"
+
 namespace trellis {
 namespace {
 

@@ -1,10 +1,11 @@
-// The device report of the trellis command: one job on the calling thread,
-// without a progress window, for a program that has no window to show.
+// The device's report of the companion interface (Trellis_ReadDeviceReport):
+// one job on the calling thread, without a progress window, for a program
+// that has no window to show.
 #pragma once
 #include <cstdint>
 #include <string>
 
-#include "trellis/device/device_job.h"
+#include "trellis/device/job_frame.h"
 
 namespace trellis {
 

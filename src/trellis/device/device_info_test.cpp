@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "trellis/companion.h"
-#include "trellis/device/device_job_test_support.h"
+#include "trellis/device/device_jobs_test_support.h"
 
 namespace trellis {
 namespace {
@@ -51,11 +51,11 @@ TEST_F(DeviceInfoTest, NamesEachLockAndReadsWithThePasswordOfTheChosenOne) {
     uint32_t result;
   } cases[] = {
       {0, u"0042", 0},
-      {DEVOPT_PANEL_LOCK, u"1234", 0},
+      {ABIF_DEV_PANEL_LOCK, u"1234", 0},
       {0, u"1234", ABIF_E_DEVICE_REFUSED},
       // Without a password the lists are not asked for at all.
       {0, u"", TRELLIS_E_LOCKED},
-      {DEVOPT_PANEL_LOCK, u"12x4", TRELLIS_E_LOCKED},
+      {ABIF_DEV_PANEL_LOCK, u"12x4", TRELLIS_E_LOCKED},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.options);

@@ -1,10 +1,10 @@
-// The four device jobs. Each is a fixed sequence of CDevCtrl operations on
+// The five device jobs. Each is a fixed sequence of CDevCtrl operations on
 // one connection, run on the progress dialog's worker thread; the connection
 // is given back (Unlock, Dispose) on every way out by CDevCtrl itself.
 #include "trellis/companion.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/core/export_guard.h"
-#include "trellis/device/device_job.h"
+#include "trellis/device/device_jobs.h"
 #include "trellis/l10n/resource_ids.h"
 #include "trellis/protocol/request_builders.h"
 
@@ -56,7 +56,7 @@ struct CAccess {
   CDevSpec spec{};
 };
 uint32_t CheckAccess(CJobFrame& frame, CDevCtrl& dev, const CDeviceJob& job, CAccess& access) {
-  TRY(dev.CheckPasswordLock(&access.lockState, (job.m_dwOptions & DEVOPT_PANEL_LOCK) != 0));
+  TRY(dev.CheckPasswordLock(&access.lockState, (job.m_dwOptions & ABIF_DEV_PANEL_LOCK) != 0));
   frame.Step();
   CANCEL_CHECK(frame);
   access.password = PasswordToSend(PasswordValue(job.m_strPassword), access.lockState);
@@ -124,7 +124,7 @@ uint32_t RunPassword(CJobFrame& frame, const CDeviceJob& job) {
   std::unique_ptr<CDevCtrl> dev = job.MakeDevice();
   TRY(OpenDevice(frame, *dev, job));
   uint16_t lockState = LOCK_NONE;
-  TRY(dev->CheckPasswordLock(&lockState, (job.m_dwOptions & DEVOPT_PANEL_LOCK) != 0));
+  TRY(dev->CheckPasswordLock(&lockState, (job.m_dwOptions & ABIF_DEV_PANEL_LOCK) != 0));
   frame.Step();
   CANCEL_CHECK(frame);
 
@@ -175,7 +175,7 @@ uint32_t RunInfo(CJobFrame& frame, const CDeviceJob& job) {
   info.bLocksRead = true;
   // The password belongs to the lock the caller named; when only the other
   // lock is set, it can only be that one's.
-  const bool panelChosen = (job.m_dwOptions & DEVOPT_PANEL_LOCK) != 0;
+  const bool panelChosen = (job.m_dwOptions & ABIF_DEV_PANEL_LOCK) != 0;
   CAccess access;
   access.lockState = panelChosen ? panel : scanFax;
   if (access.lockState == LOCK_NONE) access.lockState = panelChosen ? scanFax : panel;
@@ -216,9 +216,9 @@ uint32_t RunUpdate(CJobFrame& frame, const CDeviceJob& job) {
   }
   // Someone changed the device since the caller read it.
   if (!result.IsEqual(*job.m_pBase, toWrite)) {
-    if (job.m_dwOptions & DEVOPT_ASK_OVERWRITE) {
+    if (job.m_dwOptions & ABIF_DEV_ASK_OVERWRITE) {
       if (!frame.Progress().ConfirmOverwrite()) return ABIF_E_CANCELED;
-    } else if (job.m_dwOptions & DEVOPT_REFUSE_OVERWRITE) {
+    } else if (job.m_dwOptions & ABIF_DEV_REFUSE_OVERWRITE) {
       return ABIF_E_CANCELED;
     }
   }
@@ -273,6 +273,14 @@ void ThreadFunc_ReadInfo(CJobProgress& progress, CDeviceJob& job) {
 void ThreadFunc_UpdateData(CJobProgress& progress, CDeviceJob& job) {
   CJobFrame frame(progress, job, "ThreadFunc_UpdateData", IDS_STATUS_UPDATING, UpdateSteps(job.m_dwOptions));
   frame.End(GuardedCall([&] { return RunUpdate(frame, job); }));
+}
+
+int UpdateSteps(uint32_t options) {
+  int categories = 0;
+  for (uint32_t category : kDeviceCategories) {
+    if (options & category) ++categories;
+  }
+  return 2 * categories + 11;
 }
 
 }  // namespace trellis

@@ -1,4 +1,4 @@
-// The four jobs against the simulated device, run directly on the test's
+// The five jobs against the simulated device, run directly on the test's
 // thread with a progress double: the driver calls they make (as the log
 // records them), their steps and their results.
 #include <gtest/gtest.h>
@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "testing/scoped_clock.h"
-#include "trellis/device/device_job.h"
-#include "trellis/device/device_job_test_support.h"
+#include "trellis/device/device_jobs.h"
+#include "trellis/device/device_jobs_test_support.h"
 #include "trellis/device/device_operations.h"
 
 namespace trellis {
@@ -174,16 +174,16 @@ TEST_F(DeviceJobsTest, ReadOfALockedDeviceNeedsTheRightPasswordForTheRightLock) 
     std::u16string password;
     uint32_t result;
   } cases[] = {
-      {"panel_password=1234\n", DEVOPT_PANEL_LOCK, u"1234", 0},
-      {"panel_password=1234\n", DEVOPT_PANEL_LOCK, u"1111", ABIF_E_DEVICE_REFUSED},
-      {"panel_password=1234\n", DEVOPT_PANEL_LOCK, u"", ABIF_E_DEVICE_REFUSED},
-      {"panel_password=1234\n", DEVOPT_PANEL_LOCK, u"12x4", ABIF_E_DEVICE_REFUSED},
+      {"panel_password=1234\n", ABIF_DEV_PANEL_LOCK, u"1234", 0},
+      {"panel_password=1234\n", ABIF_DEV_PANEL_LOCK, u"1111", ABIF_E_DEVICE_REFUSED},
+      {"panel_password=1234\n", ABIF_DEV_PANEL_LOCK, u"", ABIF_E_DEVICE_REFUSED},
+      {"panel_password=1234\n", ABIF_DEV_PANEL_LOCK, u"12x4", ABIF_E_DEVICE_REFUSED},
       // Asking about the other lock finds none and sends no password.
       {"panel_password=1234\n", 0, u"1234", ABIF_E_DEVICE_REFUSED},
       {"scanfax_password=42\n", 0, u"0042", 0},
       {"scanfax_password=42\n", 0, u"0041", ABIF_E_DEVICE_REFUSED},
       // Without a lock any text will do: 0 is sent.
-      {"", DEVOPT_PANEL_LOCK, u"9999", 0},
+      {"", ABIF_DEV_PANEL_LOCK, u"9999", 0},
       {"", 0, u"", 0},
   };
   for (const Case& c : cases) {
@@ -257,12 +257,12 @@ TEST_F(DeviceJobsTest, PasswordJobChecksOnlyWhenThereIsAPasswordToCheck) {
     uint32_t result;
     Ops ops;
   } cases[] = {
-      {"", DEVOPT_PANEL_LOCK, u"none", 0, probe},
-      {"panel_password=1234\n", DEVOPT_PANEL_LOCK, u"none", ABIF_E_DEVICE_REFUSED, probe},
-      {"panel_password=1234\n", DEVOPT_PANEL_LOCK, u"", ABIF_E_DEVICE_REFUSED, probe},
-      {"panel_password=1234\n", DEVOPT_PANEL_LOCK, u"1234", 0, check},
+      {"", ABIF_DEV_PANEL_LOCK, u"none", 0, probe},
+      {"panel_password=1234\n", ABIF_DEV_PANEL_LOCK, u"none", ABIF_E_DEVICE_REFUSED, probe},
+      {"panel_password=1234\n", ABIF_DEV_PANEL_LOCK, u"", ABIF_E_DEVICE_REFUSED, probe},
+      {"panel_password=1234\n", ABIF_DEV_PANEL_LOCK, u"1234", 0, check},
       {"panel_password=1234\n",
-       DEVOPT_PANEL_LOCK,
+       ABIF_DEV_PANEL_LOCK,
        u"4321",
        ABIF_E_DEVICE_REFUSED,
        {"Initialize", "Lock", "CheckPasswordLock", "CheckPassword", "Unlock", "Dispose"}},
@@ -302,7 +302,7 @@ TEST_F(DeviceJobsTest, StatusAndPasswordJobsStopAtEveryCancelCheck) {
       m_device.ClearLog();
       CScriptedProgress progress;
       progress.m_nCancelAtQuery = n;
-      CDeviceJob job = Job(DEVOPT_PANEL_LOCK, u"1234");
+      CDeviceJob job = Job(ABIF_DEV_PANEL_LOCK, u"1234");
       c.fn(progress, job);
       EXPECT_EQ(job.m_dwResult, ABIF_E_CANCELED);
       Ops expected(c.sent.begin(), c.sent.begin() + n);
@@ -398,9 +398,9 @@ TEST_F(DeviceJobsTest, UpdateOfADeviceChangedSinceTheBaseWasRead) {
     uint32_t result;
     const Ops& ops;
   } cases[] = {
-      {DEVOPT_ASK_OVERWRITE, false, 1, ABIF_E_CANCELED, refused},
-      {DEVOPT_ASK_OVERWRITE | DEVOPT_REFUSE_OVERWRITE, true, 1, 0, written},  // the question decides
-      {DEVOPT_REFUSE_OVERWRITE, true, 0, ABIF_E_CANCELED, refused},
+      {ABIF_DEV_ASK_OVERWRITE, false, 1, ABIF_E_CANCELED, refused},
+      {ABIF_DEV_ASK_OVERWRITE | ABIF_DEV_REFUSE_OVERWRITE, true, 1, 0, written},  // the question decides
+      {ABIF_DEV_REFUSE_OVERWRITE, true, 0, ABIF_E_CANCELED, refused},
       {0, true, 0, 0, written},
   };
   for (const Case& c : cases) {
@@ -481,6 +481,12 @@ TEST_F(DeviceJobsTest, UpdateCanBeCancelledOnlyUntilTheFirstChangeWasSent) {
   EXPECT_EQ(Update(base, changed), 0u);
   EXPECT_EQ(m_device.ReadState().find("Bob"), std::string::npos);
   EXPECT_TRUE(m_result.IsEqual(changed, kAll));
+}
+
+TEST(UpdateStepsTest, TwoStepsPerCategoryOnTopOfEleven) {
+  EXPECT_EQ(UpdateSteps(0), 11);
+  EXPECT_EQ(UpdateSteps(ABIF_CAT_SUBJECT), 13);
+  EXPECT_EQ(UpdateSteps(kDeviceCategoryMask | ABIF_CAT_PCFAX | ABIF_DEV_HIDDEN), 21);
 }
 
 }  // namespace

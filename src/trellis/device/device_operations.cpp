@@ -5,6 +5,7 @@
 #include "trellis/core/dump_log.h"
 #include "trellis/device/cpasscode_dlg.h"
 #include "trellis/device/cprogress_dlg.h"
+#include "trellis/device/device_jobs.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/ui_host.h"
 
@@ -49,7 +50,7 @@ uint32_t RunDeviceJob(CDeviceJob& job, void (*function)(CJobProgress&, CDeviceJo
   // one when the host has none); without it the job cannot be shown.
   if (!EnsureUiHost()) return ABIF_E_FAIL;
   CProgressDlg dlg([&job, function](CJobProgress& progress) { function(progress, job); },
-                   (job.m_dwOptions & DEVOPT_HIDDEN) == 0);
+                   (job.m_dwOptions & ABIF_DEV_HIDDEN) == 0);
   g_DumpLog.Info(LOG_DEV, "CProgressDlg::DoModal: Start\n");
   const int modal = dlg.DoModal();
   g_DumpLog.Result(modal == IDOK, LOG_DEV, "CProgressDlg::DoModal: End(%d)\n", modal);
@@ -64,24 +65,24 @@ uint32_t DeviceGetStatus(const std::u16string& deviceName, uint32_t options,
 
 uint32_t DeviceCertificationPassword(const std::u16string& deviceName, uint32_t options, char16_t* password,
                                      const CDeviceJob::DeviceFactory& makeDevice) {
-  if (!(options & DEVOPT_CHECK)) return 0;
+  if (!(options & ABIF_DEV_CHECK)) return 0;
 
   uint32_t given = 0;
   bool ranGiven = false;
-  if ((options & DEVOPT_TRY_GIVEN) && password && password[0] != 0) {
+  if ((options & ABIF_DEV_TRY_GIVEN) && password && password[0] != 0) {
     std::u16string text(password);
     given = RunPasswordJob(deviceName, options, text, makeDevice);
     ranGiven = true;
     if (given != ABIF_E_DEVICE_REFUSED) return given;
   }
-  if (options & DEVOPT_ASK_USER) {
+  if (options & ABIF_DEV_ASK_USER) {
     const uint32_t probe = RunPasswordJob(deviceName, options, kProbePassword, makeDevice);
     if (probe != ABIF_E_DEVICE_REFUSED) return probe;  // 0: no lock, access granted
 
-    const int attempts = (options & DEVOPT_THREE_ATTEMPTS) ? 3 : 1;
+    const int attempts = (options & ABIF_DEV_THREE_ATTEMPTS) ? 3 : 1;
     for (int attempt = 0; attempt < attempts; ++attempt) {
       if (!EnsureUiHost()) return ABIF_E_CANCELED;  // nobody can be asked
-      CPasscodeDlg dlg((options & DEVOPT_PANEL_LOCK) != 0);
+      CPasscodeDlg dlg((options & ABIF_DEV_PANEL_LOCK) != 0);
       if (dlg.DoModal() != IDOK) return ABIF_E_CANCELED;
       const std::u16string entered = dlg.Password().toStdU16String();
       const uint32_t result = RunPasswordJob(deviceName, options, entered, makeDevice);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "trellis/core/cabif_data.h"
-#include "trellis/device/device_job.h"
+#include "trellis/device/job_frame.h"
 
 namespace trellis {
 

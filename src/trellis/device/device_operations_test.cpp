@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "trellis/device/cpasscode_dlg.h"
-#include "trellis/device/device_job_test_support.h"
+#include "trellis/device/device_jobs_test_support.h"
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
@@ -21,7 +21,7 @@ using trellis::testing::SetControlText;
 
 using testing::English;
 
-constexpr uint32_t kAsk = DEVOPT_CHECK | DEVOPT_ASK_USER | DEVOPT_HIDDEN;
+constexpr uint32_t kAsk = ABIF_DEV_CHECK | ABIF_DEV_ASK_USER | ABIF_DEV_HIDDEN;
 
 class DeviceOperationsTest : public ::testing::Test {
  protected:
@@ -43,7 +43,7 @@ class DeviceOperationsTest : public ::testing::Test {
 
 TEST_F(DeviceOperationsTest, PasswordCheckWithoutTheCheckOptionDoesNothing) {
   m_device.WriteState("panel_password=1234\n");
-  EXPECT_EQ(DeviceCertificationPassword(kDefaultDeviceName, DEVOPT_ASK_USER | DEVOPT_TRY_GIVEN, m_password), 0u);
+  EXPECT_EQ(DeviceCertificationPassword(kDefaultDeviceName, ABIF_DEV_ASK_USER | ABIF_DEV_TRY_GIVEN, m_password), 0u);
   EXPECT_TRUE(m_device.Operations().empty());
 }
 
@@ -65,7 +65,7 @@ TEST_F(DeviceOperationsTest, ThreeRefusedAttemptsShowTheRetryMessageEachTime) {
   for (const char* attempt : {"1111", "2222", "3333"}) {
     script.Then(IDD_PASSWORD, Enter(attempt)).ThenAnswerMessageBox(IDOK);
   }
-  const uint32_t options = kAsk | DEVOPT_PANEL_LOCK | DEVOPT_THREE_ATTEMPTS;
+  const uint32_t options = kAsk | ABIF_DEV_PANEL_LOCK | ABIF_DEV_THREE_ATTEMPTS;
   EXPECT_EQ(script.Run([&] { return DeviceCertificationPassword(kDefaultDeviceName, options, m_password); }),
             ABIF_E_DEVICE_REFUSED);
   EXPECT_TRUE(script.Finished());
@@ -87,7 +87,7 @@ TEST_F(DeviceOperationsTest, RightPasswordOnTheSecondAttemptIsGivenToTheCaller) 
   m_device.WriteState("panel_password=1234\n");
   trellis::testing::CModalScript script;
   script.Then(IDD_PASSWORD, Enter("4321")).ThenAnswerMessageBox(IDOK).Then(IDD_PASSWORD, Enter("1234"));
-  const uint32_t options = kAsk | DEVOPT_PANEL_LOCK | DEVOPT_THREE_ATTEMPTS;
+  const uint32_t options = kAsk | ABIF_DEV_PANEL_LOCK | ABIF_DEV_THREE_ATTEMPTS;
   EXPECT_EQ(script.Run([&] { return DeviceCertificationPassword(kDefaultDeviceName, options, m_password); }), 0u);
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(std::u16string(m_password), u"1234");
@@ -98,14 +98,14 @@ TEST_F(DeviceOperationsTest, CancelledPasswordDialog) {
   trellis::testing::CModalScript script;
   script.Then(IDD_PASSWORD, [](QWidget* d) { PressButton(d, IDCANCEL); });
   EXPECT_EQ(
-      script.Run([&] { return DeviceCertificationPassword(kDefaultDeviceName, kAsk | DEVOPT_PANEL_LOCK, m_password); }),
+      script.Run([&] { return DeviceCertificationPassword(kDefaultDeviceName, kAsk | ABIF_DEV_PANEL_LOCK, m_password); }),
       ABIF_E_CANCELED);
   EXPECT_EQ(std::u16string(m_password), u"0000");
 }
 
 TEST_F(DeviceOperationsTest, GivenPasswordIsTriedFirst) {
   m_device.WriteState("panel_password=1234\n");
-  const uint32_t given = DEVOPT_CHECK | DEVOPT_TRY_GIVEN | DEVOPT_PANEL_LOCK | DEVOPT_HIDDEN;
+  const uint32_t given = ABIF_DEV_CHECK | ABIF_DEV_TRY_GIVEN | ABIF_DEV_PANEL_LOCK | ABIF_DEV_HIDDEN;
   char16_t right[5] = u"1234", wrong[5] = u"9999", empty[5] = u"";
   trellis::testing::CModalScript none;
   EXPECT_EQ(none.Run([&] { return DeviceCertificationPassword(kDefaultDeviceName, given, right); }), 0u);
@@ -120,7 +120,7 @@ TEST_F(DeviceOperationsTest, GivenPasswordIsTriedFirst) {
   // A refused text goes on to the dialog.
   trellis::testing::CModalScript script;
   script.Then(IDD_PASSWORD, Enter("1234"));
-  EXPECT_EQ(script.Run([&] { return DeviceCertificationPassword(kDefaultDeviceName, given | DEVOPT_ASK_USER, wrong); }),
+  EXPECT_EQ(script.Run([&] { return DeviceCertificationPassword(kDefaultDeviceName, given | ABIF_DEV_ASK_USER, wrong); }),
             0u);
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(std::u16string(wrong), u"1234");
@@ -152,9 +152,9 @@ TEST_F(DeviceOperationsTest, UpdateWritesTheCategoriesThatDifferAndNoOthers) {
   changed.AddEMailSubject(1, &subject);
   const auto fax = trellis::testing::Fax(3, u"Lab", u"123");
   changed.AddFax(1, &fax);
-  const uint32_t caller = ABIF_CAT_EMAIL | ABIF_CAT_BODY | DEVOPT_ASK_OVERWRITE;  // stale category bits
-  EXPECT_EQ(UpdateOptions(base, changed, caller), ABIF_CAT_FAX | ABIF_CAT_SUBJECT | DEVOPT_ASK_OVERWRITE);
-  EXPECT_EQ(UpdateOptions(base, base, caller), DEVOPT_ASK_OVERWRITE);
+  const uint32_t caller = ABIF_CAT_EMAIL | ABIF_CAT_BODY | ABIF_DEV_ASK_OVERWRITE;  // stale category bits
+  EXPECT_EQ(UpdateOptions(base, changed, caller), ABIF_CAT_FAX | ABIF_CAT_SUBJECT | ABIF_DEV_ASK_OVERWRITE);
+  EXPECT_EQ(UpdateOptions(base, base, caller), ABIF_DEV_ASK_OVERWRITE);
 }
 
 TEST_F(DeviceOperationsTest, ReadUnderTheProgressDialogFillsTheCallersBook) {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "trellis/companion.h"
-#include "trellis/device/device_job_test_support.h"
+#include "trellis/device/device_jobs_test_support.h"
 
 namespace trellis {
 namespace {

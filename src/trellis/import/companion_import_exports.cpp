@@ -209,6 +209,7 @@ TRELLIS_API uint32_t Trellis_GetSourceState(uint32_t source, uint32_t* state) {
       case TRELLIS_SOURCE_THUNDERBIRD: {
         const bool readable = trellis::IsThunderbirdReaderAvailable() && !trellis::FindThunderbirdAddressBook().empty();
         *state = (readable ? TRELLIS_SOURCE_STATE_READABLE : 0u) |
+                 (trellis::IsMapiXConfigured() ? TRELLIS_SOURCE_STATE_TURNED_ON : 0u) |
                  (readable && trellis::IsMapiOffered() ? TRELLIS_SOURCE_STATE_IN_WIZARD : 0u);
         return 0;
       }

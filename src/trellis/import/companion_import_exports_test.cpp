@@ -204,9 +204,14 @@ TEST_F(CompanionImportTest, TheSourcesThatCanBeUsed) {
   EXPECT_EQ(state, TRELLIS_SOURCE_STATE_IN_WIZARD | TRELLIS_SOURCE_STATE_READABLE);
   ASSERT_EQ(Trellis_GetSourceState(TRELLIS_SOURCE_VCARD, &state), 0u);
   EXPECT_EQ(state, TRELLIS_SOURCE_STATE_IN_WIZARD | TRELLIS_SOURCE_STATE_READABLE);
-  // No Thunderbird profile below the test's home.
+  // No Thunderbird profile below the test's home, and no mail settings.
   ASSERT_EQ(Trellis_GetSourceState(TRELLIS_SOURCE_THUNDERBIRD, &state), 0u);
   EXPECT_EQ(state, 0u);
+  // Turned on, but still no book to read: the caller can say which is missing.
+  m_folder.Write("win.ini", "[Mail]\nMAPIX=1\n");
+  ASSERT_EQ(Trellis_GetSourceState(TRELLIS_SOURCE_THUNDERBIRD, &state), 0u);
+  EXPECT_EQ(state, TRELLIS_SOURCE_STATE_TURNED_ON);
+  m_folder.Write("win.ini", "[Mail]\nMAPIX=0\n");
   testing::TestApplication();
   std::filesystem::create_directories(m_folder.Path() / ".thunderbird/p");
   m_folder.Write(".thunderbird/profiles.ini", "[Profile0]\nName=default\nIsRelative=1\nPath=p\nDefault=1\n");
@@ -215,7 +220,7 @@ TEST_F(CompanionImportTest, TheSourcesThatCanBeUsed) {
   EXPECT_EQ(state, TRELLIS_SOURCE_STATE_READABLE) << "readable, but the wizard offers it only when asked to";
   m_folder.Write("win.ini", "[Mail]\nMAPIX=1\n");
   ASSERT_EQ(Trellis_GetSourceState(TRELLIS_SOURCE_THUNDERBIRD, &state), 0u);
-  EXPECT_EQ(state, TRELLIS_SOURCE_STATE_IN_WIZARD | TRELLIS_SOURCE_STATE_READABLE);
+  EXPECT_EQ(state, TRELLIS_SOURCE_STATE_IN_WIZARD | TRELLIS_SOURCE_STATE_READABLE | TRELLIS_SOURCE_STATE_TURNED_ON);
   EXPECT_EQ(Trellis_GetSourceState(7, &state), TRELLIS_E_OPTION);
   EXPECT_EQ(Trellis_GetSourceState(IMPORT_SRC_CSV, nullptr), ABIF_E_NULL);
 }

@@ -164,8 +164,7 @@ uint32_t CMapiCtrl::ImportList(const CAdrList& list, uint32_t destination, CAbif
 
 uint32_t CMapiCtrl::GetIndividualData(std::string_view entryId, uint32_t destination, CAbifData& book) {
   if (m_bOncePerContact) {
-    if (std::find(m_metContacts.begin(), m_metContacts.end(), entryId) != m_metContacts.end()) return 0;
-    m_metContacts.emplace_back(entryId);
+    if (!m_metContacts.emplace(entryId).second) return 0;
   }
   NoteContactMet();
   m_nPosition = m_pAddrBook ? m_pAddrBook->PositionOf(entryId) : 0;

@@ -25,6 +25,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "trellis/core/cabif_data.h"
@@ -113,7 +114,9 @@ class CMapiCtrl {
     NoteStored(m_nPosition);
   }
   bool m_bOncePerContact = false;
-  std::vector<std::string> m_metContacts;  // entry identifiers, when each is imported once
+  // Entry identifiers met, when each contact is imported once; a set, as a
+  // book of tens of thousands of contacts is looked up once per contact.
+  std::unordered_set<std::string> m_metContacts;
   // Identifiers of the lists being read, outermost first: a list that is
   // already being read is not read again, so lists that hold themselves,
   // directly or through others, end.

@@ -6,12 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/profile.h"
+
 namespace trellis {
 
 // The profile folders that profiles.ini (its text, read from `root`) names
 // as default, best first: the Default= of each install section in file
 // order, then the profile marked Default=1, then the first profile listed.
 // Relative paths are resolved against `root`.
+std::vector<std::string> DefaultProfileCandidates(const platform::CProfileText& ini, const std::string& root);
 std::vector<std::string> DefaultProfileCandidates(std::string_view iniText, const std::string& root);
 
 // The folders that hold profiles.ini, in the order they are searched.

@@ -3,29 +3,16 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/ascii.h"
 namespace trellis {
 
 namespace {
 
 constexpr std::u16string_view kSmtp = u"SMTP";
 
-char16_t Lower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c; }
+using platform::StartsWithNoCase;
 
-bool StartsWithNoCase(std::u16string_view s, std::u16string_view prefix) {
-  if (s.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    if (Lower(s[i]) != Lower(prefix[i])) return false;
-  }
-  return true;
-}
-
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
-
-std::u16string Trimmed(std::u16string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return std::u16string(s);
-}
+std::u16string Trimmed(std::u16string_view s) { return std::u16string(platform::Trim(s, u" \t\r\n")); }
 
 std::u16string TextOf(const CVCardProperty& p) { return Trimmed(UnescapeVCardText(p.strValue)); }
 
@@ -60,7 +47,7 @@ std::u16string EMailTypeOf(const CVCardProperty& p) {
 std::u16string UidKey(std::u16string_view uid) {
   std::u16string key = Trimmed(uid);
   if (StartsWithNoCase(key, u"urn:uuid:")) key.erase(0, 9);
-  for (char16_t& c : key) c = Lower(c);
+  for (char16_t& c : key) c = platform::AsciiLower(c);
   return key;
 }
 
@@ -221,7 +208,7 @@ CVCardReadStats ReadVCardContacts(std::string_view bytes, CContactBook& book) {
           continue;
         }
         std::u16string key = address;
-        for (char16_t& c : key) c = Lower(c);
+        for (char16_t& c : key) c = platform::AsciiLower(c);
         auto it = byAddress.find(key);
         if (it == byAddress.end()) {
           CPropArray props;
