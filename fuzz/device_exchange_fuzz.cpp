@@ -18,13 +18,22 @@
 //   other lists as they were, and the book the job hands back is what a new
 //   read finds.
 //
+// The write is the editor's (the edited book over the book as read) or
+// the command's: `device write` reads the device again, and its plan
+// (cli::PlanDeviceWrite) takes each list from the JSON or from the device,
+// keeping what changed on the device since the JSON was read and refusing
+// conflicts unless forced. A category changed on the device and not in the
+// JSON must end as the device had it.
+//
 // The input: byte 0 the job's options (bit 0 the panel lock, bits 1-2 the
 // password: none, the device's, a wrong one; bit 3 ask before overwriting
 // a changed device, bit 4 the answer, bit 5 refuse instead; bits 6-7 the
 // library's scramble key: the device's or another), byte 1 when the user
 // presses Cancel (0: never) and when the device's disk fails (bits 4-7,
-// 0: never); then the device's state file up to a NUL; then the edits, one
-// after the other: an opcode byte and its bytes (see Edit).
+// 0: never), byte 2 the command's write (bit 0; bit 1 the JSON's base is
+// known, bit 2 --force), byte 3 the lists the JSON holds (bit i: kLists[i]);
+// then the device's state file up to a NUL; then the edits, one after the
+// other: an opcode byte and its bytes (see Edit).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -33,8 +42,10 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "device_write_plan.h"
 #include "platform/clock.h"
 #include "sim_protocol.h"
 #include "sim_session.h"
@@ -320,6 +331,91 @@ void Bound(DeviceState& s) {
   }
 }
 
+// The device's lists under the names of the command's JSON, with their
+// categories.
+struct CListName {
+  const char* key;
+  const char* category;
+  uint32_t bit;
+};
+constexpr CListName kLists[] = {
+    {"email", "email", ABIF_CAT_EMAIL},      {"email_groups", "email", ABIF_CAT_EMAIL},
+    {"servers", "servers", ABIF_CAT_SERVER}, {"fax", "fax", ABIF_CAT_FAX},
+    {"fax_groups", "fax", ABIF_CAT_FAX},     {"subject", "subject", ABIF_CAT_SUBJECT},
+    {"body", "body", ABIF_CAT_BODY},
+};
+
+template <typename Fn>
+void WithList(CAbifData& book, size_t list, Fn fn) {
+  switch (list) {
+    case 0: fn(book.m_EMail); break;
+    case 1: fn(book.m_EMailGroup); break;
+    case 2: fn(book.m_ServerAddress); break;
+    case 3: fn(book.m_Fax); break;
+    case 4: fn(book.m_FaxGroup); break;
+    case 5: fn(book.m_EMailSubject); break;
+    default: fn(book.m_EMailBody); break;
+  }
+}
+
+void CopyList(const CAbifData& from, CAbifData& to, size_t list) {
+  CAbifData source = from;
+  WithList(source, list, [&](auto& fromList) {
+    WithList(to, list, [&](auto& toList) {
+      if constexpr (std::is_same_v<decltype(fromList), decltype(toList)>) toList = fromList;
+    });
+  });
+}
+
+// What tells a category's content apart, as the command's fingerprints do:
+// its records in their device form, sorted.
+std::string Fingerprint(const CAbifData& book, uint32_t category) {
+  CAbifData sorted = book;
+  sorted.Sort();
+  std::string print;
+  auto add = [&print](const auto& list) {
+    std::vector<uint8_t> bytes;
+    for (int32_t i = 0; i < list.GetCount(); ++i) {
+      bytes.assign(trellis::DeviceRecordSize(list.GetAt(i)), 0);
+      trellis::CPacketWriter writer(bytes.data(), bytes.size());
+      if (!trellis::PutDeviceRecord(writer, list.GetAt(i))) bytes.assign(1, 0xFF);
+      print.append(bytes.begin(), bytes.end());
+      print.push_back('|');
+    }
+    print.push_back('#');
+  };
+  for (size_t i = 0; i < std::size(kLists); ++i) {
+    if (kLists[i].bit == category) WithList(sorted, i, add);
+  }
+  return print;
+}
+
+// The command's write: the plan over the categories, then the merged book.
+// False when the plan refuses the write.
+bool PlanTheCommandsWrite(const CAbifData& json, const CAbifData* base, const CAbifData& current, uint8_t listed,
+                          bool force, CAbifData& merged) {
+  std::vector<cli::CategoryState> states;
+  for (const uint32_t category : trellis::kDeviceCategories) {
+    cli::CategoryState state;
+    for (size_t i = 0; i < std::size(kLists); ++i) {
+      if (kLists[i].bit != category) continue;
+      state.name = kLists[i].category;
+      state.lists.push_back(kLists[i].key);
+      if (listed & (1u << i)) state.listed.insert(kLists[i].key);
+    }
+    if (base != nullptr) state.base = Fingerprint(*base, category);
+    state.edited = Fingerprint(json, category);
+    state.current = Fingerprint(current, category);
+    states.push_back(std::move(state));
+  }
+  const cli::WritePlan plan = cli::PlanDeviceWrite(states, force);
+  if (plan.refused) return false;
+  for (size_t i = 0; i < std::size(kLists); ++i) {
+    CopyList(plan.fromJson.count(kLists[i].key) != 0 ? json : current, merged, i);
+  }
+  return true;
+}
+
 constexpr uint32_t kAllDevice = ABIF_CAT_FAX | ABIF_CAT_EMAIL | ABIF_CAT_SERVER | ABIF_CAT_SUBJECT | ABIF_CAT_BODY;
 
 }  // namespace
@@ -331,10 +427,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)instant;
-  if (size < 2) return 0;
+  if (size < 4) return 0;
   const uint8_t options = data[0];
   const uint8_t moments = data[1];
-  const std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
+  const uint8_t command = data[2];
+  const uint8_t listed = data[3];
+  const std::string_view rest(reinterpret_cast<const char*>(data) + 4, size - 4);
   const size_t nul = rest.find('\0');
   const std::string_view stateText = rest.substr(0, nul);
   CEdits edits(nul == std::string_view::npos ? std::string_view() : rest.substr(nul + 1));
@@ -385,12 +483,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // What the device holds now, other program's change included.
   CAbifData prior;
-  if (faultFree && trellis::DeviceReadData(u"", prior, jobOptions, password, makeDevice, run) != 0) return 0;
+  const bool asTheCommand = (command & 1) != 0;
+  if ((faultFree || asTheCommand) && trellis::DeviceReadData(u"", prior, jobOptions, password, makeDevice, run) != 0) {
+    return 0;
+  }
+  // The write: the edited book over the book as read, or the command's
+  // merge over the device as it is now.
+  const CAbifData* writeBase = &base;
+  const CAbifData* writeNew = &edited;
+  CAbifData json, merged;
+  if (asTheCommand) {
+    for (size_t i = 0; i < std::size(kLists); ++i) {
+      if (listed & (1u << i)) CopyList(edited, json, i);
+    }
+    if (!PlanTheCommandsWrite(json, (command & 2) ? &base : nullptr, prior, listed, (command & 4) != 0, merged)) {
+      return 0;
+    }
+    jobOptions |= ABIF_DEV_REFUSE_OVERWRITE;
+    writeBase = &prior;
+    writeNew = &merged;
+  }
 
   device.changed = false;
   device.savesLeft = (moments >> 4) == 0 ? -1 : (moments >> 4) - 1;
   CAbifData result;
-  const uint32_t rc = trellis::DeviceUpdateData(u"", base, edited, result, jobOptions, password, makeDevice, run);
+  const uint32_t rc =
+      trellis::DeviceUpdateData(u"", *writeBase, *writeNew, result, jobOptions, password, makeDevice, run);
   Require(!device.refusedAfterChange);
   // Cancelled by the user, or because the device changed since it was
   // read: before anything was written.
@@ -398,16 +516,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (rc != 0 || !faultFree || device.savesLeft != -1) return 0;
 
   // The device read afresh: the book the write handed back; the lists the
-  // write changed hold the edited records as the device form carries them,
+  // write changed hold the new records as the device form carries them,
   // the others what the device held before.
   CAbifData after;
   if (trellis::DeviceReadData(u"", after, jobOptions, password, makeDevice, run) != 0) return 0;
   Require(after.IsEqual(result, kAllDevice));
-  CAbifData sortedBase = base, sortedEdited = edited;
+  CAbifData sortedBase = *writeBase, sortedNew = *writeNew;
   sortedBase.Sort();
-  sortedEdited.Sort();
-  const uint32_t written = trellis::UpdateOptions(sortedBase, sortedEdited, 0);
-  Require(after.IsEqual(AsTheDeviceHoldsIt(sortedEdited, prior), written));
+  sortedNew.Sort();
+  const uint32_t written = trellis::UpdateOptions(sortedBase, sortedNew, 0);
+  Require(after.IsEqual(AsTheDeviceHoldsIt(sortedNew, prior), written));
   Require(after.IsEqual(prior, kAllDevice & ~written));
+  // The command keeps what changed on the device since the JSON was read
+  // and the JSON left as it was.
+  if (asTheCommand && (command & 2)) {
+    for (const uint32_t category : trellis::kDeviceCategories) {
+      const std::string was = Fingerprint(base, category);
+      if (Fingerprint(prior, category) != was && Fingerprint(json, category) == was) {
+        Require(after.IsEqual(prior, category));
+      }
+    }
+  }
   return 0;
 }
