@@ -132,14 +132,14 @@ class CSimDriver : public trellis::CStiDriver {
     if (code != trellis::STI_COMMAND) return devicesim::DispatchStiCommand(m_session, code, parameter);
     const DeviceState before = m_device.state;
     const devicesim::Faults& faults = before.faults;
-    const int saves = m_device.savesLeft;
     const uint32_t r = devicesim::DispatchStiCommand(m_session, code, parameter);
     const auto* block = static_cast<const uint8_t*>(parameter);
     const uint8_t status = block[2];
-    // The device's own refusals, not those it was told to make.
+    // The device's own refusals, not those it was told to make (its memory
+    // fails only when the saves run out).
     const bool injected = m_device.state.faults.statusCount != faults.statusCount ||
                           m_device.state.faults.refusePassword != faults.refusePassword ||
-                          (saves == 0 && status == devicesim::kStatusStateFile);
+                          status == devicesim::kStatusStateFile;
     if (r == 0 && block[1] == trellis::kBlockSend && status != devicesim::kStatusOk &&
         status != devicesim::kStatusBusy && !injected && m_device.changed) {
       m_device.refusedAfterChange = true;
