@@ -20,19 +20,19 @@
 //   cold_heap: freed memory goes back to the kernel before every call (a
 //              program's first read), which costs both sides page faults.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <malloc.h>
 #include <memory>
-#include <stdlib.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include "paired_runs.h"

@@ -23,8 +23,7 @@ void BM_BackupFullBookToFile(benchmark::State& state) {
   for (auto _ : state) {
     if (CPabUtil::DoBackup(path, book, CBackupKeys{}, kWhen) != 0) state.SkipWithError("backup failed");
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(fs::file_size(path)));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fs::file_size(path)));
 }
 BENCHMARK(BM_BackupFullBookToFile)->Unit(benchmark::kMillisecond)->Apply(bench::WithSpread);
 
@@ -37,8 +36,7 @@ void BM_RestoreFullBookFromFile(benchmark::State& state) {
     if (CPabUtil::DoRestore(path, book, kDefaultBackupKey) != 0) state.SkipWithError("restore failed");
     benchmark::DoNotOptimize(book);
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(fs::file_size(path)));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fs::file_size(path)));
 }
 BENCHMARK(BM_RestoreFullBookFromFile)->Unit(benchmark::kMillisecond)->Apply(bench::WithSpread);
 

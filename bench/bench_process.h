@@ -17,8 +17,8 @@ struct CProcessRun {
   double secondsToMark = -1;   // from the start to the mark; -1 when it never came
   double seconds = -1;         // from the start until it had ended
   double userSeconds = 0, systemSeconds = 0;
-  double peakMiB = 0;          // the largest resident size the kernel saw
-  std::string output;          // what it wrote to standard output
+  double peakMiB = 0;  // the largest resident size the kernel saw
+  std::string output;  // what it wrote to standard output
 };
 
 struct CProcessOptions {

@@ -5,8 +5,8 @@
 #include <random>
 
 #include "spread.h"
-#include "trellis/core/cabif_data.h"
 #include "testing/test_records.h"
+#include "trellis/core/cabif_data.h"
 
 namespace {
 

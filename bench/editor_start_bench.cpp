@@ -95,17 +95,22 @@ void BM_StartToFullBook(benchmark::State& state) {
 // The simulated device's state: every list full.
 std::string FullBook() {
   std::string s;
-  for (int i = 1; i <= 200; ++i) s += "fax=" + std::to_string(i) + "|Fax contact " + std::to_string(i) + "|0301234" + std::to_string(i) + "\n";
+  for (int i = 1; i <= 200; ++i)
+    s += "fax=" + std::to_string(i) + "|Fax contact " + std::to_string(i) + "|0301234" + std::to_string(i) + "\n";
   for (int g = 1; g <= 6; ++g) {
     s += "fax_group=" + std::to_string(g) + "|Fax group " + std::to_string(g) + "|";
     for (int m = 1; m <= 200; ++m) s += std::to_string(m) + (m < 200 ? "," : "\n");
   }
-  for (int i = 1; i <= 100; ++i) s += "email=" + std::to_string(i) + "|Mail contact " + std::to_string(i) + "|contact" + std::to_string(i) + "@example.org\n";
+  for (int i = 1; i <= 100; ++i)
+    s += "email=" + std::to_string(i) + "|Mail contact " + std::to_string(i) + "|contact" + std::to_string(i) +
+         "@example.org\n";
   for (int g = 1; g <= 10; ++g) {
     s += "email_group=" + std::to_string(g) + "|Mail group " + std::to_string(g) + "|";
     for (int m = 1; m <= 10; ++m) s += std::to_string(m + (g - 1) * 10) + (m < 10 ? "," : "\n");
   }
-  for (int i = 1; i <= 32; ++i) s += "server=" + std::to_string(i) + "|1|Server " + std::to_string(i) + "|host" + std::to_string(i) + ".example.org|21|detail|||\n";
+  for (int i = 1; i <= 32; ++i)
+    s += "server=" + std::to_string(i) + "|1|Server " + std::to_string(i) + "|host" + std::to_string(i) +
+         ".example.org|21|detail|||\n";
   return s + "subject=Scanned document\nbody=Please find the scan attached.\n";
 }
 

@@ -56,8 +56,8 @@ struct SampleFile {
     std::ofstream out(path, std::ios::binary);
     out << "Name,Fax,Company,Note\r\n";
     for (int64_t i = 0; i < kRows; ++i) {
-      out << kFirst[(i * 7) % 8] << ' ' << kLast[(i * 13) % 7] << ' ' << (i * 7919) % 100000 << ','
-          << "0" << (30 + i % 70) << "-" << (1000000 + (i * 104729) % 9000000) << ',' << kLast[i % 7] << " GmbH,"
+      out << kFirst[(i * 7) % 8] << ' ' << kLast[(i * 13) % 7] << ' ' << (i * 7919) % 100000 << ',' << "0"
+          << (30 + i % 70) << "-" << (1000000 + (i * 104729) % 9000000) << ',' << kLast[i % 7] << " GmbH,"
           << "call before noon " << i % 97 << "\r\n";
     }
   }
@@ -179,7 +179,8 @@ void BM_WizardWith65535Rows(benchmark::State& state) {
     const Phases p = RunOnce(sample);
     if (p.imported != kRows || p.dialogFill < 0 || p.dialogSort < 0 || p.moveAll < 0 || p.confirmationFill < 0 ||
         p.confirmationSort < 0) {
-      std::fprintf(stderr, "phases: fill %.3f sort %.3f add %.3f confirmation %.3f sort %.3f finish %.3f, %d imported\n",
+      std::fprintf(stderr,
+                   "phases: fill %.3f sort %.3f add %.3f confirmation %.3f sort %.3f finish %.3f, %d imported\n",
                    p.dialogFill, p.dialogSort, p.moveAll, p.confirmationFill, p.confirmationSort, p.finish, p.imported);
       state.SkipWithError("a phase did not end, or not every row reached the caller's book");
       return;
@@ -200,10 +201,11 @@ void BM_WizardWith65535Rows(benchmark::State& state) {
   bench::PrintMs("OK to the confirmation list", bench::Summarize(confirmFill));
   bench::PrintMs("Phone header click, confirmation", bench::Summarize(confirmSort));
   bench::PrintMs("Finish to the caller's book", bench::Summarize(finish));
-  std::printf("memory, first run (MB; records read %.1f): after the read %.1f, dialog open %.1f, "
-              "confirmation page %.1f, peak of the run %.1f\n",
-              recordsMB, runs.front().afterReadMB, runs.front().dialogMB, runs.front().confirmationMB,
-              runs.front().peakMB - baseline);
+  std::printf(
+      "memory, first run (MB; records read %.1f): after the read %.1f, dialog open %.1f, "
+      "confirmation page %.1f, peak of the run %.1f\n",
+      recordsMB, runs.front().afterReadMB, runs.front().dialogMB, runs.front().confirmationMB,
+      runs.front().peakMB - baseline);
   std::vector<double> confirmationMB;
   for (const Phases& p : runs) confirmationMB.push_back(p.confirmationMB);
   const bench::CRunSummary c = bench::Summarize(confirmationMB);

@@ -35,8 +35,7 @@ QVariant CLegacyRecordItem::data(int column, int role) const {
 bool CLegacyRecordItem::operator<(const QTreeWidgetItem& other) const {
   if (other.type() != UserType) return QTreeWidgetItem::operator<(other);
   const auto& o = static_cast<const CLegacyRecordItem&>(other);
-  return CompareNoCaseAscii(m_pSource->Cell(m_nIndex, t_nSortColumn), o.m_pSource->Cell(o.m_nIndex, t_nSortColumn)) <
-         0;
+  return CompareNoCaseAscii(m_pSource->Cell(m_nIndex, t_nSortColumn), o.m_pSource->Cell(o.m_nIndex, t_nSortColumn)) < 0;
 }
 
 CLegacyRecordList::CLegacyRecordList(QTreeWidget* view, int uniformWidth)
@@ -47,7 +46,8 @@ CLegacyRecordList::CLegacyRecordList(QTreeWidget* view, int uniformWidth)
   view->setIconSize(QSize(16, 16));
   view->setUniformRowHeights(true);
   view->setSelectionBehavior(QAbstractItemView::SelectRows);
-  m_pHeader->SetImages(trellis::SmallIcon(trellis::IDI_SORT_ASCENDING), trellis::SmallIcon(trellis::IDI_SORT_DESCENDING));
+  m_pHeader->SetImages(trellis::SmallIcon(trellis::IDI_SORT_ASCENDING),
+                       trellis::SmallIcon(trellis::IDI_SORT_DESCENDING));
   connect(m_pHeader, &QHeaderView::sectionClicked, this, &CLegacyRecordList::SortBy);
 }
 

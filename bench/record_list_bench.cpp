@@ -101,7 +101,10 @@ class CWay {
  public:
   static constexpr int kLeft = LeftId, kRight = RightId;
   explicit CWay(const CRecordSource* source)
-      : m_source(source), m_lists(kLeft, kRight), m_left(m_lists.left, kColumnWidth), m_right(m_lists.right, kColumnWidth) {
+      : m_source(source),
+        m_lists(kLeft, kRight),
+        m_left(m_lists.left, kColumnWidth),
+        m_right(m_lists.right, kColumnWidth) {
     if constexpr (std::is_same_v<List, CRecordListView>) {
       // As the dialog does: a header click sorts its list.
       for (CRecordListView* list : {&m_left, &m_right}) {
@@ -237,7 +240,9 @@ int main(int argc, char** argv) {
   CLangId::Set(1033);
   benchmark::Initialize(&argc, argv);
   if (argc > 1) g_runs = std::max(1, std::atoi(argv[1]));
-  benchmark::RegisterBenchmark("BM_RecordLists65535", BM_RecordLists65535)->Iterations(g_runs)->Unit(benchmark::kSecond);
+  benchmark::RegisterBenchmark("BM_RecordLists65535", BM_RecordLists65535)
+      ->Iterations(g_runs)
+      ->Unit(benchmark::kSecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -98,7 +98,8 @@ struct CSamples {
     c += "ORG:" + last + " GmbH;Sales\r\n";
     c += "EMAIL;TYPE=INTERNET;TYPE=pref:" + std::to_string(i) + ".mail@example.com\r\n";
     if (i % 3 == 0) c += "EMAIL;TYPE=INTERNET,HOME:home" + std::to_string(i) + "@example.org\r\n";
-    c += "TEL;TYPE=WORK,FAX:0" + std::to_string(30 + rng() % 70) + "-" + std::to_string(1000000 + rng() % 9000000) + "\r\n";
+    c += "TEL;TYPE=WORK,FAX:0" + std::to_string(30 + rng() % 70) + "-" + std::to_string(1000000 + rng() % 9000000) +
+         "\r\n";
     c += "TEL;TYPE=CELL:+49 170 " + std::to_string(1000000 + rng() % 9000000) + "\r\n";
     Folded(c, "NOTE:Call before noon\\, weekdays only. Contract " + std::to_string(rng()) + "\\nBranch office");
     if (photo) {
@@ -188,8 +189,7 @@ bool RunOnce(CReader& reader, const std::string& file) {
   double seconds = 0;
   long cards = 0, named = 0;
   if (!run.exitedCleanly || std::sscanf(run.output.c_str(), "%lf %ld %ld", &seconds, &cards, &named) != 3) {
-    std::fprintf(stderr, "%s: did not run (started %d, output \"%s\")\n", reader.name, run.started,
-                 run.output.c_str());
+    std::fprintf(stderr, "%s: did not run (started %d, output \"%s\")\n", reader.name, run.started, run.output.c_str());
     return false;
   }
   if (cards != kCards || named != kCards) {

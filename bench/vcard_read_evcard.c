@@ -7,10 +7,11 @@
  *
  *   vcard_read_evcard FILE    ->  "<seconds> <cards> <named>"
  */
-#include <libebook-contacts/libebook-contacts.h>
 #include <stdio.h>
 #include <string.h>
 #include <time.h>
+
+#include <libebook-contacts/libebook-contacts.h>
 
 static double Now(void) {
   struct timespec t;

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
   TrellisImportReport report = {sizeof report, nullptr, nullptr, 0, 0, 0};
 
   const auto start = std::chrono::steady_clock::now();
-  const uint32_t rc = Trellis_ImportContacts(TRELLIS_SOURCE_VCARD, path.c_str(), nullptr, IMPORT_DEST_PCFAX, book, &report);
+  const uint32_t rc =
+      Trellis_ImportContacts(TRELLIS_SOURCE_VCARD, path.c_str(), nullptr, IMPORT_DEST_PCFAX, book, &report);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (rc != 0) {
     std::fprintf(stderr, "the import failed: 0x%x\n", rc);

@@ -21,12 +21,13 @@
 // name from the input up to a NUL), the second what is converted: with bit
 // 0 the rest as UTF-16 units to write in the charset, else as bytes to read
 // in it, the first (bits 1-6) of them read before the others.
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <stdlib.h>
 #include <string>
 #include <string_view>
 

@@ -54,7 +54,9 @@ CCoded Code(const uint8_t* key, size_t keyLength, bool bigEndian, bool exports, 
     Require(bf.Encode(inPlace.data() + inOffset, inPlace.data() + inOffset, data.size()) == padded);
     bf.Decode(out.data() + outOffset, back.data() + inOffset, padded);
   }
-  const auto from = [](const Bytes& b, size_t offset) { return Bytes(b.begin() + static_cast<std::ptrdiff_t>(offset), b.end()); };
+  const auto from = [](const Bytes& b, size_t offset) {
+    return Bytes(b.begin() + static_cast<std::ptrdiff_t>(offset), b.end());
+  };
   return {from(out, outOffset), from(inPlace, inOffset), from(back, inOffset)};
 }
 

@@ -51,7 +51,8 @@ std::shared_ptr<CContactBook> ThunderbirdBook(std::string_view text) {
 std::vector<std::u16string> SomeNames(const CContactBook& book) {
   std::vector<std::u16string> names;
   for (uint32_t i = 0; i < book.Count() && names.size() < 2; ++i) {
-    if (book.Entry(i).bListed) names.push_back(QString::fromStdU16String(book.DisplayName(i)).toUpper().toStdU16String());
+    if (book.Entry(i).bListed)
+      names.push_back(QString::fromStdU16String(book.DisplayName(i)).toUpper().toStdU16String());
   }
   names.push_back(u"\u00A0no such contact ");
   return names;
@@ -114,13 +115,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ExpectSound(outcome.records.m_MyFax, &PcFaxCheckFault);
   ExpectSound(outcome.records.m_Fax, &FaxCheckFault);
   ExpectSound(outcome.records.m_EMail, &EMailCheckFault);
-  const int64_t stored = outcome.records.m_MyFax.GetCount() + outcome.records.m_Fax.GetCount() +
-                         outcome.records.m_EMail.GetCount();
+  const int64_t stored =
+      outcome.records.m_MyFax.GetCount() + outcome.records.m_Fax.GetCount() + outcome.records.m_EMail.GetCount();
   if (static_cast<int64_t>(outcome.report.StoredPositions().size()) != stored) std::abort();
-  const int64_t skipped = static_cast<int64_t>(outcome.report.Entries().size());
+  const int64_t skipped = static_cast<int64_t>(outcome.report.Count());
   // A CSV row is one record or one entry left out.
   if (outcome.bRows && outcome.report.MetCount() != stored + skipped) std::abort();
-  for (const CSkippedEntry& e : outcome.report.Entries()) {
+  for (size_t i = 0; i < outcome.report.Count(); ++i) {
+    const CSkippedView e = outcome.report.At(i);
     if (ReasonText(e.reason) == nullptr || e.reason == TRELLIS_REASON_NONE || e.position < 0) std::abort();
     if (outcome.bRows && e.position < 1) std::abort();
   }
@@ -131,10 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int64_t kept = target.m_MyFax.GetCount() + target.m_Fax.GetCount() + target.m_EMail.GetCount();
   if (kept > kLimit || kept != std::min<int64_t>(stored, kLimit)) std::abort();
   // What did not fit is told, once each, as left out for the full list.
-  const auto& entries = outcome.report.Entries();
-  if (kept + (static_cast<int64_t>(entries.size()) - skipped) != stored) std::abort();
-  for (size_t i = static_cast<size_t>(skipped); i < entries.size(); ++i) {
-    if (entries[i].reason != TRELLIS_REASON_LIST_FULL) std::abort();
+  const CSkipList& entries = outcome.report;
+  if (kept + (static_cast<int64_t>(entries.Count()) - skipped) != stored) std::abort();
+  for (size_t i = static_cast<size_t>(skipped); i < entries.Count(); ++i) {
+    if (entries.At(i).reason != TRELLIS_REASON_LIST_FULL) std::abort();
   }
   return 0;
 }

@@ -3,7 +3,10 @@
 // column assignment (columns missing, shared by slots, beyond the rows) and
 // in any locale. They must never crash, hang or leak; every record they
 // make passes the destination's checks and is numbered 1, 2, 3 ... in file
-// order. The bytes are read from memory, the same parser without the file
+// order. Made as the rows are read (room for a few records) or from the
+// rows kept until they are counted (no limit), the records are the same as
+// far as the room goes, and every row past it that passes is told as not
+// fitting. The bytes are read from memory, the same parser without the file
 // calls (which the unit and fault tests and the file_pieces target cover),
 // so that each input costs microseconds, not a millisecond of opens.
 //
@@ -12,12 +15,16 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "csv_columns.h"
 #include "fuzz_locale.h"
+#include "trellis/companion.h"
+#include "trellis/core/skip_report.h"
 #include "trellis/import/csv_import.h"
 #include "trellis/import/import_checks.h"
 
@@ -36,6 +43,28 @@ void ExpectSound(const trellis::CAbifData& book) {
   ExpectSound(book.m_EMail, [](const CAbifEMailData& r) { return trellis::PassesEMailCheck(r); });
 }
 
+// A record without the time it was made at (the clock may move on between
+// two readings).
+template <typename Record>
+Record Timeless(Record r) {
+  if constexpr (std::is_same_v<Record, CAbifMyFaxData>) {
+    trellis::StoreField<int64_t>(reinterpret_cast<unsigned char*>(&r) + offsetof(CAbifMyFaxData, tRegistered), 0);
+  }
+  return r;
+}
+
+template <typename Record>
+void ExpectPrefix(const trellis::CArray2<Record>& all, const trellis::CArray2<Record>& some, int32_t room) {
+  if (some.GetCount() != std::min(all.GetCount(), room)) abort();
+  for (int32_t i = 0; i < some.GetCount(); ++i) {
+    if (trellis::RecordTraits<Record>::Compare(Timeless(all.GetAt(i)), Timeless(some.GetAt(i))) != 0) abort();
+  }
+}
+
+int32_t Records(const trellis::CAbifData& book) {
+  return book.m_MyFax.GetCount() + book.m_Fax.GetCount() + book.m_EMail.GetCount();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -49,15 +78,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     trellis::CStringArray first;
     if (file.OpenForReadingBytes(bytes) == 0) (void)file.ReadRecord(first);
   }
-  // As the reading of a file does: room for one row per line break.
-  const int64_t lines = 1 + std::count(bytes.begin(), bytes.end(), '\n');
+  constexpr int32_t kRoom = 3;
   for (const uint32_t destination : {IMPORT_DEST_FAX_ONLY, IMPORT_DEST_PCFAX, IMPORT_DEST_FAX, IMPORT_DEST_EMAIL}) {
     for (const bool title : {false, true}) {
-      trellis::CCSVFile file;
-      if (file.OpenForReadingBytes(bytes) != 0) continue;
-      trellis::CAbifData book;
-      if (trellis::ReadCsvRows(file, destination, book, columns, title, lines) != 0) continue;
-      ExpectSound(book);
+      trellis::CAbifData all, some;
+      trellis::CSkipList allReport, someReport;
+      {
+        trellis::CCSVFile file;
+        if (file.OpenForReadingBytes(bytes) != 0) continue;
+        trellis::CSkipReportScope scope(allReport);
+        if (trellis::ReadCsvRows(file, destination, all, columns, title) != 0) continue;
+      }
+      {
+        trellis::CCSVFile file;
+        if (file.OpenForReadingBytes(bytes) != 0) abort();
+        trellis::CSkipReportScope scope(someReport);
+        if (trellis::ReadCsvRows(file, destination, some, columns, title, kRoom) != 0) abort();
+      }
+      ExpectSound(all);
+      ExpectSound(some);
+      ExpectPrefix(all.m_MyFax, some.m_MyFax, kRoom);
+      ExpectPrefix(all.m_Fax, some.m_Fax, kRoom);
+      ExpectPrefix(all.m_EMail, some.m_EMail, kRoom);
+      const int32_t past = Records(all) - Records(some);
+      if (someReport.Count() != allReport.Count() + static_cast<size_t>(past)) abort();
+      if (someReport.MetCount() != allReport.MetCount()) abort();
+      for (size_t i = allReport.Count(); i < someReport.Count(); ++i) {
+        if (someReport.At(i).reason != TRELLIS_REASON_LIST_FULL) abort();
+      }
     }
   }
   return 0;

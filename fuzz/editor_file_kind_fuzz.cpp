@@ -23,10 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case editor::FileKind::AddressBook:
     case editor::FileKind::Backup:
     case editor::FileKind::VCard:
-    case editor::FileKind::Csv:
-      break;
-    default:
-      __builtin_trap();
+    case editor::FileKind::Csv: break;
+    default: __builtin_trap();
   }
   return 0;
 }

@@ -12,13 +12,14 @@
 // device state, and CSV, settings and state again), bits 3-7 the piece
 // size (1 to 32 bytes). The second picks the locale (fuzz_locale.h), the
 // third, for CSV, the encoding, charset and separator. The rest is the file.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 #include "fuzz_locale.h"

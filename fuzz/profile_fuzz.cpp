@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* section;
     const char* key;
   } kLookups[] = {
-      {"DumpLog", "Level"}, {"DumpLog", "Category"}, {"DumpLog", "TimeStamp"},
-      {"Device", "ScrambleKey"}, {"Backup", "Key"}, {"", ""},
+      {"DumpLog", "Level"},      {"DumpLog", "Category"}, {"DumpLog", "TimeStamp"},
+      {"Device", "ScrambleKey"}, {"Backup", "Key"},       {"", ""},
   };
   for (const auto& l : kLookups) {
     bool found = false;
@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t eq = names.find('=');
     bool found = false;
     const std::string value = platform::CProfile::Lookup(
-        text.substr(nl + 1), names.substr(0, eq), eq == std::string_view::npos ? names : names.substr(eq + 1),
-        &found);
+        text.substr(nl + 1), names.substr(0, eq), eq == std::string_view::npos ? names : names.substr(eq + 1), &found);
     int n = 0;
     platform::CProfile::ParseInt(value, &n);
   }

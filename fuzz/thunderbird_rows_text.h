@@ -1,7 +1,6 @@
 // Thunderbird's rows as the fuzz targets take them from their input.
 #pragma once
 #include <QString>
-
 #include <string_view>
 #include <vector>
 

@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -160,7 +160,8 @@ TEST_F(AddrfileProcessTest, ConcurrentAddsAndUpdatesLoseNothing) {
   std::vector<std::unique_ptr<CPeer>> peers;
   for (int n = 0; n < kPeers; ++n) {
     const char* action = n % 3 == 2 ? "update" : "add";
-    peers.push_back(std::make_unique<CPeer>(std::vector<std::string>{GAD_PEER_PATH, action, m_path, std::to_string(n)}));
+    peers.push_back(
+        std::make_unique<CPeer>(std::vector<std::string>{GAD_PEER_PATH, action, m_path, std::to_string(n)}));
   }
   std::vector<std::string> done;
   for (int n = 0; n < kPeers; ++n) {

@@ -4,13 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <atomic>
 #include <functional>
-#include <thread>
 #include <regex>
+#include <thread>
 #include <vector>
 
 #include "library_loader.h"
@@ -38,6 +38,8 @@ struct KindApi {
   std::function<uint32_t(void*, int32_t)> setLimit;
 };
 
+// The formatter reads the stringised kind at the start of a line as a directive.
+// clang-format off
 #define KIND_ROW(Kind, Record, Limit)                                                                 \
   KindApi {                                                                                           \
     #Kind, sizeof(Record), Limit,                                                                     \
@@ -48,6 +50,7 @@ struct KindApi {
         [](void* b) { return TRELLIS_FN(ABIFData_GetCount_##Kind)(b); },                              \
         [](void* b, int32_t l) { return TRELLIS_FN(ABIFData_SetLimit_##Kind)(b, l); }                 \
   }
+// clang-format on
 
 std::vector<KindApi> Kinds() {
   return {KIND_ROW(MyFax, CAbifMyFaxData, 500),

@@ -1,6 +1,11 @@
 // Abif_PabBackup and Abif_PabRestore through the loaded library: books
 // filled through the C API, files on disk, another process holding them.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -9,13 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <signal.h>
-#include <stdlib.h>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <type_traits>
-#include <unistd.h>
 #include <vector>
 
 #include "api_books.h"

@@ -306,7 +306,7 @@ expect_in "2 fax entries; the device holds 1 (0x20000002); nothing was written" 
 device_book
 "$trellis" restore dev.pab --export-fax fax.csv --export-email mail.csv > /dev/null
 grep -qF 'Lab' fax.csv && grep -qF 'ann@example.org' mail.csv || fail "the exports were not written"
-ls -A | grep -q trellis- && fail "staged files left behind: $(ls -A)"
+[ -n "$(find . -maxdepth 1 -name '*trellis-*' -print -quit)" ] && fail "staged files left behind: $(ls -A)"
 
 # Standard output that cannot be written ends with a message and status 1.
 "$trellis" file write out.gad --from-json desk.json > /dev/null

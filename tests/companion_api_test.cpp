@@ -19,10 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCompanion[] = {
-    "Trellis_ReasonText",    "Trellis_GetFieldRule",     "Trellis_GetFieldRuleAt", "Trellis_CheckFieldText",
-    "Trellis_CheckRecord",   "Trellis_GetListLimit",     "Trellis_ReadDeviceReport", "Trellis_ImportCsv",
-    "Trellis_ImportContacts", "Trellis_RunImportWizard", "Trellis_GetSourceState", "Trellis_GetPath"};
+constexpr const char* kCompanion[] = {"Trellis_ReasonText",       "Trellis_GetFieldRule",   "Trellis_GetFieldRuleAt",
+                                      "Trellis_CheckFieldText",   "Trellis_CheckRecord",    "Trellis_GetListLimit",
+                                      "Trellis_ReadDeviceReport", "Trellis_ImportCsv",      "Trellis_ImportContacts",
+                                      "Trellis_RunImportWizard",  "Trellis_GetSourceState", "Trellis_GetPath"};
 
 void* Handle() {
   static void* handle = dlopen(TRELLIS_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
@@ -52,8 +52,8 @@ TEST(CompanionApi, BooksAreCheckedAcrossTheBoundary) {
   EXPECT_EQ(TRELLIS_FN(Trellis_GetListLimit)(book, TRELLIS_KIND_EMAILGROUP, &limit), ABIF_E_HANDLE);
   std::string notABook = "not a book";
   TrellisImportReport report{sizeof report, nullptr, nullptr, 0, 0, 0};
-  EXPECT_EQ(TRELLIS_FN(Trellis_ImportContacts)(TRELLIS_SOURCE_VCARD, nullptr, nullptr, IMPORT_DEST_FAX,
-                                              notABook.data(), &report),
+  EXPECT_EQ(TRELLIS_FN(Trellis_ImportContacts)(TRELLIS_SOURCE_VCARD, nullptr, nullptr, IMPORT_DEST_FAX, notABook.data(),
+                                               &report),
             ABIF_E_HANDLE);
   TrellisDeviceReport device{};
   device.cbSize = sizeof device;

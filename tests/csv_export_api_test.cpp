@@ -1,12 +1,12 @@
 // Abif_Export as the companion editor calls it: books filled through the C
 // API, files compared byte for byte with hand-made ones.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdlib.h>
 #include <string>
 
 #include "api_books.h"

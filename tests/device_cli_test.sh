@@ -144,7 +144,7 @@ expect_in '"warnings":["nothing to write' "$err"
 for f in "$backups"/device-*.pab; do
   [ "$(stat -c %a "$f")" = 600 ] || fail "backup $f has mode $(stat -c %a "$f")"
 done
-newest=$(ls "$backups" | grep -E '^device-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.pab$' | tail -1)
+newest=$(find "$backups" -maxdepth 1 -regextype posix-extended -regex '.*/device-[0-9]{8}-[0-9]{6}(-[0-9]+)?\.pab' -printf '%f\n' | sort | tail -1)
 out=$("$trellis" restore "$backups/$newest" --json)
 python3 - "$out" <<'PY'
 import json, sys
@@ -162,7 +162,7 @@ book["fax"].append({"number": 7, "name": "Seven", "phone": "7"})
 json.dump(book, open(sys.argv[2], "w"))
 PY
 "$trellis" device write "$work/more.json" --password 0042 > /dev/null
-count=$(ls "$backups" | grep -cE '^device-.*\.pab$')
+count=$(find "$backups" -maxdepth 1 -name 'device-*.pab' | wc -l)
 [ "$count" = 20 ] || fail "$count backups kept: $(ls -la "$backups")"
 [ -e "$backups/device-20000101-000010.pab" ] && fail "the oldest backup was kept"
 [ "$(cat "$backups/notes.txt")" = mine ] || fail "another file in the backups folder was touched"

@@ -6,15 +6,15 @@
 // (a read's result book holds only what the device really sent before the
 // fault), and leave the device as it was when the fault came before the
 // first write.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fcntl.h>
 #include <functional>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "api_books.h"
@@ -233,8 +233,7 @@ TEST_F(DeviceFaultsApiTest, EveryJobMeetsEveryFaultOnEveryCommand) {
       {"password", "panel_password=1234\n", 0, kNoWrite, false,
        [&] {
          char16_t password[5] = u"1234";
-         const uint32_t rc =
-             TRELLIS_FN(AbifDevice_CertificationPassword)(m_name, 0x1 | 0x2 | 0x8 | kHidden, password);
+         const uint32_t rc = TRELLIS_FN(AbifDevice_CertificationPassword)(m_name, 0x1 | 0x2 | 0x8 | kHidden, password);
          EXPECT_EQ(std::u16string(password), u"1234");
          return rc;
        }},

@@ -2,9 +2,9 @@
 // calls them: libtrellis.so finds the simulated SKOLDRIN.so in the Windows
 // directory and runs each job on its worker thread under its progress
 // dialog, answered here as a person would.
-#include <QApplication>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -21,10 +21,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using trellis::testing::CModalScript;
-using trellis::IDD_PASSWORD;
 using trellis::IDC_PASSWORD;
+using trellis::IDD_PASSWORD;
 using trellis::IDOK;
+using trellis::testing::CModalScript;
 
 constexpr uint32_t kHidden = 0x800;
 const char16_t kDefaultName[] = u"Varno Quorin 2950MFP Scanner";

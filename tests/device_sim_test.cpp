@@ -1,8 +1,7 @@
 // CDevCtrl against the simulated device: the library loads SKOLDRIN.so from
 // <WINDIR>/twain_32/Varno Quorin 2950MFP/, as it would load the real driver.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -12,8 +11,8 @@
 
 #include "platform/shared_library.h"
 #include "testing/test_folder.h"
-#include "trellis/core/records.h"
 #include "testing/test_records.h"
+#include "trellis/core/records.h"
 #include "trellis/device/cdevctrl.h"
 #include "trellis/device/cstilib.h"
 
@@ -371,15 +370,15 @@ TEST_F(SimulatorDirectTest, MalformedRequestsGetADeviceErrorStatus) {
     r.insert(r.end(), tail);
     return r;
   };
-  EXPECT_EQ(Exchange(with({1, 7, 0, 0, 0, 0})), 0x00);           // a well-formed lock query
-  EXPECT_EQ(Exchange({0, 1, 0}), 0x82);                          // shorter than a header
-  EXPECT_EQ(Exchange(with({1, 7, 0})), 0x82);                    // selector cut short
-  EXPECT_EQ(Exchange(with({9, 0, 0, 0, 0, 0})), 0x82);           // no such category
-  EXPECT_EQ(Exchange(with({0, 9, 0, 0, 0, 0})), 0x82);           // no such capacity
-  EXPECT_EQ(Exchange(with({2, 0, 0, 0, 0, 1, 0, 1})), 0x82);     // deletion in an exchange
+  EXPECT_EQ(Exchange(with({1, 7, 0, 0, 0, 0})), 0x00);              // a well-formed lock query
+  EXPECT_EQ(Exchange({0, 1, 0}), 0x82);                             // shorter than a header
+  EXPECT_EQ(Exchange(with({1, 7, 0})), 0x82);                       // selector cut short
+  EXPECT_EQ(Exchange(with({9, 0, 0, 0, 0, 0})), 0x82);              // no such category
+  EXPECT_EQ(Exchange(with({0, 9, 0, 0, 0, 0})), 0x82);              // no such capacity
+  EXPECT_EQ(Exchange(with({2, 0, 0, 0, 0, 1, 0, 1})), 0x82);        // deletion in an exchange
   EXPECT_EQ(Exchange(with({1, 0, 0, 0, 0, 1, 0}), 0x51, 1), 0x82);  // write of a record cut short
-  EXPECT_EQ(Exchange(with({1, 7, 0, 0, 0, 0}), 0x52), 0x82);     // unknown block kind
-  EXPECT_EQ(Exchange(with({1, 7, 0, 0, 0, 0}), 0x50, 1), 0x82);  // buffer count of a send
+  EXPECT_EQ(Exchange(with({1, 7, 0, 0, 0, 0}), 0x52), 0x82);        // unknown block kind
+  EXPECT_EQ(Exchange(with({1, 7, 0, 0, 0, 0}), 0x50, 1), 0x82);     // buffer count of a send
   std::vector<uint8_t> badLock = with({1, 7, 0, 0, 0, 0});
   badLock[5] = 3;
   EXPECT_EQ(Exchange(badLock), 0x82);

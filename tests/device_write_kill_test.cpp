@@ -219,10 +219,10 @@ TEST_F(DeviceWriteKillTest, TheDeviceHoldsTheOldOrTheNewBookOrTheNextCommandName
     const Moment moment = static_cast<Moment>((run / 8) % 3);
     const std::string from = device, to = device == bookA ? "b" : "a";
     const std::string expected = to == "a" ? bookA : bookB;
-    const auto delay = std::chrono::duration_cast<std::chrono::microseconds>(
-        moment == Moment::anyTime ? whole * 1.2 * jitter(random)
-        : moment == Moment::inTheWrite ? write * jitter(random)
-                                       : Clock::duration::zero());
+    const auto delay =
+        std::chrono::duration_cast<std::chrono::microseconds>(moment == Moment::anyTime ? whole * 1.2 * jitter(random)
+                                                              : moment == Moment::inTheWrite ? write * jitter(random)
+                                                                                             : Clock::duration::zero());
     SCOPED_TRACE(std::string("run ") + std::to_string(run) + ": " + SignalName(sig) + " " + MomentName(moment) +
                  " after " + std::to_string(delay.count()) + " us, " +
                  (fromBackup ? "restore --to-device" : "device write"));

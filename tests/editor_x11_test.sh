@@ -32,13 +32,14 @@ exec 3>"$WORK/display"
 Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
 PIDS+=($!)
 within 10 test -s "$WORK/display" || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -1 "$WORK/display")
+DISPLAY=:$(head -1 "$WORK/display")
+export DISPLAY
 openbox --config-file /dev/null >"$WORK/openbox.log" 2>&1 &
 PIDS+=($!)
 within 10 xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 || { echo "openbox did not start"; cat "$WORK/openbox.log"; exit 1; }
 
 export EDITOR_WORK=$WORK/home
-mkdir -m 700 -p "$EDITOR_WORK"
+mkdir -m 700 "$EDITOR_WORK"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset LANGUAGE WAYLAND_DISPLAY
 # A session bus of the test's own, where the accessibility bus starts on demand.

@@ -108,7 +108,8 @@ read -r line <&"${PEER[0]}"
 [ "$line" = unlocked ] || fail "gad_peer did not unlock: $line"
 peer_pid=$PEER_PID
 exec {peer_in}>&"${PEER[1]}"
-exec {peer_in}>&- {PEER[1]}>&-  # end of input: the peer exits
+peer_out=${PEER[1]}
+exec {peer_in}>&- {peer_out}>&-  # end of input: the peer exits
 wait "$peer_pid" 2>/dev/null || true
 cmp "$gad" "$work/before-dup.gad" || fail "a refused write changed the file"
 

@@ -5,6 +5,8 @@
 // leaves the file byte for byte as it was, with no temporary file beside
 // it; an operation that absorbed the fault (a short write, a folder that
 // cannot sync) leaves the new content, complete.
+#include "platform/file_faults.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdarg>
@@ -16,7 +18,6 @@
 
 #include "gad_books.h"
 #include "platform/errors.h"
-#include "platform/file_faults.h"
 #include "platform/registry.h"
 #include "testing/file_fault_plan.h"
 #include "testing/scoped_clock.h"
@@ -64,17 +65,19 @@ struct Fault {
 // A full disk is what creating, writing and syncing can meet; opening,
 // reading, closing and renaming fail with I/O errors.
 const Fault kFaults[] = {
-    {FileCall::create, FileFault::ioError},  {FileCall::create, FileFault::diskFull},
-    {FileCall::open, FileFault::ioError},    {FileCall::read, FileFault::ioError},
-    {FileCall::write, FileFault::ioError},   {FileCall::write, FileFault::diskFull},
-    {FileCall::write, FileFault::shortWrite}, {FileCall::truncate, FileFault::ioError},
-    {FileCall::sync, FileFault::ioError},    {FileCall::sync, FileFault::diskFull},
-    {FileCall::close, FileFault::ioError},   {FileCall::rename, FileFault::ioError},
+    {FileCall::create, FileFault::ioError},     {FileCall::create, FileFault::diskFull},
+    {FileCall::open, FileFault::ioError},       {FileCall::read, FileFault::ioError},
+    {FileCall::write, FileFault::ioError},      {FileCall::write, FileFault::diskFull},
+    {FileCall::write, FileFault::shortWrite},   {FileCall::truncate, FileFault::ioError},
+    {FileCall::sync, FileFault::ioError},       {FileCall::sync, FileFault::diskFull},
+    {FileCall::close, FileFault::ioError},      {FileCall::rename, FileFault::ioError},
     {FileCall::syncFolder, FileFault::ioError},
 };
 
 std::string Describe(const Fault& f) {
-  const char* what = f.fault == FileFault::ioError ? "I/O error" : f.fault == FileFault::diskFull ? "disk full" : "short write";
+  const char* what = f.fault == FileFault::ioError    ? "I/O error"
+                     : f.fault == FileFault::diskFull ? "disk full"
+                                                      : "short write";
   return std::string(platform::FileCallName(f.call)) + " " + what;
 }
 

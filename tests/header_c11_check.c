@@ -2,6 +2,6 @@
 #include "trellis/trellis.h"
 
 int trellis_header_c11_check(void) {
-    CAbifFaxData fax = {0};
-    return (int)sizeof fax + (int)ABIF_E_HANDLE;
+  CAbifFaxData fax = {0};
+  return (int)sizeof fax + (int)ABIF_E_HANDLE;
 }

@@ -23,7 +23,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log"
 XVFB=$!
 trap 'kill $XVFB 2>/dev/null; wait $XVFB 2>/dev/null' EXIT
 within 10 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -1 "$work/display") QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
+DISPLAY=:$(head -1 "$work/display")
+export DISPLAY QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
 # No session bus: the desktop settings are the toolkit's defaults.
 unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY LANGUAGE
 

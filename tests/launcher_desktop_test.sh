@@ -26,9 +26,9 @@ framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= '; }
 # Clicks the close box of a window's frame: the right end of its title bar,
 # half a title bar's height in from the corner.
 click_close_box() {
-  local win=$1 left right top bottom x y w h
-  read -r left right top bottom < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-  read -r x y w h < <(geometry "$win")
+  local win=$1 right top x y w
+  read -r _ right top _ < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  read -r x y w _ < <(geometry "$win")
   xdotool mousemove $((x + w + right - 1 - top / 2)) $((y - top / 2)) click 1
 }
 menu_gone() { ! tray_menu >/dev/null; }

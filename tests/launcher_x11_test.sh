@@ -26,7 +26,7 @@ shot x11-eng-window "$WIN"
 shot x11-eng-screen
 
 # Hovering a button shows its lit picture.
-read -r bx by bw bh < <(geometry "$WIN")
+read -r bx by _ _ < <(geometry "$WIN")
 import -window root -crop "70x48+$((bx + 15))+$((by + 11))" "$WORK/rest.png"
 xdotool mousemove --window "$WIN" 40 30
 settle
@@ -67,7 +67,7 @@ WIN=$(main_window)
 # ---- dragging by the background -------------------------------------------
 read -r X0 Y0 _ _ < <(geometry "$WIN")
 xdotool mousemove --window "$WIN" 100 85 mousedown 1
-for step in 1 2 3 4 5 6 7 8; do xdotool mousemove --window "$WIN" $((100 + 5)) $((85 + 3)); sleep 0.05; done
+for _ in 1 2 3 4 5 6 7 8; do xdotool mousemove --window "$WIN" $((100 + 5)) $((85 + 3)); sleep 0.05; done
 xdotool mouseup 1
 settle
 read -r X1 Y1 _ _ < <(geometry "$WIN")

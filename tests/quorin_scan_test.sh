@@ -10,7 +10,11 @@ set -uo pipefail
 SCAN=$1
 WORK=$(mktemp -d)
 PIDS=()
-trap 'for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$WORK"' EXIT
+cleanup() {
+  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null; done
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
 
 # shellcheck source=lib/checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/checks.sh"
@@ -69,7 +73,8 @@ exec 3>"$WORK/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
 PIDS+=($!)
 within 10 test -s "$WORK/display" || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -1 "$WORK/display")
+DISPLAY=:$(head -1 "$WORK/display")
+export DISPLAY
 mkdir -m 700 "$WORK/runtime"
 XDG_RUNTIME_DIR=$WORK/runtime PATH="$WORK/none" QT_QPA_PLATFORM=xcb LANGUAGE=en "$SCAN" 2>/dev/null &
 SCAN_PID=$!

@@ -1,7 +1,9 @@
-/* The example of the README, kept here so that it keeps compiling and working. */
+/* The example of the README, kept here so that it keeps compiling and working.
+   It stays laid out as the README prints it. */
 #include <stdio.h>
 #include <trellis/trellis.h>
 
+/* clang-format off */
 int main(void) {
     Abif_Initialize(1033);                       /* English dialogs on this thread */
     void* book = ABIFData_Create();
@@ -14,3 +16,4 @@ int main(void) {
     ABIFData_Delete(book);
     return rc == 0 ? 0 : 1;
 }
+/* clang-format on */

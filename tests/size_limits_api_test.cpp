@@ -16,8 +16,8 @@
 
 #include "api_books.h"
 #include "library_loader.h"
-#include "testing/test_folder.h"
 #include "testing/modal_driver.h"
+#include "testing/test_folder.h"
 #include "trellis/companion.h"
 
 namespace {
@@ -90,8 +90,8 @@ TEST_F(SizeLimitsApiTest, VCardFilesOver256MiBAreRefusedUnread) {
     Book book;
     book.AddEMail();
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(TRELLIS_FN(Trellis_ImportContacts)(TRELLIS_SOURCE_VCARD, Wide(path).c_str(), nullptr,
-                                                 IMPORT_DEST_EMAIL, book.Handle(), nullptr),
+    EXPECT_EQ(TRELLIS_FN(Trellis_ImportContacts)(TRELLIS_SOURCE_VCARD, Wide(path).c_str(), nullptr, IMPORT_DEST_EMAIL,
+                                                 book.Handle(), nullptr),
               kTooLarge);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "refused by its size";
     EXPECT_EQ(book.EMails(), 1u);

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 struct Writer {
   const char* kind;
-  const char* file;  // what it writes, in the test folder
+  const char* file;     // what it writes, in the test folder
   bool folderArgument;  // the peer takes the folder, not the file
 };
 
@@ -67,7 +67,8 @@ TEST_P(WriterKillTest, KilledWriterLeavesTheOldOrTheNewFile) {
   ASSERT_NE(a, b);
   // Someone else's files beside the target, some named much like ours.
   const std::string target = GetParam().file;
-  const std::set<std::string> foreign = {"notes.txt", "." + target + ".keep", target + ".tmp.x1", "." + target + ".ABCDEFG"};
+  const std::set<std::string> foreign = {"notes.txt", "." + target + ".keep", target + ".tmp.x1",
+                                         "." + target + ".ABCDEFG"};
   for (const std::string& name : foreign) m_folder.Write("files/" + name, "not ours");
 
   std::mt19937 random(4711);

@@ -37,36 +37,41 @@
 extern "C" {
 #endif
 
+/* Groups of values whose comments run on over several lines, and the reasons
+ * with their texts, are laid out by hand between clang-format off and on: the
+ * formatter would break those comments out of their column. */
+
 /* ---- result codes of the companion family ---------------------------------- */
 /* An argument the function does not accept: a struct size it does not know,
  * an unknown kind, field, source, destination, option bit, separator or
  * encoding, a CSV column for a field the destination has no place for, or
  * a required column left out. Nothing was done. */
-#define TRELLIS_E_OPTION            0x20000011u
+#define TRELLIS_E_OPTION 0x20000011u
 /* The caller's text buffer is too small; it holds an empty text and the
  * length out-argument says how many units the text needs (without its NUL). */
-#define TRELLIS_E_BUFFER            0x20000012u
+#define TRELLIS_E_BUFFER 0x20000012u
 /* Trellis_ReadDeviceReport: a lock is set and no password was given. Not a
  * failure of the report: status and locks are in it; only the lists, which
  * the device shows only with a password, are not. */
-#define TRELLIS_E_LOCKED            0x20000013u
+#define TRELLIS_E_LOCKED 0x20000013u
 
 /* ---- record kinds (the nine lists of a book, in kind order) ---------------- */
-#define TRELLIS_KIND_MYFAX          0u  /* CAbifMyFaxData: PC-fax entries (file) */
-#define TRELLIS_KIND_MYFAXGROUP     1u  /* CAbifMyFaxGroupData: PC-fax groups (file) */
-#define TRELLIS_KIND_FAX            2u  /* CAbifFaxData: device fax entries */
-#define TRELLIS_KIND_FAXGROUP       3u  /* CAbifFaxGroupData: device fax groups */
-#define TRELLIS_KIND_EMAIL          4u  /* CAbifEMailData: device e-mail entries */
-#define TRELLIS_KIND_EMAILGROUP     5u  /* CAbifEMailGroupData: device e-mail groups */
-#define TRELLIS_KIND_SERVERADDRESS  6u  /* CAbifServerAddressData: device server addresses */
-#define TRELLIS_KIND_EMAILSUBJECT   7u  /* CAbifEMailSubjectData: the device's e-mail subject */
-#define TRELLIS_KIND_EMAILBODY      8u  /* CAbifEMailBodyData: the device's e-mail body */
-#define TRELLIS_KIND_COUNT          9u
+#define TRELLIS_KIND_MYFAX         0u /* CAbifMyFaxData: PC-fax entries (file) */
+#define TRELLIS_KIND_MYFAXGROUP    1u /* CAbifMyFaxGroupData: PC-fax groups (file) */
+#define TRELLIS_KIND_FAX           2u /* CAbifFaxData: device fax entries */
+#define TRELLIS_KIND_FAXGROUP      3u /* CAbifFaxGroupData: device fax groups */
+#define TRELLIS_KIND_EMAIL         4u /* CAbifEMailData: device e-mail entries */
+#define TRELLIS_KIND_EMAILGROUP    5u /* CAbifEMailGroupData: device e-mail groups */
+#define TRELLIS_KIND_SERVERADDRESS 6u /* CAbifServerAddressData: device server addresses */
+#define TRELLIS_KIND_EMAILSUBJECT  7u /* CAbifEMailSubjectData: the device's e-mail subject */
+#define TRELLIS_KIND_EMAILBODY     8u /* CAbifEMailBodyData: the device's e-mail body */
+#define TRELLIS_KIND_COUNT         9u
 
 /* ---- reasons ----------------------------------------------------------------
  * Why an entry was left out of an import, or why a text or record breaks a
  * field's rule. The numbers are stable; Trellis_ReasonText gives each one's
  * English text. */
+/* clang-format off */
 #define TRELLIS_REASON_NONE                    0u  /* the text or record passes */
 #define TRELLIS_REASON_NO_NAME                 1u  /* "no name" */
 #define TRELLIS_REASON_NO_FAX_NUMBER           2u  /* "no fax number" */
@@ -86,6 +91,7 @@ extern "C" {
 #define TRELLIS_REASON_BROKEN_CHARACTER       16u  /* "holds half of a character (a lone surrogate)" */
 #define TRELLIS_REASON_TOO_LONG               17u  /* "is longer than the field holds" (UTF-16 units) */
 #define TRELLIS_REASON_TOO_MANY_BYTES         18u  /* "takes more UTF-8 bytes than the device's field holds" */
+/* clang-format on */
 
 /* The English text of a reason, or null for a number that is none. The text
  * is static and lives as long as the library is loaded. */
@@ -97,49 +103,51 @@ TRELLIS_API const char16_t* Trellis_ReasonText(uint32_t reason);
  * takes, and the content rules under which the import makes entries from
  * outside data. The library's own readers, writers and import use this
  * same table. */
-#define TRELLIS_FIELD_NAME           1u   /* szName of every kind but subject and body */
-#define TRELLIS_FIELD_PHONE_NUMBER   2u   /* szPhoneNumber: MyFax, Fax */
-#define TRELLIS_FIELD_COMPANY_NAME   3u   /* szCompanyName: MyFax */
-#define TRELLIS_FIELD_NOTE           4u   /* szNote: MyFax */
-#define TRELLIS_FIELD_OPTIONAL       5u   /* szOptional: MyFax */
-#define TRELLIS_FIELD_EMAIL_ADDRESS  6u   /* szEMailAddress: EMail */
-#define TRELLIS_FIELD_SERVER_NAME    7u   /* szServerName: ServerAddress */
-#define TRELLIS_FIELD_DETAIL1        8u   /* szDetail1 .. szDetail4: ServerAddress */
-#define TRELLIS_FIELD_DETAIL2        9u
+#define TRELLIS_FIELD_NAME          1u /* szName of every kind but subject and body */
+#define TRELLIS_FIELD_PHONE_NUMBER  2u /* szPhoneNumber: MyFax, Fax */
+#define TRELLIS_FIELD_COMPANY_NAME  3u /* szCompanyName: MyFax */
+#define TRELLIS_FIELD_NOTE          4u /* szNote: MyFax */
+#define TRELLIS_FIELD_OPTIONAL      5u /* szOptional: MyFax */
+#define TRELLIS_FIELD_EMAIL_ADDRESS 6u /* szEMailAddress: EMail */
+#define TRELLIS_FIELD_SERVER_NAME   7u /* szServerName: ServerAddress */
+#define TRELLIS_FIELD_DETAIL1       8u /* szDetail1 .. szDetail4: ServerAddress */
+#define TRELLIS_FIELD_DETAIL2       9u
 #define TRELLIS_FIELD_DETAIL3       10u
 #define TRELLIS_FIELD_DETAIL4       11u
-#define TRELLIS_FIELD_SUBJECT       12u   /* szSubject: EMailSubject */
-#define TRELLIS_FIELD_BODY          13u   /* szBody: EMailBody */
+#define TRELLIS_FIELD_SUBJECT       12u /* szSubject: EMailSubject */
+#define TRELLIS_FIELD_BODY          13u /* szBody: EMailBody */
 
 /* Character classes. */
-#define TRELLIS_CHARS_ANY        0u  /* any UTF-16 unit */
-#define TRELLIS_CHARS_TEXT       1u  /* any character but control characters (U+0000-U+001F, U+007F-U+009F) */
-#define TRELLIS_CHARS_MULTILINE  2u  /* as TEXT, and tab, CR and LF */
-#define TRELLIS_CHARS_DIALABLE   3u  /* the digits 0-9 and * # : = - */
-#define TRELLIS_CHARS_EMAIL      4u  /* A-Z a-z 0-9 and @ . - _ */
-#define TRELLIS_CHARS_ASCII      5u  /* printable ASCII, U+0020-U+007E */
+#define TRELLIS_CHARS_ANY       0u /* any UTF-16 unit */
+#define TRELLIS_CHARS_TEXT      1u /* any character but control characters (U+0000-U+001F, U+007F-U+009F) */
+#define TRELLIS_CHARS_MULTILINE 2u /* as TEXT, and tab, CR and LF */
+#define TRELLIS_CHARS_DIALABLE  3u /* the digits 0-9 and * # : = - */
+#define TRELLIS_CHARS_EMAIL     4u /* A-Z a-z 0-9 and @ . - _ */
+#define TRELLIS_CHARS_ASCII     5u /* printable ASCII, U+0020-U+007E */
 
 /* TrellisFieldRule.flags */
+/* clang-format off */
 #define TRELLIS_FIELD_DEVICE           0x1u  /* a field of the device (else of the address book file) */
 #define TRELLIS_FIELD_IMPORT_REQUIRED  0x2u  /* the import's check of a record requires this text (the
                                                  readers also leave out a fax or e-mail entry made
                                                  without a name, before that check) */
+/* clang-format on */
 
 typedef struct TrellisFieldRule {
-    uint32_t cbSize;        /* in: sizeof(TrellisFieldRule) */
-    uint32_t kind;          /* TRELLIS_KIND_* */
-    uint32_t field;         /* TRELLIS_FIELD_* */
-    uint32_t flags;         /* TRELLIS_FIELD_DEVICE, TRELLIS_FIELD_IMPORT_REQUIRED */
-    uint32_t offset;        /* byte offset of the field in the record */
-    uint32_t units;         /* UTF-16 units of the record's array, its end mark included */
-    uint32_t maxUnits;      /* the most UTF-16 units a text may have: units - 1, or units for a
-                               device field the device fills without an end mark */
-    uint32_t maxBytes;      /* device fields: the most UTF-8 bytes the device's field takes;
-                               0 for fields of the address book file */
-    uint32_t chars;         /* TRELLIS_CHARS_*: what a text written to the device or file may hold */
-    uint32_t importChars;   /* TRELLIS_CHARS_*: what the import requires of a text made from
-                               outside data */
-    const char16_t* title;  /* English name of the field for messages: "fax number", ... (static) */
+    uint32_t        cbSize;      /* in: sizeof(TrellisFieldRule) */
+    uint32_t        kind;        /* TRELLIS_KIND_* */
+    uint32_t        field;       /* TRELLIS_FIELD_* */
+    uint32_t        flags;       /* TRELLIS_FIELD_DEVICE, TRELLIS_FIELD_IMPORT_REQUIRED */
+    uint32_t        offset;      /* byte offset of the field in the record */
+    uint32_t        units;       /* UTF-16 units of the record's array, its end mark included */
+    uint32_t        maxUnits;    /* the most UTF-16 units a text may have: units - 1, or units for a
+                                    device field the device fills without an end mark */
+    uint32_t        maxBytes;    /* device fields: the most UTF-8 bytes the device's field takes;
+                                    0 for fields of the address book file */
+    uint32_t        chars;       /* TRELLIS_CHARS_*: what a text written to the device or file may hold */
+    uint32_t        importChars; /* TRELLIS_CHARS_*: what the import requires of a text made from
+                                    outside data */
+    const char16_t* title;       /* English name of the field for messages: "fax number", ... (static) */
 } TrellisFieldRule;
 
 /* The rule of `field` of records of `kind`. Returns 0, TRELLIS_E_OPTION for
@@ -151,12 +159,14 @@ TRELLIS_API uint32_t Trellis_GetFieldRule(uint32_t kind, uint32_t field, Trellis
 TRELLIS_API uint32_t Trellis_GetFieldRuleAt(int32_t index, TrellisFieldRule* rule);
 
 /* Purposes of a check. */
+/* clang-format off */
 #define TRELLIS_CHECK_WRITE   0u  /* what the device or the file takes: control characters, broken
                                      UTF-16, the length (units; for device fields also UTF-8 bytes)
                                      and the characters of `chars` */
 #define TRELLIS_CHECK_IMPORT  1u  /* the content rules of the import: a required text present and
                                      the characters of `importChars` (over-long texts are cut by
                                      the import, not refused) */
+/* clang-format on */
 
 /* Checks one NUL-terminated text against the rule of `field` of `kind`.
  * `*reason` receives TRELLIS_REASON_NONE or the first rule it breaks (for
@@ -187,17 +197,17 @@ TRELLIS_API uint32_t Trellis_GetListLimit(void* book, uint32_t kind, int32_t* li
 
 /* ---- the device's report ---------------------------------------------------- */
 typedef struct TrellisListCount {
-    int32_t held;      /* entries the device holds (subject and body: 1 when their text is not
-                          empty); -1 when not read */
-    int32_t capacity;  /* entries it can hold; -1 when not read */
+    int32_t held;     /* entries the device holds (subject and body: 1 when their text is not
+                         empty); -1 when not read */
+    int32_t capacity; /* entries it can hold; -1 when not read */
 } TrellisListCount;
 
 typedef struct TrellisDeviceReport {
-    uint32_t cbSize;          /* in: sizeof(TrellisDeviceReport) */
-    uint32_t status;          /* 0x21000000 plus the device's status (0x21000001: ready); 0 when not read */
-    int32_t  panelLockSet;    /* 1 set, 0 not set, -1 not read */
-    int32_t  scanFaxLockSet;  /* 1 set, 0 not set, -1 not read */
-    TrellisListCount lists[TRELLIS_KIND_COUNT];  /* by TRELLIS_KIND_*; the PC-fax kinds stay -1 */
+    uint32_t         cbSize;         /* in: sizeof(TrellisDeviceReport) */
+    uint32_t         status;         /* 0x21000000 plus the device's status (0x21000001: ready); 0 when not read */
+    int32_t          panelLockSet;   /* 1 set, 0 not set, -1 not read */
+    int32_t          scanFaxLockSet; /* 1 set, 0 not set, -1 not read */
+    TrellisListCount lists[TRELLIS_KIND_COUNT]; /* by TRELLIS_KIND_*; the PC-fax kinds stay -1 */
 } TrellisDeviceReport;
 
 /* What the device tells about itself, in one device session on the calling
@@ -239,47 +249,48 @@ TRELLIS_API uint32_t Trellis_ReadDeviceReport(char16_t* deviceName, uint32_t opt
 
 /* One row or contact left out. The texts live only during the callback. */
 typedef struct TrellisSkippedEntry {
-    uint32_t cbSize;        /* sizeof(TrellisSkippedEntry) as the library fills it */
-    uint32_t reason;        /* TRELLIS_REASON_* */
-    int32_t  position;      /* CSV: the row, 1 = the file's first record (a title row counts, a line
-                               break inside quotes starts no row); contacts: the entry's place among
-                               those the source offers, 1 = first; 0 when it has none (a list
-                               member known only by its address, a name that matched nothing, a
-                               card that could not be read) */
-    const char16_t* name;   /* the name the row or contact gave ("" when none); for a card that
-                               could not be read the file's path, for TRELLIS_REASON_NOT_FOUND the
-                               name asked for */
-    const char16_t* value;  /* the fax number or e-mail address it gave ("" when none) */
+    uint32_t        cbSize;   /* sizeof(TrellisSkippedEntry) as the library fills it */
+    uint32_t        reason;   /* TRELLIS_REASON_* */
+    int32_t         position; /* CSV: the row, 1 = the file's first record (a title row counts, a line
+                                 break inside quotes starts no row); contacts: the entry's place among
+                                 those the source offers, 1 = first; 0 when it has none (a list
+                                 member known only by its address, a name that matched nothing, a
+                                 card that could not be read) */
+    const char16_t* name;     /* the name the row or contact gave ("" when none); for a card that
+                                 could not be read the file's path, for TRELLIS_REASON_NOT_FOUND the
+                                 name asked for */
+    const char16_t* value;    /* the fax number or e-mail address it gave ("" when none) */
 } TrellisSkippedEntry;
 
 typedef void (*TrellisSkipCallback)(void* context, const TrellisSkippedEntry* entry);
 
 typedef struct TrellisImportReport {
-    uint32_t cbSize;                 /* in: sizeof(TrellisImportReport) */
-    TrellisSkipCallback onSkipped;   /* in, may be null: called once per entry left out, after
-                                        the import and only when its result is 0, in the order
-                                        the import met them; those the book's list had no room
-                                        for come last. A C++ callback that throws ends the
-                                        calls, not the import */
-    void* context;                   /* in: handed to onSkipped */
-    int32_t entries;                 /* out: rows (without a title row and blank lines) or
-                                        contacts read */
-    int32_t imported;                /* out: records put into the book */
-    int32_t skipped;                 /* out: entries left out (onSkipped was called as often) */
+    uint32_t            cbSize;    /* in: sizeof(TrellisImportReport) */
+    TrellisSkipCallback onSkipped; /* in, may be null: called once per entry left out, after
+                                      the import and only when its result is 0, in the order
+                                      the import met them; those the book's list had no room
+                                      for come last. A C++ callback that throws ends the
+                                      calls, not the import */
+    void*               context;   /* in: handed to onSkipped */
+    int32_t             entries;   /* out: rows (without a title row and blank lines) or
+                                      contacts read */
+    int32_t             imported;  /* out: records put into the book */
+    int32_t             skipped;   /* out: entries left out (onSkipped was called as often) */
 } TrellisImportReport;
 
 /* CSV columns: TrellisCsvOptions.columns[] is indexed by these. */
-#define TRELLIS_CSV_NAME       0  /* szName; required */
-#define TRELLIS_CSV_NUMBER     1  /* szPhoneNumber, or szEMailAddress for IMPORT_DEST_EMAIL; required */
-#define TRELLIS_CSV_COMPANY    2  /* szCompanyName: IMPORT_DEST_PCFAX only */
-#define TRELLIS_CSV_NOTE       3  /* szNote: IMPORT_DEST_PCFAX only */
-#define TRELLIS_CSV_COMM_MODE  4  /* byCommMode, read as a decimal number: IMPORT_DEST_PCFAX only */
-#define TRELLIS_CSV_COLUMNS    5
+#define TRELLIS_CSV_NAME      0 /* szName; required */
+#define TRELLIS_CSV_NUMBER    1 /* szPhoneNumber, or szEMailAddress for IMPORT_DEST_EMAIL; required */
+#define TRELLIS_CSV_COMPANY   2 /* szCompanyName: IMPORT_DEST_PCFAX only */
+#define TRELLIS_CSV_NOTE      3 /* szNote: IMPORT_DEST_PCFAX only */
+#define TRELLIS_CSV_COMM_MODE 4 /* byCommMode, read as a decimal number: IMPORT_DEST_PCFAX only */
+#define TRELLIS_CSV_COLUMNS   5
 
 /* TrellisCsvOptions.flags */
-#define TRELLIS_CSV_TITLE_ROW  0x1u  /* the first row holds the column titles, not an entry */
+#define TRELLIS_CSV_TITLE_ROW 0x1u /* the first row holds the column titles, not an entry */
 
 /* TrellisCsvOptions.encoding */
+/* clang-format off */
 #define TRELLIS_CSV_ENCODING_WIZARD   0u  /* as the wizard reads: UTF-8 after its byte-order mark,
                                              else the locale's charset; a UTF-16 file gives
                                              ABIF_E_FAIL */
@@ -290,14 +301,15 @@ typedef struct TrellisImportReport {
 #define TRELLIS_CSV_ENCODING_NAMED    5u  /* the charset named by `charset` (an iconv name such
                                              as "windows-1252"); one iconv does not know gives
                                              TRELLIS_E_OPTION */
+/* clang-format on */
 
 typedef struct TrellisCsvOptions {
-    uint32_t cbSize;                       /* in: sizeof(TrellisCsvOptions) */
-    uint32_t flags;                        /* TRELLIS_CSV_TITLE_ROW */
-    int32_t  columns[TRELLIS_CSV_COLUMNS]; /* zero-based column of each field, -1 for none */
-    uint32_t separator;                    /* ',' (or 0), ';' or '\t' */
-    uint32_t encoding;                     /* TRELLIS_CSV_ENCODING_* */
-    const char16_t* charset;               /* for TRELLIS_CSV_ENCODING_NAMED, else null */
+    uint32_t        cbSize;                       /* in: sizeof(TrellisCsvOptions) */
+    uint32_t        flags;                        /* TRELLIS_CSV_TITLE_ROW */
+    int32_t         columns[TRELLIS_CSV_COLUMNS]; /* zero-based column of each field, -1 for none */
+    uint32_t        separator;                    /* ',' (or 0), ';' or '\t' */
+    uint32_t        encoding;                     /* TRELLIS_CSV_ENCODING_* */
+    const char16_t* charset;                      /* for TRELLIS_CSV_ENCODING_NAMED, else null */
 } TrellisCsvOptions;
 
 /* Imports the rows of the CSV file at `path`. A row becomes an entry when
@@ -307,20 +319,20 @@ typedef struct TrellisCsvOptions {
  * which is not read, ...), ABIF_E_FAIL (a UTF-16
  * file read as the wizard reads), ABIF_E_MEMORY, ABIF_E_HANDLE, ABIF_E_NULL
  * (path or options null) or TRELLIS_E_OPTION. `report` may be null. */
-TRELLIS_API uint32_t Trellis_ImportCsv(const char16_t* path, const TrellisCsvOptions* options,
-                                       uint32_t destination, void* book, TrellisImportReport* report);
+TRELLIS_API uint32_t Trellis_ImportCsv(const char16_t* path, const TrellisCsvOptions* options, uint32_t destination,
+                                       void* book, TrellisImportReport* report);
 
 /* Sources of Trellis_ImportContacts (the values of IMPORT_SRC_WAB and
  * IMPORT_SRC_MAPI, which stand for them in the wizard). */
-#define TRELLIS_SOURCE_VCARD        1u  /* a vCard file (versions 2.1, 3.0, 4.0) */
-#define TRELLIS_SOURCE_THUNDERBIRD  2u  /* a Thunderbird address book (abook.sqlite) */
+#define TRELLIS_SOURCE_VCARD       1u /* a vCard file (versions 2.1, 3.0, 4.0) */
+#define TRELLIS_SOURCE_THUNDERBIRD 2u /* a Thunderbird address book (abook.sqlite) */
 
 typedef struct TrellisContactOptions {
-    uint32_t cbSize;                /* in: sizeof(TrellisContactOptions) */
-    const char16_t* const* names;   /* null: every contact; else the contacts and lists of these
-                                       names (compared without case and surrounding blanks; a
-                                       list gives its members) */
-    int32_t nameCount;              /* how many names `names` holds */
+    uint32_t               cbSize;    /* in: sizeof(TrellisContactOptions) */
+    const char16_t* const* names;     /* null: every contact; else the contacts and lists of these
+                                         names (compared without case and surrounding blanks; a
+                                         list gives its members) */
+    int32_t                nameCount; /* how many names `names` holds */
 } TrellisContactOptions;
 
 /* Imports contacts of a vCard file or a Thunderbird address book. `path`
@@ -347,6 +359,7 @@ TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t
                                              void* book, uint32_t options, TrellisImportReport* report);
 
 /* Whether an import source can be used now. */
+/* clang-format off */
 #define TRELLIS_SOURCE_STATE_IN_WIZARD  0x1u  /* the wizard's file type page offers it */
 #define TRELLIS_SOURCE_STATE_READABLE   0x2u  /* the import without the wizard can read it now: CSV
                                                  and vCard files always, Thunderbird's book when
@@ -356,6 +369,7 @@ TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t
                                                  ([Mail] MAPIX=1 in TRELLIS_PATH_MAIL_SETTINGS),
                                                  whether or not it can be read; never set for the
                                                  files, which need no settings */
+/* clang-format on */
 /* `source`: IMPORT_SRC_CSV, TRELLIS_SOURCE_VCARD or TRELLIS_SOURCE_THUNDERBIRD.
  * CSV and vCard files are always offered; Thunderbird's book is offered by
  * the wizard only when the mail settings turn it on and it is readable, that
@@ -365,6 +379,7 @@ TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t
 TRELLIS_API uint32_t Trellis_GetSourceState(uint32_t source, uint32_t* state);
 
 /* ---- where the library finds things ---------------------------------------- */
+/* clang-format off */
 #define TRELLIS_PATH_SETTINGS          1u  /* the settings file it reads (the user's own when it
                                               exists, else the one beside the library) */
 #define TRELLIS_PATH_LOG               2u  /* where the log goes when the settings turn it on */
@@ -376,6 +391,7 @@ TRELLIS_API uint32_t Trellis_GetSourceState(uint32_t source, uint32_t* state);
 #define TRELLIS_PATH_DEFAULT_VCARD     6u  /* the user's default address book (a vCard file) */
 #define TRELLIS_PATH_THUNDERBIRD_BOOK  7u  /* the default Thunderbird profile's abook.sqlite; an
                                               empty text when there is none */
+/* clang-format on */
 
 /* Copies the path `which` names (UTF-16, NUL-terminated) into `buffer` of
  * `units` units; `length` (may be null) receives its length without the NUL.

@@ -42,30 +42,30 @@ extern "C" {
 #endif
 
 /* ---- result codes ------------------------------------------------------ */
-#define ABIF_OK                 0x00000000u
-#define ABIF_E_FAIL             0x20000001u
-#define ABIF_E_LIMIT            0x20000002u
-#define ABIF_E_DEVICE_REFUSED   0x20000003u
-#define ABIF_E_CANCELED         0x20000004u
-#define ABIF_E_INDEX            0x20000005u
-#define ABIF_E_NULL             0x20000006u
-#define ABIF_E_END              0x20000007u
-#define ABIF_E_FORMAT           0x20000008u
-#define ABIF_E_HANDLE           0x2000000Au
-#define ABIF_E_MEMORY           0x2000000Bu
-#define ABIF_E_REPLY            0x2000000Cu
-#define ABIF_E_DRIVER           0x2000000Du
-#define ABIF_E_PORT_BUSY        0x2000000Eu
-#define ABIF_E_DEVICE_BUSY      0x2000000Fu
-#define ABIF_E_DUPLICATE        0x20000010u
+#define ABIF_OK               0x00000000u
+#define ABIF_E_FAIL           0x20000001u
+#define ABIF_E_LIMIT          0x20000002u
+#define ABIF_E_DEVICE_REFUSED 0x20000003u
+#define ABIF_E_CANCELED       0x20000004u
+#define ABIF_E_INDEX          0x20000005u
+#define ABIF_E_NULL           0x20000006u
+#define ABIF_E_END            0x20000007u
+#define ABIF_E_FORMAT         0x20000008u
+#define ABIF_E_HANDLE         0x2000000Au
+#define ABIF_E_MEMORY         0x2000000Bu
+#define ABIF_E_REPLY          0x2000000Cu
+#define ABIF_E_DRIVER         0x2000000Du
+#define ABIF_E_PORT_BUSY      0x2000000Eu
+#define ABIF_E_DEVICE_BUSY    0x2000000Fu
+#define ABIF_E_DUPLICATE      0x20000010u
 
 /* ---- category bits (IsEqual masks, option words) ----------------------- */
-#define ABIF_CAT_PCFAX    0x1000u
-#define ABIF_CAT_FAX      0x2000u
-#define ABIF_CAT_EMAIL    0x4000u
-#define ABIF_CAT_SERVER   0x8000u
-#define ABIF_CAT_SUBJECT  0x10000u
-#define ABIF_CAT_BODY     0x20000u
+#define ABIF_CAT_PCFAX   0x1000u
+#define ABIF_CAT_FAX     0x2000u
+#define ABIF_CAT_EMAIL   0x4000u
+#define ABIF_CAT_SERVER  0x8000u
+#define ABIF_CAT_SUBJECT 0x10000u
+#define ABIF_CAT_BODY    0x20000u
 
 /* ---- records ------------------------------------------------------------ */
 #pragma pack(push, 1)
@@ -217,8 +217,8 @@ TRELLIS_API uint32_t ABIFData_SetLimit_EMailBody(void* book, int32_t limit);
 
 /* Options of AbifGADFile_Update (other bits are ignored; with both set, the
  * question decides). */
-#define ABIF_GAD_ASK_OVERWRITE     0x20u /* file changed since `base`: ask the user */
-#define ABIF_GAD_REFUSE_OVERWRITE  0x40u /* file changed since `base`: ABIF_E_CANCELED */
+#define ABIF_GAD_ASK_OVERWRITE    0x20u /* file changed since `base`: ask the user */
+#define ABIF_GAD_REFUSE_OVERWRITE 0x40u /* file changed since `base`: ABIF_E_CANCELED */
 
 /* Fills `book` (emptied first) with the file's entries and groups, sorted.
  * Returns 0, ABIF_E_FORMAT (records before the fault are kept), ABIF_E_LIMIT
@@ -238,9 +238,9 @@ TRELLIS_API uint32_t AbifGADFile_Update(const char16_t* path, void* base, void* 
 TRELLIS_API uint32_t AbifGADFile_Add(const char16_t* path, void* book, uint32_t options);
 /* Holds the file open so that no other writer (in any process) can change
  * it; reading stays possible. Returns null when the file cannot be held. */
-TRELLIS_API void* AbifGADFile_Lock(const char16_t* path);
+TRELLIS_API void*    AbifGADFile_Lock(const char16_t* path);
 /* Releases a handle of AbifGADFile_Lock; null or unknown handles are ignored. */
-TRELLIS_API void AbifGADFile_Unlock(void* lock);
+TRELLIS_API void     AbifGADFile_Unlock(void* lock);
 
 /* ---- device address book backup ----------------------------------------- */
 /* A backup file holds the device part of a book (Fax, FaxGroup, EMail,
@@ -271,14 +271,14 @@ TRELLIS_API uint32_t Abif_PabRestore(const char16_t* path, void* book, uint32_t 
  * the panel lock (else the scan/fax lock). A busy device gives
  * ABIF_E_DEVICE_BUSY, one in use by another program ABIF_E_PORT_BUSY, a
  * cancel ABIF_E_CANCELED, a refused password ABIF_E_DEVICE_REFUSED. */
-#define ABIF_DEV_CHECK             0x1u   /* password check: check at all */
-#define ABIF_DEV_TRY_GIVEN         0x2u   /* password check: the given text first */
-#define ABIF_DEV_ASK_USER          0x4u   /* password check: ask with the password dialog */
-#define ABIF_DEV_PANEL_LOCK        0x8u   /* the panel lock, else the scan/fax lock */
-#define ABIF_DEV_THREE_ATTEMPTS    0x10u  /* password dialog: 3 attempts instead of 1 */
-#define ABIF_DEV_ASK_OVERWRITE     0x20u  /* update: device changed since `base`: ask */
-#define ABIF_DEV_REFUSE_OVERWRITE  0x40u  /* update: device changed since `base`: ABIF_E_CANCELED */
-#define ABIF_DEV_HIDDEN            0x800u /* no progress window (wait cursor only) */
+#define ABIF_DEV_CHECK            0x1u   /* password check: check at all */
+#define ABIF_DEV_TRY_GIVEN        0x2u   /* password check: the given text first */
+#define ABIF_DEV_ASK_USER         0x4u   /* password check: ask with the password dialog */
+#define ABIF_DEV_PANEL_LOCK       0x8u   /* the panel lock, else the scan/fax lock */
+#define ABIF_DEV_THREE_ATTEMPTS   0x10u  /* password dialog: 3 attempts instead of 1 */
+#define ABIF_DEV_ASK_OVERWRITE    0x20u  /* update: device changed since `base`: ask */
+#define ABIF_DEV_REFUSE_OVERWRITE 0x40u  /* update: device changed since `base`: ABIF_E_CANCELED */
+#define ABIF_DEV_HIDDEN           0x800u /* no progress window (wait cursor only) */
 
 /* 0x21000000 plus the device's status (0x21000001: ready), or an error. */
 TRELLIS_API uint32_t AbifDevice_GetStatus(char16_t* deviceName, uint32_t options);
@@ -287,8 +287,7 @@ TRELLIS_API uint32_t AbifDevice_GetStatus(char16_t* deviceName, uint32_t options
 TRELLIS_API uint32_t AbifDevice_CertificationPassword(char16_t* deviceName, uint32_t options, char16_t* password);
 /* Empties `book` and fills it with the device's e-mail, fax, server address,
  * subject and body records, in the device's order. */
-TRELLIS_API uint32_t AbifDevice_ReadData(char16_t* deviceName, void* book, uint32_t options,
-                                         const char16_t* password);
+TRELLIS_API uint32_t AbifDevice_ReadData(char16_t* deviceName, void* book, uint32_t options, const char16_t* password);
 /* Writes the device categories in which `newBook` differs from `base` (the
  * book last read from the device) and fills `result` with the device's new
  * content in every category. */
@@ -298,25 +297,25 @@ TRELLIS_API uint32_t AbifDevice_UpdateData(char16_t* deviceName, void* base, voi
 /* ---- buffer encoding (Blowfish, ECB, zero padding, little-endian halves) -- */
 /* Returns the number of bytes written: inLength rounded up to a multiple of 8.
  * `out` must hold that many bytes; out and in may be the same buffer. */
-TRELLIS_API uint32_t Abif_Encode(const uint8_t* key, uint32_t keyLength, uint8_t* out,
-                                 const uint8_t* in, uint32_t inLength);
+TRELLIS_API uint32_t Abif_Encode(const uint8_t* key, uint32_t keyLength, uint8_t* out, const uint8_t* in,
+                                 uint32_t inLength);
 /* Both buffers must hold inLength rounded up to a multiple of 8 bytes. */
-TRELLIS_API void Abif_Decode(const uint8_t* key, uint32_t keyLength, uint8_t* out,
-                             const uint8_t* in, uint32_t inLength);
+TRELLIS_API void     Abif_Decode(const uint8_t* key, uint32_t keyLength, uint8_t* out, const uint8_t* in,
+                                 uint32_t inLength);
 
 /* ---- CSV import and export values --------------------------------------- */
 /* Source types of Abif_Import (the wizard's first choice). */
-#define IMPORT_SRC_CSV   0u
-#define IMPORT_SRC_WAB   1u
-#define IMPORT_SRC_MAPI  2u
+#define IMPORT_SRC_CSV       0u
+#define IMPORT_SRC_WAB       1u
+#define IMPORT_SRC_MAPI      2u
 /* Destinations of Abif_Import: IMPORT_DEST_FAX_ONLY alone, or an OR of the
  * other three bits offering those lists to the user. */
-#define IMPORT_DEST_FAX_ONLY  0x1u  /* device fax entries, no destination page */
-#define IMPORT_DEST_PCFAX     0x2u  /* PC-fax address book entries (MyFax) */
-#define IMPORT_DEST_FAX       0x4u  /* device fax entries (Fax) */
-#define IMPORT_DEST_EMAIL     0x8u  /* device e-mail entries (EMail) */
+#define IMPORT_DEST_FAX_ONLY 0x1u /* device fax entries, no destination page */
+#define IMPORT_DEST_PCFAX    0x2u /* PC-fax address book entries (MyFax) */
+#define IMPORT_DEST_FAX      0x4u /* device fax entries (Fax) */
+#define IMPORT_DEST_EMAIL    0x8u /* device e-mail entries (EMail) */
 /* Options of Abif_Import: every record of the selection starts highlighted. */
-#define IMPORT_OPT_PRESELECT  0x200u
+#define IMPORT_OPT_PRESELECT 0x200u
 
 /* Shows the import wizard on the calling thread, in the thread's language:
  * the user picks the source (`sourceType` and `sourcePath` are the first
@@ -331,9 +330,9 @@ TRELLIS_API uint32_t Abif_Import(uint32_t sourceType, const char16_t* sourcePath
                                  uint32_t options);
 
 /* Kinds of Abif_Export: the one list written to the CSV file. */
-#define EXPORT_KIND_PCFAX  1u  /* name, fax number, company, note */
-#define EXPORT_KIND_FAX    2u  /* entry number, name, fax number */
-#define EXPORT_KIND_EMAIL  4u  /* entry number, name, e-mail address */
+#define EXPORT_KIND_PCFAX 1u /* name, fax number, company, note */
+#define EXPORT_KIND_FAX   2u /* entry number, name, fax number */
+#define EXPORT_KIND_EMAIL 4u /* entry number, name, e-mail address */
 
 /* Writes one list of `book` to a CSV file in the system's ANSI code page, one
  * line per record, replacing the file as a whole. `value` is ignored.

@@ -26,7 +26,7 @@ tr -d '\000' < "$work/decoded.bin" | cmp - "$work/plain.txt" && echo "round trip
 device_windir="$work/windows"
 mkdir -p "$device_windir/twain_32/Varno Quorin 2950MFP"
 ln -sf "$build/lib/SKOLDRIN.so" "$device_windir/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
-mkdir -m 700 -p "$work/backup-runtime"  # Qt wants a private runtime folder
+mkdir -m 700 "$work/backup-runtime"  # Qt wants a private runtime folder
 on_device() {
   WINDIR="$device_windir" SKOLDRIN_STATE="$work/device.state" XDG_RUNTIME_DIR="$work/backup-runtime" "$@"
 }
@@ -76,7 +76,7 @@ printf 'X' | dd of="$work/damaged.pab" bs=1 seek=130 conv=notrunc status=none
 jobs_windir="$work/jobs-windows"
 mkdir -p "$jobs_windir/twain_32/Varno Quorin 2950MFP"
 ln -sf "$build/lib/SKOLDRIN.so" "$jobs_windir/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
-mkdir -m 700 -p "$work/jobs-runtime"  # Qt wants a private runtime folder
+mkdir -m 700 "$work/jobs-runtime"  # Qt wants a private runtime folder
 jobs_device() {
   WINDIR="$jobs_windir" SKOLDRIN_STATE="$work/jobs-device.state" XDG_RUNTIME_DIR="$work/jobs-runtime" \
     "$trellis" device "$@"
@@ -171,7 +171,7 @@ cat "$work/pcfax.csv"
 # PC-fax address book of its own; the demo ends when its window is closed.
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$build/bin/roster-desk" ]; then
   step "Roster Desk: the address book editor on the simulated device (close its window to end the demo)"
-  mkdir -m 700 -p "$work/editor"
+  mkdir -m 700 "$work/editor"
   cp "$work/demo-book.state" "$work/editor-device.state"
   WINDIR="$device_windir" SKOLDRIN_STATE="$work/editor-device.state" XDG_RUNTIME_DIR="$work/editor" \
     XDG_CONFIG_HOME="$work/editor" XDG_DATA_HOME="$work/editor" XDG_STATE_HOME="$work/editor" \

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by scripts/test and scripts/demo: installs what the build needs on a
 # Debian 12 machine and configures and builds one preset.
 
@@ -20,7 +21,9 @@ TRELLIS_PACKAGES=(
   # entries' and AppStream checkers are Roster Desk's, below)
   lintian shared-mime-info
   libssl-dev libgcrypt20-dev
-  # the vCard benchmark's peers: Evolution's and KDE's vCard readers
+  # the benchmarks' peers: libcsv for the CSV import, Evolution's and KDE's
+  # vCard readers for the vCard import
+  libcsv-dev
   libebook-contacts1.2-dev libkf5contacts-dev
   clang libclang-rt-14-dev llvm
   # Roster Desk: Qt Linguist's lupdate and lrelease for its translations and
@@ -29,6 +32,9 @@ TRELLIS_PACKAGES=(
   # checkers of its desktop entry and AppStream metainfo
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
   poppler-utils desktop-file-utils appstream
+  # scripts/lint: the formatter and clang-tidy of the same LLVM release as
+  # the fuzz build's clang, and shellcheck
+  clang-format-14 clang-tidy-14 shellcheck
 )
 
 install_packages() {

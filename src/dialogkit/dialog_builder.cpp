@@ -193,7 +193,7 @@ QSize TemplateClientSize(const DialogTemplate& tmpl, const CDialogUnits& units) 
 
 QPixmap L10nIcon(int id, int size) {
   if (id <= 0) return {};
-  const QPixmap picture(QStringLiteral(":/trellis/l10n/icons/%1.png").arg(id));
+  QPixmap picture(QStringLiteral(":/trellis/l10n/icons/%1.png").arg(id));
   if (picture.isNull() || picture.width() == size) return picture;
   return picture.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }

@@ -71,8 +71,8 @@ QString FitProblem(QWidget* w) {
     if (text.isEmpty()) return {};
     // Statics wrap at word boundaries; a word wider than the control, or
     // more lines than its height holds, would be cut off.
-    const QRect bounds =
-        fm.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap | label->alignment(), text);
+    const QRect bounds = fm.boundingRect(QRect(0, 0, label->width(), 100000),
+                                         Qt::TextWordWrap | static_cast<int>(label->alignment().toInt()), text);
     if (bounds.width() > label->width() || bounds.height() > label->height()) {
       return QStringLiteral("text needs %1 x %2 px in %3 x %4")
           .arg(bounds.width())

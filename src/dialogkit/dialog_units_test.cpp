@@ -9,8 +9,8 @@ namespace trellis {
 namespace {
 
 TEST(DialogUnitsTest, MulDivRoundsHalvesAwayFromZero) {
-  EXPECT_EQ(MulDiv(7, 7, 4), 12);    // 12.25
-  EXPECT_EQ(MulDiv(10, 7, 4), 18);   // 17.5
+  EXPECT_EQ(MulDiv(7, 7, 4), 12);   // 12.25
+  EXPECT_EQ(MulDiv(10, 7, 4), 18);  // 17.5
   EXPECT_EQ(MulDiv(-10, 7, 4), -18);
   EXPECT_EQ(MulDiv(10, -7, 4), -18);
   EXPECT_EQ(MulDiv(14, 14, 8), 25);  // 24.5
@@ -28,9 +28,8 @@ TEST(DialogUnitsTest, BaseUnitsComeFromTheFontsAverageLetterWidthAndHeight) {
   EXPECT_EQ(units.BaseY(), metrics.height());
   EXPECT_EQ(units.ToPixelsX(4), units.BaseX());
   EXPECT_EQ(units.ToPixelsY(8), units.BaseY());
-  EXPECT_EQ(units.ToPixels(7, 7, 50, 14),
-            QRect(MulDiv(7, units.BaseX(), 4), MulDiv(7, units.BaseY(), 8), MulDiv(50, units.BaseX(), 4),
-                  MulDiv(14, units.BaseY(), 8)));
+  EXPECT_EQ(units.ToPixels(7, 7, 50, 14), QRect(MulDiv(7, units.BaseX(), 4), MulDiv(7, units.BaseY(), 8),
+                                                MulDiv(50, units.BaseX(), 4), MulDiv(14, units.BaseY(), 8)));
 }
 
 TEST(DialogUnitsTest, TheShellDialogFontIsTheInstalledSansFont) {

@@ -12,14 +12,10 @@ namespace {
 
 QString FieldValue(const CAddressBook& book, ListId list, const Record& r, const FieldSpec& f) {
   switch (f.type) {
-    case FieldType::Text:
-      return GetText(r, f).replace(QLatin1Char('\n'), QChar(0x21B5));
-    case FieldType::Members:
-      return CListModel::MemberNames(book, list, r);
-    case FieldType::Time:
-      return QDateTime::fromSecsSinceEpoch(GetTime(r, f)).toString(Qt::ISODate);
-    default:
-      return QString::number(GetUnsigned(r, f));
+    case FieldType::Text: return GetText(r, f).replace(QLatin1Char('\n'), QChar(0x21B5));
+    case FieldType::Members: return CListModel::MemberNames(book, list, r);
+    case FieldType::Time: return QDateTime::fromSecsSinceEpoch(GetTime(r, f)).toString(Qt::ISODate);
+    default: return QString::number(GetUnsigned(r, f));
   }
 }
 
@@ -80,8 +76,8 @@ QStringList DescribeChange(const CAddressBook& before, const CAddressBook& after
     const FieldSpec& f = spec.fields[static_cast<size_t>(i)];
     const QString va = FieldValue(before, list, a, f), vb = FieldValue(after, list, b, f);
     if (va != vb) {
-      lines.append(QStringLiteral("%1: %2 \u2192 %3")
-                       .arg(QCoreApplication::translate("editor::Fields", f.label), va, vb));
+      lines.append(
+          QStringLiteral("%1: %2 \u2192 %3").arg(QCoreApplication::translate("editor::Fields", f.label), va, vb));
     }
   }
   return lines;

@@ -18,7 +18,8 @@ QList<int> Numbers(const RecordList& list, ListId id) {
 CAddressBook FaxBook() {
   CAddressBook book;
   for (int n : {1, 2, 5}) {
-    book.List(ListId::Fax).append(MakeRecord(ListId::Fax, {{"number", n}, {"name", QString("E%1").arg(n)}, {"phone", "1"}}));
+    book.List(ListId::Fax)
+        .append(MakeRecord(ListId::Fax, {{"number", n}, {"name", QString("E%1").arg(n)}, {"phone", "1"}}));
   }
   book.List(ListId::FaxGroup) = {
       MakeRecord(ListId::FaxGroup, {{"number", 1}, {"name", "Team"}, {"members", QVariantList{1, 2}}}),

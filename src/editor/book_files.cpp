@@ -18,16 +18,11 @@ namespace {
 // Maps Qt's file errors onto the Windows codes the library's results use.
 uint32_t CodeOf(QFileDevice::FileError error) {
   switch (error) {
-    case QFileDevice::NoError:
-      return 0;
-    case QFileDevice::PermissionsError:
-      return 5;
-    case QFileDevice::ResourceError:
-      return 112;
-    case QFileDevice::OpenError:
-      return 3;
-    default:
-      return 31;
+    case QFileDevice::NoError: return 0;
+    case QFileDevice::PermissionsError: return 5;
+    case QFileDevice::ResourceError: return 112;
+    case QFileDevice::OpenError: return 3;
+    default: return 31;
   }
 }
 
@@ -60,12 +55,9 @@ uint32_t WriteReplacing(const QString& path, const std::function<uint32_t(const 
 
 uint32_t ExportKindOf(ListId list) {
   switch (list) {
-    case ListId::PcFax:
-      return EXPORT_KIND_PCFAX;
-    case ListId::EMail:
-      return EXPORT_KIND_EMAIL;
-    default:
-      return EXPORT_KIND_FAX;
+    case ListId::PcFax: return EXPORT_KIND_PCFAX;
+    case ListId::EMail: return EXPORT_KIND_EMAIL;
+    default: return EXPORT_KIND_FAX;
   }
 }
 
@@ -78,23 +70,17 @@ bool CBookFiles::CanExport(ListId list) {
     case ListId::EMail:
     case ListId::EMailGroup:
     case ListId::PcFax:
-    case ListId::PcFaxGroup:
-      return true;
-    default:
-      return false;
+    case ListId::PcFaxGroup: return true;
+    default: return false;
   }
 }
 
 ListId CBookFiles::ExportedList(ListId list) {
   switch (list) {
-    case ListId::FaxGroup:
-      return ListId::Fax;
-    case ListId::EMailGroup:
-      return ListId::EMail;
-    case ListId::PcFaxGroup:
-      return ListId::PcFax;
-    default:
-      return list;
+    case ListId::FaxGroup: return ListId::Fax;
+    case ListId::EMailGroup: return ListId::EMail;
+    case ListId::PcFaxGroup: return ListId::PcFax;
+    default: return list;
   }
 }
 
@@ -110,7 +96,8 @@ uint32_t CBookFiles::Export(const QString& path, ListId list, const CAddressBook
 uint32_t CBookFiles::BackUp(const QString& path, const CAddressBook& book) {
   CBookHandle handle = book.ToLibrary(CAddressBook::kDeviceLists);
   if (handle.Get() == nullptr) return ABIF_E_MEMORY;
-  return WriteReplacing(path, [&](const std::u16string& file) { return Abif_PabBackup(file.c_str(), handle.Get(), 0); });
+  return WriteReplacing(path,
+                        [&](const std::u16string& file) { return Abif_PabBackup(file.c_str(), handle.Get(), 0); });
 }
 
 uint32_t CBookFiles::Restore(const QString& path, CAddressBook* book) {
@@ -126,13 +113,14 @@ uint32_t CBookFiles::Restore(const QString& path, CAddressBook* book) {
 QString CBookFiles::Describe(uint32_t rc) {
   switch (rc) {
     case ABIF_E_FORMAT:
-      return QCoreApplication::translate("editor::CBookFiles", "the file is no backup of the device's address book, or it is damaged");
+      return QCoreApplication::translate("editor::CBookFiles",
+                                         "the file is no backup of the device's address book, or it is damaged");
     case ABIF_E_FAIL:
       return QCoreApplication::translate("editor::CBookFiles", "the file holds data Roster Desk does not know");
     case ABIF_E_LIMIT:
-      return QCoreApplication::translate("editor::CBookFiles", "the file holds more entries than the device's lists take");
-    default:
-      return DescribeFileError(rc);
+      return QCoreApplication::translate("editor::CBookFiles",
+                                         "the file holds more entries than the device's lists take");
+    default: return DescribeFileError(rc);
   }
 }
 

@@ -2,10 +2,11 @@
 // whole or left as it was, and a restore that fails changes nothing.
 #include "book_files.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "testing/editor_test_support.h"
 
@@ -22,7 +23,8 @@ QByteArray Read(const QString& path) {
 CAddressBook Book() {
   CAddressBook book;
   book.List(ListId::Fax) = {MakeRecord(ListId::Fax, {{"number", 7}, {"name", "Lab, north"}, {"phone", "0123"}})};
-  book.List(ListId::EMail) = {MakeRecord(ListId::EMail, {{"number", 2}, {"name", "Ann"}, {"address", "ann@example.org"}})};
+  book.List(ListId::EMail) = {
+      MakeRecord(ListId::EMail, {{"number", 2}, {"name", "Ann"}, {"address", "ann@example.org"}})};
   book.List(ListId::PcFax) = {MakeRecord(ListId::PcFax, {{"number", 1}, {"name", "Home"}, {"phone", "0555"}})};
   return book;
 }
@@ -48,9 +50,11 @@ TEST(BookFilesTest, ExportReplacesAnOldFileWholeAndKeepsItsPermissions) {
     ASSERT_EQ(CBookFiles::Export(path, c.list, Book()), 0u);
     EXPECT_EQ(Read(path), c.bytes);
   }
-  EXPECT_EQ(QFile::permissions(path) & 0x7777, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+  EXPECT_EQ(QFile::permissions(path) & 0x7777,
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
   // Nothing is left beside it.
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList({"fax.csv"}));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"fax.csv"}));
 }
 
 TEST(BookFilesTest, AFolderThatIsNotThereIsSaidAndNothingIsMade) {

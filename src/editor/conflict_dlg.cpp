@@ -1,7 +1,7 @@
 #include "conflict_dlg.h"
 
-#include <QCoreApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -112,8 +112,8 @@ CConflictDlg::CConflictDlg(const CConflictTexts& texts, const CAddressBook& base
 void CConflictDlg::UpdateItemText(int index) {
   const ListId id = m_lists[index];
   m_pListView->item(index)->setText(tr("%1: %2; keeping %3")
-                                        .arg(QCoreApplication::translate("editor::Lists", Spec(id).name),
-                                             m_where[id], m_takeTheirs[id] ? m_texts.theirsInText : tr("yours")));
+                                        .arg(QCoreApplication::translate("editor::Lists", Spec(id).name), m_where[id],
+                                             m_takeTheirs[id] ? m_texts.theirsInText : tr("yours")));
 }
 
 void CConflictDlg::FillTree(QTreeWidget* tree, const CAddressBook& book, ListId id) {

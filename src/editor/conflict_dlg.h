@@ -16,10 +16,10 @@ class QLabel;
 namespace editor {
 
 struct CConflictTexts {
-  QString title;   // "Device Changed"
-  QString intro;   // what happened
-  QString theirs;  // "On the device"
-  QString takeTheirs;  // "Take the device's version"
+  QString title;         // "Device Changed"
+  QString intro;         // what happened
+  QString theirs;        // "On the device"
+  QString takeTheirs;    // "Take the device's version"
   QString theirsInText;  // "on the device", as it stands inside a sentence
 };
 

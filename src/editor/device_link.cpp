@@ -23,32 +23,33 @@ QString CDeviceLink::DriverPath() {
 }
 
 QString CDeviceLink::Describe(uint32_t rc) {
-  const QString code = QStringLiteral("0x%1").arg(rc, 8, 16, QLatin1Char('0')).toUpper().replace(
-      QStringLiteral("0X"), QStringLiteral("0x"));
+  const QString code = QStringLiteral("0x%1")
+                           .arg(rc, 8, 16, QLatin1Char('0'))
+                           .toUpper()
+                           .replace(QStringLiteral("0X"), QStringLiteral("0x"));
   switch (rc) {
-    case kReady:
-      return QCoreApplication::translate("editor::CDeviceLink", "ready");
+    case kReady: return QCoreApplication::translate("editor::CDeviceLink", "ready");
     case ABIF_E_DRIVER:
-      return QCoreApplication::translate("editor::CDeviceLink", "no device driver is installed (looked for %1)").arg(DriverPath());
+      return QCoreApplication::translate("editor::CDeviceLink", "no device driver is installed (looked for %1)")
+          .arg(DriverPath());
     case ABIF_E_DEVICE_BUSY:
       return QCoreApplication::translate("editor::CDeviceLink", "the device is busy; try again in a moment");
     case ABIF_E_PORT_BUSY:
       return QCoreApplication::translate("editor::CDeviceLink", "the device is in use by another program");
     case ABIF_E_DEVICE_REFUSED:
       return QCoreApplication::translate("editor::CDeviceLink", "the device refused the password");
-    case ABIF_E_CANCELED:
-      return QCoreApplication::translate("editor::CDeviceLink", "cancelled");
+    case ABIF_E_CANCELED: return QCoreApplication::translate("editor::CDeviceLink", "cancelled");
     case ABIF_E_REPLY:
       return QCoreApplication::translate("editor::CDeviceLink", "the device's answer was garbled (%1)").arg(code);
     case ABIF_E_LIMIT:
       return QCoreApplication::translate("editor::CDeviceLink", "more entries than the device holds (%1)").arg(code);
-    case ABIF_E_MEMORY:
-      return QCoreApplication::translate("editor::CDeviceLink", "out of memory (%1)").arg(code);
-    default:
-      break;
+    case ABIF_E_MEMORY: return QCoreApplication::translate("editor::CDeviceLink", "out of memory (%1)").arg(code);
+    default: break;
   }
-  if ((rc & 0xFF000000u) == 0x21000000u) return QCoreApplication::translate("editor::CDeviceLink", "not ready (status %1)").arg(code);
-  if ((rc & 0xFF000000u) == 0x22000000u) return QCoreApplication::translate("editor::CDeviceLink", "the device reported an error (%1)").arg(code);
+  if ((rc & 0xFF000000u) == 0x21000000u)
+    return QCoreApplication::translate("editor::CDeviceLink", "not ready (status %1)").arg(code);
+  if ((rc & 0xFF000000u) == 0x22000000u)
+    return QCoreApplication::translate("editor::CDeviceLink", "the device reported an error (%1)").arg(code);
   return QCoreApplication::translate("editor::CDeviceLink", "the device did not answer (%1)").arg(code);
 }
 
@@ -64,8 +65,8 @@ uint32_t CDeviceLink::Report(void* book) {
   for (int attempt = 0; attempt < 3; ++attempt) {
     TrellisDeviceReport report{};
     report.cbSize = sizeof report;
-    const uint32_t rc = Trellis_ReadDeviceReport(Name(), m_lockOption, m_password.empty() ? nullptr : m_password.c_str(),
-                                                 &report, book);
+    const uint32_t rc = Trellis_ReadDeviceReport(Name(), m_lockOption,
+                                                 m_password.empty() ? nullptr : m_password.c_str(), &report, book);
     if (report.panelLockSet == 1) m_lockOption = ABIF_DEV_PANEL_LOCK;
     else if (report.scanFaxLockSet == 1) m_lockOption = 0;
     if (rc == TRELLIS_E_LOCKED || rc == ABIF_E_DEVICE_REFUSED) {

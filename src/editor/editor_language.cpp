@@ -12,11 +12,20 @@ namespace editor {
 
 const QList<CEditorLanguage>& EditorLanguages() {
   static const QList<CEditorLanguage> kLanguages = {
-      {1033, "en", "English"},     {1029, "cs", "Čeština"},  {1030, "da", "Dansk"},
-      {1031, "de", "Deutsch"},     {3082, "es", "Español"},  {1036, "fr", "Français"},
-      {1040, "it", "Italiano"},    {1038, "hu", "Magyar"},   {1043, "nl", "Nederlands"},
-      {1045, "pl", "Polski"},      {1046, "pt_BR", "Português (Brasil)"},
-      {1053, "sv", "Svenska"},     {1055, "tr", "Türkçe"},   {1049, "ru", "Русский"},
+      {1033, "en", "English"},
+      {1029, "cs", "Čeština"},
+      {1030, "da", "Dansk"},
+      {1031, "de", "Deutsch"},
+      {3082, "es", "Español"},
+      {1036, "fr", "Français"},
+      {1040, "it", "Italiano"},
+      {1038, "hu", "Magyar"},
+      {1043, "nl", "Nederlands"},
+      {1045, "pl", "Polski"},
+      {1046, "pt_BR", "Português (Brasil)"},
+      {1053, "sv", "Svenska"},
+      {1055, "tr", "Türkçe"},
+      {1049, "ru", "Русский"},
   };
   return kLanguages;
 }
@@ -24,8 +33,10 @@ const QList<CEditorLanguage>& EditorLanguages() {
 const CEditorLanguage* LanguageOfLocale(const QString& name) {
   // "ll", "ll_CC", "ll_CC.charset@modifier": the language decides, as in the
   // library (Portuguese is the Brazilian one it carries).
-  const QString code = name.section(QLatin1Char('_'), 0, 0).section(QLatin1Char('.'), 0, 0)
-                           .section(QLatin1Char('@'), 0, 0).section(QLatin1Char('-'), 0, 0);
+  const QString code = name.section(QLatin1Char('_'), 0, 0)
+                           .section(QLatin1Char('.'), 0, 0)
+                           .section(QLatin1Char('@'), 0, 0)
+                           .section(QLatin1Char('-'), 0, 0);
   for (const CEditorLanguage& l : EditorLanguages()) {
     if (code == QLatin1String(l.code).left(2)) return &l;
   }

@@ -75,7 +75,8 @@ QWidget* CEntryForm::Editor(const char* key) const {
 
 QString CEntryForm::FaultText(const char* key) const {
   for (const CFieldRow& r : m_rows) {
-    if (qstrcmp(r.field->key, key) == 0) return r.fault->isVisible() || !r.fault->isHidden() ? r.fault->text() : QString();
+    if (qstrcmp(r.field->key, key) == 0)
+      return r.fault->isVisible() || !r.fault->isHidden() ? r.fault->text() : QString();
   }
   return {};
 }
@@ -111,7 +112,8 @@ void CEntryForm::Build() {
         } else {
           auto* edit = new QLineEdit(m_pFields);
           edit->setMaxLength(f.maxUnits);
-          connect(edit, &QLineEdit::textEdited, this, [this, i](const QString& text) { OnTextEdited(m_rows[i], text); });
+          connect(edit, &QLineEdit::textEdited, this,
+                  [this, i](const QString& text) { OnTextEdited(m_rows[i], text); });
           row.editor = edit;
         }
         break;
@@ -230,7 +232,7 @@ void CEntryForm::FillMembers(QListWidget* picker) {
   for (int k = 0; k < picker->count(); ++k) {
     QListWidgetItem* item = picker->item(k);
     item->setCheckState(chosen.count(static_cast<uint16_t>(item->data(kMemberRole).toInt())) ? Qt::Checked
-                                                                                              : Qt::Unchecked);
+                                                                                             : Qt::Unchecked);
   }
 }
 
@@ -245,10 +247,10 @@ void CEntryForm::Refresh() {
   m_bRefreshing = true;
   const Record& r = m_copy->Book().List(m_list)[m_nRow];
   const ListSpec& spec = Spec(m_list);
-  m_pTitle->setText(spec.hasNumber ? QCoreApplication::translate("editor::CEntryForm", "%1, number %2")
-                                         .arg(listName)
-                                         .arg(NumberOf(r, spec))
-                                   : listName);
+  m_pTitle->setText(
+      spec.hasNumber
+          ? QCoreApplication::translate("editor::CEntryForm", "%1, number %2").arg(listName).arg(NumberOf(r, spec))
+          : listName);
   for (const CFieldRow& row : m_rows) {
     const FieldSpec& f = *row.field;
     QSignalBlocker block(row.editor);

@@ -81,7 +81,8 @@ TEST(RecordFaultsTest, NumbersAreSlotsAndMembersMustExist) {
   CCapacities caps;
   const auto faults = [&](ListId id, int row) {
     QStringList out;
-    for (const CFieldFault& f : RecordFaults(book, id, row, caps)) out.append(QLatin1String(f.field->key) + ": " + f.reason);
+    for (const CFieldFault& f : RecordFaults(book, id, row, caps))
+      out.append(QLatin1String(f.field->key) + ": " + f.reason);
     return out.join(QStringLiteral("; ")).toStdString();
   };
   EXPECT_EQ(faults(ListId::Fax, 0), "number: number 1 is taken by \"Bob\"");

@@ -1,9 +1,10 @@
 #include "file_kind.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-#include <QFile>
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace editor {
 namespace {

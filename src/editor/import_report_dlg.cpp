@@ -23,9 +23,8 @@ const char* ValueKey(ListId list) { return list == ListId::EMail ? "address" : "
 
 }  // namespace
 
-CImportReportDlg::CImportReportDlg(ListId list, const RecordList& added,
-                                   const QList<QPair<int, uint16_t>>& renumbered, const CImportResult& result,
-                                   QWidget* parent)
+CImportReportDlg::CImportReportDlg(ListId list, const RecordList& added, const QList<QPair<int, uint16_t>>& renumbered,
+                                   const CImportResult& result, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("importReport"));
   setWindowTitle(tr("Import Report"));
@@ -34,13 +33,12 @@ CImportReportDlg::CImportReportDlg(ListId list, const RecordList& added,
 
   QString summary = tr("%n entries added to %1.", nullptr, static_cast<int>(added.size())).arg(ListTitle(list));
   if (!result.skipped.isEmpty()) {
-    summary += QLatin1Char(' ') +
-               tr("%n of the source's entries left out, each with the reason below.", nullptr,
-                  static_cast<int>(result.skipped.size()));
+    summary += QLatin1Char(' ') + tr("%n of the source's entries left out, each with the reason below.", nullptr,
+                                     static_cast<int>(result.skipped.size()));
   }
   if (!renumbered.isEmpty()) {
-    summary += QLatin1Char(' ') + tr("%n entries got another number, as theirs was taken.", nullptr,
-                                     static_cast<int>(renumbered.size()));
+    summary += QLatin1Char(' ') +
+               tr("%n entries got another number, as theirs was taken.", nullptr, static_cast<int>(renumbered.size()));
   }
   if (!added.isEmpty()) summary += QLatin1Char(' ') + tr("Undo takes the import back; nothing is written yet.");
   m_pSummary = new QLabel(summary, this);
@@ -55,8 +53,8 @@ CImportReportDlg::CImportReportDlg(ListId list, const RecordList& added,
   m_pAdded->setAccessibleName(tr("Added"));
   addedLabel->setBuddy(m_pAdded);
   m_pAdded->setRootIsDecorated(false);
-  m_pAdded->setHeaderLabels({FieldTitle(spec, "number"), FieldTitle(spec, "name"), FieldTitle(spec, ValueKey(list)),
-                             tr("Note")});
+  m_pAdded->setHeaderLabels(
+      {FieldTitle(spec, "number"), FieldTitle(spec, "name"), FieldTitle(spec, ValueKey(list)), tr("Note")});
   for (int i = 0; i < added.size(); ++i) {
     const Record& r = added[i];
     QString note;
@@ -78,8 +76,8 @@ CImportReportDlg::CImportReportDlg(ListId list, const RecordList& added,
   m_pLeftOut->setRootIsDecorated(false);
   m_pLeftOut->setHeaderLabels({tr("Place"), FieldTitle(spec, "name"), FieldTitle(spec, ValueKey(list)), tr("Why")});
   for (const CSkippedEntry& s : result.skipped) {
-    auto* item = new QTreeWidgetItem(m_pLeftOut, {s.position > 0 ? QString::number(s.position) : QString(), s.name,
-                                                  s.value, ReasonText(s.reason)});
+    auto* item = new QTreeWidgetItem(
+        m_pLeftOut, {s.position > 0 ? QString::number(s.position) : QString(), s.name, s.value, ReasonText(s.reason)});
     item->setToolTip(3, item->text(3));
   }
   if (result.skipped.isEmpty()) {

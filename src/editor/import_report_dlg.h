@@ -17,9 +17,8 @@ class CImportReportDlg : public QDialog {
   // `added`: the records as they now stand in `list`;
   // `renumbered`: (index in `added`, number the source gave) of those that
   // got another number.
-  CImportReportDlg(ListId list, const RecordList& added,
-                   const QList<QPair<int, uint16_t>>& renumbered, const CImportResult& result,
-                   QWidget* parent = nullptr);
+  CImportReportDlg(ListId list, const RecordList& added, const QList<QPair<int, uint16_t>>& renumbered,
+                   const CImportResult& result, QWidget* parent = nullptr);
   QTreeWidget* Added() const { return m_pAdded; }
   QTreeWidget* LeftOut() const { return m_pLeftOut; }
   QString Summary() const;

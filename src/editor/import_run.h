@@ -15,11 +15,11 @@ struct CSkippedEntry {
   uint32_t reason = 0;  // TRELLIS_REASON_*
   int position = 0;     // CSV row or place among the contacts, 1 = first; 0 none
   QString name;
-  QString value;        // the fax number or e-mail address given
+  QString value;  // the fax number or e-mail address given
 };
 
 struct CImportResult {
-  uint32_t rc = 0;  // 0 finished, ABIF_E_CANCELED, or the wizard's failure
+  uint32_t rc = 0;            // 0 finished, ABIF_E_CANCELED, or the wizard's failure
   ListId list = ListId::Fax;  // where the records belong
   RecordList records;
   QList<CSkippedEntry> skipped;
@@ -35,7 +35,8 @@ uint32_t ImportDestinations(ListId list, bool deviceRead);
 // Runs the wizard (Trellis_RunImportWizard) with `path` of `sourceType`
 // (IMPORT_SRC_*) as its first choice. `room` says how many more entries each
 // list takes: the wizard lets no more be chosen.
-CImportResult RunImportWizard(uint32_t sourceType, const QString& path, uint32_t destinations, const int room[kListCount]);
+CImportResult RunImportWizard(uint32_t sourceType, const QString& path, uint32_t destinations,
+                              const int room[kListCount]);
 
 // Why an entry was left out, for people.
 QString ReasonText(uint32_t reason);

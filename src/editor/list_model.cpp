@@ -45,9 +45,9 @@ QString CListModel::MemberNames(const CAddressBook& book, ListId groupList, cons
   QStringList parts;
   for (uint16_t m : GetMembers(group, spec)) {
     const int at = IndexOfNumber(book.List(spec.memberList), entries, m);
-    parts.append(at >= 0 ? QStringLiteral("%1 %2").arg(m).arg(GetText(book.List(spec.memberList)[at],
-                                                                      entries.NameField()))
-                         : QCoreApplication::translate("editor::CListModel", "%1 (missing)").arg(m));
+    parts.append(at >= 0
+                     ? QStringLiteral("%1 %2").arg(m).arg(GetText(book.List(spec.memberList)[at], entries.NameField()))
+                     : QCoreApplication::translate("editor::CListModel", "%1 (missing)").arg(m));
   }
   return parts.join(QStringLiteral(", "));
 }

@@ -1,11 +1,10 @@
 #include "main_window.h"
 
-#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -26,14 +25,13 @@
 #include <QUndoGroup>
 #include <QVBoxLayout>
 
-#include "trellis/trellis.h"
-
 #include "book_files.h"
 #include "dialogkit/first_frame.h"
 #include "editor_settings.h"
 #include "entry_form.h"
 #include "list_nav.h"
 #include "pcfax_file.h"
+#include "trellis/trellis.h"
 
 namespace editor {
 
@@ -316,8 +314,9 @@ void CMainWindow::BuildCentre() {
   statusBar()->addPermanentWidget(m_pFileLabel);
 
   // Escape in the form goes back to the entries (Enter there came in).
-  new QShortcut(QKeySequence(Qt::Key_Escape), m_pForm, [this] { m_pTable->setFocus(Qt::ShortcutFocusReason); },
-                Qt::WidgetWithChildrenShortcut);
+  new QShortcut(
+      QKeySequence(Qt::Key_Escape), m_pForm, [this] { m_pTable->setFocus(Qt::ShortcutFocusReason); },
+      Qt::WidgetWithChildrenShortcut);
 
   // Tab goes lists, find, table, form: the order a person reads the window.
   setTabOrder(m_pNav, m_pFind);
@@ -333,10 +332,10 @@ void CMainWindow::ShowList(ListId id) {
     m_pProxy->setSourceModel(model);
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     FitColumns();
-    connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CMainWindow::OnSelectionChanged, Qt::UniqueConnection);
-    connect(m_pTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &CMainWindow::OnSelectionChanged, Qt::UniqueConnection);
+    connect(m_pTable->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CMainWindow::OnSelectionChanged,
+            Qt::UniqueConnection);
+    connect(m_pTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CMainWindow::OnSelectionChanged,
+            Qt::UniqueConnection);
   }
   m_pUndoGroup->setActiveStack(CopyOf(id)->UndoStack());
   m_pCopyOther->setText(id == ListId::PcFax ? tr("&Copy to Fax Entries") : tr("&Copy to PC Fax Entries"));
@@ -384,8 +383,7 @@ void CMainWindow::SelectNumber(ListId id, int row) {
     at = m_pProxy->index(0, 0);
   }
   if (at.isValid()) {
-    m_pTable->selectionModel()->setCurrentIndex(
-        at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_pTable->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_pTable->scrollTo(at);
   } else {
     m_pTable->selectionModel()->clearSelection();
@@ -496,25 +494,16 @@ QString CMainWindow::DeviceStateText() const { return m_pDeviceLabel->text(); }
 void CMainWindow::UpdateStatus() {
   QString state;
   switch (m_status.state) {
-    case DeviceState::Unknown:
-      state = tr("Device: looking...");
-      break;
-    case DeviceState::NoDriver:
-      state = tr("Device: no driver installed");
-      break;
-    case DeviceState::NotReady:
-      state = tr("Device: %1").arg(CDeviceLink::Describe(m_status.result));
-      break;
-    case DeviceState::Ready:
-      state = tr("Device: ready");
-      break;
+    case DeviceState::Unknown: state = tr("Device: looking..."); break;
+    case DeviceState::NoDriver: state = tr("Device: no driver installed"); break;
+    case DeviceState::NotReady: state = tr("Device: %1").arg(CDeviceLink::Describe(m_status.result)); break;
+    case DeviceState::Ready: state = tr("Device: ready"); break;
   }
   if (m_device.IsModified()) state += tr(" - changes not written");
   m_pDeviceLabel->setText(state);
   m_pDeviceLabel->setAccessibleName(state);
-  m_pReadLabel->setText(m_device.IsLoaded()
-                            ? tr("Read %1").arg(QLocale().toString(m_device.ReadAt(), QLocale::ShortFormat))
-                            : QString());
+  m_pReadLabel->setText(
+      m_device.IsLoaded() ? tr("Read %1").arg(QLocale().toString(m_device.ReadAt(), QLocale::ShortFormat)) : QString());
   QString file = tr("PC fax: %1").arg(QDir::toNativeSeparators(m_pcfaxPath));
   if (m_pcfax.IsModified()) file += tr(" (not saved)");
   m_pFileLabel->setText(file);
@@ -527,8 +516,8 @@ void CMainWindow::closeEvent(QCloseEvent* event) {
   }
   if (!LeaveUnsaved(&m_device, tr("The device's address book has changes that are not written to the device."),
                     tr("&Quit without Writing")) ||
-      !LeaveUnsaved(&m_pcfax, tr("The PC-fax address book has changes that are not saved."),
-                    tr("&Quit without Saving"), [this] { return SaveAddressBookFile(); })) {
+      !LeaveUnsaved(&m_pcfax, tr("The PC-fax address book has changes that are not saved."), tr("&Quit without Saving"),
+                    [this] { return SaveAddressBookFile(); })) {
     event->ignore();
     return;
   }
@@ -537,8 +526,8 @@ void CMainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool CMainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_pTable->viewport() && event->type() == QEvent::Paint && !m_bPainted &&
-      m_device.IsLoaded() && qEnvironmentVariableIsSet("ROSTER_DESK_FIRST_PAINT_MARK")) {
+  if (watched == m_pTable->viewport() && event->type() == QEvent::Paint && !m_bPainted && m_device.IsLoaded() &&
+      qEnvironmentVariableIsSet("ROSTER_DESK_FIRST_PAINT_MARK")) {
     // Start-up is measured up to the first frame on the screen that shows
     // the device's book (the benchmark sets the mark and reads it from the
     // output).

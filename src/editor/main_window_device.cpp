@@ -1,13 +1,13 @@
 // The window and the device: looking for it, reading its book, and the
 // write with its preview, backup and the choice after a change meanwhile.
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QStatusBar>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "book_diff.h"
 #include "busy_guard.h"
@@ -37,8 +37,7 @@ void CMainWindow::SetDeviceStatus(const CDeviceStatus& status) {
                            "soon as it is ready.")
                             .arg(CDeviceLink::Describe(status.result));
       break;
-    default:
-      break;
+    default: break;
   }
   UpdateStatus();
   UpdateCounts();
@@ -93,8 +92,8 @@ bool CMainWindow::ReadDevice(bool askFirst) {
     if (rc == ABIF_E_DRIVER) status = {DeviceState::NoDriver, rc};
     SetDeviceStatus(status);
     if (rc != ABIF_E_CANCELED) {
-      if (!m_device.IsLoaded()) m_deviceProblem = tr("The device's address book could not be read: %1.")
-                                                      .arg(CDeviceLink::Describe(rc));
+      if (!m_device.IsLoaded())
+        m_deviceProblem = tr("The device's address book could not be read: %1.").arg(CDeviceLink::Describe(rc));
       if (askFirst) {
         QMessageBox::warning(this, tr("Read from Device"),
                              tr("The device's address book could not be read: %1.").arg(CDeviceLink::Describe(rc)));
@@ -124,9 +123,9 @@ bool CMainWindow::BackUpDevice(const CAddressBook& book, QString* path) {
     return false;
   }
   CBookHandle handle = book.ToLibrary(CAddressBook::kDeviceLists);
-  const uint32_t rc = handle.Get() ? Abif_PabBackup(QString::fromStdString(file).toStdU16String().c_str(),
-                                                    handle.Get(), 0)
-                                   : ABIF_E_MEMORY;
+  const uint32_t rc = handle.Get()
+                          ? Abif_PabBackup(QString::fromStdString(file).toStdU16String().c_str(), handle.Get(), 0)
+                          : ABIF_E_MEMORY;
   if (rc != 0) {
     QFile::remove(QString::fromStdString(file));  // the name claimed, still empty
     QMessageBox::warning(this, tr("Write to Device"),
@@ -205,9 +204,9 @@ void CMainWindow::WriteToDevice() {
     m_device.SetRead(result);
     SetDeviceStatus({DeviceState::Ready, 0x21000001});
     SelectNumber(m_current, -1);
-    statusBar()->showMessage(tr("Written to the device; its book as it was is backed up in %1.")
-                                 .arg(QDir::toNativeSeparators(backup)),
-                             10000);
+    statusBar()->showMessage(
+        tr("Written to the device; its book as it was is backed up in %1.").arg(QDir::toNativeSeparators(backup)),
+        10000);
     return;
   }
   QMessageBox::warning(this, tr("Write to Device"),

@@ -39,7 +39,9 @@ void CMainWindow::DuplicateEntries() {
                                  .arg(rows.size()));
     return;
   }
-  copy->Apply(rows.size() == 1 ? tr("Duplicate entry") : tr("Duplicate %n entries", nullptr, static_cast<int>(rows.size())), change);
+  copy->Apply(
+      rows.size() == 1 ? tr("Duplicate entry") : tr("Duplicate %n entries", nullptr, static_cast<int>(rows.size())),
+      change);
   SelectNumber(m_current, static_cast<int>(copy->Book().List(m_current).size() - 1));
 }
 
@@ -98,7 +100,9 @@ void CMainWindow::CopyEntries(ListId from, const QList<Record>& records, ListId 
     return;
   }
   const int first = static_cast<int>(target->Book().List(to).size());
-  target->Apply(records.size() == 1 ? tr("Copy entry") : tr("Copy %n entries", nullptr, static_cast<int>(records.size())), change);
+  target->Apply(
+      records.size() == 1 ? tr("Copy entry") : tr("Copy %n entries", nullptr, static_cast<int>(records.size())),
+      change);
   m_pFind->clear();
   ShowList(to);
   SelectNumber(to, first);
@@ -111,8 +115,8 @@ bool CMainWindow::ShowFaults(CWorkingCopy* copy, const QString& what) {
     const ListId id = ListAt(i);
     if (!copy->Holds(id)) continue;
     const QString fault = ListFault(copy->Book(), id, copy->Capacities());
-    if (!fault.isEmpty()) lines.append(QStringLiteral("%1: %2").arg(
-                              QCoreApplication::translate("editor::Lists", Spec(id).name), fault));
+    if (!fault.isEmpty())
+      lines.append(QStringLiteral("%1: %2").arg(QCoreApplication::translate("editor::Lists", Spec(id).name), fault));
   }
   for (const auto& [id, row] : copy->Faults()) {
     if (first.second < 0) first = {id, row};
@@ -120,9 +124,8 @@ bool CMainWindow::ShowFaults(CWorkingCopy* copy, const QString& what) {
     const ListSpec& spec = Spec(id);
     for (const CFieldFault& f : RecordFaults(copy->Book(), id, row, copy->Capacities())) {
       const QString list = QCoreApplication::translate("editor::Lists", spec.name);
-      const QString entry = spec.hasNumber ? tr("%1 %2 \"%3\"").arg(list).arg(NumberOf(r, spec)).arg(
-                                                 GetText(r, spec.NameField()))
-                                           : list;
+      const QString entry =
+          spec.hasNumber ? tr("%1 %2 \"%3\"").arg(list).arg(NumberOf(r, spec)).arg(GetText(r, spec.NameField())) : list;
       lines.append(tr("%1, %2: %3")
                        .arg(entry, f.field ? QCoreApplication::translate("editor::Fields", f.field->label) : QString(),
                             f.reason));

@@ -43,8 +43,8 @@ void CMainWindow::OpenPcFaxFile(const QString& path) {
 }
 
 void CMainWindow::OpenAddressBookFile() {
-  if (!LeaveUnsaved(&m_pcfax, tr("The PC-fax address book has changes that are not saved."),
-                    tr("&Discard Changes"), [this] { return SaveAddressBookFile(); })) {
+  if (!LeaveUnsaved(&m_pcfax, tr("The PC-fax address book has changes that are not saved."), tr("&Discard Changes"),
+                    [this] { return SaveAddressBookFile(); })) {
     return;
   }
   QFileDialog dialog(this, tr("Open Address Book File"), QFileInfo(m_pcfaxPath).absolutePath(),
@@ -57,8 +57,9 @@ void CMainWindow::OpenAddressBookFile() {
   CAddressBook probe;
   const uint32_t rc = CPcFaxFile::Read(path, &probe);
   if (rc != 0) {
-    QMessageBox::warning(this, tr("Open Address Book File"),
-                         tr("%1 could not be opened: %2.").arg(QDir::toNativeSeparators(path), CPcFaxFile::Describe(rc)));
+    QMessageBox::warning(
+        this, tr("Open Address Book File"),
+        tr("%1 could not be opened: %2.").arg(QDir::toNativeSeparators(path), CPcFaxFile::Describe(rc)));
     return;
   }
   OpenPcFaxFile(path);

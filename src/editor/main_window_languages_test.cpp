@@ -3,6 +3,8 @@
 // same one, no text of the window or its dialogs is cut off, and pictures
 // of the main window, the form, the write preview and the conflict choice
 // are written for a person to look at.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -17,7 +19,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "book_diff.h"
 #include "conflict_dlg.h"
@@ -27,8 +28,8 @@
 #include "list_nav.h"
 #include "main_window.h"
 #include "testing/editor_test_support.h"
-#include "trellis/trellis.h"
 #include "trellis/companion.h"
+#include "trellis/trellis.h"
 #include "write_preview_dlg.h"
 
 namespace editor {
@@ -48,7 +49,8 @@ class CLanguageScope {
 
 class CEnv {
  public:
-  CEnv(const char* name, const char* value) : m_name(name), m_old(qgetenv(name)), m_was(qEnvironmentVariableIsSet(name)) {
+  CEnv(const char* name, const char* value)
+      : m_name(name), m_old(qgetenv(name)), m_was(qEnvironmentVariableIsSet(name)) {
     if (value) qputenv(name, value);
     else qunsetenv(name);
   }
@@ -69,9 +71,9 @@ TEST(EditorLanguageTest, TheDesktopsLanguageAsTheLibraryFindsIt) {
     const char* code;
   } kCases[] = {
       {nullptr, nullptr, nullptr, "de_DE.UTF-8", "de"},
-      {nullptr, nullptr, nullptr, "de_CH.UTF-8", "de"},      // the primary language's
-      {nullptr, nullptr, nullptr, "pt_PT.UTF-8", "pt_BR"},   // the one Portuguese carried
-      {"ja:sv:de", nullptr, nullptr, "ru_RU.UTF-8", "sv"},   // the first of LANGUAGE carried
+      {nullptr, nullptr, nullptr, "de_CH.UTF-8", "de"},     // the primary language's
+      {nullptr, nullptr, nullptr, "pt_PT.UTF-8", "pt_BR"},  // the one Portuguese carried
+      {"ja:sv:de", nullptr, nullptr, "ru_RU.UTF-8", "sv"},  // the first of LANGUAGE carried
       {"ja", "ru_RU.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8", "ru"},
       {nullptr, nullptr, "tr_TR.UTF-8", "de_DE.UTF-8", "tr"},
       {nullptr, "ja_JP.UTF-8", nullptr, "de_DE.UTF-8", "en"},  // the first set decides
@@ -96,7 +98,8 @@ QStringList Clipped(QWidget* root) {
   widgets.prepend(root);
   for (QWidget* w : widgets) {
     if (!w->isVisibleTo(root) || w->width() <= 0) continue;
-    const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    const QString name =
+        w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTableView*>(w->parentWidget())) continue;
     const QString problem = trellis::FitProblem(w);
     if (!problem.isEmpty()) {
@@ -111,8 +114,8 @@ QStringList Clipped(QWidget* root) {
     if (auto* h = qobject_cast<QHeaderView*>(w); h && h->orientation() == Qt::Horizontal) {
       for (int s = 0; s + 1 < h->count(); ++s) {
         if (!h->isSectionHidden(s) && h->sectionSizeHint(s) > h->sectionSize(s)) {
-          out << QStringLiteral("column \"%1\" of %2").arg(h->model()->headerData(s, Qt::Horizontal).toString(),
-                                                          h->parentWidget()->objectName());
+          out << QStringLiteral("column \"%1\" of %2")
+                     .arg(h->model()->headerData(s, Qt::Horizontal).toString(), h->parentWidget()->objectName());
         }
       }
     }
@@ -170,13 +173,15 @@ TEST_F(LanguagesTest, NoTextIsCutOffInAnyLanguageAndPicturesShowThree) {
     // The menu bar's titles and the window's labels share the Alt keys.
     QMenu bar(QStringLiteral("menu bar"));
     for (QAction* a : w.menuBar()->actions()) bar.addAction(a->text());
-    for (const char* label : {"&Lists", "En&tries", "F&ind:"}) bar.addAction(QCoreApplication::translate("editor::CMainWindow", label));
+    for (const char* label : {"&Lists", "En&tries", "F&ind:"})
+      bar.addAction(QCoreApplication::translate("editor::CMainWindow", label));
     problems << RepeatedKeys(&bar);
     for (int i = 0; i < kListCount; ++i) {
       w.Nav()->Select(ListAt(i));
       if (w.Table()->model()->rowCount() > 0) w.Table()->selectRow(0);
       QApplication::processEvents();
-      for (const QString& p : Clipped(&w)) problems << QStringLiteral("%1, %2: %3").arg(code, QString::fromLatin1(Spec(ListAt(i)).name), p);
+      for (const QString& p : Clipped(&w))
+        problems << QStringLiteral("%1, %2: %3").arg(code, QString::fromLatin1(Spec(ListAt(i)).name), p);
       if (shots.contains(code) && ListAt(i) == ListId::Fax) Shot(&w, code + "-main");
       if (shots.contains(code) && ListAt(i) == ListId::ServerAddress) Shot(&w, code + "-form");
     }
@@ -184,12 +189,16 @@ TEST_F(LanguagesTest, NoTextIsCutOffInAnyLanguageAndPicturesShowThree) {
     // The write preview and the conflict choice, with every kind of change.
     CAddressBook base = w.DeviceCopy()->Base();
     CAddressBook mine = base, theirs = base;
-    mine.List(ListId::Fax)[0] = MakeRecord(ListId::Fax, {{"number", 1}, {"name", "Laboratory north"}, {"phone", "0123"}});
+    mine.List(ListId::Fax)[0] =
+        MakeRecord(ListId::Fax, {{"number", 1}, {"name", "Laboratory north"}, {"phone", "0123"}});
     mine.List(ListId::Fax).removeAt(1);
     mine.List(ListId::Fax).append(MakeRecord(ListId::Fax, {{"number", 9}, {"name", "Dora"}, {"phone", "0999"}}));
-    theirs.List(ListId::EMail).append(MakeRecord(ListId::EMail, {{"number", 4}, {"name", "Bob"}, {"address", "bob@example.org"}}));
-    theirs.List(ListId::Fax)[2] = MakeRecord(ListId::Fax, {{"number", 5}, {"name", "Ann Example 2"}, {"phone", "0789"}});
-    CWritePreviewDlg preview(base, mine, DiffBooks(base, mine, CAddressBook::kDeviceLists), "/home/user/.local/state/varno/backups", &w);
+    theirs.List(ListId::EMail)
+        .append(MakeRecord(ListId::EMail, {{"number", 4}, {"name", "Bob"}, {"address", "bob@example.org"}}));
+    theirs.List(ListId::Fax)[2] =
+        MakeRecord(ListId::Fax, {{"number", 5}, {"name", "Ann Example 2"}, {"phone", "0789"}});
+    CWritePreviewDlg preview(base, mine, DiffBooks(base, mine, CAddressBook::kDeviceLists),
+                             "/home/user/.local/state/varno/backups", &w);
     preview.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
     for (const QString& p : Clipped(&preview)) problems << code + ", write preview: " + p;

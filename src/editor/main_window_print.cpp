@@ -33,10 +33,10 @@ void CMainWindow::PrintSpeedDials() {
     return;
   }
   if (toFile) RememberFolder(printer.outputFileName());
-  statusBar()->showMessage(toFile ? tr("The fax speed dials are saved in %1.")
-                                        .arg(QDir::toNativeSeparators(printer.outputFileName()))
-                                  : tr("The fax speed dials went to %1.").arg(printer.printerName()),
-                           10000);
+  statusBar()->showMessage(
+      toFile ? tr("The fax speed dials are saved in %1.").arg(QDir::toNativeSeparators(printer.outputFileName()))
+             : tr("The fax speed dials went to %1.").arg(printer.printerName()),
+      10000);
 }
 
 }  // namespace editor

@@ -1,6 +1,8 @@
 // The fax speed-dial sheet as a person prints it: Ctrl+P, the print
 // dialog's file, and the PDF it writes, read back as text and drawn as
 // pictures for a person to look at.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
@@ -11,7 +13,6 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "main_window.h"
 #include "speed_dial_sheet.h"
@@ -30,7 +31,8 @@ using testing::WithDialogs;
 QString FullBook() {
   QString state;
   for (int n = 1; n <= 200; ++n) state += QStringLiteral("fax=%1|Contact %1 at the desk|0301555%1\n").arg(n);
-  for (int g = 1; g <= 6; ++g) state += QStringLiteral("fax_group=%1|Group %1|%2,%3,%4\n").arg(g).arg(g).arg(g + 10).arg(g + 100);
+  for (int g = 1; g <= 6; ++g)
+    state += QStringLiteral("fax_group=%1|Group %1|%2,%3,%4\n").arg(g).arg(g).arg(g + 10).arg(g + 100);
   return state;
 }
 
@@ -45,7 +47,8 @@ TEST(SpeedDialSheetTest, EntriesByNumberThenTheGroupsWithTheirMembers) {
   CAddressBook book;
   book.List(ListId::Fax) = {MakeRecord(ListId::Fax, {{"number", 9}, {"name", "Zed"}, {"phone", "09"}}),
                             MakeRecord(ListId::Fax, {{"number", 2}, {"name", "Ann"}, {"phone", "02"}})};
-  book.List(ListId::FaxGroup) = {MakeRecord(ListId::FaxGroup, {{"number", 1}, {"name", "Both"}, {"members", QVariantList{9, 2}}})};
+  book.List(ListId::FaxGroup) = {
+      MakeRecord(ListId::FaxGroup, {{"number", 1}, {"name", "Both"}, {"members", QVariantList{9, 2}}})};
   const CSpeedDialSheet sheet(book, false, QDateTime::currentDateTime());
   QStringList lines;
   for (const auto& l : sheet.Lines()) lines << QStringLiteral("%1|%2|%3").arg(l.number, l.name, l.detail);
@@ -93,8 +96,8 @@ TEST(SpeedDialSheetTest, PrintDialogToPdfGivesAFullBookOnTwoPages) {
   EXPECT_FALSE(text.contains("not yet written"));
   // Pictures of the pages for a person to look at.
   QDir().mkpath(QStringLiteral(EDITOR_SHOT_DIR));
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
-                                                 QStringLiteral(EDITOR_SHOT_DIR "/speed-dials")});
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                 pdf, QStringLiteral(EDITOR_SHOT_DIR "/speed-dials")});
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // answered as they open.
 #include "main_window.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
+#include <QAction>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
@@ -13,22 +16,20 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRadioButton>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
-#include <QAction>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
-#include <QRadioButton>
-#include <QListWidget>
-#include <gtest/gtest.h>
 
-#include "platform/device_backups.h"
 #include "entry_form.h"
 #include "list_nav.h"
 #include "pcfax_file.h"
+#include "platform/device_backups.h"
 #include "testing/editor_test_support.h"
 #include "trellis/trellis.h"
 
@@ -39,7 +40,6 @@ using testing::CEditorTestFolder;
 using testing::Click;
 using testing::WaitFor;
 using testing::WithDialogs;
-
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -69,9 +69,7 @@ class MainWindowTest : public ::testing::Test {
     QTest::mouseClick(w.Table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
   }
 
-  QString Cell(CMainWindow& w, int row, int column) {
-    return w.Table()->model()->index(row, column).data().toString();
-  }
+  QString Cell(CMainWindow& w, int row, int column) { return w.Table()->model()->index(row, column).data().toString(); }
 
   void Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(target, key, mods);
@@ -118,7 +116,8 @@ TEST_F(MainWindowTest, ReadsTheDeviceSortsByHeaderClickAndFiltersAsTyped) {
 }
 
 TEST_F(MainWindowTest, EachListSaysWhatTheDeviceHoldsAndCanHoldAndWarnsBeforeItIsFull) {
-  m_folder.WriteState(QStringLiteral("capacity.fax=4\ncapacity.email_group=3\n") + QString::fromLatin1(testing::kDeviceBook));
+  m_folder.WriteState(QStringLiteral("capacity.fax=4\ncapacity.email_group=3\n") +
+                      QString::fromLatin1(testing::kDeviceBook));
   auto w = Open();
   EXPECT_EQ(w->Nav()->ItemOf(ListId::Fax)->data(Qt::AccessibleDescriptionRole).toString(), "3 of 4");
   EXPECT_EQ(w->Nav()->ItemOf(ListId::EMailGroup)->data(Qt::AccessibleDescriptionRole).toString(), "0 of 3");
@@ -211,11 +210,12 @@ TEST_F(MainWindowTest, AFieldThatBreaksARuleSaysWhyAndCannotBeWritten) {
   EXPECT_FALSE(w->Table()->model()->index(0, 0).data(Qt::DecorationRole).isNull());
   QString said;
   int answered = 0;
-  WithDialogs({[&](QWidget* d) {
-                said = qobject_cast<QMessageBox*>(d) ? qobject_cast<QMessageBox*>(d)->text() : d->objectName();
-                QMetaObject::invokeMethod(d, "accept");
-              }},
-              [&] { Key(w.get(), Qt::Key_S, Qt::ControlModifier); }, &answered);
+  WithDialogs(
+      {[&](QWidget* d) {
+        said = qobject_cast<QMessageBox*>(d) ? qobject_cast<QMessageBox*>(d)->text() : d->objectName();
+        QMetaObject::invokeMethod(d, "accept");
+      }},
+      [&] { Key(w.get(), Qt::Key_S, Qt::ControlModifier); }, &answered);
   EXPECT_EQ(answered, 1);
   EXPECT_TRUE(said.contains("Fax entries 1 \"Lab\", Fax number: \"+\"")) << said.toStdString();
   EXPECT_EQ(m_folder.ReadState(), before);
@@ -364,7 +364,8 @@ TEST_F(MainWindowTest, OpensAnAddressBookFileAndRefusesOneItCannotRead) {
     };
   };
   QString said;
-  WithDialogs({choose(bad), [&](QWidget* d) {
+  WithDialogs({choose(bad),
+               [&](QWidget* d) {
                  said = static_cast<QMessageBox*>(d)->text();
                  QMetaObject::invokeMethod(d, "accept");
                }},

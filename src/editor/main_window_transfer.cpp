@@ -2,8 +2,8 @@
 // wizard with its report, CSV export of a list, backup of the device's book
 // to a file and restore from one, and the files given on the command line
 // or dropped on the window.
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
@@ -67,8 +67,9 @@ void CMainWindow::Import(uint32_t sourceType, const QString& path) {
   UpdateActions();
   if (result.rc == ABIF_E_CANCELED) return;
   if (result.rc != 0) {
-    QMessageBox::warning(this, tr("Import"),
-                         tr("Nothing was imported: the file could not be read (%1).").arg(CBookFiles::Describe(result.rc)));
+    QMessageBox::warning(
+        this, tr("Import"),
+        tr("Nothing was imported: the file could not be read (%1).").arg(CBookFiles::Describe(result.rc)));
     return;
   }
   CWorkingCopy* copy = CopyOf(result.list);
@@ -101,7 +102,8 @@ void CMainWindow::ExportEntries() {
   if (m_bBusy || !CBookFiles::CanExport(m_current)) return;
   const ListId list = CBookFiles::ExportedList(m_current);
   CWorkingCopy* copy = CopyOf(list);
-  const QString name = QStringLiteral("%1.csv").arg(ListTitle(list).toLower().replace(QLatin1Char(' '), QLatin1Char('-')));
+  const QString name =
+      QStringLiteral("%1.csv").arg(ListTitle(list).toLower().replace(QLatin1Char(' '), QLatin1Char('-')));
   QFileDialog dialog(this, tr("Export %1").arg(ListTitle(list)), StartFolder() + QLatin1Char('/') + name,
                      tr("CSV files (*.csv);;All files (*)"));
   dialog.setObjectName(QStringLiteral("exportFile"));
@@ -113,20 +115,21 @@ void CMainWindow::ExportEntries() {
   RememberFolder(path);
   const uint32_t rc = CBookFiles::Export(path, list, copy->Book());
   if (rc != 0) {
-    QMessageBox::warning(this, tr("Export"),
-                         tr("%1 was not written: %2. A file that was there is as it was.")
-                             .arg(Native(path), CBookFiles::Describe(rc)));
+    QMessageBox::warning(
+        this, tr("Export"),
+        tr("%1 was not written: %2. A file that was there is as it was.").arg(Native(path), CBookFiles::Describe(rc)));
     return;
   }
-  statusBar()->showMessage(tr("Exported %n entries of %1 to %2.", nullptr, static_cast<int>(copy->Book().List(list).size()))
-                               .arg(ListTitle(list), Native(path)),
-                           10000);
+  statusBar()->showMessage(
+      tr("Exported %n entries of %1 to %2.", nullptr, static_cast<int>(copy->Book().List(list).size()))
+          .arg(ListTitle(list), Native(path)),
+      10000);
 }
 
 void CMainWindow::BackUpToFile() {
   if (m_bBusy || !m_device.IsLoaded()) return;
-  const QString name =
-      QStringLiteral("quorin-2950mfp-%1.pab").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm")));
+  const QString name = QStringLiteral("quorin-2950mfp-%1.pab")
+                           .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmm")));
   QFileDialog dialog(this, tr("Back Up Device"), StartFolder() + QLatin1Char('/') + name,
                      tr("Device backups (*.pab);;All files (*)"));
   dialog.setObjectName(QStringLiteral("backUpFile"));
@@ -147,17 +150,17 @@ void CMainWindow::BackUpToFile() {
   UpdateActions();
   if (rc != 0) {
     if (rc != ABIF_E_CANCELED) {
-      QMessageBox::warning(this, tr("Back Up Device"),
-                           tr("Nothing was backed up: the device's address book could not be read: %1.")
-                               .arg(CDeviceLink::Describe(rc)));
+      QMessageBox::warning(
+          this, tr("Back Up Device"),
+          tr("Nothing was backed up: the device's address book could not be read: %1.").arg(CDeviceLink::Describe(rc)));
     }
     return;
   }
   rc = CBookFiles::BackUp(path, now);
   if (rc != 0) {
-    QMessageBox::warning(this, tr("Back Up Device"),
-                         tr("%1 was not written: %2. A file that was there is as it was.")
-                             .arg(Native(path), CBookFiles::Describe(rc)));
+    QMessageBox::warning(
+        this, tr("Back Up Device"),
+        tr("%1 was not written: %2. A file that was there is as it was.").arg(Native(path), CBookFiles::Describe(rc)));
     return;
   }
   statusBar()->showMessage(tr("The device's address book is backed up in %1.").arg(Native(path)), 10000);
@@ -186,8 +189,9 @@ void CMainWindow::RestoreFromFile(const QString& given) {
   CAddressBook restored;
   const uint32_t rc = CBookFiles::Restore(path, &restored);
   if (rc != 0) {
-    QMessageBox::warning(this, tr("Restore"),
-                         tr("%1 could not be restored: %2. Nothing was changed.").arg(Native(path), CBookFiles::Describe(rc)));
+    QMessageBox::warning(
+        this, tr("Restore"),
+        tr("%1 could not be restored: %2. Nothing was changed.").arg(Native(path), CBookFiles::Describe(rc)));
     return;
   }
   ListChange change;
@@ -241,17 +245,10 @@ void CMainWindow::OpenFile(const QString& given) {
         ShowList(ListId::PcFax);
       }
       return;
-    case FileKind::Backup:
-      RestoreFromFile(path);
-      return;
-    case FileKind::VCard:
-      Import(IMPORT_SRC_WAB, path);
-      return;
-    case FileKind::Csv:
-      Import(IMPORT_SRC_CSV, path);
-      return;
-    case FileKind::Unknown:
-      break;
+    case FileKind::Backup: RestoreFromFile(path); return;
+    case FileKind::VCard: Import(IMPORT_SRC_WAB, path); return;
+    case FileKind::Csv: Import(IMPORT_SRC_CSV, path); return;
+    case FileKind::Unknown: break;
   }
   QMessageBox::information(this, tr("Roster Desk"),
                            tr("%1 is none of the files Roster Desk opens: PC-fax address books (.gad), device backups "

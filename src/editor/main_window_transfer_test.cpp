@@ -2,7 +2,10 @@
 // against the simulated device: the library's wizard driven through its
 // pages with clicks and keys, the file dialogs typed into, and files given
 // on the command line or dropped on the window.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -15,10 +18,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <QAbstractItemView>
 #include <QTreeWidget>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include "book_files.h"
 #include "list_nav.h"
@@ -34,7 +35,6 @@ using testing::Click;
 using testing::DialogStep;
 using testing::WaitFor;
 using testing::WithDialogs;
-
 
 // Name, fax; a number no fax dials, a row without a name, a name the
 // device cannot show, and a row that passes.
@@ -204,9 +204,9 @@ TEST_F(TransferTest, ACsvImportThroughTheWizardAppendsWithNewNumbersAndReportsWh
   const QString csv = Write("people.csv", kCsv);
   const QString before = m_folder.ReadState();
   CReport report;
-  WithDialogs({FilePage(csv, AssignNameAndNumber), ChooseAll(1026, 1027), Finish(), ReadReport(&report),
-               testing::Unexpected()},
-              [&] { QTest::keyClick(w.get(), Qt::Key_I, Qt::ControlModifier); });
+  WithDialogs(
+      {FilePage(csv, AssignNameAndNumber), ChooseAll(1026, 1027), Finish(), ReadReport(&report), testing::Unexpected()},
+      [&] { QTest::keyClick(w.get(), Qt::Key_I, Qt::ControlModifier); });
   EXPECT_EQ(report.title, "Import Report");
   // The rows were numbered 1 and 2 by the import; those are taken.
   EXPECT_EQ(report.added, QStringList({"3|Ann Berg|0301|number 1 was taken", "4|Lab Two|0124|number 2 was taken"}));
@@ -272,10 +272,16 @@ struct VCardCase {
 
 TEST_F(TransferTest, SharedVCardsImportThroughTheWizardIntoTheChosenList) {
   const VCardCase kCases[] = {
-      {"John_Doe_IPHONE.vcf", ListId::Fax, {"3|Mr. John Richter James Doe Sr.|905-999-1234|number 1 was taken",
-        "4|Mr. John Richter James Doe Sr.|905-888-1234|number 2 was taken"}, {}},
+      {"John_Doe_IPHONE.vcf",
+       ListId::Fax,
+       {"3|Mr. John Richter James Doe Sr.|905-999-1234|number 1 was taken",
+        "4|Mr. John Richter James Doe Sr.|905-888-1234|number 2 was taken"},
+       {}},
       {"outlook-2007.vcf", ListId::Fax, {}, {"the fax number holds characters other than 0-9 * # : = -"}},
-      {"John_Doe_IPHONE.vcf", ListId::PcFax, {"1|Mr. John Richter James Doe Sr.|905-999-1234|", "2|Mr. John Richter James Doe Sr.|905-888-1234|"}, {}},
+      {"John_Doe_IPHONE.vcf",
+       ListId::PcFax,
+       {"1|Mr. John Richter James Doe Sr.|905-999-1234|", "2|Mr. John Richter James Doe Sr.|905-888-1234|"},
+       {}},
   };
   for (const VCardCase& c : kCases) {
     SCOPED_TRACE(c.file);
@@ -285,15 +291,15 @@ TEST_F(TransferTest, SharedVCardsImportThroughTheWizardIntoTheChosenList) {
     w->Nav()->Select(c.list);
     const QString card = QStringLiteral("/work/shared/vcard/") + QLatin1String(c.file);
     CReport report;
-    QList<DialogStep> steps{
-        [&](QWidget* sheet) {
-          // The type list says "vCard" for the source the wizard knows as WAB.
-          auto* types = qobject_cast<QListWidget*>(Control(sheet, 1037));
-          ClickItem(types, 1);
-          FilePage(card, [](QWidget*) {})(sheet);
-          if (c.list == ListId::PcFax) ClickControl(sheet, 12324);  // the destination page: PC fax as ticked
-        },
-        ChooseAll(1047, 1048), Finish(), ReadReport(&report)};
+    QList<DialogStep> steps{[&](QWidget* sheet) {
+                              // The type list says "vCard" for the source the wizard knows as WAB.
+                              auto* types = qobject_cast<QListWidget*>(Control(sheet, 1037));
+                              ClickItem(types, 1);
+                              FilePage(card, [](QWidget*) {})(sheet);
+                              if (c.list == ListId::PcFax)
+                                ClickControl(sheet, 12324);  // the destination page: PC fax as ticked
+                            },
+                            ChooseAll(1047, 1048), Finish(), ReadReport(&report)};
     WithDialogs(steps, [&] { QTest::keyClick(w.get(), Qt::Key_I, Qt::ControlModifier); });
     EXPECT_EQ(report.added, c.added);
     QStringList reasons;
@@ -302,8 +308,7 @@ TEST_F(TransferTest, SharedVCardsImportThroughTheWizardIntoTheChosenList) {
     else EXPECT_EQ(reasons, c.reasons);
     EXPECT_EQ(w->Nav()->Current(), c.list);
     CWorkingCopy* copy = Spec(c.list).device ? w->DeviceCopy() : w->PcFaxCopy();
-    EXPECT_EQ(copy->Book().List(c.list).size(),
-              (c.list == ListId::Fax ? 3 : 0) + c.added.size());
+    EXPECT_EQ(copy->Book().List(c.list).size(), (c.list == ListId::Fax ? 3 : 0) + c.added.size());
   }
 }
 
@@ -374,7 +379,8 @@ TEST_F(TransferTest, BackUpSavesWhatTheDeviceHoldsAndRestoreShowsItUntilWritten)
   const QString junk = Write("notabackup.pab", "not a backup");
   QString said;
   w->activateWindow();
-  WithDialogs({TypeFileName("restoreFile", junk), [&](QWidget* d) {
+  WithDialogs({TypeFileName("restoreFile", junk),
+               [&](QWidget* d) {
                  said = static_cast<QMessageBox*>(d)->text();
                  QMetaObject::invokeMethod(d, "accept");
                }},
@@ -406,9 +412,9 @@ TEST_F(TransferTest, FilesGivenOrDroppedOpenByTheirKind) {
   // Dropped on the form: the CSV file starts the wizard with that file.
   QString inField;
   WithDialogs({[&](QWidget* sheet) {
-                 inField = qobject_cast<QLineEdit*>(Control(sheet, 1021))->text();
-                 ClickControl(sheet, 2);
-               }},
+                inField = qobject_cast<QLineEdit*>(Control(sheet, 1021))->text();
+                ClickControl(sheet, 2);
+              }},
               [&] {
                 DropFiles(w.get(), w->Form()->mapTo(w.get(), w->Form()->rect().center()), {csv});
                 WaitFor([&] { return !inField.isEmpty(); });

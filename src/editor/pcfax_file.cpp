@@ -4,8 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "platform/user_dirs.h"
 #include "file_errors.h"
+#include "platform/user_dirs.h"
 #include "trellis/trellis.h"
 
 namespace editor {
@@ -28,8 +28,8 @@ uint32_t CPcFaxFile::Read(const QString& path, CAddressBook* book) {
   return rc;
 }
 
-uint32_t CPcFaxFile::Save(const QString& path, const CAddressBook& base, const CAddressBook& mine,
-                          CAddressBook* result, CAddressBook* current) {
+uint32_t CPcFaxFile::Save(const QString& path, const CAddressBook& base, const CAddressBook& mine, CAddressBook* result,
+                          CAddressBook* current) {
   const bool existed = QFileInfo::exists(path);
   if (existed) {
     // The update writes over a file it cannot read without asking; a file
@@ -61,14 +61,13 @@ uint32_t CPcFaxFile::Save(const QString& path, const CAddressBook& base, const C
 
 QString CPcFaxFile::Describe(uint32_t rc) {
   switch (rc) {
-    case ABIF_E_FORMAT:
-      return QCoreApplication::translate("editor::CPcFaxFile", "the file is no PC-fax address book");
+    case ABIF_E_FORMAT: return QCoreApplication::translate("editor::CPcFaxFile", "the file is no PC-fax address book");
     case ABIF_E_LIMIT:
-      return QCoreApplication::translate("editor::CPcFaxFile", "the file holds more entries than an address book takes");
+      return QCoreApplication::translate("editor::CPcFaxFile",
+                                         "the file holds more entries than an address book takes");
     case ABIF_E_CANCELED:
       return QCoreApplication::translate("editor::CPcFaxFile", "the file was changed by another program");
-    default:
-      return DescribeFileError(rc);
+    default: return DescribeFileError(rc);
   }
 }
 

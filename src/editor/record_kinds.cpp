@@ -1,7 +1,7 @@
 #include "record_kinds.h"
 
-#include <QtGlobal>
 #include <QCoreApplication>
+#include <QtGlobal>
 #include <algorithm>
 #include <cstring>
 
@@ -26,17 +26,24 @@ uint32_t AddAny(void* book, int32_t count, const void* records) {
 #define UNITS(R, member) static_cast<int>(sizeof(R::member) / 2 - 1)
 #define PLAIN_FIELD(R, member) static_cast<int>(offsetof(R, member)), static_cast<int>(sizeof(R::member))
 
-#define LIST_FUNCTIONS(Kind, R)                                                                 \
+#define LIST_FUNCTIONS(Kind, R)                                                                      \
   &ABIFData_GetCount_##Kind, &GetAtAny<R, &ABIFData_GetAt_##Kind>, &AddAny<R, &ABIFData_Add_##Kind>, \
       &ABIFData_SetLimit_##Kind
 
 uint32_t LibraryField(const char* key) {
-  static const std::pair<const char*, uint32_t> fields[] = {
-      {"name", TRELLIS_FIELD_NAME},       {"phone", TRELLIS_FIELD_PHONE_NUMBER}, {"company", TRELLIS_FIELD_COMPANY_NAME},
-      {"note", TRELLIS_FIELD_NOTE},       {"optional", TRELLIS_FIELD_OPTIONAL},  {"address", TRELLIS_FIELD_EMAIL_ADDRESS},
-      {"server", TRELLIS_FIELD_SERVER_NAME}, {"detail1", TRELLIS_FIELD_DETAIL1}, {"detail2", TRELLIS_FIELD_DETAIL2},
-      {"detail3", TRELLIS_FIELD_DETAIL3}, {"detail4", TRELLIS_FIELD_DETAIL4},    {"subject", TRELLIS_FIELD_SUBJECT},
-      {"body", TRELLIS_FIELD_BODY}};
+  static const std::pair<const char*, uint32_t> fields[] = {{"name", TRELLIS_FIELD_NAME},
+                                                            {"phone", TRELLIS_FIELD_PHONE_NUMBER},
+                                                            {"company", TRELLIS_FIELD_COMPANY_NAME},
+                                                            {"note", TRELLIS_FIELD_NOTE},
+                                                            {"optional", TRELLIS_FIELD_OPTIONAL},
+                                                            {"address", TRELLIS_FIELD_EMAIL_ADDRESS},
+                                                            {"server", TRELLIS_FIELD_SERVER_NAME},
+                                                            {"detail1", TRELLIS_FIELD_DETAIL1},
+                                                            {"detail2", TRELLIS_FIELD_DETAIL2},
+                                                            {"detail3", TRELLIS_FIELD_DETAIL3},
+                                                            {"detail4", TRELLIS_FIELD_DETAIL4},
+                                                            {"subject", TRELLIS_FIELD_SUBJECT},
+                                                            {"body", TRELLIS_FIELD_BODY}};
   for (const auto& [k, f] : fields) {
     if (std::strcmp(k, key) == 0) return f;
   }
@@ -45,16 +52,11 @@ uint32_t LibraryField(const char* key) {
 
 TextRule RuleOf(uint32_t chars) {
   switch (chars) {
-    case TRELLIS_CHARS_MULTILINE:
-      return TextRule::Multiline;
-    case TRELLIS_CHARS_DIALABLE:
-      return TextRule::Dialable;
-    case TRELLIS_CHARS_EMAIL:
-      return TextRule::EMailAddress;
-    case TRELLIS_CHARS_ASCII:
-      return TextRule::DeviceName;
-    default:
-      return TextRule::Plain;
+    case TRELLIS_CHARS_MULTILINE: return TextRule::Multiline;
+    case TRELLIS_CHARS_DIALABLE: return TextRule::Dialable;
+    case TRELLIS_CHARS_EMAIL: return TextRule::EMailAddress;
+    case TRELLIS_CHARS_ASCII: return TextRule::DeviceName;
+    default: return TextRule::Plain;
   }
 }
 
@@ -82,6 +84,8 @@ std::array<ListSpec, kListCount> WithLibraryRules(std::array<ListSpec, kListCoun
 // The lengths and rules given here are the editor's own reading of the
 // fields; WithLibraryRules replaces them with the library's.
 const std::array<ListSpec, kListCount>& Table() {
+  // Laid out by hand: a list a paragraph, a field a line.
+  // clang-format off
   static const std::array<ListSpec, kListCount> table = WithLibraryRules({{
       {ListId::Fax, QT_TRANSLATE_NOOP("editor::Lists", "Fax entries"), true, true, ABIF_CAT_FAX, TRELLIS_KIND_FAX, static_cast<int>(sizeof(CAbifFaxData)), 200,
        {{{"number", QT_TRANSLATE_NOOP("editor::Fields", "Number"), FieldType::Number, PLAIN_FIELD(CAbifFaxData, wNumber)},
@@ -163,6 +167,7 @@ const std::array<ListSpec, kListCount>& Table() {
        4, 30, static_cast<int>(offsetof(CAbifMyFaxGroupData, wMemberCount)), static_cast<int>(offsetof(CAbifMyFaxGroupData, awMember)), ListId::PcFax,
        LIST_FUNCTIONS(MyFaxGroup, CAbifMyFaxGroupData)},
   }});
+  // clang-format on
   return table;
 }
 

@@ -60,17 +60,17 @@ struct FieldSpec {
   int maxUnits = 0;
   int maxDeviceBytes = 0;
   TextRule rule = TextRule::Plain;
-  bool required = false;  // an empty text cannot be written
-  bool inTable = true;    // shown as a column of the list's table
+  bool required = false;      // an empty text cannot be written
+  bool inTable = true;        // shown as a column of the list's table
   uint32_t libraryField = 0;  // TRELLIS_FIELD_* of a text field
 };
 
 struct ListSpec {
   ListId id;
-  const char* name;  // accessible name: "Fax entries"
-  bool device;       // kept by the device (else the PC-fax file)
-  bool hasNumber;    // subject and body have none
-  uint32_t category;  // ABIF_CAT_ bit of the list
+  const char* name;      // accessible name: "Fax entries"
+  bool device;           // kept by the device (else the PC-fax file)
+  bool hasNumber;        // subject and body have none
+  uint32_t category;     // ABIF_CAT_ bit of the list
   uint32_t libraryKind;  // TRELLIS_KIND_*
   int recordSize;
   int defaultLimit;  // the library's default limit of the list
@@ -101,12 +101,12 @@ const ListSpec* GroupListOf(ListId entries);
 // A record is its packed bytes, copied whole, as the library hands it out.
 using Record = QByteArray;
 
-Record NewRecord(ListId id);  // all zero, of the list's size
+Record NewRecord(ListId id);                                // all zero, of the list's size
 uint64_t GetUnsigned(const Record& r, const FieldSpec& f);  // number, byte, word
 void SetUnsigned(Record& r, const FieldSpec& f, uint64_t value);
 int64_t GetTime(const Record& r, const FieldSpec& f);
 void SetTime(Record& r, const FieldSpec& f, int64_t value);
-QString GetText(const Record& r, const FieldSpec& f);  // up to the end mark or the field's end
+QString GetText(const Record& r, const FieldSpec& f);              // up to the end mark or the field's end
 void SetText(Record& r, const FieldSpec& f, const QString& text);  // cut to maxUnits, NUL-padded
 QList<uint16_t> GetMembers(const Record& r, const ListSpec& list);
 void SetMembers(Record& r, const ListSpec& list, const QList<uint16_t>& members);

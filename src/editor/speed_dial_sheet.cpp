@@ -41,7 +41,8 @@ CSpeedDialSheet::CSpeedDialSheet(const CAddressBook& book, bool unwritten, const
   if (groupRecords.isEmpty()) return;
   std::sort(groupRecords.begin(), groupRecords.end(),
             [&](const Record& a, const Record& b) { return NumberOf(a, groups) < NumberOf(b, groups); });
-  m_lines.append({CLine::GroupsHeading, QString(), QCoreApplication::translate("editor::CSpeedDialSheet", "Fax groups"), QCoreApplication::translate("editor::CSpeedDialSheet", "Members")});
+  m_lines.append({CLine::GroupsHeading, QString(), QCoreApplication::translate("editor::CSpeedDialSheet", "Fax groups"),
+                  QCoreApplication::translate("editor::CSpeedDialSheet", "Members")});
   for (const Record& g : groupRecords) {
     QStringList members;
     for (uint16_t m : GetMembers(g, groups)) members.append(QString::number(m));
@@ -78,11 +79,15 @@ void CSpeedDialSheet::PaintPage(QPainter& p, qreal u, const QRectF& page, int pa
   p.setFont(SheetFont(8));
   p.drawText(at(page.left(), page.top(), page.width(), 22), Qt::AlignRight | Qt::AlignVCenter,
              QCoreApplication::translate("editor::CSpeedDialSheet", "Varno Quorin 2950MFP"));
-  QString sub = QCoreApplication::translate("editor::CSpeedDialSheet", "Printed %1").arg(QLocale().toString(m_printedAt, QLocale::LongFormat));
-  if (m_bUnwritten) sub += QStringLiteral("  \u2014  ") + QCoreApplication::translate("editor::CSpeedDialSheet", "includes changes not yet written to the device");
+  QString sub = QCoreApplication::translate("editor::CSpeedDialSheet", "Printed %1")
+                    .arg(QLocale().toString(m_printedAt, QLocale::LongFormat));
+  if (m_bUnwritten)
+    sub += QStringLiteral("  \u2014  ") +
+           QCoreApplication::translate("editor::CSpeedDialSheet", "includes changes not yet written to the device");
   p.drawText(at(page.left(), page.top() + 24, page.width(), 14), Qt::AlignLeft | Qt::AlignVCenter, sub);
   p.setPen(QPen(Qt::black, 0.8 * u));
-  p.drawLine(QPointF(page.left() * u, (page.top() + kHeader - 8) * u), QPointF(page.right() * u, (page.top() + kHeader - 8) * u));
+  p.drawLine(QPointF(page.left() * u, (page.top() + kHeader - 8) * u),
+             QPointF(page.right() * u, (page.top() + kHeader - 8) * u));
 
   const qreal body = page.height() - kHeader - kFooter;
   const int rowsPerColumn = std::max(1, static_cast<int>(body / kRow) - 1);
@@ -104,10 +109,14 @@ void CSpeedDialSheet::PaintPage(QPainter& p, qreal u, const QRectF& page, int pa
     const bool groups = m_lines[start].kind != CLine::Entry;
     p.setFont(bold);
     p.setPen(QColor(0x40, 0x40, 0x40));
-    p.drawText(at(x, y, numberWidth - 6, kRow), Qt::AlignRight | Qt::AlignVCenter, QCoreApplication::translate("editor::CSpeedDialSheet", "No."));
-    p.drawText(at(x + numberWidth, y, nameWidth - 4, kRow), Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("editor::CSpeedDialSheet", "Name"));
+    p.drawText(at(x, y, numberWidth - 6, kRow), Qt::AlignRight | Qt::AlignVCenter,
+               QCoreApplication::translate("editor::CSpeedDialSheet", "No."));
+    p.drawText(at(x + numberWidth, y, nameWidth - 4, kRow), Qt::AlignLeft | Qt::AlignVCenter,
+               QCoreApplication::translate("editor::CSpeedDialSheet", "Name"));
     p.drawText(at(x + numberWidth + nameWidth, y, columnWidth - numberWidth - nameWidth, kRow),
-               Qt::AlignLeft | Qt::AlignVCenter, groups ? QCoreApplication::translate("editor::CSpeedDialSheet", "Members") : QCoreApplication::translate("editor::CSpeedDialSheet", "Fax number"));
+               Qt::AlignLeft | Qt::AlignVCenter,
+               groups ? QCoreApplication::translate("editor::CSpeedDialSheet", "Members")
+                      : QCoreApplication::translate("editor::CSpeedDialSheet", "Fax number"));
     y += kRow;
     for (int i = start; i < std::min<int>(start + rowsPerColumn, static_cast<int>(m_lines.size())); ++i, y += kRow) {
       const CLine& line = m_lines[i];
@@ -126,7 +135,8 @@ void CSpeedDialSheet::PaintPage(QPainter& p, qreal u, const QRectF& page, int pa
       p.drawText(at(x, y, numberWidth - 6, kRow), Qt::AlignRight | Qt::AlignVCenter, line.number);
       p.setFont(plain);
       const QRectF nameCell = at(x + numberWidth, y, nameWidth - 4, kRow);
-      p.drawText(nameCell, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(line.name, Qt::ElideRight, nameCell.width()));
+      p.drawText(nameCell, Qt::AlignLeft | Qt::AlignVCenter,
+                 fm.elidedText(line.name, Qt::ElideRight, nameCell.width()));
       const QRectF detailCell = at(x + numberWidth + nameWidth, y, columnWidth - numberWidth - nameWidth, kRow);
       p.drawText(detailCell, Qt::AlignLeft | Qt::AlignVCenter,
                  fm.elidedText(line.detail, Qt::ElideRight, detailCell.width()));
@@ -139,8 +149,9 @@ void CSpeedDialSheet::PaintPage(QPainter& p, qreal u, const QRectF& page, int pa
   }
   p.setFont(SheetFont(7.5));
   p.setPen(QColor(0x40, 0x40, 0x40));
-  p.drawText(at(page.left(), page.bottom() - kFooter + 6, page.width(), kFooter - 6), Qt::AlignRight | Qt::AlignVCenter,
-             QCoreApplication::translate("editor::CSpeedDialSheet", "Page %1 of %2").arg(pageNumber + 1).arg(pageCount));
+  p.drawText(
+      at(page.left(), page.bottom() - kFooter + 6, page.width(), kFooter - 6), Qt::AlignRight | Qt::AlignVCenter,
+      QCoreApplication::translate("editor::CSpeedDialSheet", "Page %1 of %2").arg(pageNumber + 1).arg(pageCount));
 }
 
 }  // namespace editor

@@ -1,14 +1,14 @@
 #include "working_copy.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
 
-#include "trellis/trellis.h"
+#include <QSignalSpy>
 
 #include "book_diff.h"
 #include "book_edits.h"
 #include "list_model.h"
 #include "testing/editor_test_support.h"
+#include "trellis/trellis.h"
 
 namespace editor {
 namespace {
@@ -60,7 +60,7 @@ struct DiffCase {
   const char* what;
   QList<int> before;  // fax numbers; the name is "N<number>"
   QList<int> after;
-  int renamed;        // a number whose name differs after, or 0
+  int renamed;  // a number whose name differs after, or 0
   int added, changed, removed;
 };
 
@@ -80,12 +80,11 @@ TEST_P(DiffTest, EntriesMatchByNumber) {
   EXPECT_EQ(SameList(Spec(ListId::Fax), before, after), d.IsEmpty()) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, DiffTest,
-    ::testing::Values(DiffCase{"same records in another order", {1, 2, 3}, {3, 1, 2}, 0, 0, 0, 0},
-                      DiffCase{"one added, one removed", {1, 2}, {1, 3}, 0, 1, 0, 1},
-                      DiffCase{"one renamed", {1, 2}, {1, 2}, 2, 0, 1, 0},
-                      DiffCase{"everything new", {}, {4, 5}, 0, 2, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Lists, DiffTest,
+                         ::testing::Values(DiffCase{"same records in another order", {1, 2, 3}, {3, 1, 2}, 0, 0, 0, 0},
+                                           DiffCase{"one added, one removed", {1, 2}, {1, 3}, 0, 1, 0, 1},
+                                           DiffCase{"one renamed", {1, 2}, {1, 2}, 2, 0, 1, 0},
+                                           DiffCase{"everything new", {}, {4, 5}, 0, 2, 0, 0}));
 
 TEST(BookDiffTest, SubjectAndMembersCompareByContent) {
   RecordList a = {MakeRecord(ListId::EMailSubject, {{"subject", "Scan"}})};

@@ -37,7 +37,8 @@ CWritePreviewDlg::CWritePreviewDlg(const CAddressBook& base, const CAddressBook&
   for (const CListDiff& d : diffs) {
     auto* top = new QTreeWidgetItem(m_pTree);
     top->setText(0, ListTitle(d.list));
-    top->setText(1, tr("%1 added, %2 changed, %3 removed").arg(d.added.size()).arg(d.changed.size()).arg(d.removed.size()));
+    top->setText(
+        1, tr("%1 added, %2 changed, %3 removed").arg(d.added.size()).arg(d.changed.size()).arg(d.removed.size()));
     for (const Record& r : d.added) {
       auto* item = new QTreeWidgetItem(top, {tr("Added"), DescribeRecord(mine, d.list, r)});
       item->setForeground(0, QColor(0x1b, 0x5e, 0x20));

@@ -68,11 +68,8 @@ CLauncherApp::Start CLauncherApp::InitInstance(const QStringList& arguments, con
       m_mutex.reset();
       BringOtherInstanceForward();
       return Start::OtherInstance;
-    case platform::CInstanceLock::State::Failed:
-      m_mutex.reset();
-      return Start::Failed;
-    case platform::CInstanceLock::State::Acquired:
-      break;
+    case platform::CInstanceLock::State::Failed: m_mutex.reset(); return Start::Failed;
+    case platform::CInstanceLock::State::Acquired: break;
   }
   m_server = std::make_unique<platform::CInstanceServer>();
   if (!m_server->Listen(m_strClassName.toStdString(), &m_error)) {
@@ -118,8 +115,8 @@ int CLauncherApp::RunMainWindow() {
       dlg.ExitOperation();
     });
   }
-  QObject::connect(qApp, &QGuiApplication::commitDataRequest, &dlg, [&dlg] { dlg.ExitOperation(); },
-                   Qt::DirectConnection);
+  QObject::connect(
+      qApp, &QGuiApplication::commitDataRequest, &dlg, [&dlg] { dlg.ExitOperation(); }, Qt::DirectConnection);
 
   dlg.DoModal();
   return 0;

@@ -85,9 +85,9 @@ TEST(LauncherAppTest, ResourceFileFollowsTheEditorsLanguage) {
     const char* exitText;  // menu text of Exit
   } cases[] = {
       {"GER", LAUNCHER_BIN_DIR, true, "&Beenden"},
-      {"", LAUNCHER_BIN_DIR, true, "E&xit"},       // the English file is looked for too
+      {"", LAUNCHER_BIN_DIR, true, "E&xit"},  // the English file is looked for too
       {"rus", LAUNCHER_BIN_DIR, true, "&Выход"},
-      {"ger", "/nonexistent", false, "E&xit"},     // no file: the program's own English set
+      {"ger", "/nonexistent", false, "E&xit"},  // no file: the program's own English set
       {"xyz", LAUNCHER_BIN_DIR, true, "E&xit"},
   };
   for (const auto& c : cases) {
@@ -192,8 +192,7 @@ TEST_F(LauncherProcessTest, SecondStartShowsTheHiddenFirstAndEnds) {
   ASSERT_EQ(WaitForGreeting("0"), "0") << "the first launcher starts hidden";
 
   // "/s" with Startup off ends at once and does not bring the first forward.
-  m_dir.WriteUserHive(std::string(kUserSettings) +
-                      "\"LauncherState\"=hex:01,00,00,00\n\"Startup\"=hex:00,00,00,00\n");
+  m_dir.WriteUserHive(std::string(kUserSettings) + "\"LauncherState\"=hex:01,00,00,00\n\"Startup\"=hex:00,00,00,00\n");
   EXPECT_EQ(RunToEnd({QStringLiteral("/s")}), 0);
   EXPECT_EQ(Greeting(), "0");
 
@@ -240,9 +239,7 @@ TEST_F(LauncherProcessTest, TheSessionsEndSavesThePositionAsExitDoes) {
     ASSERT_TRUE(launcher->waitForFinished(10000));
     EXPECT_EQ(launcher->exitStatus(), QProcess::NormalExit) << sig;
     EXPECT_EQ(launcher->exitCode(), 0);
-    EXPECT_NE(trellis::testing::ReadFile(m_dir.UserHive()).find("\"Position\"=hex:"),
-              std::string::npos)
-        << sig;
+    EXPECT_NE(trellis::testing::ReadFile(m_dir.UserHive()).find("\"Position\"=hex:"), std::string::npos) << sig;
   }
 }
 
@@ -265,7 +262,7 @@ TEST_F(LauncherProcessTest, AStaleSocketFileWithoutALockIsReplaced) {
   // socket and its exit leaves it.
   const std::string path = m_dir.File(kClass);
   const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address {};
+  sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
   ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);

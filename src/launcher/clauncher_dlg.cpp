@@ -224,12 +224,8 @@ void CLauncherDlg::OnMessage(uint32_t message) {
 
 void CLauncherDlg::OnCommand(int id) {
   switch (id) {
-    case ID_OPEN_LAUNCHER:
-      ShowHideToggle();
-      break;
-    case ID_EXIT:
-      ExitOperation();
-      break;
+    case ID_OPEN_LAUNCHER: ShowHideToggle(); break;
+    case ID_EXIT: ExitOperation(); break;
     case ID_LAUNCHER_SETTINGS: {
       CSettingDlg dlg(m_resources, this);
       CLauncherSettingData settings(m_resources);
@@ -244,11 +240,8 @@ void CLauncherDlg::OnCommand(int id) {
     case ID_START_RDK:
     case ID_START_SCH:
     case IDC_RDK_BUTTON:
-    case IDC_SCH_BUTTON:
-      StartCompanionOf(id);
-      break;
-    default:
-      break;
+    case IDC_SCH_BUTTON: StartCompanionOf(id); break;
+    default: break;
   }
 }
 
@@ -270,9 +263,7 @@ std::unique_ptr<QMenu> CLauncherDlg::BuildTrayMenu() {
   auto add = [this](QMenu* into, std::span<const MenuEntry> entries, auto& self) -> void {
     for (const MenuEntry& e : entries) {
       switch (e.kind) {
-        case MenuEntry::Kind::Separator:
-          into->addSeparator();
-          break;
+        case MenuEntry::Kind::Separator: into->addSeparator(); break;
         case MenuEntry::Kind::Popup: {
           QMenu* popup = into->addMenu(m_resources.MenuText(IDR_TRAY_MENU, QString::fromLatin1(e.popupKey)));
           popup->setObjectName(QString::fromLatin1(e.popupKey));
@@ -427,8 +418,7 @@ void CLauncherDlg::keyPressEvent(QKeyEvent* event) {
         return;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   QDialog::keyPressEvent(event);
 }

@@ -71,7 +71,8 @@ TEST_F(LauncherDlgTest, WindowIsTheBackgroundWithTwoPictureButtons) {
     QRect rect;
     const char* tooltip;
     bool drops;
-  } buttons[] = {{1002, QRect(15, 11, 70, 48), "Roster Desk", true}, {1003, QRect(115, 11, 70, 48), "Rapid Capture Hub", false}};
+  } buttons[] = {{1002, QRect(15, 11, 70, 48), "Roster Desk", true},
+                 {1003, QRect(115, 11, 70, 48), "Rapid Capture Hub", false}};
   for (const auto& b : buttons) {
     auto* button = dlg->findChild<CPictureButton*>(QString::number(b.id));
     ASSERT_NE(button, nullptr) << b.id;
@@ -154,7 +155,7 @@ TEST_F(LauncherDlgTest, PositionIsKeptWhenItTouchesAScreenElseCentred) {
   } cases[] = {
       {{a.left() + 40, a.top() + 30, a.left() + 240, a.top() + 132}, true},
       {{a.right() + 1, a.top() + 10, a.right() + 201, a.top() + 112}, true},   // touching the right edge
-      {{a.left() - 200, a.top(), a.left(), a.top() + 102}, true},             // touching the left edge
+      {{a.left() - 200, a.top(), a.left(), a.top() + 102}, true},              // touching the left edge
       {{a.right() + 2, a.top() + 10, a.right() + 202, a.top() + 112}, false},  // a pixel beyond
       {{-5000, -5000, -4800, -4898}, false},                                   // a monitor that was removed
       {{100, 100, 50, 200}, false},                                            // not ordered
@@ -295,8 +296,8 @@ TEST_F(LauncherDlgTest, DraggingTheBackgroundMovesTheWindow) {
   QApplication::sendEvent(dlg.get(), &move);
   EXPECT_EQ(dlg->frameGeometry().topLeft(), start + QPoint(30, -10));
   QTest::mouseRelease(dlg.get(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 80));
-  QMouseEvent after(QEvent::MouseMove, QPointF(150, 90), dlg->mapToGlobal(QPointF(150, 90)), Qt::NoButton,
-                    Qt::NoButton, Qt::NoModifier);
+  QMouseEvent after(QEvent::MouseMove, QPointF(150, 90), dlg->mapToGlobal(QPointF(150, 90)), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
   QApplication::sendEvent(dlg.get(), &after);
   EXPECT_EQ(dlg->frameGeometry().topLeft(), start + QPoint(30, -10)) << "released: no more dragging";
 }
@@ -316,7 +317,8 @@ TEST_F(LauncherDlgTest, BackgroundMenuOnlyAwayFromTheButtonsAndTheTitle) {
   for (const auto& c : cases) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, c.client, dlg->mapToGlobal(c.client));
     QApplication::sendEvent(dlg.get(), &event);
-    EXPECT_EQ(dlg->TrayMenu() != nullptr && dlg->TrayMenu()->isVisible(), c.menu) << c.client.x() << "," << c.client.y();
+    EXPECT_EQ(dlg->TrayMenu() != nullptr && dlg->TrayMenu()->isVisible(), c.menu)
+        << c.client.x() << "," << c.client.y();
     if (dlg->TrayMenu() != nullptr) dlg->TrayMenu()->hide();
   }
 }

@@ -78,9 +78,9 @@ bool CLauncherSettingData::GetPosition(CWindowRect* rect) const {
 
 void CLauncherSettingData::SetPosition(const CWindowRect& rect) const {
   const int32_t values[] = {rect.left, rect.top, rect.right, rect.bottom};
-  CRegKey::SetValue(RegistryHive::CurrentUser, m_resources.String(IDS_SETTINGS_KEY).toStdString(),
-                    platform::CRegFile::BinaryValue(m_resources.String(IDS_POSITION).toStdString(),
-                                                    LittleEndian(values, 4)));
+  CRegKey::SetValue(
+      RegistryHive::CurrentUser, m_resources.String(IDS_SETTINGS_KEY).toStdString(),
+      platform::CRegFile::BinaryValue(m_resources.String(IDS_POSITION).toStdString(), LittleEndian(values, 4)));
 }
 
 }  // namespace launcher

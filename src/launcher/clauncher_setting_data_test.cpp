@@ -30,16 +30,17 @@ TEST(LauncherSettingDataTest, PreferencesComeFromTheUserElseTheMachineElseTheDef
   const std::string userValues =
       u + "\"Startup\"=hex:00,00,00,00\n\"LauncherState\"=hex:02,00,00,00\n\"ShowSysTray\"=hex:05,00,00,00\n";
   const std::string dwordValues = u + "\"Startup\"=dword:00000000\n\"LauncherState\"=dword:00000001\n";
-  const std::string wrongSizes = u + "\"Startup\"=hex:00,00\n\"LauncherState\"=hex:01,00,00,00,00\n"
-                                     "\"ShowSysTray\"=\"0\"\n";
+  const std::string wrongSizes = u +
+                                 "\"Startup\"=hex:00,00\n\"LauncherState\"=hex:01,00,00,00,00\n"
+                                 "\"ShowSysTray\"=\"0\"\n";
   const ReadCase cases[] = {
-      {nullptr, nullptr, 1, 0, 1},                             // nothing anywhere: the defaults
-      {nullptr, machineAllZero.c_str(), 0, 0, 0},              // no user key: the machine's, but never LauncherState
-      {noUserKey.c_str(), machineAllZero.c_str(), 0, 0, 0},    // a user hive without the launcher key
-      {emptyUserKey.c_str(), machineAllZero.c_str(), 1, 0, 1}, // the user's key exists: defaults, machine ignored
+      {nullptr, nullptr, 1, 0, 1},                              // nothing anywhere: the defaults
+      {nullptr, machineAllZero.c_str(), 0, 0, 0},               // no user key: the machine's, but never LauncherState
+      {noUserKey.c_str(), machineAllZero.c_str(), 0, 0, 0},     // a user hive without the launcher key
+      {emptyUserKey.c_str(), machineAllZero.c_str(), 1, 0, 1},  // the user's key exists: defaults, machine ignored
       {userValues.c_str(), machineAllZero.c_str(), 0, 2, 5},
       {dwordValues.c_str(), nullptr, 0, 1, 1},
-      {wrongSizes.c_str(), nullptr, 1, 0, 1},                  // unreadable values: defaults
+      {wrongSizes.c_str(), nullptr, 1, 0, 1},  // unreadable values: defaults
   };
   for (const ReadCase& c : cases) {
     CLauncherTestDir dir;
@@ -90,7 +91,8 @@ TEST(LauncherSettingDataTest, AFailedWriteStillSetsTheMember) {
   settings.SetLauncherState(1);
   platform::CRegistry::SetLogSink({});
   EXPECT_EQ(settings.m_nLauncherState, 1);
-  EXPECT_EQ(trellis::testing::ReadFile(dir.UserHive()), broken) << "a file that cannot be read whole is never rewritten";
+  EXPECT_EQ(trellis::testing::ReadFile(dir.UserHive()), broken)
+      << "a file that cannot be read whole is never rewritten";
   EXPECT_FALSE(log.empty());
 }
 

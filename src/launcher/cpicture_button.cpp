@@ -18,8 +18,8 @@ CPictureButton::CPictureButton(QWidget* parent) : QAbstractButton(parent) {
   setAttribute(Qt::WA_Hover, false);
 }
 
-void CPictureButton::SetUp(const QPixmap& resting, const QPixmap& normal, const QPixmap& selected,
-                           const QPixmap& focus, const QPixmap& disabled) {
+void CPictureButton::SetUp(const QPixmap& resting, const QPixmap& normal, const QPixmap& selected, const QPixmap& focus,
+                           const QPixmap& disabled) {
   m_resting = resting;
   if (!m_resting.isNull() && !m_resting.hasAlphaChannel()) {
     m_resting.setMask(m_resting.createMaskFromColor(Qt::black));
@@ -63,14 +63,10 @@ void CPictureButton::focusInEvent(QFocusEvent* event) {
   switch (event->reason()) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-      m_bFocusMark = true;
-      break;
+    case Qt::ShortcutFocusReason: m_bFocusMark = true; break;
     case Qt::MouseFocusReason:
     case Qt::OtherFocusReason:
-    case Qt::NoFocusReason:
-      m_bFocusMark = false;
-      break;
+    case Qt::NoFocusReason: m_bFocusMark = false; break;
     default:
       // The window coming back, or a menu closing: as it was.
       break;

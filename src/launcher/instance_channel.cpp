@@ -20,8 +20,8 @@ struct CInstanceChannel::Peer {
   std::unique_ptr<QTimer> idle;
 };
 
-CInstanceChannel::CInstanceChannel(std::unique_ptr<platform::CInstanceServer> server,
-                                   std::function<int()> visibleFlag, QObject* parent)
+CInstanceChannel::CInstanceChannel(std::unique_ptr<platform::CInstanceServer> server, std::function<int()> visibleFlag,
+                                   QObject* parent)
     : QObject(parent), m_server(std::move(server)), m_visibleFlag(std::move(visibleFlag)) {
   m_acceptNotifier = new QSocketNotifier(m_server->Descriptor(), QSocketNotifier::Read, this);
   connect(m_acceptNotifier, &QSocketNotifier::activated, this, &CInstanceChannel::AcceptAll);

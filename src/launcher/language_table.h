@@ -9,9 +9,9 @@
 namespace launcher {
 
 struct CLanguageRow {
-  const char* code;       // "eng", "ger", ... (Brazilian Portuguese is "epo")
-  uint16_t langId;        // Windows language identifier
-  int captionPointSize;   // of the captions under the buttons
+  const char* code;      // "eng", "ger", ... (Brazilian Portuguese is "epo")
+  uint16_t langId;       // Windows language identifier
+  int captionPointSize;  // of the captions under the buttons
 };
 
 // The table in search order; its first row (English) is the default.

@@ -34,17 +34,18 @@ struct LookupCase {
 TEST(LanguageTableTest, LookupFollowsTheEditorsInstalledLanguage) {
   const LookupCase cases[] = {
       {nullptr, "eng"},
-      {"[HKEY_LOCAL_MACHINE\\Software\\Varno]\n", "eng"},                                   // no editor key
+      {"[HKEY_LOCAL_MACHINE\\Software\\Varno]\n", "eng"},                                    // no editor key
       {"[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n", "eng"},                       // no value
       {"[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n\"RDKLANG\"=\"GER\"\n", "ger"},  // any case
       {"[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n\"RDKLANG\"=\"epo\"\n", "epo"},
-      {"[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n\"RDKLANG\"=\"por\"\n", "eng"},  // not a row
-      {"[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n\"RDKLANG\"=\"gerx\"\n", "eng"}, // too long
+      {"[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n\"RDKLANG\"=\"por\"\n", "eng"},   // not a row
+      {"[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n\"RDKLANG\"=\"gerx\"\n", "eng"},  // too long
       {"[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n\"RDKLANG\"=\"ge\"\n", "eng"},
       {"[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n\"RDKLANG\"=\"\"\n", "eng"},
       {"[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n\"RDKLANG\"=hex:67,00,65,00\n", "eng"},  // not text
       {"[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n\"RDKLANG\"=\"Tur\"\n", "tur"},
-      {"[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n\"RDKLANG\"=\"rus\"\n\"junk\n", "rus"},  // broken line after it
+      {"[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n\"RDKLANG\"=\"rus\"\n\"junk\n",
+       "rus"},  // broken line after it
   };
   for (const LookupCase& c : cases) {
     CLauncherTestDir dir;

@@ -199,8 +199,7 @@ TEST(LauncherLanguagesTest, NoTextIsCutOffAndEveryWindowIsPictured) {
         shown = w;
         for (QWidget* control : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
           EXPECT_EQ(trellis::FitProblem(control), QString())
-              << row.code << " " << w->objectName().toStdString() << " control "
-              << control->objectName().toStdString();
+              << row.code << " " << w->objectName().toStdString() << " control " << control->objectName().toStdString();
         }
         EXPECT_FALSE(w->windowTitle().isEmpty()) << row.code;
         w->grab().save(ShotDir() + QStringLiteral("/%1-%2.png").arg(code, w->objectName()));
@@ -221,11 +220,12 @@ TEST(LauncherLanguagesTest, EveryResourceFileCarriesTheWholeSet) {
   for (const CLanguageRow& row : LanguageTable()) {
     CLauncherResources resources;
     ASSERT_TRUE(resources.LoadFile(QStringLiteral(LAUNCHER_BIN_DIR "/") + ResourceFileName(row)));
-    for (const uint32_t id : {IDS_VERSION, IDS_SCH_VALUE, IDS_PROGRAM_NAME, IDS_PRODUCT_NAME, IDS_RDK_CAPTION,
-                              IDS_SCH_CAPTION, IDS_WINDOW_TITLE, IDS_SETTINGS_KEY, IDS_POSITION, IDS_WINDOW_CLASS,
-                              IDS_TASKBAR_CREATED, IDS_STARTUP, IDS_LAUNCHER_STATE, IDS_STARTUP_SWITCH, IDS_TRAY_TIP,
-                              IDS_SHOW_SYS_TRAY, IDS_INSTALL_KEY, IDS_RDK_VALUE, IDS_CANNOT_START, IDS_RDK_TOOLTIP,
-                              IDS_SCH_TOOLTIP}) {
+    for (const uint32_t id :
+         {IDS_VERSION,         IDS_SCH_VALUE,    IDS_PROGRAM_NAME,   IDS_PRODUCT_NAME,   IDS_RDK_CAPTION,
+          IDS_SCH_CAPTION,     IDS_WINDOW_TITLE, IDS_SETTINGS_KEY,   IDS_POSITION,       IDS_WINDOW_CLASS,
+          IDS_TASKBAR_CREATED, IDS_STARTUP,      IDS_LAUNCHER_STATE, IDS_STARTUP_SWITCH, IDS_TRAY_TIP,
+          IDS_SHOW_SYS_TRAY,   IDS_INSTALL_KEY,  IDS_RDK_VALUE,      IDS_CANNOT_START,   IDS_RDK_TOOLTIP,
+          IDS_SCH_TOOLTIP}) {
       EXPECT_FALSE(resources.String(id).isEmpty()) << row.code << " lacks string " << id;
     }
     // The names the registry and other programs rely on are the same in every language.

@@ -14,8 +14,8 @@ const trellis::DialogTemplate* FindTemplate(int id);
 // its own entries, named by the key of its text.
 struct MenuEntry {
   enum class Kind { Command, Separator, Popup } kind;
-  int command;            // Command
-  const char* popupKey;   // Popup
+  int command;           // Command
+  const char* popupKey;  // Popup
   std::span<const MenuEntry> entries;
 };
 

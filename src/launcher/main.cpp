@@ -17,11 +17,9 @@ int main(int argc, char** argv) {
   // Decided before any window system is contacted: a second start or a
   // log-on start that is switched off costs next to nothing.
   switch (app.InitInstance(arguments, exeDir)) {
-    case launcher::CLauncherApp::Start::Run:
-      break;
+    case launcher::CLauncherApp::Start::Run: break;
     case launcher::CLauncherApp::Start::StartupOff:
-    case launcher::CLauncherApp::Start::OtherInstance:
-      return 0;
+    case launcher::CLauncherApp::Start::OtherInstance: return 0;
     case launcher::CLauncherApp::Start::Failed:
       std::fprintf(stderr, "quorin-launcher: cannot start: %s\n", app.Error().c_str());
       return 1;

@@ -100,6 +100,7 @@ std::vector<std::string> ListDeviceBackups() {
     return std::tie(a.stamp, a.sequence) < std::tie(b.stamp, b.sequence);
   });
   std::vector<std::string> paths;
+  paths.reserve(found.size());
   for (Found& f : found) paths.push_back(std::move(f.path));
   return paths;
 }

@@ -137,8 +137,8 @@ void ForEachEntry(Visit visit) {
 CNotedWrite ParseWriteNote(const std::string& notePath, std::string_view text) {
   CNotedWrite w;
   w.notePath = notePath;
-  w.backupPath = EndsWith(notePath, kNoteSuffix) ? notePath.substr(0, notePath.size() - (sizeof kNoteSuffix - 1))
-                                                 : notePath;
+  w.backupPath =
+      EndsWith(notePath, kNoteSuffix) ? notePath.substr(0, notePath.size() - (sizeof kNoteSuffix - 1)) : notePath;
   w.begun = OneLine(Field(text, "begun"));
   w.what = OneLine(Field(text, "what"));
   return w;
@@ -171,8 +171,8 @@ uint32_t CDeviceWriteNote::Begin(const std::string& backupPath, const std::strin
       if (attempt >= 10) return kErrorSharingViolation;
     }
   }
-  const std::string text = "backup=" + OneLine(backupPath) + "\nbegun=" + FormatUtc(when, "%Y-%m-%d %H:%M:%S UTC") + "\nwhat=" + OneLine(what) +
-                           "\npid=" + std::to_string(::getpid()) + "\n";
+  const std::string text = "backup=" + OneLine(backupPath) + "\nbegun=" + FormatUtc(when, "%Y-%m-%d %H:%M:%S UTC") +
+                           "\nwhat=" + OneLine(what) + "\npid=" + std::to_string(::getpid()) + "\n";
   errno = 0;
   if (err == 0 && !WriteAll(fd, text)) err = errno != 0 ? errno : EIO;
   if (err == 0 && ::fsync(fd) != 0) err = errno;

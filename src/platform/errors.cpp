@@ -6,29 +6,21 @@ namespace platform {
 
 uint32_t WinErrorFromErrno(int err) {
   switch (err) {
-    case 0:
-      return kErrorSuccess;
-    case ENOENT:
-      return kErrorFileNotFound;
-    case ENOTDIR:
-      return kErrorPathNotFound;
+    case 0: return kErrorSuccess;
+    case ENOENT: return kErrorFileNotFound;
+    case ENOTDIR: return kErrorPathNotFound;
     case EMFILE:
-    case ENFILE:
-      return kErrorTooManyOpenFiles;
+    case ENFILE: return kErrorTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:  // Windows refuses to open a folder as a file with "access denied"
       return kErrorAccessDenied;
-    case EEXIST:
-      return kErrorFileExists;
+    case EEXIST: return kErrorFileExists;
     case ENOSPC:
-    case EDQUOT:
-      return kErrorDiskFull;
-    case ENAMETOOLONG:
-      return kErrorFilenameTooLong;
-    default:
-      return kErrorGenFailure;
+    case EDQUOT: return kErrorDiskFull;
+    case ENAMETOOLONG: return kErrorFilenameTooLong;
+    default: return kErrorGenFailure;
   }
 }
 
@@ -36,8 +28,7 @@ uint32_t WinErrorFromErrno(int err) {
 // platform layer can produce and a few more that callers may pass through.
 FileCause FileCauseFromWinError(uint32_t winError) {
   switch (winError) {
-    case kErrorSuccess:
-      return FileCause::none;
+    case kErrorSuccess: return FileCause::none;
     case kErrorFileNotFound:
     case 6:   // ERROR_INVALID_HANDLE
     case 18:  // ERROR_NO_MORE_FILES
@@ -66,23 +57,20 @@ FileCause FileCauseFromWinError(uint32_t winError) {
     case 16:   // ERROR_CURRENT_DIRECTORY
     case 145:  // ERROR_DIR_NOT_EMPTY
       return FileCause::removeCurrentDir;
-    case 25:   // ERROR_SEEK
-    case 30:   // ERROR_READ_FAULT
-    case kErrorNegativeSeek:
-      return FileCause::badSeek;
+    case 25:  // ERROR_SEEK
+    case 30:  // ERROR_READ_FAULT
+    case kErrorNegativeSeek: return FileCause::badSeek;
     case 21:  // ERROR_NOT_READY
     case 23:  // ERROR_CRC
       return FileCause::hardIO;
-    case kErrorSharingViolation:
-      return FileCause::sharingViolation;
+    case kErrorSharingViolation: return FileCause::sharingViolation;
     case kErrorLockViolation:
     case 167:  // ERROR_LOCK_FAILED
       return FileCause::lockViolation;
     case 38:  // ERROR_HANDLE_EOF
       return FileCause::endOfFile;
     case 39:  // ERROR_HANDLE_DISK_FULL
-    case kErrorDiskFull:
-      return FileCause::diskFull;
+    case kErrorDiskFull: return FileCause::diskFull;
     default:  // ERROR_FILE_EXISTS (80) included
       return FileCause::generic;
   }

@@ -30,10 +30,21 @@ uint32_t WinErrorFromErrno(int err);
 
 // MFC CFileException causes, used in the error lines of the diagnostic log.
 enum class FileCause : int {
-  none = 0, generic = 1, fileNotFound = 2, badPath = 3, tooManyOpenFiles = 4,
-  accessDenied = 5, invalidFile = 6, removeCurrentDir = 7, directoryFull = 8,
-  badSeek = 9, hardIO = 10, sharingViolation = 11, lockViolation = 12,
-  diskFull = 13, endOfFile = 14,
+  none = 0,
+  generic = 1,
+  fileNotFound = 2,
+  badPath = 3,
+  tooManyOpenFiles = 4,
+  accessDenied = 5,
+  invalidFile = 6,
+  removeCurrentDir = 7,
+  directoryFull = 8,
+  badSeek = 9,
+  hardIO = 10,
+  sharingViolation = 11,
+  lockViolation = 12,
+  diskFull = 13,
+  endOfFile = 14,
 };
 
 // The cause MFC derives from a Windows error code.

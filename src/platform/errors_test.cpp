@@ -12,10 +12,9 @@ TEST(WinErrorFromErrno, MapsErrnoToWindowsCodes) {
     int err;
     uint32_t win;
   } cases[] = {
-      {0, 0},          {ENOENT, 2},        {ENOTDIR, 3},  {EMFILE, 4},         {ENFILE, 4},
-      {EACCES, 5},     {EPERM, 5},         {EROFS, 5},    {EISDIR, 5},         {EEXIST, 80},
-      {ENOSPC, 112},   {EDQUOT, 112},      {ENAMETOOLONG, 206}, {EIO, 31},     {EINVAL, 31},
-      {EBADF, 31},     {ELOOP, 31},
+      {0, 0},       {ENOENT, 2}, {ENOTDIR, 3}, {EMFILE, 4},   {ENFILE, 4},   {EACCES, 5},         {EPERM, 5},
+      {EROFS, 5},   {EISDIR, 5}, {EEXIST, 80}, {ENOSPC, 112}, {EDQUOT, 112}, {ENAMETOOLONG, 206}, {EIO, 31},
+      {EINVAL, 31}, {EBADF, 31}, {ELOOP, 31},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WinErrorFromErrno(c.err), c.win) << "errno " << c.err;

@@ -16,7 +16,7 @@ namespace platform {
 struct CFile::Impl {
   int fd = -1;
   std::string path;
-  bool canRead = false;   // the access the caller asked for
+  bool canRead = false;  // the access the caller asked for
   bool canWrite = false;
   bool fdReadable = false;  // what the descriptor really allows
   bool fdWritable = false;
@@ -88,13 +88,12 @@ uint32_t CFile::Open(const std::string& path, Access access, Share share, Dispos
     // name that appears meanwhile, or a link to nowhere, is opened as it
     // comes.
     enum { existing, exclusive, either } making = existing;
-    created = false;
     for (;;) {
       const int mode = fdReadable && fdWritable ? O_RDWR : fdWritable ? O_WRONLY : O_RDONLY;
       const int create = making == exclusive ? O_CREAT | O_EXCL : making == either ? O_CREAT : 0;
       const int injected = detail::InjectedErrno(FileCall::open, path);
-      fd = injected != 0 ? -1 : ::open(path.c_str(), flags | create | mode,
-                                         creation == Creation::ownerOnly ? 0600 : 0666);
+      fd = injected != 0 ? -1
+                         : ::open(path.c_str(), flags | create | mode, creation == Creation::ownerOnly ? 0600 : 0666);
       if (fd >= 0) {
         created = making == exclusive;
         break;

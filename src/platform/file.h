@@ -27,9 +27,9 @@ struct CFileException {
 enum class Access { read, write, readWrite };
 enum class Share { exclusive, denyWrite, denyNone };
 enum class Disposition {
-  openExisting,   // fail with 2 when missing
-  openAlways,     // create when missing, never truncate
-  createAlways,   // create or truncate
+  openExisting,  // fail with 2 when missing
+  openAlways,    // create when missing, never truncate
+  createAlways,  // create or truncate
 };
 // Who may read and write a file an open creates (the process's umask still
 // applies).

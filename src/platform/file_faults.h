@@ -11,12 +11,12 @@
 namespace platform {
 
 enum class FileCall {
-  open,        // opening a file by name (the target, the log, a hive)
-  create,      // creating the temporary file of a replacement
+  open,    // opening a file by name (the target, the log, a hive)
+  create,  // creating the temporary file of a replacement
   read,
   write,
-  truncate,    // cutting a file to a length
-  sync,        // a file's data reaching the disk
+  truncate,  // cutting a file to a length
+  sync,      // a file's data reaching the disk
   close,
   rename,      // a replacement taking the target's place
   syncFolder,  // the folder's entry of a renamed file reaching the disk

@@ -25,7 +25,8 @@ void RunAfterOpenHook(const std::string& path) {
 }
 
 bool StillAtPath(int fd, const std::string& path) {
-  struct stat held {}, named {};
+  struct stat held {};
+  struct stat named {};
   if (::fstat(fd, &held) != 0) return true;
   if (::stat(path.c_str(), &named) != 0) return errno != ENOENT && errno != ENOTDIR;
   return held.st_dev == named.st_dev && held.st_ino == named.st_ino;

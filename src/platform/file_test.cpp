@@ -276,13 +276,11 @@ TEST_F(CFileTest, SharingModesWithinOneProcess) {
     Share secondShare;
     uint32_t code;
   } cases[] = {
-      {R, none, R, none, 0},   {R, none, RW, none, 0},  {RW, none, RW, none, 0},
-      {R, none, RW, dw, 0},    {RW, dw, R, none, 0},    {RW, dw, R, dw, 32},
-      {RW, dw, RW, dw, 32},    {RW, dw, W, none, 32},   {R, dw, R, dw, 0},
-      {R, dw, W, none, 32},    {R, dw, RW, none, 32},   {W, none, R, dw, 32},
-      {W, dw, W, none, 32},    {W, none, W, none, 0},   {R, ex, R, none, 32},
-      {RW, none, R, ex, 32},   {R, none, R, ex, 32},    {W, ex, R, none, 32},
-      {RW, none, RW, dw, 32},  {R, none, W, dw, 0},
+      {R, none, R, none, 0}, {R, none, RW, none, 0}, {RW, none, RW, none, 0}, {R, none, RW, dw, 0},
+      {RW, dw, R, none, 0},  {RW, dw, R, dw, 32},    {RW, dw, RW, dw, 32},    {RW, dw, W, none, 32},
+      {R, dw, R, dw, 0},     {R, dw, W, none, 32},   {R, dw, RW, none, 32},   {W, none, R, dw, 32},
+      {W, dw, W, none, 32},  {W, none, W, none, 0},  {R, ex, R, none, 32},    {RW, none, R, ex, 32},
+      {R, none, R, ex, 32},  {W, ex, R, none, 32},   {RW, none, RW, dw, 32},  {R, none, W, dw, 0},
   };
   for (const auto& c : cases) {
     CFile first, second;
@@ -374,8 +372,7 @@ TEST_F(CFileTest, SharingModesBetweenProcesses) {
     });
     ASSERT_TRUE(child.WaitReady());
     CFile file;
-    EXPECT_EQ(file.Open(m_path, c.access, c.share, Disposition::openExisting), c.code)
-        << "case " << (&c - cases);
+    EXPECT_EQ(file.Open(m_path, c.access, c.share, Disposition::openExisting), c.code) << "case " << (&c - cases);
     file.Abort();
     child.Release();
     EXPECT_EQ(file.Open(m_path, c.access, c.share, Disposition::openExisting), 0u) << "case " << (&c - cases);
@@ -545,7 +542,8 @@ TEST_F(CFileTest, OpenHoldsTheFileNowAtThePathAfterAReplacement) {
     SetAfterOpenHookForTesting(nullptr);
     ASSERT_EQ(code, c.code);
     if (c.code != 0) continue;
-    struct stat held {}, named {};
+    struct stat held {};
+    struct stat named {};
     ASSERT_EQ(fstat(file.Descriptor(), &held), 0);
     ASSERT_EQ(stat(m_path.c_str(), &named), 0);
     EXPECT_EQ(held.st_ino, named.st_ino);
@@ -819,9 +817,9 @@ TEST_F(CFileTest, ReadsAPipe) {
   ASSERT_EQ(write(fds[1], "through a pipe", 14), 14);
   close(fds[1]);
   CFile file;
-  ASSERT_EQ(file.Open("/proc/self/fd/" + std::to_string(fds[0]), Access::read, Share::denyNone,
-                      Disposition::openExisting),
-            0u);
+  ASSERT_EQ(
+      file.Open("/proc/self/fd/" + std::to_string(fds[0]), Access::read, Share::denyNone, Disposition::openExisting),
+      0u);
   close(fds[0]);
   char buffer[64] = {};
   EXPECT_EQ(std::string(buffer, file.Read(buffer, sizeof buffer)), "through a pipe");

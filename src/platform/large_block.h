@@ -1,8 +1,7 @@
 // Storage for large arrays of records (an import of a few hundred thousand
 // rows makes lists of hundreds of megabytes). Blocks from 2 MiB up come
-// straight from the kernel with huge pages advised, so filling them costs a
-// few hundred page faults instead of tens of thousands; smaller blocks come
-// from the heap as usual.
+// straight from the kernel and go back to it when freed, their pages taken
+// only as they are written; smaller blocks come from the heap as usual.
 #pragma once
 #include <cstddef>
 #include <new>
@@ -24,7 +23,9 @@ struct CBlockAllocator {
   }
   void deallocate(T* p, std::size_t n) noexcept { FreeBlock(p, n * sizeof(T)); }
   template <typename U>
-  bool operator==(const CBlockAllocator<U>&) const noexcept { return true; }
+  bool operator==(const CBlockAllocator<U>&) const noexcept {
+    return true;
+  }
 };
 
 }  // namespace platform

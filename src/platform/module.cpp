@@ -64,8 +64,7 @@ std::string ReplaceExtension(const std::string& path, const std::string& newExte
     if (part.empty() || part.find_first_not_of("0123456789") != std::string_view::npos) break;
     end = dot;
   }
-  if (end != path.size() && end >= nameStart + 3 &&
-      path.compare(end - 3, 3, ".so") == 0) {
+  if (end != path.size() && end >= nameStart + 3 && path.compare(end - 3, 3, ".so") == 0) {
     return ReplaceExtension(path.substr(0, end), newExtension);
   }
   const size_t dot = path.find_last_of('.');

@@ -1,6 +1,5 @@
 #include "platform/path_info.h"
 
-#include <cerrno>
 #include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>

@@ -1,10 +1,11 @@
 #include "platform/private_folder.h"
 
+#include <stdlib.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <stdlib.h>
 
 #include "platform/environment.h"
 #include "platform/errors.h"
@@ -32,7 +33,7 @@ uint32_t CPrivateFolder::Create() {
 }
 
 std::string CPrivateFolder::FileName(const std::string& name) {
-  const std::string file = m_path + "/" + name;
+  std::string file = m_path + "/" + name;
   RememberTemporaryFile(file);
   m_files.push_back(file);
   return file;

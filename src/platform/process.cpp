@@ -31,6 +31,7 @@ class CArgv {
     m_owned.reserve(arguments.size() + 1);
     m_owned.push_back(program);
     m_owned.insert(m_owned.end(), arguments.begin(), arguments.end());
+    m_argv.reserve(m_owned.size() + 1);
     for (std::string& a : m_owned) m_argv.push_back(a.data());
     m_argv.push_back(nullptr);
   }

@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 // Settings files are edited by hand; anything bigger than this is not one.
-constexpr size_t kMaxProfileSize = 16 * 1024 * 1024;
+constexpr size_t kMaxProfileSize = size_t{16} * 1024 * 1024;
 
 // What Windows takes for blanks around names and values.
 std::string_view TrimBlanks(std::string_view s) { return Trim(s, " \t\v\f"); }
@@ -28,13 +28,12 @@ std::string_view Unquote(std::string_view v) {
 // Notepad saves "Unicode" settings files as UTF-16 with a byte-order mark;
 // Windows reads those, so do we.
 std::string DecodeText(std::string_view text) {
-  if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xFF &&
-      static_cast<unsigned char>(text[1]) == 0xFE) {
+  if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xFF && static_cast<unsigned char>(text[1]) == 0xFE) {
     std::u16string units;
     units.reserve(text.size() / 2);
     for (size_t i = 2; i + 1 < text.size(); i += 2) {
-      units.push_back(static_cast<char16_t>(static_cast<unsigned char>(text[i]) |
-                                            (static_cast<unsigned char>(text[i + 1]) << 8)));
+      units.push_back(
+          static_cast<char16_t>(static_cast<unsigned char>(text[i]) | (static_cast<unsigned char>(text[i + 1]) << 8)));
     }
     return Utf16ToUtf8(units);
   }
@@ -145,12 +144,13 @@ bool CProfile::ParseInt(std::string_view value, int* out) {
   return true;
 }
 
-std::string CProfile::GetString(std::string_view section, std::string_view key,
-                                const std::string& defaultValue, bool* found) const {
+std::string CProfile::GetString(std::string_view section, std::string_view key, const std::string& defaultValue,
+                                bool* found) const {
   const std::optional<CProfileText> text = Read();
   std::optional<std::string> value = text ? text->Get(section, key) : std::nullopt;
   if (found != nullptr) *found = value.has_value();
-  return value ? std::move(*value) : defaultValue;
+  if (value) return std::move(*value);
+  return defaultValue;
 }
 
 int CProfile::GetInt(std::string_view section, std::string_view key, int defaultValue) const {

@@ -44,16 +44,15 @@ class CProfile {
 
   int GetInt(std::string_view section, std::string_view key, int defaultValue) const;
   // Raw text of a key, trimmed; `found` tells whether it was present.
-  std::string GetString(std::string_view section, std::string_view key,
-                        const std::string& defaultValue, bool* found = nullptr) const;
+  std::string GetString(std::string_view section, std::string_view key, const std::string& defaultValue,
+                        bool* found = nullptr) const;
   // The whole file, parsed; nothing when it cannot be read.
   std::optional<CProfileText> Read() const;
 
   const std::string& Path() const { return m_path; }
 
   // Parsing on a text held in memory, for callers and fuzzing that already have the bytes.
-  static std::string Lookup(std::string_view text, std::string_view section,
-                            std::string_view key, bool* found);
+  static std::string Lookup(std::string_view text, std::string_view section, std::string_view key, bool* found);
   static bool ParseInt(std::string_view value, int* out);
 
  private:

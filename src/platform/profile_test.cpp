@@ -36,6 +36,8 @@ TEST(CProfileLookup, FindsKeysLikeWindows) {
     bool found;
     const char* value;
   } cases[] = {
+      // Laid out by hand: the formatter would move the comments to other cases.
+      // clang-format off
       {"DumpLog", "Level", true, "4"},        // first occurrence wins, trimmed
       {"DUMPLOG", "level", true, "4"},        // no regard to case
       {"DumpLog", "Category", true, "0x0A"},
@@ -50,6 +52,7 @@ TEST(CProfileLookup, FindsKeysLikeWindows) {
       {"Broken", "Key", true, "broken"},      // a header without its bracket
       {"Missing", "Level", false, ""},
       {"", "Level", false, ""},
+      // clang-format on
   };
   for (const auto& c : cases) {
     bool found = !c.found;
@@ -87,14 +90,14 @@ TEST(CProfileParseInt, TakesDecimalHexSignAndLeadingDigits) {
       {"0x1F", true, 31},
       {"0XaB", true, 171},
       {"-0x10", true, -16},
-      {"0xFFFFFFFF", true, -1},        // 32 bits, as Windows keeps them
+      {"0xFFFFFFFF", true, -1},  // 32 bits, as Windows keeps them
       {"4294967295", true, -1},
       {"4294967296", true, 0},
       {"2147483647", true, 2147483647},
       {"-2147483648", true, -2147483647 - 1},
-      {"12abc", true, 12},             // the leading digits count
+      {"12abc", true, 12},  // the leading digits count
       {"4 ; verbose", true, 4},
-      {"0x", true, 0},                 // "0" followed by text
+      {"0x", true, 0},  // "0" followed by text
       {"0xg", true, 0},
       {"\"5\"", true, 5},
       {"", false, 0},

@@ -123,7 +123,8 @@ std::string DecodeText(std::string_view bytes) {
     std::u16string units;
     units.reserve(bytes.size() / 2);
     for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
-      units.push_back(static_cast<char16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8)));
+      units.push_back(
+          static_cast<char16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8)));
     }
     return Utf16ToUtf8(units);
   }
@@ -285,8 +286,7 @@ bool CRegFile::Parse(std::string_view bytes) {
     if (same != current->values.end()) {
       value.name = std::move(same->name);
       *same = std::move(value);
-    }
-    else current->values.push_back(std::move(value));
+    } else current->values.push_back(std::move(value));
   }
   if (!sawHeader && m_nBadLine == 0) {
     // An empty file is an empty hive, not a broken one.
@@ -302,9 +302,7 @@ RegKey* CRegFile::FindKey(std::string_view path) {
   return nullptr;
 }
 
-const RegKey* CRegFile::FindKey(std::string_view path) const {
-  return const_cast<CRegFile*>(this)->FindKey(path);
-}
+const RegKey* CRegFile::FindKey(std::string_view path) const { return const_cast<CRegFile*>(this)->FindKey(path); }
 
 bool CRegFile::KeyExists(std::string_view path) const {
   for (const RegKey& k : m_keys) {

@@ -20,9 +20,9 @@ constexpr uint32_t kRegDword = 4;
 constexpr uint32_t kRegMultiSz = 7;
 
 struct RegValue {
-  std::string name;            // UTF-8; empty for the default value ("@")
+  std::string name;  // UTF-8; empty for the default value ("@")
   uint32_t type = kRegBinary;
-  std::vector<uint8_t> data;   // as the registry stores it (strings UTF-16LE with terminator)
+  std::vector<uint8_t> data;  // as the registry stores it (strings UTF-16LE with terminator)
 };
 
 struct RegKey {

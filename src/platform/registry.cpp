@@ -25,7 +25,7 @@ namespace platform {
 namespace {
 
 // Hives are small; anything beyond this is not a registry file.
-constexpr off_t kMaxHiveBytes = 16 * 1024 * 1024;
+constexpr off_t kMaxHiveBytes = off_t{16} * 1024 * 1024;
 
 std::mutex& SinkMutex() {
   static std::mutex m;

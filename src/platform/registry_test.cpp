@@ -26,16 +26,16 @@ std::vector<uint8_t> Le32(uint32_t n) {
 
 TEST(RegFileTest, ReadsWhatRegeditExports) {
   CRegFile file("HKEY_CURRENT_USER");
-  ASSERT_TRUE(file.Parse(
-      "REGEDIT4\r\n\r\n"
-      "[HKEY_CURRENT_USER\\Software\\Varno\\Quorin 2950MFP\\Launcher]\r\n"
-      "\"Startup\"=hex:01,00,00,00\r\n"
-      "\"Position\"=hex:0a,00,00,00,14,00,00,00,\\\r\n"
-      "  d2,00,00,00,7c,00,00,00\r\n"
-      "\"Count\"=dword:0000002a\r\n"
-      "\"Name\"=\"C:\\\\Program Files\\\\\\\"Roster\\\" Desk\"\r\n"
-      "@=\"default\"\r\n"
-      "\"Multi\"=hex(7):41,00,00,00,00,00\r\n"))
+  ASSERT_TRUE(
+      file.Parse("REGEDIT4\r\n\r\n"
+                 "[HKEY_CURRENT_USER\\Software\\Varno\\Quorin 2950MFP\\Launcher]\r\n"
+                 "\"Startup\"=hex:01,00,00,00\r\n"
+                 "\"Position\"=hex:0a,00,00,00,14,00,00,00,\\\r\n"
+                 "  d2,00,00,00,7c,00,00,00\r\n"
+                 "\"Count\"=dword:0000002a\r\n"
+                 "\"Name\"=\"C:\\\\Program Files\\\\\\\"Roster\\\" Desk\"\r\n"
+                 "@=\"default\"\r\n"
+                 "\"Multi\"=hex(7):41,00,00,00,00,00\r\n"))
       << file.Problem();
   EXPECT_TRUE(file.KeyExists("software\\varno"));  // a parent of a listed key, any case
   EXPECT_TRUE(file.KeyExists("Software\\Varno\\Quorin 2950MFP\\Launcher"));
@@ -46,8 +46,7 @@ TEST(RegFileTest, ReadsWhatRegeditExports) {
             (std::vector<uint8_t>{10, 0, 0, 0, 20, 0, 0, 0, 0xd2, 0, 0, 0, 0x7c, 0, 0, 0}));
   EXPECT_EQ(file.FindValue(key, "Count")->type, kRegDword);
   EXPECT_EQ(file.FindValue(key, "Count")->data, Le32(42));
-  EXPECT_EQ(file.FindValue(key, "Name")->data,
-            CRegFile::StringValue("", u"C:\\Program Files\\\"Roster\" Desk").data);
+  EXPECT_EQ(file.FindValue(key, "Name")->data, CRegFile::StringValue("", u"C:\\Program Files\\\"Roster\" Desk").data);
   EXPECT_EQ(file.FindValue(key, "")->data, CRegFile::StringValue("", u"default").data);
   EXPECT_EQ(file.FindValue(key, "Multi")->type, kRegMultiSz);
 }
@@ -70,9 +69,10 @@ TEST(RegFileTest, ReadsVersion5FilesInUtf16) {
 
 TEST(RegFileTest, DeletionsAndRepeatsApplyInOrder) {
   CRegFile file("HKEY_CURRENT_USER");
-  ASSERT_TRUE(file.Parse("REGEDIT4\n[HKEY_CURRENT_USER\\A\\B]\n\"x\"=dword:1\n\"y\"=dword:2\n"
-                         "[HKEY_CURRENT_USER\\A\\B\\C]\n[HKEY_CURRENT_USER\\a\\b]\n\"X\"=dword:3\n\"y\"=-\n"
-                         "[-HKEY_CURRENT_USER\\A\\B\\C]\n"));
+  ASSERT_TRUE(
+      file.Parse("REGEDIT4\n[HKEY_CURRENT_USER\\A\\B]\n\"x\"=dword:1\n\"y\"=dword:2\n"
+                 "[HKEY_CURRENT_USER\\A\\B\\C]\n[HKEY_CURRENT_USER\\a\\b]\n\"X\"=dword:3\n\"y\"=-\n"
+                 "[-HKEY_CURRENT_USER\\A\\B\\C]\n"));
   EXPECT_EQ(file.FindValue("A\\B", "x")->data, Le32(3));
   EXPECT_EQ(file.FindValue("A\\B", "y"), nullptr);
   EXPECT_FALSE(file.KeyExists("A\\B\\C"));
@@ -90,10 +90,10 @@ struct BrokenCase {
 TEST(RegFileTest, BrokenLinesAreReportedAndSkipped) {
   const std::string good = "REGEDIT4\n[HKEY_CURRENT_USER\\K]\n\"v\"=dword:00000001\n";
   const BrokenCase cases[] = {
-      {"", false, 0, false},                                   // empty: an empty hive
+      {"", false, 0, false},  // empty: an empty hive
       {"not a registry file\n[HKEY_CURRENT_USER\\K]\n", false, 1, false},
-      {"REGEDIT4\n\"v\"=dword:1\n", false, 2, false},          // a value before any key
-      {"[HKEY_CURRENT_USER\\Other\n", true, 4, true},         // no closing bracket
+      {"REGEDIT4\n\"v\"=dword:1\n", false, 2, false},                   // a value before any key
+      {"[HKEY_CURRENT_USER\\Other\n", true, 4, true},                   // no closing bracket
       {"[HKEY_LOCAL_MACHINE\\Other]\n\"w\"=dword:1\n", true, 4, true},  // another hive, its values skipped
       {"[HKEY_CURRENT_USERX\\Other]\n", true, 4, true},
       {"\"w\"=hex:0g\n", true, 4, true},
@@ -182,16 +182,17 @@ TEST_F(RegistryTest, HivesLiveWhereTheEnvironmentSays) {
   EXPECT_EQ(CRegistry::HivePath(RegistryHive::LocalMachine), "/etc/varno/HKEY_LOCAL_MACHINE.reg");
   setenv("XDG_CONFIG_HOME", "relative/ignored", 1);
   setenv("HOME", m_dir.Path().c_str(), 1);
-  EXPECT_EQ(CRegistry::HivePath(RegistryHive::CurrentUser), m_dir.Path().string() + "/.config/varno/HKEY_CURRENT_USER.reg");
+  EXPECT_EQ(CRegistry::HivePath(RegistryHive::CurrentUser),
+            m_dir.Path().string() + "/.config/varno/HKEY_CURRENT_USER.reg");
   setenv("XDG_CONFIG_HOME", m_dir.Path().c_str(), 1);
   setenv("VARNO_REGISTRY_DIR", m_dir.Path().c_str(), 1);
 }
 
 TEST_F(RegistryTest, QueriesCheckTypeAndSize) {
   trellis::testing::WriteFile(m_dir.File("HKEY_LOCAL_MACHINE.reg"),
-                          "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n"
-                          "\"RDKLANG\"=\"ger\"\n\"Long\"=\"gerx\"\n\"Bin\"=hex:01,00,00,00\n\"Short\"=hex:01\n"
-                          "\"Dw\"=dword:00000007\n");
+                              "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n"
+                              "\"RDKLANG\"=\"ger\"\n\"Long\"=\"gerx\"\n\"Bin\"=hex:01,00,00,00\n\"Short\"=hex:01\n"
+                              "\"Dw\"=dword:00000007\n");
   CRegKey key;
   EXPECT_EQ(key.Open(RegistryHive::CurrentUser, "Software\\Varno\\Roster Desk"), kErrorFileNotFound);
   EXPECT_EQ(key.Open(RegistryHive::LocalMachine, "Software\\Varno\\Nothing"), kErrorFileNotFound);
@@ -262,8 +263,7 @@ TEST_F(RegistryTest, TheMachinesHiveIsReadableByEveryUser) {
 
 TEST_F(RegistryTest, BrokenFileIsReadAroundButNeverRewritten) {
   const std::string path = m_dir.File("HKEY_CURRENT_USER.reg");
-  const std::string broken =
-      "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\A]\n\"One\"=hex:01,00,00,00\n\"Two\"=hex:zz\n";
+  const std::string broken = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\A]\n\"One\"=hex:01,00,00,00\n\"Two\"=hex:zz\n";
   trellis::testing::WriteFile(path, broken);
   CRegKey key;
   ASSERT_EQ(key.Open(RegistryHive::CurrentUser, "Software\\A"), 0u);
@@ -329,9 +329,9 @@ TEST_F(RegistryTest, WritersInTwoProcessesKeepEachOthersValues) {
     _exit(failures);
   }
   for (int i = 0; i < kWrites; ++i) {
-    EXPECT_EQ(CRegKey::SetValue(RegistryHive::CurrentUser, "Parent",
-                                CRegFile::BinaryValue("v" + std::to_string(i), Le32(i))),
-              0u);
+    EXPECT_EQ(
+        CRegKey::SetValue(RegistryHive::CurrentUser, "Parent", CRegFile::BinaryValue("v" + std::to_string(i), Le32(i))),
+        0u);
   }
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -142,8 +142,8 @@ void RemoveAbandonedTemporaries(const std::string& folder, const std::string& na
 
 struct CReplacementFile::Impl {
   int fd = -1;
-  std::string target;    // as the caller named it, for error reports
-  std::string real;      // the file that is replaced
+  std::string target;  // as the caller named it, for error reports
+  std::string real;    // the file that is replaced
   std::string folder;
   std::string tempPath;  // empty when no temporary file exists
   CFile held;            // the present target, while BeginHeld holds it

@@ -36,7 +36,7 @@ bool FillAddress(const std::string& path, sockaddr_un* address, std::string* err
 
 // The user on the other end of a connected socket.
 bool PeerIsUs(int fd) {
-  ucred cred {};
+  ucred cred{};
   socklen_t size = sizeof cred;
   return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &size) == 0 && cred.uid == ::geteuid();
 }

@@ -156,7 +156,7 @@ TEST_F(SingleInstanceTest, ServerTakesOverAStaleSocketAndReadsOnlyMessageLines) 
       {{"hello\n", "1125 \n", " 1125\n", "-1\n", "+5\n", "\n"}, {}},
       {{"4294967295\n", "4294967296\n"}, {4294967295u}},
       {{std::string(5000, '1') + "\n1125\n"}, {1125}},  // an endless line is dropped, the next one read
-      {{"1125"}, {}},                                     // no line end: no message
+      {{"1125"}, {}},                                   // no line end: no message
   };
   for (const Case& c : cases) {
     CInstanceClient client;
@@ -251,7 +251,7 @@ TEST_F(SingleInstanceTest, ConnectionsOfOtherUsersAreTurnedAway) {
   if (pid == 0) {
     if (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) _exit(3);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) _exit(4);

@@ -1,8 +1,9 @@
 #include "platform/stream_writer.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/errors.h"
 #include "platform/file_internal.h"

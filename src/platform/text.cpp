@@ -116,7 +116,8 @@ const std::string& CachedAnsiCodePageName() {
 
 const char* NativeUtf16Name() { return std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE"; }
 
-const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+// iconv_open reports a failure as (iconv_t)-1.
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);  // NOLINT(performance-no-int-to-ptr)
 
 struct CConverter {
   std::string charset;
@@ -172,15 +173,18 @@ void RunIconv(iconv_t cd, const char* inData, size_t inSize, Out& result, OnIlle
     }
     // EINVAL: an incomplete sequence at the end; EILSEQ: an invalid or
     // unrepresentable one in the middle.
-    size_t skip = onIllegal(in, inLeft, err, [&](const char* rep, size_t repSize) {
-      char* repIn = const_cast<char*>(rep);
-      size_t repLeft = repSize;
-      convert(&repIn, &repLeft);
-    }, [&](Unit unit) {
-      if (used + sizeof(Unit) > result.size() * sizeof(Unit)) result.resize(result.size() * 2 + 16);
-      std::memcpy(reinterpret_cast<char*>(result.data()) + used, &unit, sizeof(Unit));
-      used += sizeof(Unit);
-    });
+    size_t skip = onIllegal(
+        in, inLeft, err,
+        [&](const char* rep, size_t repSize) {
+          char* repIn = const_cast<char*>(rep);
+          size_t repLeft = repSize;
+          convert(&repIn, &repLeft);
+        },
+        [&](Unit unit) {
+          if (used + sizeof(Unit) > result.size() * sizeof(Unit)) result.resize(result.size() * 2 + 16);
+          std::memcpy(reinterpret_cast<char*>(result.data()) + used, &unit, sizeof(Unit));
+          used += sizeof(Unit);
+        });
     if (skip > inLeft) skip = inLeft;
     in += skip;
     inLeft -= skip;
@@ -330,8 +334,8 @@ std::string Utf16ToUtf8(std::u16string_view text) {
       ++i;
     } else if (u >= 0xD800 && u <= 0xDBFF) {
       if (i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-        const uint32_t cp = 0x10000 + ((static_cast<uint32_t>(u) - 0xD800) << 10) +
-                            (static_cast<uint32_t>(text[i + 1]) - 0xDC00);
+        const uint32_t cp =
+            0x10000 + ((static_cast<uint32_t>(u) - 0xD800) << 10) + (static_cast<uint32_t>(text[i + 1]) - 0xDC00);
         AppendUtf8(out, cp);
         i += 2;
       } else {
@@ -349,65 +353,113 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   return out;
 }
 
+namespace {
+
+typedef unsigned char Bytes8 __attribute__((vector_size(8)));
+typedef char16_t Units8 __attribute__((vector_size(16)));
+
+// One character that does not begin with an ASCII byte, from s[i]: the
+// well-formed sequences as the Unicode standard lists them; anything else is
+// replaced one maximal ill-formed subpart at a time. Moves i past it and
+// returns the new count of units written.
+inline size_t DecodeUtf8Sequence(const unsigned char* s, size_t n, size_t& i, char16_t* out, size_t o,
+                                 size_t maxUnits) {
+  const unsigned char b0 = s[i];
+  int need;
+  unsigned char lo = 0x80, hi = 0xBF;
+  uint32_t cp;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    need = 1;
+    cp = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    need = 2;
+    cp = b0 & 0x0F;
+    if (b0 == 0xE0) lo = 0xA0;
+    if (b0 == 0xED) hi = 0x9F;  // no UTF-16 surrogates in UTF-8
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    need = 3;
+    cp = b0 & 0x07;
+    if (b0 == 0xF0) lo = 0x90;
+    if (b0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+  } else {
+    out[o++] = kReplacement;
+    ++i;
+    return o;
+  }
+  size_t j = i + 1;
+  int got = 0;
+  while (got < need && j < n) {
+    const unsigned char b = s[j];
+    if (b < lo || b > hi) break;
+    cp = (cp << 6) | (b & 0x3F);
+    lo = 0x80;
+    hi = 0xBF;
+    ++j;
+    ++got;
+  }
+  if (got < need) {
+    out[o++] = kReplacement;
+  } else if (cp >= 0x10000) {
+    cp -= 0x10000;
+    out[o++] = static_cast<char16_t>(0xD800 + (cp >> 10));
+    if (o < maxUnits) out[o++] = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+  } else {
+    out[o++] = static_cast<char16_t>(cp);
+  }
+  i = j;
+  return o;
+}
+
+// The decoder behind every UTF-8 reading. Stops after `maxUnits` units (a
+// pair cut by the bound keeps its first unit, as a text cut to a field's
+// width does).
+size_t DecodeUtf8(const unsigned char* s, size_t n, char16_t* out, size_t maxUnits) {
+  size_t i = 0;
+  size_t o = 0;
+  while (i < n && o < maxUnits) {
+    if (n - i >= 8 && maxUnits - o >= 8) {
+      // Address data is mostly ASCII: eight bytes at a time while they
+      // are, widened as one vector.
+      uint64_t w;
+      std::memcpy(&w, s + i, 8);
+      if ((w & 0x8080808080808080ull) == 0) {
+        Bytes8 bytes;
+        std::memcpy(&bytes, s + i, 8);
+        const Units8 units = __builtin_convertvector(bytes, Units8);
+        std::memcpy(out + o, &units, sizeof units);
+        i += 8;
+        o += 8;
+        continue;
+      }
+    }
+    if (s[i] < 0x80) {
+      out[o++] = s[i++];
+    } else {
+      o = DecodeUtf8Sequence(s, n, i, out, o, maxUnits);
+    }
+  }
+  return o;
+}
+
+}  // namespace
+
 std::u16string Utf8ToUtf16(std::string_view text) {
   std::u16string out;
-  out.reserve(text.size());
-  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const size_t n = text.size();
-  size_t i = 0;
-  while (i < n) {
-    const unsigned char b0 = s[i];
-    if (b0 < 0x80) {
-      out.push_back(b0);
-      ++i;
-      continue;
-    }
-    // Well-formed sequences as the Unicode standard lists them; anything else
-    // is replaced one maximal ill-formed subpart at a time.
-    int need;
-    unsigned char lo = 0x80, hi = 0xBF;
-    uint32_t cp;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-      need = 1;
-      cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      need = 2;
-      cp = b0 & 0x0F;
-      if (b0 == 0xE0) lo = 0xA0;
-      if (b0 == 0xED) hi = 0x9F;  // no UTF-16 surrogates in UTF-8
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      need = 3;
-      cp = b0 & 0x07;
-      if (b0 == 0xF0) lo = 0x90;
-      if (b0 == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
-    } else {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    size_t j = i + 1;
-    int got = 0;
-    while (got < need && j < n) {
-      const unsigned char b = s[j];
-      if (b < lo || b > hi) break;
-      cp = (cp << 6) | (b & 0x3F);
-      lo = 0x80;
-      hi = 0xBF;
-      ++j;
-      ++got;
-    }
-    if (got < need) {
-      out.push_back(kReplacement);
-    } else if (cp >= 0x10000) {
-      cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-    } else {
-      out.push_back(static_cast<char16_t>(cp));
-    }
-    i = j;
-  }
+  AppendUtf8ToUtf16(text, out);
   return out;
+}
+
+void AppendUtf8ToUtf16(std::string_view text, std::u16string& out) {
+  // Never more units than bytes: every unit takes at least one.
+  const size_t start = out.size();
+  out.resize(start + text.size());
+  const size_t n =
+      DecodeUtf8(reinterpret_cast<const unsigned char*>(text.data()), text.size(), out.data() + start, text.size());
+  out.resize(start + n);
+}
+
+size_t Utf8ToUtf16Prefix(std::string_view text, char16_t* out, size_t maxUnits) {
+  return DecodeUtf8(reinterpret_cast<const unsigned char*>(text.data()), text.size(), out, maxUnits);
 }
 
 bool IsValidUtf8(std::string_view text) {
@@ -455,6 +507,8 @@ size_t Utf16Length(const char16_t* text, size_t maxUnits) {
   return n;
 }
 
+bool IsUtf8CharsetName(std::string_view name) { return IsUtf8Name(name); }
+
 std::string AnsiCodePageName() { return CachedAnsiCodePageName(); }
 
 std::u16string AnsiToUtf16(std::string_view bytes) { return CharsetToUtf16(bytes, CachedAnsiCodePageName()); }
@@ -473,6 +527,80 @@ std::u16string CharsetToUtf16(std::string_view bytes, const std::string& charset
   if (!converter.freshToWide) return DecodeWith(cd, bytes);
   const CIconv fresh(charset);
   return DecodeWith(fresh.cd != kNoConverter ? fresh.cd : cd, bytes);
+}
+
+CCharsetDecoder::CCharsetDecoder(const std::string& charset) : m_cd(kNoConverter) {
+  const iconv_t cd = iconv_open(NativeUtf16Name(), charset.c_str());
+  if (cd == kNoConverter) return;
+  m_bAsciiAsIs = AsciiRoundTripsToWide(cd);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  m_cd = cd;
+}
+
+CCharsetDecoder::~CCharsetDecoder() {
+  if (m_cd != kNoConverter) iconv_close(static_cast<iconv_t>(m_cd));
+}
+
+bool CCharsetDecoder::IsKnown() const { return m_cd != kNoConverter; }
+
+size_t CCharsetDecoder::Decode(std::string_view bytes, bool last, std::u16string& out) {
+  if (m_cd == kNoConverter) return bytes.size();
+  // Every piece goes through iconv, ASCII too: a converter may hold back a
+  // character of the last piece (CP1258 waits for a combining mark) that
+  // must come out before this one's.
+  const auto cd = static_cast<iconv_t>(m_cd);
+  // As CharsetToUtf16: an invalid byte is one U+FFFD, an incomplete
+  // character at the very end one more; a converter that gives up turns
+  // the rest into one.
+  const size_t start = out.size();
+  size_t used = 0;  // bytes of output beyond `start`
+  out.resize(start + bytes.size() + 16);
+  char* in = const_cast<char*>(bytes.data());
+  size_t inLeft = bytes.size();
+  auto room = [&] { return (out.size() - start) * sizeof(char16_t) - used; };
+  auto append = [&](char16_t unit) {
+    if (room() < sizeof unit) out.resize(out.size() * 2 + 16);
+    std::memcpy(reinterpret_cast<char*>(out.data() + start) + used, &unit, sizeof unit);
+    used += sizeof unit;
+  };
+  while (inLeft > 0) {
+    char* o = reinterpret_cast<char*>(out.data() + start) + used;
+    size_t oLeft = room();
+    const size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+    const int err = errno;
+    used = (out.size() - start) * sizeof(char16_t) - oLeft;
+    if (r != static_cast<size_t>(-1)) break;
+    if (err == E2BIG) {
+      out.resize(out.size() * 2 + 16);
+    } else if (err == EILSEQ) {
+      append(kReplacement);
+      ++in;
+      --inLeft;
+    } else if (err == EINVAL && !last) {
+      break;  // the rest of a character comes with the next piece
+    } else {
+      append(kReplacement);
+      in += inLeft;
+      inLeft = 0;
+    }
+  }
+  if (last) {
+    // Stateful charsets (ISO-2022-JP) return to their initial shift state.
+    for (;;) {
+      char* o = reinterpret_cast<char*>(out.data() + start) + used;
+      size_t oLeft = room();
+      const size_t r = iconv(cd, nullptr, nullptr, &o, &oLeft);
+      const int err = errno;
+      used = (out.size() - start) * sizeof(char16_t) - oLeft;
+      if (r == static_cast<size_t>(-1) && err == E2BIG) {
+        out.resize(out.size() * 2 + 16);
+        continue;
+      }
+      break;
+    }
+  }
+  out.resize(start + used / sizeof(char16_t));
+  return bytes.size() - inLeft;
 }
 
 std::string Utf16ToAnsi(std::u16string_view text) {

@@ -15,6 +15,8 @@ TEST(Utf16ToUtf8, ConvertsAndReplacesLoneSurrogates) {
     std::u16string in;
     std::string out;
   } cases[] = {
+      // Adjacent literals end a hex escape; the formatter would give each a line.
+      // clang-format off
       {u"", ""},
       {u"ASCII text", "ASCII text"},
       {u"M\u00fcller \u20ac", "M\xC3\xBCller \xE2\x82\xAC"},
@@ -24,6 +26,7 @@ TEST(Utf16ToUtf8, ConvertsAndReplacesLoneSurrogates) {
       {std::u16string{0xD83D, u'a'}, "\xEF\xBF\xBD" "a"},       // high without low
       {std::u16string{0xDE00, 0xD83D}, "\xEF\xBF\xBD\xEF\xBF\xBD"},  // low first
       {std::u16string{u'a', 0, u'b'}, std::string("a\0b", 3)},  // NUL is a character
+      // clang-format on
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Utf16ToUtf8(c.in), c.out);
@@ -36,6 +39,8 @@ TEST(Utf8ToUtf16, ConvertsAndReplacesInvalidSequences) {
     std::string in;
     std::u16string out;
   } cases[] = {
+      // Adjacent literals end a hex escape; the formatter would give each a line.
+      // clang-format off
       {"", u""},
       {"plain", u"plain"},
       {"M\xC3\xBCller \xE2\x82\xAC", u"M\u00fcller \u20ac"},
@@ -53,6 +58,7 @@ TEST(Utf8ToUtf16, ConvertsAndReplacesInvalidSequences) {
       {"\xE2\x82" "x\xE2\x82\xAC", r + u"x\u20ac"},
       {"\xF0\x9F\x98", r},
       {"\xFF\xFE", r + r},
+      // clang-format on
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Utf8ToUtf16(c.in), c.out) << ::testing::PrintToString(c.in);
@@ -71,6 +77,26 @@ TEST(Utf8ToUtf16, RoundTripsEveryScalarValue) {
     }
   }
   EXPECT_EQ(Utf8ToUtf16(Utf16ToUtf8(all)), all);
+}
+
+// A text cut to a field's width: the first units of the whole conversion,
+// whatever the bound, also inside a pair, a broken sequence or a run of
+// ASCII read eight bytes at a time.
+TEST(Utf8ToUtf16Prefix, IsThePrefixOfTheWholeConversion) {
+  const std::string text =
+      "Jo\xC3\xABl M\xC3\xBCller-L\xC3\xBC"
+      "denscheid \xF0\x9F\x98\x80\xE2\x82 and ASCII after it \xF0\x9F";
+  const std::u16string whole = Utf8ToUtf16(text);
+  for (size_t bound = 0; bound <= whole.size() + 2; ++bound) {
+    std::u16string prefix(bound, u'#');
+    const size_t n = Utf8ToUtf16Prefix(text, prefix.data(), bound);
+    ASSERT_EQ(prefix.substr(0, n), whole.substr(0, std::min(bound, whole.size()))) << bound;
+    // Nothing beyond what it wrote.
+    ASSERT_EQ(prefix.substr(n), std::u16string(bound - n, u'#')) << bound;
+  }
+  std::u16string appended = u"before ";
+  AppendUtf8ToUtf16(text, appended);
+  EXPECT_EQ(appended, u"before " + whole);
 }
 
 TEST(Utf16Length, StopsAtNulOrBound) {
@@ -117,10 +143,10 @@ TEST_F(LocaleEnvTest, CodePageNameComesFromTheLocaleVariables) {
       {nullptr, nullptr, "en_US.utf8", "UTF-8"},
       {nullptr, nullptr, "C", "UTF-8"},
       {nullptr, nullptr, "POSIX", "UTF-8"},
-      {nullptr, "ru_RU.KOI8-R", "de_DE.ISO-8859-1", "KOI8-R"},      // LC_CTYPE before LANG
+      {nullptr, "ru_RU.KOI8-R", "de_DE.ISO-8859-1", "KOI8-R"},         // LC_CTYPE before LANG
       {"ja_JP.EUC-JP", "ru_RU.KOI8-R", "de_DE.ISO-8859-1", "EUC-JP"},  // LC_ALL first
-      {"", "", "pl_PL.ISO-8859-2", "ISO-8859-2"},                   // empty means unset
-      {nullptr, nullptr, "xx_YY", "UTF-8"},                         // unknown locale, no charset
+      {"", "", "pl_PL.ISO-8859-2", "ISO-8859-2"},                      // empty means unset
+      {nullptr, nullptr, "xx_YY", "UTF-8"},                            // unknown locale, no charset
   };
   for (const auto& c : cases) {
     const char* values[] = {c.lcAll, c.lcCtype, c.lang};
@@ -149,8 +175,11 @@ TEST_F(LocaleEnvTest, Latin1ConvertsBothWays) {
 
 TEST_F(LocaleEnvTest, InvalidBytesBecomeReplacementCharacters) {
   setenv("LC_ALL", "en_US.CP1252", 1);
-  // 0x81 has no character in code page 1252.
+  // 0x81 has no character in code page 1252. Adjacent literals end a hex
+  // escape; the formatter would give each a line.
+  // clang-format off
   EXPECT_EQ(AnsiToUtf16("a\x81" "b\x80"), u"a\uFFFDb\u20ac");
+  // clang-format on
   setenv("LC_ALL", "ja_JP.EUC-JP", 1);
   EXPECT_EQ(AnsiToUtf16("\xC6\xFC\xCB\xDC"), u"\u65e5\u672c");
   EXPECT_EQ(AnsiToUtf16("x\xC6"), u"x\uFFFD");  // cut off inside a character
@@ -206,12 +235,49 @@ TEST(CharsetToUtf16, AMarkedTextReadsByItsOwnMarkWhateverWasReadBefore) {
   }
 }
 
+// The decoder of a text that comes in pieces: any cut gives what one call
+// over the whole gives, and what is cut inside a character waits.
+TEST(CCharsetDecoderTest, PiecesGiveWhatTheWholeGives) {
+  const struct {
+    const char* charset;
+    std::string bytes;
+  } cases[] = {
+      {"EUC-JP", "\xC6\xFC\xCB\xDC,x\xC6"},
+      {"ISO-2022-JP", "a\x1B$BF|\x1B(B,b\x1B$BF"},
+      {"GB18030", "\x94\x39\xFC\x36\x81\x30\xFF"},
+      {"windows-1252",
+       "a\x81"
+       "b\x80"},
+      // Holds a letter back to join it with a combining mark that may follow.
+      {"CP1258",
+       "\xFEL~\xA4W,a\xCC"
+       "b"},
+  };
+  for (const auto& c : cases) {
+    const std::u16string whole = CharsetToUtf16(c.bytes, c.charset);
+    for (size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+      CCharsetDecoder decoder(c.charset);
+      ASSERT_TRUE(decoder.IsKnown());
+      std::u16string out;
+      const std::string first = c.bytes.substr(0, cut);
+      const size_t used = decoder.Decode(first, false, out);
+      ASSERT_LE(used, first.size());
+      decoder.Decode(first.substr(used) + c.bytes.substr(cut), true, out);
+      ASSERT_EQ(out, whole) << c.charset << " cut at " << cut;
+    }
+  }
+  EXPECT_FALSE(CCharsetDecoder("no-such-charset").IsKnown());
+}
+
 TEST_F(LocaleEnvTest, ThreadsConvertAtTheSameTime) {
   setenv("LANG", "de_DE.ISO-8859-1", 1);
   std::string line;
   std::u16string expected;
   for (int i = 0; i < 200; ++i) {
+    // Adjacent literals end a hex escape; the formatter would give each a line.
+    // clang-format off
     line += "Stra\xDF" "e;";
+    // clang-format on
     expected += u"Stra\u00dfe;";
   }
   std::vector<std::thread> threads;

@@ -1,11 +1,11 @@
 #include "platform/user_dirs.h"
 
-#include "platform/environment.h"
-
 #include <pwd.h>
 #include <unistd.h>
 
 #include <vector>
+
+#include "platform/environment.h"
 
 namespace platform {
 
@@ -15,7 +15,7 @@ std::string Variable(const char* name) { return platform::GetEnv(name).value_or(
 
 // The XDG rules ignore a relative value.
 std::string XdgFolder(const char* name, const char* fallbackBelowHome) {
-  const std::string value = Variable(name);
+  std::string value = Variable(name);
   if (!value.empty() && value.front() == '/') return value;
   const std::string home = HomeDirectory();
   if (home.empty()) return std::string();

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "platform/errors.h"
 #include "platform/file_internal.h"
 #include "platform/read_pieces.h"

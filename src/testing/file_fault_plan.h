@@ -16,7 +16,8 @@ class CFileFaultPlan {
  public:
   // Records only. `under` limits it to the files below that folder (empty:
   // every file), so that files of the test's own machinery do not count.
-  explicit CFileFaultPlan(std::string under = {}) : CFileFaultPlan(platform::FileCall::open, -1, platform::FileFault::none, std::move(under)) {}
+  explicit CFileFaultPlan(std::string under = {})
+      : CFileFaultPlan(platform::FileCall::open, -1, platform::FileFault::none, std::move(under)) {}
   // Fails call number `nth` (from 0) of kind `call` with `fault`.
   CFileFaultPlan(platform::FileCall call, int nth, platform::FileFault fault, std::string under = {})
       : m_call(call), m_nth(nth), m_fault(fault), m_under(std::move(under)) {

@@ -186,8 +186,7 @@ void CModalScript::Poll() {
   QWidget* dialog = ActiveModalDialog();
   if (!dialog || !dialog->isVisible() || dialog == poller->m_lastHandled) return;
 
-  if (m_nNext < m_steps.size() &&
-      (m_steps[m_nNext].name.isEmpty() || m_steps[m_nNext].name == dialog->objectName())) {
+  if (m_nNext < m_steps.size() && (m_steps[m_nNext].name.isEmpty() || m_steps[m_nNext].name == dialog->objectName())) {
     poller->Handled(dialog);
     poller->m_waiting = nullptr;
     m_seen << dialog->objectName();

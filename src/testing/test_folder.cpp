@@ -11,8 +11,8 @@ namespace trellis::testing {
 const std::vector<std::string>& RedirectedVariables() {
   // SKOLDRIN_STATE names a file; every other one a folder.
   static const std::vector<std::string> kNames = {
-      "HOME",           "WINDIR",          "VARNO_REGISTRY_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
-      "XDG_STATE_HOME", "XDG_CACHE_HOME",  "XDG_RUNTIME_DIR",    "SKOLDRIN_STATE",
+      "HOME",           "WINDIR",         "VARNO_REGISTRY_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+      "XDG_STATE_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR",    "SKOLDRIN_STATE",
   };
   return kNames;
 }

@@ -63,7 +63,8 @@ Group GroupClaiming(uint16_t number, uint16_t count) {
   auto r = Zeroed<Group>();
   SetNumber(r, number);
   StoreField<uint16_t>(reinterpret_cast<char*>(&r) + offsetof(Group, wMemberCount), count);
-  for (int i = 0; i < count && i < RecordTraits<Group>::kMemberCapacity; ++i) SetMember(r, i, static_cast<uint16_t>(i + 1));
+  for (int i = 0; i < count && i < RecordTraits<Group>::kMemberCapacity; ++i)
+    SetMember(r, i, static_cast<uint16_t>(i + 1));
   return r;
 }
 

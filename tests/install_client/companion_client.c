@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
 
     uint32_t reason = 0;
     int32_t position = 0;
-    expect(Trellis_CheckFieldText(TRELLIS_KIND_FAX, TRELLIS_FIELD_PHONE_NUMBER, TRELLIS_CHECK_WRITE, u"030 12",
-                                  &reason, &position) == 0 &&
+    expect(Trellis_CheckFieldText(TRELLIS_KIND_FAX, TRELLIS_FIELD_PHONE_NUMBER, TRELLIS_CHECK_WRITE, u"030 12", &reason,
+                                  &position) == 0 &&
                reason == TRELLIS_REASON_FAX_NUMBER_CHARACTERS && position == 3,
            "Trellis_CheckFieldText: a blank in a fax number");
     CAbifEMailData mail = {0};
@@ -62,10 +62,10 @@ int main(int argc, char** argv) {
     memcpy(mail.szName, u"J\u00f6rg", sizeof u"J\u00f6rg");
     memcpy(mail.szEMailAddress, u"j@x.example", sizeof u"j@x.example");
     uint32_t field = 0;
-    expect(Trellis_CheckRecord(TRELLIS_KIND_EMAIL, TRELLIS_CHECK_IMPORT, &mail, sizeof mail, &reason, &field,
-                               NULL) == 0 &&
-               reason == TRELLIS_REASON_NAME_NOT_ASCII && field == TRELLIS_FIELD_NAME,
-           "Trellis_CheckRecord: a device name in ASCII only");
+    expect(
+        Trellis_CheckRecord(TRELLIS_KIND_EMAIL, TRELLIS_CHECK_IMPORT, &mail, sizeof mail, &reason, &field, NULL) == 0 &&
+            reason == TRELLIS_REASON_NAME_NOT_ASCII && field == TRELLIS_FIELD_NAME,
+        "Trellis_CheckRecord: a device name in ASCII only");
 
     void* book = ABIFData_Create();
     int32_t limit = 0;

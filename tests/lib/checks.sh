@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the shell tests: checks that are counted rather than ending the
 # script at the first failure, and waiting for a condition.
 

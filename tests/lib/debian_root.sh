@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by package_test.sh with TRELLIS_DEBIAN_ROOT_TEST=1: the packages in
 # a fresh Debian 12 root, as a new user meets them. Needs root (chroot,
 # mounts) and a Debian mirror; uses WORK, deb() and PACKAGES of the test.

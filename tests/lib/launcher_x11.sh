@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the launcher's tests on a real X server: a private folder for
 # everything the launcher reads and writes, an Xvfb display, a notification
 # area (trayer), the companions installed in folders with spaces, and the
@@ -46,7 +47,8 @@ exec 3>"$WORK/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
 PIDS+=($!)
 eventually test -s "$WORK/display" || { echo "Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -1 "$WORK/display")
+DISPLAY=:$(head -1 "$WORK/display")
+export DISPLAY
 
 # ---- the notification area -------------------------------------------------
 start_tray_once() {
@@ -75,6 +77,7 @@ stop_tray() {
 }
 
 CLASS=QUORIN_2950MFP_LAUNCHER
+# shellcheck disable=SC2034  # read by the scripts that source this file
 USER_HIVE=$WORK/HKEY_CURRENT_USER.reg
 export CLASS
 
@@ -82,6 +85,7 @@ export CLASS
 mkdir -p "$WORK/Roster Desk" "$WORK/Rapid Capture Hub"
 cp "$PROBE" "$WORK/Roster Desk/roster desk"
 cp "$PROBE" "$WORK/Rapid Capture Hub/capture hub"
+# shellcheck disable=SC2120  # the sourcing scripts pass a language
 install_companions() {  # install_companions [language]
   {
     printf 'REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\Software\\Varno\\Roster Desk]\n'
@@ -91,7 +95,7 @@ install_companions() {  # install_companions [language]
   } >"$WORK/HKEY_LOCAL_MACHINE.reg"
 }
 install_companions
-started_count_is() { test "$(ls "$WORK" | grep -c '^started\.[0-9]*$')" -eq "$1"; }
+started_count_is() { test "$(find "$WORK" -maxdepth 1 -regex '.*/started\.[0-9]*' | wc -l)" -eq "$1"; }
 
 # ---- the launcher and its windows ------------------------------------------
 start_launcher() {
@@ -105,6 +109,8 @@ window_shown() { [ -n "$(main_window)" ]; }
 window_hidden() { [ -z "$(main_window)" ]; }
 # The tray icon: the launcher's small window embedded in the notification area.
 tray_icon() {
+  # The eval below sets all of them; only the size is read.
+  # shellcheck disable=SC2034
   local w WIDTH HEIGHT X Y SCREEN WINDOW
   for w in $(xdotool search --onlyvisible --class "$CLASS" 2>/dev/null); do
     # A tooltip or menu may be gone between the search and this question.

@@ -224,7 +224,8 @@ int RunRestore(const cli::Parsed& args) {
 
 std::vector<cli::Option> BackupOptions() {
   std::vector<cli::Option> options = cli::DeviceOptions();
-  options.push_back({"--from-json", "JSON", "back up the book of this JSON instead of the device's (\"-\": standard input)"});
+  options.push_back(
+      {"--from-json", "JSON", "back up the book of this JSON instead of the device's (\"-\": standard input)"});
   options.push_back({"--json", "", "report what was backed up as JSON"});
   return options;
 }

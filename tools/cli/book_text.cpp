@@ -7,7 +7,6 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTimeZone>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -35,12 +34,9 @@ QJsonValue FieldToJson(const Record& r, const Kind& kind, const Field& f) {
   switch (f.type) {
     case FieldType::number:
     case FieldType::byte:
-    case FieldType::word:
-      return static_cast<qint64>(GetUnsigned(r, f));
-    case FieldType::time:
-      return static_cast<qint64>(GetTime(r, f));
-    case FieldType::text:
-      return FromUtf16(GetText(r, f));
+    case FieldType::word: return static_cast<qint64>(GetUnsigned(r, f));
+    case FieldType::time: return static_cast<qint64>(GetTime(r, f));
+    case FieldType::text: return FromUtf16(GetText(r, f));
     case FieldType::members: {
       QJsonArray members;
       for (uint16_t m : GetMembers(r, kind)) members.append(m);
@@ -88,9 +84,8 @@ QJsonArray CanonicalList(void* book, const Kind& kind) {
     QJsonObject o = RecordToJson(r, kind);
     records.push_back({o.value("number").toInteger(), QJsonDocument(o).toJson(QJsonDocument::Compact), std::move(o)});
   }
-  std::sort(records.begin(), records.end(), [](const Keyed& a, const Keyed& b) {
-    return std::tie(a.number, a.text) < std::tie(b.number, b.text);
-  });
+  std::sort(records.begin(), records.end(),
+            [](const Keyed& a, const Keyed& b) { return std::tie(a.number, a.text) < std::tie(b.number, b.text); });
   QJsonArray list;
   for (const Keyed& k : records) list.append(k.object);
   return list;
@@ -168,11 +163,11 @@ class CReader {
   }
 
   bool WrongSet(const QString& key, unsigned accepted) {
-    return Fail(key, accepted & kDeviceLists
-                         ? "a list of the PC-fax address book; this command takes the device's lists (" +
-                               KnownLists(accepted) + ")"
-                         : "part of the device's address book; this command takes the PC-fax lists (" +
-                               KnownLists(accepted) + ")");
+    return Fail(
+        key,
+        accepted & kDeviceLists
+            ? "a list of the PC-fax address book; this command takes the device's lists (" + KnownLists(accepted) + ")"
+            : "part of the device's address book; this command takes the PC-fax lists (" + KnownLists(accepted) + ")");
   }
 
   bool Base(const QJsonValue& v, JsonBook* info) {
@@ -203,7 +198,7 @@ class CReader {
     }
     if (!v.isArray()) return Fail(key, "must be a list");
     const QJsonArray list = v.toArray();
-    for (const QJsonValue& item : list) {
+    for (const QJsonValue item : list) {
       if (!item.isObject()) return Fail(key, "every entry must be an object");
     }
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -259,8 +254,7 @@ class CReader {
         return true;
       }
       case FieldType::text: return Text(kind, *r, f, v, where);
-      case FieldType::members:
-        return Members(kind, v, where, r);
+      case FieldType::members: return Members(kind, v, where, r);
     }
     return false;
   }
@@ -289,7 +283,7 @@ class CReader {
     const QJsonArray list = v.toArray();
     if (list.size() > kind.memberCapacity) return Fail(where, QString("more than %1 members").arg(kind.memberCapacity));
     std::vector<uint16_t> members;
-    for (const QJsonValue& m : list) {
+    for (const QJsonValue m : list) {
       const double d = m.isDouble() ? m.toDouble() : -1;
       if (d != std::floor(d) || d < 1 || d > 65535) return Fail(where, "\"members\" must be a list of entry numbers");
       const auto number = static_cast<uint16_t>(d);
@@ -376,16 +370,16 @@ bool TakeLeftOutTexts(void* book, const JsonBook& info, void* current, void* out
 bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std::string>& fromJson, Reason* error) {
   std::map<std::string, std::set<uint16_t>> numbers;  // list key -> numbers used
   auto where = [&](const Kind& kind, size_t i, uint16_t number) {
-    return fromJson.count(kind.key) != 0 ? std::string(kind.key) + "[" + std::to_string(i) + "]"
-                                         : "the device's " + std::string(kind.key) + " (number " +
-                                               std::to_string(number) + ")";
+    return fromJson.count(kind.key) != 0
+               ? std::string(kind.key) + "[" + std::to_string(i) + "]"
+               : "the device's " + std::string(kind.key) + " (number " + std::to_string(number) + ")";
   };
   for (const Kind& kind : Kinds()) {
     if (!Accepted(kind, lists) || kind.scalar) continue;
     // What came from elsewhere stands as it is; it is checked only where the
     // JSON's lists meet it (groups of the device naming entries of the JSON).
-    const bool checked = fromJson.count(kind.key) != 0 ||
-                         (kind.memberList != nullptr && fromJson.count(kind.memberList) != 0);
+    const bool checked =
+        fromJson.count(kind.key) != 0 || (kind.memberList != nullptr && fromJson.count(kind.memberList) != 0);
     std::map<uint16_t, size_t> first;
     const std::vector<Record> records = RecordsOf(book, kind);
     for (size_t i = 0; i < records.size(); ++i) {
@@ -400,7 +394,8 @@ bool CheckBook(void* book, unsigned lists, void* moreEntries, const std::set<std
       numbers[kind.key].insert(n);
     }
     if (moreEntries != nullptr) {
-      for (const Record& r : RecordsOf(moreEntries, kind)) numbers[std::string(kind.key) + "+"].insert(NumberOf(r, kind));
+      for (const Record& r : RecordsOf(moreEntries, kind))
+        numbers[std::string(kind.key) + "+"].insert(NumberOf(r, kind));
     }
     if (kind.memberCapacity == 0 || !checked) continue;
     const std::set<uint16_t>& entries = numbers[kind.memberList];
@@ -426,7 +421,8 @@ std::string BookToJson(void* book, unsigned lists, bool withBase) {
   }
   if (withBase) {
     QJsonObject base;
-    for (const auto& [name, print] : Fingerprints(book)) base[QString::fromStdString(name)] = QString::fromStdString(print);
+    for (const auto& [name, print] : Fingerprints(book))
+      base[QString::fromStdString(name)] = QString::fromStdString(print);
     o["base"] = base;
   }
   return QJsonDocument(o).toJson(QJsonDocument::Indented).toStdString();
@@ -523,22 +519,22 @@ void PrintPcFaxTable(void* book, std::FILE* out) {
   std::fprintf(out, "PC-fax entries: %d\n", static_cast<int>(e.size()));
   if (!e.empty()) {
     std::fprintf(out, "  %5s  %-32s  %-20s  %-24s  %4s  %-23s  %s\n", "No.", "Name", "Phone", "Company", "Mode",
-                "Registered", "Note");
+                 "Registered", "Note");
   }
   for (const Record& r : e) {
     std::fprintf(out, "  %5d  %s  %s  %s  %4d  %-23s  %s\n", NumberOf(r, entries),
                  PadRight(Shown(r, entries, "name"), 32).c_str(), PadRight(Shown(r, entries, "phone"), 20).c_str(),
                  PadRight(Shown(r, entries, "company"), 24).c_str(),
-                static_cast<int>(GetUnsigned(r, *FindField(entries, "comm_mode"))),
-                RegisteredText(GetTime(r, *FindField(entries, "registered"))).toStdString().c_str(),
-                Shown(r, entries, "note").c_str());
+                 static_cast<int>(GetUnsigned(r, *FindField(entries, "comm_mode"))),
+                 RegisteredText(GetTime(r, *FindField(entries, "registered"))).toStdString().c_str(),
+                 Shown(r, entries, "note").c_str());
   }
   std::fprintf(out, "PC-fax groups: %d\n", static_cast<int>(g.size()));
   if (!g.empty()) std::fprintf(out, "  %5s  %-32s  %-23s  %s\n", "No.", "Name", "Registered", "Members");
   for (const Record& r : g) {
     std::fprintf(out, "  %5d  %s  %-23s  %s\n", NumberOf(r, groups), PadRight(Shown(r, groups, "name"), 32).c_str(),
-                RegisteredText(GetTime(r, *FindField(groups, "registered"))).toStdString().c_str(),
-                JoinedMembers(r, groups).c_str());
+                 RegisteredText(GetTime(r, *FindField(groups, "registered"))).toStdString().c_str(),
+                 JoinedMembers(r, groups).c_str());
   }
 }
 

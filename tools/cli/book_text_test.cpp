@@ -28,8 +28,8 @@ struct CBook {
 };
 
 // Characters of one, two, three and four UTF-8 bytes (the last two UTF-16 units).
-const std::u16string kAlphabet[] = {u"a", u"Z", u"7", u" ", u"@", u"\u00e9", u"\u00df", u"\u4e2d", u"\u6587",
-                                    u"\U0001F600"};
+const std::u16string kAlphabet[] = {u"a",      u"Z",      u"7",      u" ",      u"@",
+                                    u"\u00e9", u"\u00df", u"\u4e2d", u"\u6587", u"\U0001F600"};
 
 // A text that fills the field as far as both its limits allow.
 std::u16string FullText(std::mt19937& random, const Field& f) {
@@ -44,8 +44,8 @@ std::u16string FullText(std::mt19937& random, const Field& f) {
                                      : key == u"phone"     ? u"0123456789*#:=-"
                                      : key == u"address"   ? u"aZ7@.-_"
                                                            : u"";
-    const std::u16string c = only.empty() ? kAlphabet[random() % std::size(kAlphabet)]
-                                          : std::u16string(1, only[random() % only.size()]);
+    const std::u16string c =
+        only.empty() ? kAlphabet[random() % std::size(kAlphabet)] : std::u16string(1, only[random() % only.size()]);
     const size_t more = platform::Utf16ToUtf8(c).size();
     if (text.size() + c.size() > f.maxUnits) continue;
     if (f.maxDeviceBytes != 0 && bytes + more > f.maxDeviceBytes) continue;
@@ -152,7 +152,8 @@ TEST(BookJson, RefusesFaultsNamingTheirPlace) {
        "fax[0]: \"name\" is longer than 32 characters"},
       {kDeviceLists, "{\"fax\": [{\"number\": 1, \"name\": \"" + cjk31 + "\"}]}",
        "fax[0]: \"name\" takes 93 bytes as UTF-8; the device's field holds 32"},
-      {kDeviceLists, "{\"email\": [{\"number\": 1, \"name\": \"a\\u0000b\"}]}", "email[0]: \"name\" holds a NUL character"},
+      {kDeviceLists, "{\"email\": [{\"number\": 1, \"name\": \"a\\u0000b\"}]}",
+       "email[0]: \"name\" holds a NUL character"},
       {kDeviceLists, "{\"email\": [{\"number\": 1, \"name\": \"\\u001b[2J\"}]}",
        "email[0]: \"name\" holds the control character U+001B"},
       {kDeviceLists, "{\"email\": [{\"number\": 1, \"name\": \"two\\nlines\"}]}",
@@ -179,22 +180,26 @@ TEST(BookJson, RefusesFaultsNamingTheirPlace) {
        "servers[0]: \"type\" must be from 0 to 255"},
       {kDeviceLists, "{\"servers\": [{\"number\": 1, \"type\": 1, \"port\": 65536}]}",
        "servers[0]: \"port\" must be a whole number from 0 to 65535"},
-      {kDeviceLists, "{\"servers\": [{\"number\": 1, \"type\": 1, \"port\": 1, \"detail1\": \"" + std::string(99, 'd') +
-                         "\"}]}",
+      {kDeviceLists,
+       "{\"servers\": [{\"number\": 1, \"type\": 1, \"port\": 1, \"detail1\": \"" + std::string(99, 'd') + "\"}]}",
        "servers[0]: \"detail1\" is longer than 98 characters"},
       {kDeviceLists, "{\"base\": []}", "base: must be an object of fingerprints"},
       {kDeviceLists, "{\"base\": {\"pcfax\": \"00\"}}", "base: \"pcfax\" is not a category of the device"},
       {kDeviceLists, "{\"base\": {\"fax\": \"00\"}}", "base: \"fax\" must be a fingerprint of 64 hex digits"},
-      {kPcFaxLists, "{\"pcfax\": [{\"number\": 1, \"comm_mode\": 300}]}", "pcfax[0]: \"comm_mode\" must be from 0 to 255"},
+      {kPcFaxLists, "{\"pcfax\": [{\"number\": 1, \"comm_mode\": 300}]}",
+       "pcfax[0]: \"comm_mode\" must be from 0 to 255"},
       {kPcFaxLists, "{\"pcfax\": [{\"number\": 1, \"registered\": 1.5}]}",
        "pcfax[0]: \"registered\" must be whole seconds since 1970"},
       {kPcFaxLists, "{\"pcfax\": [{\"number\": 1, \"note\": \"" + std::string(255, 'n') + "\"}]}",
        "pcfax[0]: \"note\" is longer than 254 characters"},
-      {kPcFaxLists, "{\"pcfax_groups\": [{\"number\": 1, \"members\": [" + [] {
-         std::string m;
-         for (int i = 1; i <= 31; ++i) m += (i > 1 ? "," : "") + std::to_string(i);
-         return m;
-       }() + "]}]}",
+      {kPcFaxLists,
+       "{\"pcfax_groups\": [{\"number\": 1, \"members\": [" +
+           [] {
+             std::string m;
+             for (int i = 1; i <= 31; ++i) m += (i > 1 ? "," : "") + std::to_string(i);
+             return m;
+           }() +
+           "]}]}",
        "pcfax_groups[0]: more than 30 members"},
   };
   for (const Case& c : cases) {
@@ -211,7 +216,8 @@ TEST(BookJson, RefusesFaultsNamingTheirPlace) {
 TEST(BookJson, TakesTextsThatFit) {
   std::string cjk9;
   for (int i = 0; i < 9; ++i) cjk9 += "\xe4\xb8\xad";  // 27 bytes, and 4 of the emoji
-  const std::string json = "{\"fax\": [{\"number\": 1, \"name\": \"" + cjk9 + "\\ud83d\\ude00\"}],"
+  const std::string json = "{\"fax\": [{\"number\": 1, \"name\": \"" + cjk9 +
+                           "\\ud83d\\ude00\"}],"
                            " \"body\": \"Hello,\\r\\n\\tthe scan.\","
                            " \"servers\": [{\"number\": 2, \"type\": 0, \"port\": 0, \"detail1\": \"" +
                            std::string(98, 'd') + "\"}]}";

@@ -28,7 +28,8 @@ std::vector<std::string> EntriesLosingCharacters(void* book, const std::string& 
     const Field* number = kind->fields.empty() ? nullptr : &kind->fields.front();
     std::string label = name.empty() ? "(no name)" : Printable(name);
     if (number != nullptr && number->type == FieldType::number) {
-      label = "No. " + std::to_string(GetUnsigned(r, *number)) + " (" + label + ")";
+      label.insert(0, "No. " + std::to_string(GetUnsigned(r, *number)) + " (");
+      label += ')';
     }
     losing.push_back(label);
   }

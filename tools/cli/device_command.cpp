@@ -13,7 +13,6 @@
 // what the user did not edit stays as the device has it even then.
 #include <QJsonDocument>
 #include <QJsonObject>
-
 #include <cstdio>
 #include <map>
 #include <string>
@@ -67,9 +66,8 @@ int Status(DeviceSession& s, bool json) {
   if ((rc & 0xFF000000u) != 0x21000000u) return s.Fail("asking " + cli::Printable(device) + " for its status", rc);
   const uint32_t status = rc & 0xFFFFFFu;
   if (json) {
-    const QJsonObject o{{"device", QString::fromStdString(device)},
-                        {"status", static_cast<qint64>(status)},
-                        {"ready", status == 1}};
+    const QJsonObject o{
+        {"device", QString::fromStdString(device)}, {"status", static_cast<qint64>(status)}, {"ready", status == 1}};
     std::fputs(QJsonDocument(o).toJson(QJsonDocument::Compact).append('\n').constData(), stdout);
   } else {
     std::printf("%s: %s (0x%08X)\n", cli::Printable(device).c_str(), status == 1 ? "ready" : "not ready", rc);
@@ -283,8 +281,8 @@ int Password(DeviceSession& s, bool json) {
   bool isSet = false;
   if (const uint32_t rc = s.FindLock(&isSet)) return s.Fail("checking the lock passwords", rc);
   if (!isSet) {
-    const std::string which = s.lockGiven ? std::string("no ") + cli::LockName(s.lockOption) + " password is set"
-                                          : "no lock password is set";
+    const std::string which =
+        s.lockGiven ? std::string("no ") + cli::LockName(s.lockOption) + " password is set" : "no lock password is set";
     if (json) {
       std::printf("{\"lock\": %s, \"set\": false, \"access\": \"granted\"}\n",
                   s.lockGiven ? (s.lockOption ? "\"panel\"" : "\"scanfax\"") : "null");
@@ -346,7 +344,6 @@ const bool registered = cli::RegisterCommand(
      "the device's status, what it holds and can hold and which locks are set (info; the lists of a locked device "
      "need its password), its lock passwords and address book (read as a table or JSON, write from JSON; the "
      "device's book is backed up to $XDG_STATE_HOME/varno/backups before every write)",
-     Options(),
-     RunDevice});
+     Options(), RunDevice});
 
 }  // namespace

@@ -12,10 +12,10 @@ namespace cli {
 namespace {
 
 struct Slots {
-  const char* list;      // the JSON list
-  const char* one;       // one of its records
-  const char* many;      // more than one
-  const char* slots;     // the device's slots for them
+  const char* list;   // the JSON list
+  const char* one;    // one of its records
+  const char* many;   // more than one
+  const char* slots;  // the device's slots for them
 };
 // In the order of the device's capacity record.
 constexpr Slots kSlots[] = {

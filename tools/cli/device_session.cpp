@@ -89,8 +89,8 @@ int DeviceSession::Fail(const std::string& what, uint32_t rc) const {
 // The probe text is no password, so the check only tells whether a lock is
 // set: the device refuses it exactly then.
 uint32_t DeviceSession::FindLock(bool* isSet) {
-  const std::vector<uint32_t> locks = lockGiven ? std::vector<uint32_t>{lockOption}
-                                                : std::vector<uint32_t>{ABIF_DEV_PANEL_LOCK, 0u};
+  const std::vector<uint32_t> locks =
+      lockGiven ? std::vector<uint32_t>{lockOption} : std::vector<uint32_t>{ABIF_DEV_PANEL_LOCK, 0u};
   for (uint32_t option : locks) {
     char16_t probe[5] = u"none";
     const uint32_t rc =

@@ -89,7 +89,7 @@ bool ReadInput(const std::string& path, size_t limit, std::vector<uint8_t>* byte
   }
   bytes->clear();
   try {
-    constexpr size_t kChunk = 64 * 1024;
+    constexpr size_t kChunk = size_t{64} * 1024;
     for (;;) {
       const size_t have = bytes->size();
       if (have > limit) {

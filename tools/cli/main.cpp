@@ -27,7 +27,7 @@ void PrintHelp() {
   std::printf(
       "\n'trellis help <command>' or 'trellis <command> --help' tells more about one command.\n"
       "Exit status: 0 success, 1 failure, 2 usage error. '-' is standard input or output (binary files\n"
-              "never go to a terminal); file add and import --gad change a file in place and take no '-'.\n");
+      "never go to a terminal); file add and import --gad change a file in place and take no '-'.\n");
 }
 
 int UnknownCommand(const std::string& name) {

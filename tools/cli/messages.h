@@ -5,7 +5,6 @@
 // escapes, never sent to the terminal.
 #pragma once
 #include <QJsonObject>
-
 #include <string>
 
 #include "failure.h"

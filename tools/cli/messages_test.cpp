@@ -2,11 +2,11 @@
 // one JSON object of the run, whose code is the result that caused them.
 #include "messages.h"
 
+#include <gtest/gtest.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <gtest/gtest.h>
-
 #include <functional>
 
 #include "file_errors.h"

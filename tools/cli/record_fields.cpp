@@ -20,9 +20,9 @@ struct Functions {
   static uint32_t add(void* book, int32_t n, const void* r) { return Add(book, n, static_cast<const R*>(r)); }
 };
 
-#define TRELLIS_FUNCTIONS(R, Name)                                                                     \
-  Functions<R, &ABIFData_GetCount_##Name, &ABIFData_GetAt_##Name, &ABIFData_Add_##Name>::count,         \
-      Functions<R, &ABIFData_GetCount_##Name, &ABIFData_GetAt_##Name, &ABIFData_Add_##Name>::getAt,     \
+#define TRELLIS_FUNCTIONS(R, Name)                                                                  \
+  Functions<R, &ABIFData_GetCount_##Name, &ABIFData_GetAt_##Name, &ABIFData_Add_##Name>::count,     \
+      Functions<R, &ABIFData_GetCount_##Name, &ABIFData_GetAt_##Name, &ABIFData_Add_##Name>::getAt, \
       Functions<R, &ABIFData_GetCount_##Name, &ABIFData_GetAt_##Name, &ABIFData_Add_##Name>::add
 
 #define AT(R, field) offsetof(R, field), sizeof(R::field)

@@ -10,6 +10,8 @@ TEST(DisplayWidth, CountsColumnsNotBytes) {
     const char* text;
     size_t columns;
   } cases[] = {
+      // Adjacent literals end a hex escape; the formatter would give each a line.
+      // clang-format off
       {"", 0},
       {"Ann", 3},
       {"Zoë", 3},                    // precomposed
@@ -19,6 +21,7 @@ TEST(DisplayWidth, CountsColumnsNotBytes) {
       {"\xEF\xBC\xA1", 2},           // fullwidth A
       {"a\xE2\x80\x8B" "b", 2},      // zero-width space
       {"\xF0\x9F\x93\xA0", 2},       // fax machine emoji
+      // clang-format on
   };
   for (const auto& c : cases) EXPECT_EQ(DisplayWidth(c.text), c.columns) << c.text;
 }

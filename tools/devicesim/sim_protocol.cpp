@@ -177,7 +177,8 @@ bool WriteRecords(DeviceState& s, uint8_t type, uint16_t count, Cursor& c, uint8
   };
   if (type == kTypeSubject || type == kTypeBody) {
     if (count > 1) return fail(kStatusOutOfRange, type);
-    if (count == 1 && !TakeText(c, type == kTypeSubject ? kSubject : kBody, type == kTypeSubject ? &s.subject : &s.body))
+    if (count == 1 &&
+        !TakeText(c, type == kTypeSubject ? kSubject : kBody, type == kTypeSubject ? &s.subject : &s.body))
       return fail(kStatusMalformed, kShortRecord);
     return true;
   }
@@ -325,8 +326,7 @@ Outcome ProcessRequest(const DeviceState& state, const uint8_t* request, size_t 
         if (!DeleteSlots(next, type, count, c, item, &failure)) return Failed(failure);
         changed = true;
         break;
-      default:
-        return Failed({kStatusMalformed, kBadCategory, item});
+      default: return Failed({kStatusMalformed, kBadCategory, item});
     }
   }
   // What follows the last item of a write request is the unused room of its

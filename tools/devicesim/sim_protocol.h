@@ -14,12 +14,12 @@ namespace devicesim {
 // Status bytes the device answers with.
 constexpr uint8_t kStatusOk = 0x00;
 constexpr uint8_t kStatusPasswordRefused = 0x81;
-constexpr uint8_t kStatusMalformed = 0x82;     // detail: what was wrong; detail 2: item index
+constexpr uint8_t kStatusMalformed = 0x82;  // detail: what was wrong; detail 2: item index
 constexpr uint8_t kStatusBusy = 0x83;
-constexpr uint8_t kStatusNotReserved = 0x84;   // command without Lock
-constexpr uint8_t kStatusOutOfRange = 0x85;    // detail: slot kind; detail 2: item index
-constexpr uint8_t kStatusReplyTooLarge = 0x86; // the reply does not fit the offered buffer
-constexpr uint8_t kStatusStateFile = 0x8F;     // the state file cannot be read or written
+constexpr uint8_t kStatusNotReserved = 0x84;    // command without Lock
+constexpr uint8_t kStatusOutOfRange = 0x85;     // detail: slot kind; detail 2: item index
+constexpr uint8_t kStatusReplyTooLarge = 0x86;  // the reply does not fit the offered buffer
+constexpr uint8_t kStatusStateFile = 0x8F;      // the state file cannot be read or written
 
 // Details of kStatusMalformed.
 enum MalformedDetail : uint8_t {

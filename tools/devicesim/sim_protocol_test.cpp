@@ -47,9 +47,9 @@ TEST(SimProtocolTest, PasswordRules) {
       {1234, -1, 1, 1235, false, kStatusPasswordRefused},
       {1234, -1, 1, 1235, true, kStatusPasswordRefused},  // checking a password
       {-1, 42, 2, 42, false, kStatusOk},
-      {-1, 42, 1, 42, false, kStatusPasswordRefused},     // the panel lock is not the one set
-      {1234, 42, 2, 42, false, kStatusOk},                // either set lock grants access
-      {-1, -1, 1, 7, false, kStatusOk},                   // no lock: any password
+      {-1, 42, 1, 42, false, kStatusPasswordRefused},  // the panel lock is not the one set
+      {1234, 42, 2, 42, false, kStatusOk},             // either set lock grants access
+      {-1, -1, 1, 7, false, kStatusOk},                // no lock: any password
   };
   for (const Case& c : cases) {
     const auto& item = c.lockQuery ? locks : spec;
@@ -83,7 +83,7 @@ TEST(SimProtocolTest, ReadsAnswerInSlotOrderFromTheStart) {
   ASSERT_EQ(o.status, kStatusOk);
   ASSERT_EQ(o.reply.size(), 10u + 6 + 2 * 88);
   EXPECT_EQ(Get16(o.reply.data()), 1);
-  EXPECT_EQ(Get16(o.reply.data() + 14), 2);   // count
+  EXPECT_EQ(Get16(o.reply.data() + 14), 2);  // count
   EXPECT_EQ(Get16(o.reply.data() + 16), 5);
   EXPECT_EQ(Get16(o.reply.data() + 16 + 88), 9);
 }

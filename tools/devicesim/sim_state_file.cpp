@@ -1,16 +1,16 @@
 #include "sim_state_file.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <pwd.h>
-#include <unistd.h>
-
 #include <vector>
 
 namespace devicesim {
@@ -178,8 +178,14 @@ void ParseLine(const std::string& key, const std::string& value, DeviceState& s)
   if (key == "fault.garbage_seed") return SetNumber(value, 0xFFFFFFFF, &f.garbageSeed);
   if (key == "fault.short") return SetNumber(value, 0xFFFFFFFF, &f.shortReply);
   if (key == "fault.silence") return SetNumber(value, 0xFFFFFFFF, &f.silence);
-  if (key == "subject") { s.subject = Unescape(value); return; }
-  if (key == "body") { s.body = Unescape(value); return; }
+  if (key == "subject") {
+    s.subject = Unescape(value);
+    return;
+  }
+  if (key == "body") {
+    s.body = Unescape(value);
+    return;
+  }
   if (key == "email") return ParseEntryLine(value, &s.email);
   if (key == "fax") return ParseEntryLine(value, &s.fax);
   if (key == "email_group") return ParseGroupLine(value, 10, &s.emailGroup);
@@ -281,9 +287,11 @@ std::string FormatState(const DeviceState& s) {
   line("subject", Escape(s.subject));
   line("body", Escape(s.body));
   for (const auto& [n, e] : s.email) line("email", std::to_string(n) + "|" + Escape(e.name) + "|" + Escape(e.address));
-  for (const auto& [n, g] : s.emailGroup) line("email_group", std::to_string(n) + "|" + Escape(g.name) + "|" + Members(g.members));
+  for (const auto& [n, g] : s.emailGroup)
+    line("email_group", std::to_string(n) + "|" + Escape(g.name) + "|" + Members(g.members));
   for (const auto& [n, e] : s.fax) line("fax", std::to_string(n) + "|" + Escape(e.name) + "|" + Escape(e.address));
-  for (const auto& [n, g] : s.faxGroup) line("fax_group", std::to_string(n) + "|" + Escape(g.name) + "|" + Members(g.members));
+  for (const auto& [n, g] : s.faxGroup)
+    line("fax_group", std::to_string(n) + "|" + Escape(g.name) + "|" + Members(g.members));
   for (const auto& [n, v] : s.server) {
     std::string value = std::to_string(n) + "|" + std::to_string(v.type) + "|" + Escape(v.name) + "|" +
                         Escape(v.server) + "|" + std::to_string(v.port);

@@ -61,10 +61,10 @@ TEST(SimStateFileTest, EveryFieldSurvivesItsTextForm) {
 TEST(SimStateFileTest, LinesThatMakeNoSenseAreSkipped) {
   const DeviceState s = ParseState(
       "garbage\n"
-      "capacity.email=70000\n"       // beyond 16 bits: the default stays
-      "panel_password=12a\n"          // not a number: no lock
-      "email=0|zero|x\n"             // slot 0 does not exist
-      "email=5|five\n"               // a field missing
+      "capacity.email=70000\n"                       // beyond 16 bits: the default stays
+      "panel_password=12a\n"                         // not a number: no lock
+      "email=0|zero|x\n"                             // slot 0 does not exist
+      "email=5|five\n"                               // a field missing
       "email_group=1|big|1,2,3,4,5,6,7,8,9,10,11\n"  // more members than a group holds
       "fax=2|two|222\r\n"
       "unknown.key=1\n");

@@ -4,7 +4,6 @@
 // says so, and which packages to install, in a message box.
 #include <QApplication>
 #include <QCommandLineParser>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -1,8 +1,9 @@
 // The editor's tests run inside one application object, offscreen unless a
 // display is asked for, as the editor itself runs inside one.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QThreadPool>
-#include <gtest/gtest.h>
 
 #include "editor_language.h"
 

@@ -1,5 +1,7 @@
 #include "editor_test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -8,15 +10,13 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace editor::testing {
 
 namespace {
 
-const char* const kVariables[] = {"HOME",          "XDG_CONFIG_HOME",    "XDG_DATA_HOME",  "XDG_STATE_HOME",
-                                  "XDG_CACHE_HOME", "WINDIR",            "SKOLDRIN_STATE", "VARNO_REGISTRY_DIR",
-                                  "XDG_RUNTIME_DIR"};
+const char* const kVariables[] = {"HOME",   "XDG_CONFIG_HOME", "XDG_DATA_HOME",      "XDG_STATE_HOME", "XDG_CACHE_HOME",
+                                  "WINDIR", "SKOLDRIN_STATE",  "VARNO_REGISTRY_DIR", "XDG_RUNTIME_DIR"};
 
 }  // namespace
 
@@ -68,20 +68,15 @@ Record MakeRecord(ListId list, std::initializer_list<std::pair<const char*, QVar
     const FieldSpec* f = spec.Field(key);
     if (f == nullptr) continue;
     switch (f->type) {
-      case FieldType::Text:
-        SetText(r, *f, value.toString());
-        break;
+      case FieldType::Text: SetText(r, *f, value.toString()); break;
       case FieldType::Members: {
         QList<uint16_t> members;
         for (const QVariant& m : value.toList()) members.append(static_cast<uint16_t>(m.toInt()));
         SetMembers(r, spec, members);
         break;
       }
-      case FieldType::Time:
-        SetTime(r, *f, value.toLongLong());
-        break;
-      default:
-        SetUnsigned(r, *f, value.toULongLong());
+      case FieldType::Time: SetTime(r, *f, value.toLongLong()); break;
+      default: SetUnsigned(r, *f, value.toULongLong());
     }
   }
   return r;
@@ -159,8 +154,6 @@ bool ShowAndRead(QWidget* window, const std::function<bool()>& read) {
   return QTest::qWaitForWindowActive(window);
 }
 
-void Click(QWidget* widget) {
-  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
-}
+void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); }
 
 }  // namespace editor::testing

@@ -69,6 +69,8 @@ TEST_F(GadFileTest, WrittenFileMatchesHandMadeLayoutByteForByte) {
   book.AddMyFax(2, entries);
   book.AddMyFaxGroup(1, &group);
 
+  // The bytes a field a line, as the format lays them down.
+  // clang-format off
   const std::vector<uint8_t> expected = {
       // "KELT_VARNO_AIO_ADDRESS_BOOK_1000" in UTF-16LE, then 0x0004
       'K', 0, 'E', 0, 'L', 0, 'T', 0, '_', 0, 'V', 0, 'A', 0, 'R', 0, 'N', 0, 'O', 0, '_', 0,
@@ -100,6 +102,7 @@ TEST_F(GadFileTest, WrittenFileMatchesHandMadeLayoutByteForByte) {
       0x01, 0, 0x09, 0,                                          // members, ascending
       0x03, 0, 0x04, 0,
   };
+  // clang-format on
 
   const std::string path = PathOf("book.gad");
   ASSERT_EQ(CGADUtil::Write(path, book), 0u);
@@ -165,8 +168,8 @@ std::vector<Malformed> MalformedFiles() {
        Good().Units({1, 6, 3, 3, 3, 3, 3, 0, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Units({3, 3, 3}).Get(), 1, 1},
       {"file ends inside a number", Good().Unit(1).Bytes({6}).Get(), 1, 1},
       {"file ends in the middle of a unit of a text", Good().Units({1, 6, 3}).Text(u"Si").Bytes({'x'}).Get(), 1, 1},
-      {"file ends in the middle of the header end",
-       CBytes().Text(u"KELT_VARNO_AIO_ADDRESS_BOOK_1000").Bytes({4}).Get(), 0, 0},
+      {"file ends in the middle of the header end", CBytes().Text(u"KELT_VARNO_AIO_ADDRESS_BOOK_1000").Bytes({4}).Get(),
+       0, 0},
       {"file ends in the middle of a field end", Good().Units({1, 6}).Bytes({3}).Get(), 1, 1},
       {"file ends in the middle of a member",
        Good().Units({2, 2, 3, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Units({3, 2, 3, 1}).Bytes({2}).Get(), 1, 1},
@@ -175,8 +178,8 @@ std::vector<Malformed> MalformedFiles() {
       {"file ends before record end",
        Good().Units({1, 6, 3, 3, 3, 3, 3, 0, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Units({3, 3}).Get(), 1, 1},
       {"group name of 33 units", Good().Units({2, 2, 3}).Repeat('g', 33).Unit(3).Get(), 1, 1},
-      {"group without separator after time",
-       Good().Units({2, 2, 3, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Unit(4).Get(), 1, 1},
+      {"group without separator after time", Good().Units({2, 2, 3, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Unit(4).Get(),
+       1, 1},
       {"group without separator after count",
        Good().Units({2, 2, 3, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Units({3, 1, 4}).Get(), 1, 1},
       {"group claiming 31 members",
@@ -218,8 +221,14 @@ TEST_F(GadFileTest, WellFormedEndsReadNormally) {
       {"one stray byte where a tag belongs", Good().Bytes({1}).Get(), 1, 1},
       {"a name of exactly 32 units", CBytes().Header().GoodEntry(1, std::u16string(32, u'n')).Get(), 1, 0},
       {"group of 30 members",
-       CBytes().Header().Units({2, 2, 3, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Units({3, 30, 3}).Repeat(1, 30)
-           .Units({3, 4}).Get(),
+       CBytes()
+           .Header()
+           .Units({2, 2, 3, 3})
+           .Bytes({0, 0, 0, 0, 0, 0, 0, 0})
+           .Units({3, 30, 3})
+           .Repeat(1, 30)
+           .Units({3, 4})
+           .Get(),
        0, 1},
       {"group of no members", CBytes().Header().GoodGroup(4, u"", {}).Get(), 0, 1},
       {"a name holding NUL and record end units", CBytes().Header().GoodEntry(1, u"a\u0004\u0000b").Get(), 1, 0},
@@ -354,8 +363,14 @@ TEST_F(GadFileTest, ALargeBookIsWrittenByteForByteAndReadsBack) {
 }
 
 TEST_F(GadFileTest, ReadingSortsEntriesGroupsAndMembers) {
-  const auto bytes = CBytes().Header().GoodGroup(9, u"late", {8, 2, 5}).GoodEntry(5, u"E").GoodGroup(1, u"early", {})
-                         .GoodEntry(2, u"B").GoodEntry(9, u"N").Get();
+  const auto bytes = CBytes()
+                         .Header()
+                         .GoodGroup(9, u"late", {8, 2, 5})
+                         .GoodEntry(5, u"E")
+                         .GoodGroup(1, u"early", {})
+                         .GoodEntry(2, u"B")
+                         .GoodEntry(9, u"N")
+                         .Get();
   CAbifData book;
   ASSERT_EQ(ReadBytes(bytes, book), 0u);
   ASSERT_EQ(book.m_MyFax.GetCount(), 3);
@@ -371,14 +386,14 @@ TEST_F(GadFileTest, ReadingSortsEntriesGroupsAndMembers) {
 }
 
 TEST_F(GadFileTest, CommunicationModeIsSixteenBitsInTheFileAndEightInTheRecord) {
-  auto bytes = CBytes().Header().Units({1, 1, 3, 3, 3, 3, 3, 0x1234, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0})
-                   .Units({3, 3, 4}).Get();
+  auto bytes =
+      CBytes().Header().Units({1, 1, 3, 3, 3, 3, 3, 0x1234, 3}).Bytes({0, 0, 0, 0, 0, 0, 0, 0}).Units({3, 3, 4}).Get();
   CAbifData book;
   ASSERT_EQ(ReadBytes(bytes, book), 0u);
   ASSERT_EQ(book.m_MyFax.GetCount(), 1);
-  EXPECT_EQ(LoadField<uint8_t>(reinterpret_cast<const char*>(&book.m_MyFax.GetAt(0)) +
-                               offsetof(CAbifMyFaxData, byCommMode)),
-            0x34);
+  EXPECT_EQ(
+      LoadField<uint8_t>(reinterpret_cast<const char*>(&book.m_MyFax.GetAt(0)) + offsetof(CAbifMyFaxData, byCommMode)),
+      0x34);
 }
 
 TEST_F(GadFileTest, LimitOfTheTargetBookStopsTheRead) {
@@ -420,7 +435,8 @@ TEST_F(GadFileTest, LongTextsAreCutOnWriting) {
 // A name field filled to its last unit without NUL is written as 32 units.
 TEST_F(GadFileTest, TextWithoutNulIsWrittenUpToTheMaximum) {
   CAbifMyFaxData e = Entry(1, u"", u"1");
-  for (int i = 0; i < 33; ++i) StoreField<char16_t>(reinterpret_cast<char*>(&e) + offsetof(CAbifMyFaxData, szName) + 2 * i, u'z');
+  for (int i = 0; i < 33; ++i)
+    StoreField<char16_t>(reinterpret_cast<char*>(&e) + offsetof(CAbifMyFaxData, szName) + 2 * i, u'z');
   CAbifData book;
   book.AddMyFax(1, &e);
   const std::string path = PathOf("full.gad");
@@ -462,9 +478,9 @@ TEST_F(GadFileTest, WhatTheFormatCannotCarryIsCleanedSoItReadsBack) {
 TEST_F(GadFileTest, HeaderOperationsOnAnOpenFile) {
   const std::string path = PathOf("header.gad");
   CGADFile file;
-  ASSERT_EQ(file.OpenShared(path, platform::Access::readWrite, platform::Share::denyWrite,
-                            platform::Disposition::openAlways),
-            0u);
+  ASSERT_EQ(
+      file.OpenShared(path, platform::Access::readWrite, platform::Share::denyWrite, platform::Disposition::openAlways),
+      0u);
   EXPECT_EQ(file.ReadHeader(), ABIF_E_FORMAT);  // new and empty
   file.WriteHeader();
   EXPECT_EQ(file.ReadHeader(), 0u);
@@ -480,9 +496,9 @@ TEST_F(GadFileTest, AFileOpenedForReadingIsNotWritten) {
   const std::string path = PathOf("reader.gad");
   WriteAll(path, CBytes().Header().GoodEntry(1, u"Kept").Get());
   CGADFile file;
-  ASSERT_EQ(file.OpenShared(path, platform::Access::read, platform::Share::denyNone,
-                            platform::Disposition::openExisting),
-            0u);
+  ASSERT_EQ(
+      file.OpenShared(path, platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting),
+      0u);
   CAbifData empty;
   try {
     file.WriteBook(empty);

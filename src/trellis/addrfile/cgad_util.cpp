@@ -33,8 +33,7 @@ struct OpenMode {
 // Readers let everyone else read and write; writers and lock handles let
 // others read but not write, so two writers never interleave.
 constexpr OpenMode kReading{platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting};
-constexpr OpenMode kWriting{platform::Access::readWrite, platform::Share::denyWrite,
-                            platform::Disposition::openAlways};
+constexpr OpenMode kWriting{platform::Access::readWrite, platform::Share::denyWrite, platform::Disposition::openAlways};
 
 // A writer's open makes the file when there is none, and the new content
 // takes the path only once it is complete. A write that fails before then
@@ -98,8 +97,8 @@ uint32_t CGADUtil::Write(const std::string& path, const CAbifData& book) {
   return RunOnFile("CGADUtil::Write", path, kWriting, [&](CGADFile& file) { return file.WriteBook(book); });
 }
 
-uint32_t CGADUtil::Update(const std::string& path, const CAbifData& base, const CAbifData& newBook,
-                          CAbifData& result, uint32_t options) {
+uint32_t CGADUtil::Update(const std::string& path, const CAbifData& base, const CAbifData& newBook, CAbifData& result,
+                          uint32_t options) {
   return RunOnFile("CGADUtil::Update", path, kWriting, [&](CGADFile& file) -> uint32_t {
     CAbifData current;
     const uint32_t readRc = file.ReadBook(current);

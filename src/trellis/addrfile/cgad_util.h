@@ -19,8 +19,8 @@ class CGADUtil {
   // Stores `newBook`; when the file no longer holds `base`, options decide
   // whether to ask (0x20), refuse (0x40) or overwrite. `result` receives the
   // content written.
-  static uint32_t Update(const std::string& path, const CAbifData& base, const CAbifData& newBook,
-                         CAbifData& result, uint32_t options);
+  static uint32_t Update(const std::string& path, const CAbifData& base, const CAbifData& newBook, CAbifData& result,
+                         uint32_t options);
   // Appends the book's records to the file's under free entry numbers.
   static uint32_t Add(const std::string& path, const CAbifData& book);
   // Opens the file so that nobody can write it until Unlock; null on failure.

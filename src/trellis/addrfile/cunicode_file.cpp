@@ -16,10 +16,10 @@ namespace {
 // A full address book (some 560 KB) reads in one block; a larger file, of a
 // book whose limits were raised, in blocks of this size, so that memory
 // stays bounded whatever the file holds.
-constexpr size_t kDefaultBlockBytes = 4 * 1024 * 1024;
+constexpr size_t kDefaultBlockBytes = size_t{4} * 1024 * 1024;
 // When the size says little (a file that is growing, or no size at all),
 // blocks are still this large.
-constexpr size_t kSmallestUsualBlock = 64 * 1024;
+constexpr size_t kSmallestUsualBlock = size_t{64} * 1024;
 
 constexpr bool kHostIsLittleEndian = std::endian::native == std::endian::little;
 

@@ -71,7 +71,7 @@ class CUnitWriter {
 
   // 64 KB a piece: large enough that writing costs few calls, small enough
   // to stay in the processor's cache.
-  static constexpr size_t kPieceUnits = 32 * 1024;
+  static constexpr size_t kPieceUnits = size_t{32} * 1024;
   static constexpr size_t kRecordRoom = std::max(gad::kMaxEntryUnits, gad::kMaxGroupUnits);
 
   const UnitSink& m_sink;

@@ -136,8 +136,7 @@ TEST_F(GadExportsTest, HandlesAndPathsAreChecked) {
 TEST_F(GadExportsTest, UpdateOfANewFileWritesButReportsTheFormat) {
   const std::u16string path = PathOf("fresh.gad");
   CBook base, newBook(SampleBook(3, 1, 1)), result(SampleBook(1, 0, 9));
-  EXPECT_EQ(AbifGADFile_Update(path.c_str(), base.Handle(), newBook.Handle(), result.Handle(), 0x60),
-            ABIF_E_FORMAT);
+  EXPECT_EQ(AbifGADFile_Update(path.c_str(), base.Handle(), newBook.Handle(), result.Handle(), 0x60), ABIF_E_FORMAT);
   EXPECT_EQ(g_questions, 0);
   EXPECT_TRUE(ReadBack(path).IsEqual(*newBook.Get(), ABIF_CAT_PCFAX));
   EXPECT_TRUE(result.Get()->IsEqual(SampleBook(1, 0, 9), ABIF_CAT_PCFAX));  // untouched
@@ -404,7 +403,7 @@ TEST_F(GadExportsTest, UnlockIgnoresWhatIsNotALiveLock) {
   int local = 0;
   AbifGADFile_Unlock(nullptr);
   AbifGADFile_Unlock(&local);
-  AbifGADFile_Unlock(book.Handle());  // a book is not a lock
+  AbifGADFile_Unlock(book.Handle());                                  // a book is not a lock
   EXPECT_EQ(AbifGADFile_Write(path.c_str(), book.Handle(), 0), 32u);  // still held
   AbifGADFile_Unlock(lock);
   AbifGADFile_Unlock(lock);  // stale: already released

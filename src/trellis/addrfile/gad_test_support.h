@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "testing/log_capture.h"
+#include "testing/test_folder.h"
 #include "trellis/core/cabif_data.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/core/records.h"
-#include "testing/test_folder.h"
-#include "testing/log_capture.h"
 
 namespace trellis::gadtest {
 

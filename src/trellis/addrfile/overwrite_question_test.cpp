@@ -7,14 +7,16 @@
 #include <QMessageBox>
 
 #include "platform/text.h"
+#include "testing/modal_driver.h"
 #include "trellis/addrfile/gad_test_support.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
-#include "testing/modal_driver.h"
 
 // Qt's font set-up keeps a fontconfig allocation for the life of the
 // process; it is not ours to free. Weak, so a project-wide list wins.
-extern "C" __attribute__((weak, visibility("default"))) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" __attribute__((weak, visibility("default"))) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
 
 namespace trellis {
 namespace {
@@ -55,9 +57,8 @@ class OverwriteQuestionTest : public ::testing::Test {
       EXPECT_NE(trellis::testing::FindControl(box, IDCANCEL), nullptr);
       EXPECT_TRUE(trellis::testing::PressButton(box, button));
     });
-    const uint32_t rc = script.Run([&] {
-      return AbifGADFile_Update(m_path.c_str(), m_base, m_new, m_result, ABIF_GAD_ASK_OVERWRITE);
-    });
+    const uint32_t rc =
+        script.Run([&] { return AbifGADFile_Update(m_path.c_str(), m_base, m_new, m_result, ABIF_GAD_ASK_OVERWRITE); });
     EXPECT_TRUE(script.Finished());
     EXPECT_TRUE(script.Unexpected().isEmpty());
     return rc;

@@ -172,9 +172,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BackupFileTest, DamagedFramingIsRefused) {
   const std::vector<uint8_t> good = HandMadeFile(PlainPayload(EmptyBookSections()), kCipherNone);
-  const size_t h = 9 + std::string_view("@PJL\r\n@PJL COMMENT BUILD=202401021504\r\n"
-                                        "@PJL COMMENT VERSION:BACKUP=202401021504\r\n"
-                                        "@PJL ENTER LANGUAGE=DOWNLOAD\r\n")
+  const size_t h = 9 + std::string_view(
+                           "@PJL\r\n@PJL COMMENT BUILD=202401021504\r\n"
+                           "@PJL COMMENT VERSION:BACKUP=202401021504\r\n"
+                           "@PJL ENTER LANGUAGE=DOWNLOAD\r\n")
                            .size();
   struct Case {
     const char* what;

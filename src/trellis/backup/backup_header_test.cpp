@@ -63,8 +63,14 @@ TEST(BackupHeaderTest, SignatureAndFormatAreCheckedBehindACorrectSum) {
     uint32_t expected;
   };
   const Change changes[] = {
-      {0, 'X', ABIF_E_FORMAT},   {12, 'M', ABIF_E_FORMAT}, {13, '!', ABIF_E_FORMAT}, {14, '!', 0},
-      {32, 0x01, ABIF_E_FORMAT}, {35, 0x08, ABIF_E_FORMAT}, {20, 'x', 0},            {36, 0x55, 0},
+      {0, 'X', ABIF_E_FORMAT},
+      {12, 'M', ABIF_E_FORMAT},
+      {13, '!', ABIF_E_FORMAT},
+      {14, '!', 0},
+      {32, 0x01, ABIF_E_FORMAT},
+      {35, 0x08, ABIF_E_FORMAT},
+      {20, 'x', 0},
+      {36, 0x55, 0},
   };
   for (const Change& c : changes) {
     CBackupHeader h = BuildBackupHeader("202401021504", {896, 1, kCipherBlowfish});

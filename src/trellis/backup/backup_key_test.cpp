@@ -13,8 +13,8 @@ using namespace backup_testing;
 
 TEST(BackupKeyTest, FourteenHexDigitsMakeTheKeyFirstPairFirst) {
   EXPECT_EQ(ParseBackupKey("0011223344aaBB"), (CBackupKey{0x00, 0x11, 0x22, 0x33, 0x44, 0xAA, 0xBB}));
-  for (const char* bad : {"", "0011223344aab", "0011223344aabbc", "0x11223344aabb", "0011223344aagg",
-                          "0011223344aa b"}) {
+  for (const char* bad :
+       {"", "0011223344aab", "0011223344aabbc", "0x11223344aabb", "0011223344aagg", "0011223344aa b"}) {
     EXPECT_FALSE(ParseBackupKey(bad).has_value()) << bad;
   }
 }

@@ -67,7 +67,7 @@ uint32_t CheckFits(const CAbifData& book, uint8_t type) {
 // user everything to trim.
 uint32_t CheckCapacities(const CAbifData& book) {
   const uint32_t results[] = {
-      CheckFits<CAbifEMailData>(book, TYPE_EMAIL),         CheckFits<CAbifEMailGroupData>(book, TYPE_EMAIL_GROUP),
+      CheckFits<CAbifEMailData>(book, TYPE_EMAIL),          CheckFits<CAbifEMailGroupData>(book, TYPE_EMAIL_GROUP),
       CheckFits<CAbifServerAddressData>(book, TYPE_SERVER), CheckFits<CAbifFaxData>(book, TYPE_FAX),
       CheckFits<CAbifFaxGroupData>(book, TYPE_FAX_GROUP),   CheckFits<CAbifEMailSubjectData>(book, TYPE_SUBJECT),
       CheckFits<CAbifEMailBodyData>(book, TYPE_BODY),
@@ -131,18 +131,13 @@ uint32_t ReadSection(CAbifData& book, const uint8_t* data, size_t length) {
     const uint16_t count = LoadBE16(selector + 4);
     uint32_t r = 0;
     switch (category) {
-      case CAT_RECORDS:
-        r = ReadRecordItem(reader, book, type, count);
-        break;
-      case CAT_CAPACITY:
-        r = reader.Take(4) != nullptr ? 0 : ABIF_E_FORMAT;
-        break;
+      case CAT_RECORDS: r = ReadRecordItem(reader, book, type, count); break;
+      case CAT_CAPACITY: r = reader.Take(4) != nullptr ? 0 : ABIF_E_FORMAT; break;
       case CAT_DELETE:
         if (type > TYPE_FAX_GROUP) return ABIF_E_FAIL;
         r = reader.Take(2 * size_t{count}) != nullptr ? 0 : ABIF_E_FORMAT;
         break;
-      default:
-        break;  // a selector without data: the next one follows at once
+      default: break;  // a selector without data: the next one follows at once
     }
     if (r != 0) return r;
   }

@@ -17,7 +17,7 @@ constexpr uint32_t kPayloadFormat = 1;
 constexpr uint32_t kBackupSectionCount = 8;
 constexpr size_t kPayloadTableOffset = 16;
 // Where the first section of a backup starts: 16 + 4 x 8.
-constexpr size_t kBackupFirstSection = kPayloadTableOffset + 4 * kBackupSectionCount;
+constexpr size_t kBackupFirstSection = kPayloadTableOffset + size_t{4} * kBackupSectionCount;
 
 // The stored length N of the book's payload (a multiple of 8). Refuses with
 // ABIF_E_LIMIT, logged, a book that the format cannot carry: more records of

@@ -50,10 +50,11 @@ TEST(BackupPayloadTest, EmptyBookGivesTheHandMadePayloadOf896Bytes) {
 TEST(BackupPayloadTest, SectionLengthsFollowTheCountsOfTheBook) {
   CAbifData book;
   book.AddFax(1, std::vector{[] {
-                auto f = Zeroed<CAbifFaxData>();
-                SetNumber(f, 7);
-                return f;
-              }()}.data());
+                   auto f = Zeroed<CAbifFaxData>();
+                   SetNumber(f, 7);
+                   return f;
+                 }()}
+                     .data());
   auto group = Zeroed<CAbifFaxGroupData>();
   SetNumber(group, 2);
   SetMembers(group, 1, 7);
@@ -67,8 +68,8 @@ TEST(BackupPayloadTest, SectionLengthsFollowTheCountsOfTheBook) {
   ASSERT_EQ(BackupPayloadLength(book, &length), 0u);
   std::vector<uint8_t> plain(length);
   ASSERT_EQ(BuildPlainPayload(book, kDefaultScrambleKey, plain.data(), length), 0u);
-  const uint32_t expected[8] = {2 * (121 - 3 - 0), 22 + 102 * 3,     2 * (217 - 1 - 1), 22 + 88 * 1 + 1 * (38 + 2 * 1),
-                                2 * (40 - 0),      16 + 370 * 0,     16 + 52 * 0,       16 + 202 * 0};
+  const uint32_t expected[8] = {2 * (121 - 3 - 0), 22 + 102 * 3, 2 * (217 - 1 - 1), 22 + 88 * 1 + 1 * (38 + 2 * 1),
+                                2 * (40 - 0),      16 + 370 * 0, 16 + 52 * 0,       16 + 202 * 0};
   uint32_t total = 48;
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(LoadBE32(plain.data() + 16 + 4 * i), expected[i]) << "section " << i;
@@ -153,29 +154,30 @@ TEST_P(BackupRefusalTest, BookTheFormatCannotCarryIsRefusedWithLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Books, BackupRefusalTest,
-    ::testing::Values(
-        RefusedBook{"101 e-mail entries", [](CAbifData& b) { AddNumbered<CAbifEMailData>(b, 101); }},
-        RefusedBook{"11 e-mail groups", [](CAbifData& b) { AddNumbered<CAbifEMailGroupData>(b, 11); }},
-        RefusedBook{"33 server addresses", [](CAbifData& b) { AddNumbered<CAbifServerAddressData>(b, 33); }},
-        RefusedBook{"201 fax entries", [](CAbifData& b) { AddNumbered<CAbifFaxData>(b, 201); }},
-        RefusedBook{"7 fax groups", [](CAbifData& b) { AddNumbered<CAbifFaxGroupData>(b, 7); }},
-        RefusedBook{"2 subjects", [](CAbifData& b) { AddNumbered<CAbifEMailSubjectData>(b, 2); }},
-        RefusedBook{"2 bodies", [](CAbifData& b) { AddNumbered<CAbifEMailBodyData>(b, 2); }},
-        RefusedBook{"fax group with more members than fax entries",
-                    [](CAbifData& b) {
-                      AddNumbered<CAbifFaxData>(b, 2);
-                      auto g = Zeroed<CAbifFaxGroupData>();
-                      SetNumber(g, 1);
-                      SetMembers(g, 3, 1);
-                      b.AddFaxGroup(1, &g);
-                    }},
-        RefusedBook{"e-mail group with 11 members", [](CAbifData& b) {
-                      AddNumbered<CAbifEMailData>(b, 20);
-                      auto g = Zeroed<CAbifEMailGroupData>();
-                      SetNumber(g, 1);
-                      SetMembers(g, 11, 1);
-                      b.AddEMailGroup(1, &g);
-                    }}),
+    ::testing::Values(RefusedBook{"101 e-mail entries", [](CAbifData& b) { AddNumbered<CAbifEMailData>(b, 101); }},
+                      RefusedBook{"11 e-mail groups", [](CAbifData& b) { AddNumbered<CAbifEMailGroupData>(b, 11); }},
+                      RefusedBook{"33 server addresses",
+                                  [](CAbifData& b) { AddNumbered<CAbifServerAddressData>(b, 33); }},
+                      RefusedBook{"201 fax entries", [](CAbifData& b) { AddNumbered<CAbifFaxData>(b, 201); }},
+                      RefusedBook{"7 fax groups", [](CAbifData& b) { AddNumbered<CAbifFaxGroupData>(b, 7); }},
+                      RefusedBook{"2 subjects", [](CAbifData& b) { AddNumbered<CAbifEMailSubjectData>(b, 2); }},
+                      RefusedBook{"2 bodies", [](CAbifData& b) { AddNumbered<CAbifEMailBodyData>(b, 2); }},
+                      RefusedBook{"fax group with more members than fax entries",
+                                  [](CAbifData& b) {
+                                    AddNumbered<CAbifFaxData>(b, 2);
+                                    auto g = Zeroed<CAbifFaxGroupData>();
+                                    SetNumber(g, 1);
+                                    SetMembers(g, 3, 1);
+                                    b.AddFaxGroup(1, &g);
+                                  }},
+                      RefusedBook{"e-mail group with 11 members",
+                                  [](CAbifData& b) {
+                                    AddNumbered<CAbifEMailData>(b, 20);
+                                    auto g = Zeroed<CAbifEMailGroupData>();
+                                    SetNumber(g, 1);
+                                    SetMembers(g, 11, 1);
+                                    b.AddEMailGroup(1, &g);
+                                  }}),
     [](const ::testing::TestParamInfo<RefusedBook>& info) { return "Case" + std::to_string(info.index); });
 
 // What the device link does with texts too long for its fields: they are cut
@@ -187,10 +189,10 @@ TEST(BackupPayloadTest, TextsTooLongForTheirDeviceFieldsAreCutAtACharacterBounda
     std::u16string expected;
   };
   const Case cases[] = {
-      {std::u16string(32, u'\u00E9'), std::u16string(16, u'\u00E9')},  // 2 bytes each: 64 bytes
-      {std::u16string(31, u'a') + u"\u00E9", std::u16string(31, u'a')},  // 33 bytes: the last does not fit
+      {std::u16string(32, u'\u00E9'), std::u16string(16, u'\u00E9')},        // 2 bytes each: 64 bytes
+      {std::u16string(31, u'a') + u"\u00E9", std::u16string(31, u'a')},      // 33 bytes: the last does not fit
       {std::u16string(30, u'a') + u"\U0001F600", std::u16string(30, u'a')},  // 4-byte character at the end
-      {std::u16string(32, u'a'), std::u16string(32, u'a')},             // fits exactly
+      {std::u16string(32, u'a'), std::u16string(32, u'a')},                  // fits exactly
   };
   for (const Case& c : cases) {
     CAbifData book;

@@ -14,10 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "testing/log_capture.h"
+#include "testing/test_folder.h"
 #include "trellis/core/cabif_data.h"
 #include "trellis/core/dump_log.h"
-#include "testing/test_folder.h"
-#include "testing/log_capture.h"
 
 namespace trellis::backup_testing {
 
@@ -158,9 +158,7 @@ class CBytesBE {
   // A command header with lock kind 0 and the password field holding 0
   // scrambled with the default key 0x9E3779B9 (low byte first).
   CBytesBE& Header(uint16_t items) { return U16(items).U16(0).U16(0).U8(0xB9).U8(0x79).U8(0x37).U8(0x9E); }
-  CBytesBE& Selector(uint8_t category, uint8_t type, uint16_t count) {
-    return U8(category).U8(type).U16(0).U16(count);
-  }
+  CBytesBE& Selector(uint8_t category, uint8_t type, uint16_t count) { return U8(category).U8(type).U16(0).U16(count); }
   CBytesBE& Numbers(uint16_t from, uint16_t to) {
     for (uint32_t n = from; n <= to; ++n) U16(static_cast<uint16_t>(n));
     return *this;
@@ -199,13 +197,14 @@ inline std::vector<std::vector<uint8_t>> EmptyBookSections() {
 
 // A whole backup file by hand around a stored payload.
 inline std::vector<uint8_t> HandMadeFile(const std::vector<uint8_t>& stored, uint32_t cipher,
-                                         std::string_view pjlLines = "@PJL\r\n@PJL COMMENT BUILD=202401021504\r\n"
-                                                                     "@PJL COMMENT VERSION:BACKUP=202401021504\r\n"
-                                                                     "@PJL ENTER LANGUAGE=DOWNLOAD\r\n") {
+                                         std::string_view pjlLines =
+                                             "@PJL\r\n@PJL COMMENT BUILD=202401021504\r\n"
+                                             "@PJL COMMENT VERSION:BACKUP=202401021504\r\n"
+                                             "@PJL ENTER LANGUAGE=DOWNLOAD\r\n") {
   uint32_t sum = 0;
   for (size_t i = 0; i + 4 <= stored.size(); i += 4) {
-    sum += (uint32_t{stored[i]} << 24) | (uint32_t{stored[i + 1]} << 16) | (uint32_t{stored[i + 2]} << 8) |
-           stored[i + 3];
+    sum +=
+        (uint32_t{stored[i]} << 24) | (uint32_t{stored[i + 1]} << 16) | (uint32_t{stored[i + 2]} << 8) | stored[i + 3];
   }
   CBytesBE header;
   header.Field("TORVA-AIO-QLN", 16).Field("202401021504", 16).U32(0x00100007).U32(0).U32(0);

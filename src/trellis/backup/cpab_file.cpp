@@ -10,7 +10,7 @@
 namespace trellis {
 
 namespace {
-constexpr size_t kReadChunk = 64 * 1024;
+constexpr size_t kReadChunk = size_t{64} * 1024;
 // A backup of a full device is some tens of kilobytes, and even a device
 // whose lists were made a hundred times larger stays below a megabyte; a
 // file beyond this is no backup, and its payload would be read whole.
@@ -146,14 +146,9 @@ void CPabFile::Close() {
   m_buffer.clear();
   m_pos = 0;
   switch (mode) {
-    case Mode::readFile:
-      m_file.Close();
-      break;
-    case Mode::replaceFile:
-      m_replacement.Commit();
-      break;
-    default:
-      break;
+    case Mode::readFile: m_file.Close(); break;
+    case Mode::replaceFile: m_replacement.Commit(); break;
+    default: break;
   }
 }
 

@@ -64,13 +64,13 @@ class CPabFile {
   bool Fill();  // reads more of the file into the buffer; false at its end
 
   Mode m_mode = Mode::closed;
-  platform::CFile m_file;              // read mode
+  platform::CFile m_file;  // read mode
   platform::CReplacementFile m_replacement;
-  std::vector<uint8_t> m_buffer;       // read modes: bytes not yet consumed start at m_pos
+  std::vector<uint8_t> m_buffer;  // read modes: bytes not yet consumed start at m_pos
   size_t m_pos = 0;
-  uint64_t m_fileRead = 0;             // read file: bytes taken from the file so far
-  size_t m_readChunk = 0;              // read file: bytes asked of the file per read
-  std::vector<uint8_t> m_memory;       // write memory mode
+  uint64_t m_fileRead = 0;        // read file: bytes taken from the file so far
+  size_t m_readChunk = 0;         // read file: bytes asked of the file per read
+  std::vector<uint8_t> m_memory;  // write memory mode
 };
 
 }  // namespace trellis

@@ -11,16 +11,13 @@
 
 namespace trellis {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 uint32_t CPabUtil::DoBackup(const std::string& path, const CAbifData& book) {
   return DoBackup(path, book, BackupKeysSetting(), platform::WallClock());
 }
 
-uint32_t CPabUtil::DoBackup(const std::string& path, const CAbifData& book, const CBackupKeys& keys,
-                            std::time_t when) {
+uint32_t CPabUtil::DoBackup(const std::string& path, const CAbifData& book, const CBackupKeys& keys, std::time_t when) {
   CPabFile file;
   return RunFileOperation(file, LOG_GBK, "CPabUtil::DoBackup", [&]() -> uint32_t {
     platform::CFileException error;

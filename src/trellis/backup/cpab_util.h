@@ -18,8 +18,7 @@ class CPabUtil {
   // the library's settings. The previous file at `path` stays whole until
   // the new backup is complete; on any failure it is left as it was.
   static uint32_t DoBackup(const std::string& path, const CAbifData& book);
-  static uint32_t DoBackup(const std::string& path, const CAbifData& book, const CBackupKeys& keys,
-                           std::time_t when);
+  static uint32_t DoBackup(const std::string& path, const CAbifData& book, const CBackupKeys& keys, std::time_t when);
 
   // Refills `book` from the backup at `path`, opened denying nothing.
   static uint32_t DoRestore(const std::string& path, CAbifData& book);

@@ -82,9 +82,9 @@ TEST_F(CPabUtilTest, FileAnotherProgramWritesIsLeftAloneWith32) {
   CLogCapture log(m_dir.Path());
   {
     platform::CFile other;
-    ASSERT_EQ(other.Open(m_path, platform::Access::write, platform::Share::denyNone,
-                         platform::Disposition::openExisting),
-              0u);
+    ASSERT_EQ(
+        other.Open(m_path, platform::Access::write, platform::Share::denyNone, platform::Disposition::openExisting),
+        0u);
     EXPECT_EQ(CPabUtil::DoBackup(m_path, CAbifData(), CBackupKeys{}, kWhen), 32u);
   }
   EXPECT_EQ(ReadBytes(m_path), before);
@@ -92,9 +92,9 @@ TEST_F(CPabUtilTest, FileAnotherProgramWritesIsLeftAloneWith32) {
   {
     // A reader that denies writing keeps writers out as well.
     platform::CFile reader;
-    ASSERT_EQ(reader.Open(m_path, platform::Access::read, platform::Share::denyWrite,
-                          platform::Disposition::openExisting),
-              0u);
+    ASSERT_EQ(
+        reader.Open(m_path, platform::Access::read, platform::Share::denyWrite, platform::Disposition::openExisting),
+        0u);
     EXPECT_EQ(CPabUtil::DoBackup(m_path, CAbifData(), CBackupKeys{}, kWhen), 32u);
   }
   EXPECT_EQ(ReadBytes(m_path), before);
@@ -167,9 +167,9 @@ TEST_F(CPabUtilTest, RestoreReadsAFileAnotherProgramHoldsOpenForWriting) {
   const CAbifData book = FullDeviceBook();
   ASSERT_EQ(CPabUtil::DoBackup(m_path, book, CBackupKeys{}, kWhen), 0u);
   platform::CFile writer;
-  ASSERT_EQ(writer.Open(m_path, platform::Access::readWrite, platform::Share::denyNone,
-                        platform::Disposition::openExisting),
-            0u);
+  ASSERT_EQ(
+      writer.Open(m_path, platform::Access::readWrite, platform::Share::denyNone, platform::Disposition::openExisting),
+      0u);
   CAbifData restored;
   EXPECT_EQ(CPabUtil::DoRestore(m_path, restored, kDefaultBackupKey), 0u);
   EXPECT_TRUE(restored.IsEqual(book, kDeviceCategories));
@@ -179,8 +179,7 @@ TEST_F(CPabUtilTest, RestoreOfAMissingFileReturns2AndLogsOneLine) {
   CLogCapture log(m_dir.Path());
   CAbifData book = FullDeviceBook();
   EXPECT_EQ(CPabUtil::DoRestore(m_dir.File("none.pab"), book, kDefaultBackupKey), 2u);
-  EXPECT_EQ(log.Count("[GBK] [ERR] CPabUtil::DoRestore: (2, 0x2, " + m_dir.File("none.pab") + ")"), 1)
-      << log.Text();
+  EXPECT_EQ(log.Count("[GBK] [ERR] CPabUtil::DoRestore: (2, 0x2, " + m_dir.File("none.pab") + ")"), 1) << log.Text();
   EXPECT_EQ(book.m_Fax.GetCount(), 200) << "the book is unchanged";
 }
 
@@ -207,8 +206,7 @@ TEST_F(CPabUtilTest, BackupReadsOnlyWithTheKeyItWasWrittenWith) {
 TEST_F(CPabUtilTest, FilesMadeElsewhereRestore) {
   for (const char* name : {"records_blowfish.pab", "records_plain.pab"}) {
     CAbifData book;
-    ASSERT_EQ(CPabUtil::DoRestore(std::string(BACKUP_TESTDATA_DIR) + "/" + name, book, kDefaultBackupKey), 0u)
-        << name;
+    ASSERT_EQ(CPabUtil::DoRestore(std::string(BACKUP_TESTDATA_DIR) + "/" + name, book, kDefaultBackupKey), 0u) << name;
     ASSERT_EQ(book.m_Fax.GetCount(), 2) << name;
     EXPECT_EQ(GetText(TRELLIS_TEXT(book.m_Fax.GetAt(1), szName)), u"Varno support");
     ASSERT_EQ(book.m_EMailGroup.GetCount(), 1);

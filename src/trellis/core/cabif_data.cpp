@@ -75,7 +75,9 @@ uint32_t AppendEntriesAndGroups(CArray2<Entry>& entries, CArray2<Group>& groups,
 
 uint32_t CAbifData::AppendRenumbered(const CAbifData& other) {
   if (&other == this) {
-    const CAbifData copy(other);
+    // The lists grow while they are read: a book appended to itself is read
+    // from a copy.
+    const CAbifData copy(other);  // NOLINT(performance-unnecessary-copy-initialization)
     return AppendRenumbered(copy);
   }
   uint32_t result = 0;

@@ -24,33 +24,59 @@ class CAbifData {
   CArray2<CAbifEMailBodyData> m_EMailBody;
 
   uint32_t AddMyFax(int32_t count, const CAbifMyFaxData* records) { return m_MyFax.AddRecords(count, records); }
-  uint32_t AddMyFaxGroup(int32_t count, const CAbifMyFaxGroupData* records) { return m_MyFaxGroup.AddRecords(count, records); }
+  uint32_t AddMyFaxGroup(int32_t count, const CAbifMyFaxGroupData* records) {
+    return m_MyFaxGroup.AddRecords(count, records);
+  }
   uint32_t AddFax(int32_t count, const CAbifFaxData* records) { return m_Fax.AddRecords(count, records); }
-  uint32_t AddFaxGroup(int32_t count, const CAbifFaxGroupData* records) { return m_FaxGroup.AddRecords(count, records); }
+  uint32_t AddFaxGroup(int32_t count, const CAbifFaxGroupData* records) {
+    return m_FaxGroup.AddRecords(count, records);
+  }
   uint32_t AddEMail(int32_t count, const CAbifEMailData* records) { return m_EMail.AddRecords(count, records); }
-  uint32_t AddEMailGroup(int32_t count, const CAbifEMailGroupData* records) { return m_EMailGroup.AddRecords(count, records); }
-  uint32_t AddServerAddress(int32_t count, const CAbifServerAddressData* records) { return m_ServerAddress.AddRecords(count, records); }
-  uint32_t AddEMailSubject(int32_t count, const CAbifEMailSubjectData* records) { return m_EMailSubject.AddRecords(count, records); }
-  uint32_t AddEMailBody(int32_t count, const CAbifEMailBodyData* records) { return m_EMailBody.AddRecords(count, records); }
+  uint32_t AddEMailGroup(int32_t count, const CAbifEMailGroupData* records) {
+    return m_EMailGroup.AddRecords(count, records);
+  }
+  uint32_t AddServerAddress(int32_t count, const CAbifServerAddressData* records) {
+    return m_ServerAddress.AddRecords(count, records);
+  }
+  uint32_t AddEMailSubject(int32_t count, const CAbifEMailSubjectData* records) {
+    return m_EMailSubject.AddRecords(count, records);
+  }
+  uint32_t AddEMailBody(int32_t count, const CAbifEMailBodyData* records) {
+    return m_EMailBody.AddRecords(count, records);
+  }
 
   // The list of a record kind, for code that works on every kind alike.
   template <typename Record>
   CArray2<Record>& List();
   template <typename Record>
-  const CArray2<Record>& List() const { return const_cast<CAbifData*>(this)->List<Record>(); }
+  const CArray2<Record>& List() const {
+    return const_cast<CAbifData*>(this)->List<Record>();
+  }
 
   // Calls fn(list) for each of the nine lists in kind order.
   template <typename Fn>
   void ForEachList(Fn&& fn) {
-    fn(m_MyFax); fn(m_MyFaxGroup); fn(m_Fax); fn(m_FaxGroup); fn(m_EMail);
-    fn(m_EMailGroup); fn(m_ServerAddress); fn(m_EMailSubject); fn(m_EMailBody);
+    fn(m_MyFax);
+    fn(m_MyFaxGroup);
+    fn(m_Fax);
+    fn(m_FaxGroup);
+    fn(m_EMail);
+    fn(m_EMailGroup);
+    fn(m_ServerAddress);
+    fn(m_EMailSubject);
+    fn(m_EMailBody);
   }
   // Calls fn(mine, theirs) for the matching lists of two books in kind order.
   template <typename Fn>
   void ForEachListPair(CAbifData& other, Fn&& fn) {
-    fn(m_MyFax, other.m_MyFax); fn(m_MyFaxGroup, other.m_MyFaxGroup); fn(m_Fax, other.m_Fax);
-    fn(m_FaxGroup, other.m_FaxGroup); fn(m_EMail, other.m_EMail); fn(m_EMailGroup, other.m_EMailGroup);
-    fn(m_ServerAddress, other.m_ServerAddress); fn(m_EMailSubject, other.m_EMailSubject);
+    fn(m_MyFax, other.m_MyFax);
+    fn(m_MyFaxGroup, other.m_MyFaxGroup);
+    fn(m_Fax, other.m_Fax);
+    fn(m_FaxGroup, other.m_FaxGroup);
+    fn(m_EMail, other.m_EMail);
+    fn(m_EMailGroup, other.m_EMailGroup);
+    fn(m_ServerAddress, other.m_ServerAddress);
+    fn(m_EMailSubject, other.m_EMailSubject);
     fn(m_EMailBody, other.m_EMailBody);
   }
 
@@ -69,6 +95,8 @@ class CAbifData {
   bool IsSorted() const;
 };
 
+// The list of each kind, a kind a line.
+// clang-format off
 template <> inline CArray2<CAbifMyFaxData>& CAbifData::List<CAbifMyFaxData>() { return m_MyFax; }
 template <> inline CArray2<CAbifMyFaxGroupData>& CAbifData::List<CAbifMyFaxGroupData>() { return m_MyFaxGroup; }
 template <> inline CArray2<CAbifFaxData>& CAbifData::List<CAbifFaxData>() { return m_Fax; }
@@ -78,5 +106,6 @@ template <> inline CArray2<CAbifEMailGroupData>& CAbifData::List<CAbifEMailGroup
 template <> inline CArray2<CAbifServerAddressData>& CAbifData::List<CAbifServerAddressData>() { return m_ServerAddress; }
 template <> inline CArray2<CAbifEMailSubjectData>& CAbifData::List<CAbifEMailSubjectData>() { return m_EMailSubject; }
 template <> inline CArray2<CAbifEMailBodyData>& CAbifData::List<CAbifEMailBodyData>() { return m_EMailBody; }
+// clang-format on
 
 }  // namespace trellis

@@ -30,7 +30,11 @@ std::vector<uint16_t> Numbers(const CArray2<Record>& list) {
 
 TEST(CAbifData, NewBookIsEmptySortedWithDefaultLimits) {
   CAbifData book;
-  struct Expect { int32_t limit; int32_t count; bool sorted; };
+  struct Expect {
+    int32_t limit;
+    int32_t count;
+    bool sorted;
+  };
   std::vector<Expect> got;
   book.ForEachList([&](auto& l) { got.push_back({l.m_nLimit, l.GetCount(), l.m_bSorted}); });
   const int32_t limits[] = {500, 500, 200, 6, 100, 10, 32, 1, 1};
@@ -111,8 +115,7 @@ TEST(CAbifData, RenumberingAppendFillsGapsThenAbove) {
   std::vector<CAbifFaxData> have = {Fax(5, u"E", u"5"), Fax(1, u"A", u"1"), Fax(2, u"B", u"2")};
   dst.AddFax(3, have.data());
   CAbifData src;
-  std::vector<CAbifFaxData> add = {Fax(1, u"X", u"9"), Fax(1, u"Y", u"9"), Fax(1, u"Z", u"9"),
-                                   Fax(1, u"W", u"9")};
+  std::vector<CAbifFaxData> add = {Fax(1, u"X", u"9"), Fax(1, u"Y", u"9"), Fax(1, u"Z", u"9"), Fax(1, u"W", u"9")};
   src.AddFax(4, add.data());
   EXPECT_EQ(dst.AppendRenumbered(src), ABIF_E_LIMIT);
   EXPECT_EQ(Numbers(dst.m_Fax), (std::vector<uint16_t>{5, 1, 2, 3, 4, 6}));
@@ -271,7 +274,7 @@ TEST(CAbifData, IsEqualByCategory) {
   auto f = Fax(1, u"A", u"1");
   a.AddFax(1, &f);
   EXPECT_TRUE(a.IsEqual(b, 0));
-  EXPECT_TRUE(a.IsEqual(b, 0x80000000u));  // bits outside the categories are ignored
+  EXPECT_TRUE(a.IsEqual(b, 0x80000000u));      // bits outside the categories are ignored
   EXPECT_FALSE(a.IsEqual(b, ABIF_CAT_EMAIL));  // groups differ
   EXPECT_FALSE(a.IsEqual(b, ABIF_CAT_FAX));
   EXPECT_TRUE(a.IsEqual(b, ABIF_CAT_SERVER | ABIF_CAT_SUBJECT | ABIF_CAT_BODY | ABIF_CAT_PCFAX));

@@ -20,7 +20,7 @@ class CBlowfish {
  public:
   static constexpr std::size_t kBlockSize = 8;
   static constexpr std::size_t kPEntries = 18;
-  static constexpr std::size_t kSEntries = 4 * 256;
+  static constexpr std::size_t kSEntries = std::size_t{4} * 256;
   // Key bytes beyond this many have no effect on the schedule.
   static constexpr std::size_t kMaxEffectiveKey = kPEntries * 4;
   // Blocks that Encode and Decode carry through the rounds together; the

@@ -18,7 +18,7 @@ inline constexpr std::array<std::uint32_t, 18> kBlowfishInitP = {
     0x9216D5D9, 0x8979FB1B,
 };
 
-inline constexpr std::array<std::uint32_t, 4 * 256> kBlowfishInitS = {
+inline constexpr std::array<std::uint32_t, std::size_t{4} * 256> kBlowfishInitS = {
     // S0
     0xD1310BA6, 0x98DFB5AC, 0x2FFD72DB, 0xD01ADFB7,
     0xB8E1AFED, 0x6A267E96, 0xBA7C9045, 0xF12C7F99,

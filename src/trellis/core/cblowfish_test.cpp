@@ -221,9 +221,8 @@ TEST_P(Padding, PadsWithZerosToWholeBlocks) {
     bf.Initialize(kKey.data(), kKey.size());
     Bytes out(GetParam().padded + 8, 0xCC);
     EXPECT_EQ(bf.Encode(in.data(), out.data(), in.size()), GetParam().padded);
-    EXPECT_TRUE(std::all_of(out.begin() + GetParam().padded, out.end(), [](uint8_t b) {
-      return b == 0xCC;
-    })) << "wrote past the padded length";
+    EXPECT_TRUE(std::all_of(out.begin() + GetParam().padded, out.end(), [](uint8_t b) { return b == 0xCC; }))
+        << "wrote past the padded length";
 
     Bytes expected = in;
     expected.resize(GetParam().padded, 0);
@@ -239,9 +238,8 @@ TEST_P(Padding, PadsWithZerosToWholeBlocks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, Padding,
-                         ::testing::Values(PadCase{1, 8}, PadCase{5, 8}, PadCase{7, 8}, PadCase{8, 8},
-                                         PadCase{9, 16}, PadCase{16, 16}, PadCase{17, 24},
-                                         PadCase{23, 24}, PadCase{24, 24}),
+                         ::testing::Values(PadCase{1, 8}, PadCase{5, 8}, PadCase{7, 8}, PadCase{8, 8}, PadCase{9, 16},
+                                           PadCase{16, 16}, PadCase{17, 24}, PadCase{23, 24}, PadCase{24, 24}),
                          [](const ::testing::TestParamInfo<PadCase>& info) {
                            return "In" + std::to_string(info.param.length);
                          });
@@ -419,8 +417,8 @@ TEST(CBlowfishBuffer, EveryBlockIsTheSingleBlockCipher) {
   for (bool bigEndian : {false, true}) {
     trellis::CBlowfish bf(bigEndian);
     bf.Initialize(key.data(), key.size());
-    for (size_t blocks : {size_t{1}, kGroup - 1, kGroup, kGroup + 1, 2 * kGroup - 1, 2 * kGroup, 2 * kGroup + 1,
-                          5 * kGroup + 7}) {
+    for (size_t blocks :
+         {size_t{1}, kGroup - 1, kGroup, kGroup + 1, 2 * kGroup - 1, 2 * kGroup, 2 * kGroup + 1, 5 * kGroup + 7}) {
       const Bytes data = RandomBytes(rng, blocks * 8);
       Bytes out(data.size());
       bf.Encode(data.data(), out.data(), data.size());
@@ -546,8 +544,8 @@ TEST(CBlowfishAgainstReference, LargeBuffersAtAnyAlignment) {
 TEST(CipherExports, MatchThePlainCipherWithLittleEndianHalves) {
   std::mt19937 rng(1995);
   const size_t groupBytes = CBlowfish::kBlocksInFlight * CBlowfish::kBlockSize;
-  for (size_t len : {size_t{1}, size_t{7}, groupBytes - 1, groupBytes, groupBytes + 1, 2 * groupBytes + 8,
-                     size_t{65536} + 3}) {
+  for (size_t len :
+       {size_t{1}, size_t{7}, groupBytes - 1, groupBytes, groupBytes + 1, 2 * groupBytes + 8, size_t{65536} + 3}) {
     SCOPED_TRACE(::testing::Message() << "length " << len);
     const Bytes key = RandomBytes(rng, 1 + len % 72);
     const Bytes data = RandomBytes(rng, len);
@@ -555,9 +553,9 @@ TEST(CipherExports, MatchThePlainCipherWithLittleEndianHalves) {
     const Bytes expected = reference.Encode(data.data(), len);
 
     Bytes out(expected.size());
-    ASSERT_EQ(Abif_Encode(key.data(), static_cast<uint32_t>(key.size()), out.data(), data.data(),
-                          static_cast<uint32_t>(len)),
-              expected.size());
+    ASSERT_EQ(
+        Abif_Encode(key.data(), static_cast<uint32_t>(key.size()), out.data(), data.data(), static_cast<uint32_t>(len)),
+        expected.size());
     ASSERT_EQ(out, expected);
 
     Bytes back(expected.size());
@@ -566,7 +564,6 @@ TEST(CipherExports, MatchThePlainCipherWithLittleEndianHalves) {
     ASSERT_EQ(back, reference.Decode(out.data(), out.size()));
   }
 }
-
 
 TEST(CipherExports, EncodeDecodeRoundTripIncludingInPlace) {
   std::mt19937 rng(5);

@@ -19,8 +19,7 @@ constexpr uint32_t kMaxEncodeInput = UINT32_MAX - (trellis::CBlowfish::kBlockSiz
 
 // A key length of 0 is scheduled as an empty key (see CBlowfish::Initialize),
 // so only a null key that claims bytes is unusable.
-bool ArgumentsUsable(const uint8_t* key, uint32_t keyLength, const uint8_t* out,
-                     const uint8_t* in) {
+bool ArgumentsUsable(const uint8_t* key, uint32_t keyLength, const uint8_t* out, const uint8_t* in) {
   return out != nullptr && in != nullptr && (key != nullptr || keyLength == 0);
 }
 
@@ -29,12 +28,11 @@ bool ArgumentsUsable(const uint8_t* key, uint32_t keyLength, const uint8_t* out,
 // Returns the padded length written to `out`; 0 for an empty input and for
 // anything refused (unusable pointers, no memory for the context), in which
 // case nothing was written.
-extern "C" TRELLIS_API uint32_t Abif_Encode(const uint8_t* key, uint32_t keyLength, uint8_t* out,
-                                            const uint8_t* in, uint32_t inLength) {
+extern "C" TRELLIS_API uint32_t Abif_Encode(const uint8_t* key, uint32_t keyLength, uint8_t* out, const uint8_t* in,
+                                            uint32_t inLength) {
   return trellis::GuardedCall(
       [&]() -> uint32_t {
-        if (inLength == 0 || inLength > kMaxEncodeInput ||
-            !ArgumentsUsable(key, keyLength, out, in)) {
+        if (inLength == 0 || inLength > kMaxEncodeInput || !ArgumentsUsable(key, keyLength, out, in)) {
           return 0;
         }
         platform::ClearUpperVectorState();
@@ -46,8 +44,8 @@ extern "C" TRELLIS_API uint32_t Abif_Encode(const uint8_t* key, uint32_t keyLeng
 }
 
 // Nothing to report: refused arguments or no memory leave `out` untouched.
-extern "C" TRELLIS_API void Abif_Decode(const uint8_t* key, uint32_t keyLength, uint8_t* out,
-                                        const uint8_t* in, uint32_t inLength) {
+extern "C" TRELLIS_API void Abif_Decode(const uint8_t* key, uint32_t keyLength, uint8_t* out, const uint8_t* in,
+                                        uint32_t inLength) {
   trellis::GuardedCall([&]() -> uint32_t {
     if (inLength == 0 || !ArgumentsUsable(key, keyLength, out, in)) {
       return 0;

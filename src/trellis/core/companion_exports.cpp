@@ -19,7 +19,8 @@ bool IsKind(uint32_t kind) { return kind < TRELLIS_KIND_COUNT; }
 void Describe(const CFieldRule& rule, TrellisFieldRule& out) {
   out.kind = static_cast<uint32_t>(rule.kind);
   out.field = rule.field;
-  out.flags = (rule.IsDevice() ? TRELLIS_FIELD_DEVICE : 0u) | (rule.importRequired ? TRELLIS_FIELD_IMPORT_REQUIRED : 0u);
+  out.flags =
+      (rule.IsDevice() ? TRELLIS_FIELD_DEVICE : 0u) | (rule.importRequired ? TRELLIS_FIELD_IMPORT_REQUIRED : 0u);
   out.offset = static_cast<uint32_t>(rule.offset);
   out.units = static_cast<uint32_t>(rule.units);
   out.maxUnits = static_cast<uint32_t>(rule.maxUnits);
@@ -33,8 +34,8 @@ bool IsPurpose(uint32_t purpose) { return purpose == TRELLIS_CHECK_WRITE || purp
 
 // The record size of each kind, in kind order.
 constexpr uint32_t kRecordSizes[TRELLIS_KIND_COUNT] = {
-    sizeof(CAbifMyFaxData), sizeof(CAbifMyFaxGroupData),    sizeof(CAbifFaxData),
-    sizeof(CAbifFaxGroupData), sizeof(CAbifEMailData),      sizeof(CAbifEMailGroupData),
+    sizeof(CAbifMyFaxData),         sizeof(CAbifMyFaxGroupData),   sizeof(CAbifFaxData),
+    sizeof(CAbifFaxGroupData),      sizeof(CAbifEMailData),        sizeof(CAbifEMailGroupData),
     sizeof(CAbifServerAddressData), sizeof(CAbifEMailSubjectData), sizeof(CAbifEMailBodyData)};
 
 }  // namespace

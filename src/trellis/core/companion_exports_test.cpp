@@ -55,16 +55,16 @@ TEST(CompanionFieldRulesTest, WhatIsRefused) {
       {"a kind without that field", Trellis_GetFieldRule(TRELLIS_KIND_FAX, TRELLIS_FIELD_NOTE, &rule)},
       {"no such kind", Trellis_GetFieldRule(TRELLIS_KIND_COUNT, TRELLIS_FIELD_NAME, &rule)},
       {"no rule to fill", Trellis_GetFieldRule(TRELLIS_KIND_FAX, TRELLIS_FIELD_NAME, nullptr)},
-      {"a check without a text", Trellis_CheckFieldText(TRELLIS_KIND_FAX, TRELLIS_FIELD_NAME, TRELLIS_CHECK_WRITE,
-                                                        nullptr, &reason, &position)},
-      {"a check without a reason to fill", Trellis_CheckFieldText(TRELLIS_KIND_FAX, TRELLIS_FIELD_NAME,
-                                                                  TRELLIS_CHECK_WRITE, u"x", nullptr, &position)},
+      {"a check without a text",
+       Trellis_CheckFieldText(TRELLIS_KIND_FAX, TRELLIS_FIELD_NAME, TRELLIS_CHECK_WRITE, nullptr, &reason, &position)},
+      {"a check without a reason to fill",
+       Trellis_CheckFieldText(TRELLIS_KIND_FAX, TRELLIS_FIELD_NAME, TRELLIS_CHECK_WRITE, u"x", nullptr, &position)},
       {"an unknown purpose", Trellis_CheckFieldText(TRELLIS_KIND_FAX, TRELLIS_FIELD_NAME, 7, u"x", &reason, nullptr)},
-      {"a record of another size", Trellis_CheckRecord(TRELLIS_KIND_FAX, TRELLIS_CHECK_WRITE, "x", 1, &reason,
-                                                       nullptr, nullptr)},
+      {"a record of another size",
+       Trellis_CheckRecord(TRELLIS_KIND_FAX, TRELLIS_CHECK_WRITE, "x", 1, &reason, nullptr, nullptr)},
   };
-  const uint32_t expected[] = {TRELLIS_E_OPTION, TRELLIS_E_OPTION, ABIF_E_NULL, ABIF_E_NULL, ABIF_E_NULL,
-                               TRELLIS_E_OPTION, TRELLIS_E_OPTION};
+  const uint32_t expected[] = {TRELLIS_E_OPTION, TRELLIS_E_OPTION, ABIF_E_NULL,     ABIF_E_NULL,
+                               ABIF_E_NULL,      TRELLIS_E_OPTION, TRELLIS_E_OPTION};
   for (size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].what);
     EXPECT_EQ(cases[i].result, expected[i]);
@@ -92,9 +92,9 @@ TEST(CompanionFieldRulesTest, ChecksGiveTheReasonAndWhere) {
 
   const CAbifEMailData mail = testing::EMail(3, u"J\u00F6rg", u"j@x.example");
   uint32_t field = 0;
-  ASSERT_EQ(Trellis_CheckRecord(TRELLIS_KIND_EMAIL, TRELLIS_CHECK_IMPORT, &mail, sizeof mail, &reason, &field,
-                                &position),
-            0u);
+  ASSERT_EQ(
+      Trellis_CheckRecord(TRELLIS_KIND_EMAIL, TRELLIS_CHECK_IMPORT, &mail, sizeof mail, &reason, &field, &position),
+      0u);
   EXPECT_EQ(reason, TRELLIS_REASON_NAME_NOT_ASCII);
   EXPECT_EQ(field, TRELLIS_FIELD_NAME);
   EXPECT_EQ(position, 1);

@@ -17,9 +17,9 @@ constexpr uint32_t HH_HELP_CONTEXT = 0x000F;
 inline constexpr char16_t kNoHelpFile[] = u"DMY";
 
 struct HelpRequest {
-  std::string path;     // help file, UTF-8
-  bool htmlHelp;        // ".CHM" file: HTML Help
-  uint32_t command;     // classic command, or HH_HELP_CONTEXT for HTML Help
+  std::string path;  // help file, UTF-8
+  bool htmlHelp;     // ".CHM" file: HTML Help
+  uint32_t command;  // classic command, or HH_HELP_CONTEXT for HTML Help
   uint32_t context;
 };
 

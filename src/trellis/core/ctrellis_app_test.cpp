@@ -20,9 +20,9 @@ struct HelpCase {
 
 TEST(CTRELLISApp, HelpRequestsFollowTheHelpFileKind) {
   const HelpCase cases[] = {
-      {nullptr, HELP_CONTEXT, false, false, 0},            // "DMY": nothing
+      {nullptr, HELP_CONTEXT, false, false, 0},  // "DMY": nothing
       {u"DMY", HELP_CONTEXT, false, false, 0},
-      {u"", HELP_CONTEXT, false, false, 0},                // set to null: nothing
+      {u"", HELP_CONTEXT, false, false, 0},  // set to null: nothing
       {u"/opt/help/roster.chm", HELP_CONTEXT, true, true, HH_HELP_CONTEXT},
       {u"/opt/help/roster.CHM", 0x0003, false, false, 0},  // HTML Help ignores other commands
       {u"/opt/help/roster.hlp", HELP_CONTEXT, true, false, HELP_CONTEXT},

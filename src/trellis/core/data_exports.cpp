@@ -24,9 +24,7 @@ TRELLIS_API void* ABIFData_Create(void) {
   return book;
 }
 
-TRELLIS_API void ABIFData_Delete(void* book) {
-  trellis::DeleteBookHandle(book);
-}
+TRELLIS_API void ABIFData_Delete(void* book) { trellis::DeleteBookHandle(book); }
 
 }  // extern "C"
 
@@ -67,17 +65,20 @@ uint32_t SetLimit(void* handle, int32_t limit) {
 
 }  // namespace
 
-#define TRELLIS_DEFINE_KIND(Kind, Record)                                                     \
+// The record type stands where a type goes, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
+#define TRELLIS_DEFINE_KIND(Kind, Record)                                                                 \
   extern "C" TRELLIS_API uint32_t ABIFData_Add_##Kind(void* book, int32_t count, const Record* records) { \
-    return AddRecords(book, count, records);                                                  \
-  }                                                                                           \
-  extern "C" TRELLIS_API uint32_t ABIFData_GetAt_##Kind(void* book, int32_t index, Record* record) { \
-    return GetRecord(book, index, record);                                                    \
-  }                                                                                           \
+    return AddRecords(book, count, records);                                                              \
+  }                                                                                                       \
+  extern "C" TRELLIS_API uint32_t ABIFData_GetAt_##Kind(void* book, int32_t index, Record* record) {      \
+    return GetRecord(book, index, record);                                                                \
+  }                                                                                                       \
   extern "C" TRELLIS_API uint32_t ABIFData_GetCount_##Kind(void* book) { return GetCount<Record>(book); } \
-  extern "C" TRELLIS_API uint32_t ABIFData_SetLimit_##Kind(void* book, int32_t limit) {       \
-    return SetLimit<Record>(book, limit);                                                     \
+  extern "C" TRELLIS_API uint32_t ABIFData_SetLimit_##Kind(void* book, int32_t limit) {                   \
+    return SetLimit<Record>(book, limit);                                                                 \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 TRELLIS_DEFINE_KIND(MyFax, CAbifMyFaxData)
 TRELLIS_DEFINE_KIND(MyFaxGroup, CAbifMyFaxGroupData)

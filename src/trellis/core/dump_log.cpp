@@ -191,9 +191,8 @@ void CDumpLog::Append(const std::string& line) {
   // past that the line is dropped rather than blocking the operation.
   for (int attempt = 0; attempt <= 100; ++attempt) {
     platform::CFile file;
-    const uint32_t err =
-        file.Open(path, platform::Access::write, platform::Share::exclusive, platform::Disposition::openAlways, nullptr,
-                  creation);
+    const uint32_t err = file.Open(path, platform::Access::write, platform::Share::exclusive,
+                                   platform::Disposition::openAlways, nullptr, creation);
     if (err == platform::kErrorSharingViolation) continue;
     try {
       if (err != 0) throw platform::CFileException{platform::FileCauseFromWinError(err), err, path};

@@ -59,14 +59,12 @@ TEST_F(DumpLogTest, LevelAndCategoryFilter) {
     const char* ini;
     const char* expected;
   } cases[] = {
-      {"[DumpLog]\nLevel=1\nTimeStamp=0\n",
-       "[DEV] [ERR] error two\r\n[IMP] [ERR]     Op: End(0x20000002)\r\n"},
+      {"[DumpLog]\nLevel=1\nTimeStamp=0\n", "[DEV] [ERR] error two\r\n[IMP] [ERR]     Op: End(0x20000002)\r\n"},
       {"[dumplog]\nlevel=4\ntimestamp=0\n",
        "[GEN] [INF] info 1\r\n[DEV] [ERR] error two\r\n[GAD] [INF]     Op: End(0x0)\r\n"
        "[IMP] [ERR]     Op: End(0x20000002)\r\n"},
       {"[DumpLog]\nLevel=4\nCategory=2\nTimeStamp=0\n", "[DEV] [ERR] error two\r\n"},
-      {"[DumpLog]\nLevel=4\nCategory=10\nTimeStamp=0\n",
-       "[DEV] [ERR] error two\r\n[GAD] [INF]     Op: End(0x0)\r\n"},
+      {"[DumpLog]\nLevel=4\nCategory=10\nTimeStamp=0\n", "[DEV] [ERR] error two\r\n[GAD] [INF]     Op: End(0x0)\r\n"},
       {"[DumpLog]\nLevel=0x4\nCategory=0x4\nTimeStamp=0\n", "[IMP] [ERR]     Op: End(0x20000002)\r\n"},
   };
   for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include "trellis/core/field_rules.h"
 
+#include <array>
 #include <string>
 
 namespace trellis {
@@ -84,21 +85,15 @@ CTextVerdict CheckImport(const CFieldRule& rule, std::u16string_view text) {
 
 bool IsInCharClass(uint32_t charClass, char16_t c) {
   switch (charClass) {
-    case TRELLIS_CHARS_ANY:
-      return true;
-    case TRELLIS_CHARS_TEXT:
-      return !IsControl(c);
-    case TRELLIS_CHARS_MULTILINE:
-      return !IsControl(c) || c == u'\t' || c == u'\r' || c == u'\n';
-    case TRELLIS_CHARS_DIALABLE:
-      return IsDigit(c) || c == u'*' || c == u'#' || c == u':' || c == u'=' || c == u'-';
+    case TRELLIS_CHARS_ANY: return true;
+    case TRELLIS_CHARS_TEXT: return !IsControl(c);
+    case TRELLIS_CHARS_MULTILINE: return !IsControl(c) || c == u'\t' || c == u'\r' || c == u'\n';
+    case TRELLIS_CHARS_DIALABLE: return IsDigit(c) || c == u'*' || c == u'#' || c == u':' || c == u'=' || c == u'-';
     case TRELLIS_CHARS_EMAIL:
       return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || IsDigit(c) || c == u'@' || c == u'.' ||
              c == u'-' || c == u'_';
-    case TRELLIS_CHARS_ASCII:
-      return c >= 32 && c <= 126;
-    default:
-      return false;
+    case TRELLIS_CHARS_ASCII: return c >= 32 && c <= 126;
+    default: return false;
   }
 }
 
@@ -142,6 +137,57 @@ class CFieldView {
 
 }  // namespace
 
+namespace {
+
+// Where the rules of each kind stand in the table, which lists them kind by
+// kind: a large import checks every row, so no search is made per record.
+struct CKindRules {
+  size_t begin = 0, end = 0;
+};
+constexpr auto kKindRules = [] {
+  std::array<CKindRules, kKindCount> ranges{};
+  const auto rules = FieldRules();
+  for (size_t i = rules.size(); i-- > 0;) {
+    CKindRules& r = ranges[static_cast<size_t>(rules[i].kind)];
+    if (r.end == 0) r.end = i + 1;
+    r.begin = i;
+  }
+  return ranges;
+}();
+
+std::span<const CFieldRule> RulesOf(Kind kind) {
+  const CKindRules& r = kKindRules[static_cast<size_t>(kind)];
+  return FieldRules().subspan(r.begin, r.end - r.begin);
+}
+
+bool FieldIsEmpty(TextField field) { return field.units == 0 || field.At(0) == 0; }
+
+template <typename InClass>
+size_t FirstOutsideField(TextField field, InClass inClass) {
+  for (size_t i = 0; i < field.units; ++i) {
+    const char16_t c = field.At(i);
+    if (c == 0) break;
+    if (!inClass(c)) return i;
+  }
+  return std::u16string_view::npos;
+}
+
+// The first unit of a field's text (as far as its end mark) outside the
+// class, read in place; the class is looked at once, not per unit.
+size_t FirstOutsideField(uint32_t charClass, TextField field) {
+  switch (charClass) {
+    case TRELLIS_CHARS_ANY: return std::u16string_view::npos;
+    case TRELLIS_CHARS_DIALABLE:
+      return FirstOutsideField(field, [](char16_t c) {
+        return IsDigit(c) || c == u'*' || c == u'#' || c == u':' || c == u'=' || c == u'-';
+      });
+    case TRELLIS_CHARS_ASCII: return FirstOutsideField(field, [](char16_t c) { return c >= 32 && c <= 126; });
+    default: return FirstOutsideField(field, [charClass](char16_t c) { return IsInCharClass(charClass, c); });
+  }
+}
+
+}  // namespace
+
 CTextVerdict CheckRecordTexts(Kind kind, uint32_t purpose, const void* record, uint32_t* field) {
   if (field != nullptr) *field = 0;
   auto fail = [&](const CFieldRule& rule, CTextVerdict v) {
@@ -150,12 +196,17 @@ CTextVerdict CheckRecordTexts(Kind kind, uint32_t purpose, const void* record, u
   };
   if (purpose == TRELLIS_CHECK_IMPORT) {
     // The import's check of a record: first the texts it must have, then
-    // the characters of each, in the record's order.
-    for (const CFieldRule& rule : FieldRules()) {
-      if (rule.kind == kind && rule.importRequired && CFieldView(rule, record).Text().empty()) {
-        return fail(rule, {MissingReason(rule.field), -1});
+    // the characters of each, in the record's order. A text of any
+    // characters cannot fail the second, so it is not read for it.
+    for (const CFieldRule& rule : RulesOf(kind)) {
+      if (rule.importRequired && FieldIsEmpty(rule.Of(record))) return fail(rule, {MissingReason(rule.field), -1});
+    }
+    for (const CFieldRule& rule : RulesOf(kind)) {
+      if (const size_t bad = FirstOutsideField(rule.importChars, rule.Of(record)); bad != std::u16string_view::npos) {
+        return fail(rule, At(CharClassReason(rule.importChars), bad));
       }
     }
+    return {};
   }
   for (const CFieldRule& rule : FieldRules()) {
     if (rule.kind != kind) continue;
@@ -172,7 +223,8 @@ struct CReasonText {
   const char* utf8;
 };
 
-#define TRELLIS_REASON(code, text) {code, u"" text, text}
+#define TRELLIS_REASON(code, text) \
+  { code, u"" text, text }
 constexpr CReasonText kReasonTexts[] = {
     TRELLIS_REASON(TRELLIS_REASON_NONE, "no fault"),
     TRELLIS_REASON(TRELLIS_REASON_NO_NAME, "no name"),

@@ -41,12 +41,16 @@ namespace field_rules_detail {
 
 // A text of the PC-fax address book file: any text the field's units hold.
 #define TRELLIS_FILE_TEXT(Rec, K, F, member, write, import, required, title)                                   \
-  CFieldRule{Kind::K, F, offsetof(Rec, member), sizeof(Rec::member) / 2, sizeof(Rec::member) / 2 - 1, 0, write, \
-             import, required, title}
+  CFieldRule {                                                                                                 \
+    Kind::K, F, offsetof(Rec, member), sizeof(Rec::member) / 2, sizeof(Rec::member) / 2 - 1, 0, write, import, \
+        required, title                                                                                        \
+  }
 // A text of the device: the record keeps `maxUnits`, the device `bytes` of
 // UTF-8 in its field.
-#define TRELLIS_DEVICE_TEXT(Rec, K, F, member, maxUnits, bytes, write, import, required, title) \
-  CFieldRule{Kind::K, F, offsetof(Rec, member), sizeof(Rec::member) / 2, maxUnits, bytes, write, import, required, title}
+#define TRELLIS_DEVICE_TEXT(Rec, K, F, member, maxUnits, bytes, write, import, required, title)                 \
+  CFieldRule {                                                                                                  \
+    Kind::K, F, offsetof(Rec, member), sizeof(Rec::member) / 2, maxUnits, bytes, write, import, required, title \
+  }
 
 inline constexpr CFieldRule kRules[] = {
     TRELLIS_FILE_TEXT(CAbifMyFaxData, MyFax, TRELLIS_FIELD_NAME, szName, TRELLIS_CHARS_TEXT, TRELLIS_CHARS_ANY, true,
@@ -57,8 +61,8 @@ inline constexpr CFieldRule kRules[] = {
                       TRELLIS_CHARS_ANY, false, u"company name"),
     TRELLIS_FILE_TEXT(CAbifMyFaxData, MyFax, TRELLIS_FIELD_NOTE, szNote, TRELLIS_CHARS_MULTILINE, TRELLIS_CHARS_ANY,
                       false, u"note"),
-    TRELLIS_FILE_TEXT(CAbifMyFaxData, MyFax, TRELLIS_FIELD_OPTIONAL, szOptional, TRELLIS_CHARS_TEXT,
-                      TRELLIS_CHARS_ANY, false, u"further text"),
+    TRELLIS_FILE_TEXT(CAbifMyFaxData, MyFax, TRELLIS_FIELD_OPTIONAL, szOptional, TRELLIS_CHARS_TEXT, TRELLIS_CHARS_ANY,
+                      false, u"further text"),
     TRELLIS_FILE_TEXT(CAbifMyFaxGroupData, MyFaxGroup, TRELLIS_FIELD_NAME, szName, TRELLIS_CHARS_TEXT,
                       TRELLIS_CHARS_ANY, false, u"group name"),
     // The device shows the names of its entries in printable ASCII only, and
@@ -73,8 +77,8 @@ inline constexpr CFieldRule kRules[] = {
                         TRELLIS_CHARS_ANY, false, u"group name"),
     TRELLIS_DEVICE_TEXT(CAbifEMailData, EMail, TRELLIS_FIELD_NAME, szName, 32, 32, TRELLIS_CHARS_TEXT,
                         TRELLIS_CHARS_ASCII, false, u"name"),
-    TRELLIS_DEVICE_TEXT(CAbifEMailData, EMail, TRELLIS_FIELD_EMAIL_ADDRESS, szEMailAddress, 64, 64,
-                        TRELLIS_CHARS_EMAIL, TRELLIS_CHARS_EMAIL, true, u"e-mail address"),
+    TRELLIS_DEVICE_TEXT(CAbifEMailData, EMail, TRELLIS_FIELD_EMAIL_ADDRESS, szEMailAddress, 64, 64, TRELLIS_CHARS_EMAIL,
+                        TRELLIS_CHARS_EMAIL, true, u"e-mail address"),
     TRELLIS_DEVICE_TEXT(CAbifEMailGroupData, EMailGroup, TRELLIS_FIELD_NAME, szName, 32, 32, TRELLIS_CHARS_TEXT,
                         TRELLIS_CHARS_ANY, false, u"group name"),
     TRELLIS_DEVICE_TEXT(CAbifServerAddressData, ServerAddress, TRELLIS_FIELD_NAME, szName, 32, 32, TRELLIS_CHARS_TEXT,

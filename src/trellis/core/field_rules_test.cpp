@@ -7,8 +7,8 @@
 
 #include <set>
 
-#include "testing/test_records.h"
 #include "platform/text.h"
+#include "testing/test_records.h"
 #include "trellis/core/record_checks.h"
 
 namespace trellis {
@@ -17,11 +17,10 @@ namespace {
 using testing::Zeroed;
 
 TEST(FieldRulesTest, TheTableAgreesWithTheRecords) {
-  const size_t sizes[kKindCount] = {sizeof(CAbifMyFaxData),        sizeof(CAbifMyFaxGroupData),
-                                    sizeof(CAbifFaxData),          sizeof(CAbifFaxGroupData),
-                                    sizeof(CAbifEMailData),        sizeof(CAbifEMailGroupData),
-                                    sizeof(CAbifServerAddressData), sizeof(CAbifEMailSubjectData),
-                                    sizeof(CAbifEMailBodyData)};
+  const size_t sizes[kKindCount] = {
+      sizeof(CAbifMyFaxData),         sizeof(CAbifMyFaxGroupData),   sizeof(CAbifFaxData),
+      sizeof(CAbifFaxGroupData),      sizeof(CAbifEMailData),        sizeof(CAbifEMailGroupData),
+      sizeof(CAbifServerAddressData), sizeof(CAbifEMailSubjectData), sizeof(CAbifEMailBodyData)};
   std::set<std::pair<int, uint32_t>> seen;
   int lastKind = 0;
   for (const CFieldRule& rule : FieldRules()) {
@@ -93,10 +92,10 @@ TEST(FieldRulesTest, ATextBreaksTheFirstRuleInOrder) {
        TRELLIS_REASON_NONE, -1},
       {"a device number with a blank", Kind::Fax, TRELLIS_FIELD_PHONE_NUMBER, TRELLIS_CHECK_WRITE, u"030 12",
        TRELLIS_REASON_FAX_NUMBER_CHARACTERS, 3},
-      {"the length before the characters", Kind::Fax, TRELLIS_FIELD_PHONE_NUMBER, TRELLIS_CHECK_WRITE,
-       phone50 + u"+", TRELLIS_REASON_TOO_LONG, 50},
-      {"the PC-fax file takes any number", Kind::MyFax, TRELLIS_FIELD_PHONE_NUMBER, TRELLIS_CHECK_WRITE,
-       u"+49 (30) 12", TRELLIS_REASON_NONE, -1},
+      {"the length before the characters", Kind::Fax, TRELLIS_FIELD_PHONE_NUMBER, TRELLIS_CHECK_WRITE, phone50 + u"+",
+       TRELLIS_REASON_TOO_LONG, 50},
+      {"the PC-fax file takes any number", Kind::MyFax, TRELLIS_FIELD_PHONE_NUMBER, TRELLIS_CHECK_WRITE, u"+49 (30) 12",
+       TRELLIS_REASON_NONE, -1},
       {"a device address with a plus", Kind::EMail, TRELLIS_FIELD_EMAIL_ADDRESS, TRELLIS_CHECK_WRITE,
        u"ann+x@example.org", TRELLIS_REASON_EMAIL_CHARACTERS, 3},
       {"a device name in any script", Kind::Fax, TRELLIS_FIELD_NAME, TRELLIS_CHECK_WRITE, u"J\u00F6rg",
@@ -156,7 +155,8 @@ TEST(FieldRulesTest, TheImportsRecordChecksKeepTheirReasons) {
   EXPECT_EQ(v.position, 2);
   // A text that fills its field without an end mark is read to the field's end.
   CAbifServerAddressData full = Zeroed<CAbifServerAddressData>();
-  for (size_t i = 0; i < 98; ++i) StoreField<char16_t>(reinterpret_cast<char*>(&full) + offsetof(CAbifServerAddressData, szDetail1) + 2 * i, u'd');
+  for (size_t i = 0; i < 98; ++i)
+    StoreField<char16_t>(reinterpret_cast<char*>(&full) + offsetof(CAbifServerAddressData, szDetail1) + 2 * i, u'd');
   EXPECT_FALSE(CheckRecordTexts(Kind::ServerAddress, TRELLIS_CHECK_WRITE, &full, &field));
   EXPECT_EQ(field, 0u);
 }

@@ -10,8 +10,8 @@ namespace {
 
 struct Entry {
   HandleKind kind;
-  int holds = 0;        // calls running on the handle
-  bool taken = false;   // released by its owner; freed by the last hold
+  int holds = 0;       // calls running on the handle
+  bool taken = false;  // released by its owner; freed by the last hold
 };
 
 struct Registry {

@@ -68,9 +68,8 @@ uint32_t WithBooks(Fn&& fn, Handles... handles) {
   for (const CBookRef& ref : refs) {
     if (!ref) return 0x2000000Au;
   }
-  return [&]<size_t... I>(std::index_sequence<I...>) {
-    return fn(*refs[I]...);
-  }(std::index_sequence_for<Handles...>{});
+  return [&]<size_t... I>(std::index_sequence<I...>) { return fn(*refs[I]...); }
+  (std::index_sequence_for<Handles...>{});
 }
 
 }  // namespace trellis

@@ -5,13 +5,18 @@
 
 namespace trellis {
 
+size_t CopyText(TextField field, char16_t* out) {
+  size_t n = 0;
+  while (n < field.units && field.At(n) != 0) ++n;
+  if (n) std::memcpy(out, field.p, 2 * n);
+  return n;
+}
+
 std::u16string GetText(TextField field) {
-  std::u16string out;
-  for (size_t i = 0; i < field.units; ++i) {
-    const char16_t c = field.At(i);
-    if (c == 0) break;
-    out.push_back(c);
-  }
+  size_t n = 0;
+  while (n < field.units && field.At(n) != 0) ++n;
+  std::u16string out(n, u'\0');
+  if (n) std::memcpy(out.data(), field.p, 2 * n);
   return out;
 }
 
@@ -40,9 +45,12 @@ int CompareGroupTail(const Record& a, const Record& b) {
   return CompareMembers(a, b);
 }
 
-#define FIELD_NUM(f) if (int c = CompareNumber(LoadField<decltype(a.f)>(reinterpret_cast<const char*>(&a) + offsetof(R, f)), \
-                                               LoadField<decltype(a.f)>(reinterpret_cast<const char*>(&b) + offsetof(R, f)))) return c
-#define FIELD_TEXT(f) if (int c = CompareText(TRELLIS_TEXT(a, f), TRELLIS_TEXT(b, f))) return c
+#define FIELD_NUM(f)                                                                                       \
+  if (int c = CompareNumber(LoadField<decltype(a.f)>(reinterpret_cast<const char*>(&a) + offsetof(R, f)),  \
+                            LoadField<decltype(a.f)>(reinterpret_cast<const char*>(&b) + offsetof(R, f)))) \
+  return c
+#define FIELD_TEXT(f) \
+  if (int c = CompareText(TRELLIS_TEXT(a, f), TRELLIS_TEXT(b, f))) return c
 
 }  // namespace
 
@@ -99,8 +107,7 @@ int RecordTraits<CAbifEMailGroupData>::Compare(const CAbifEMailGroupData& a, con
   return CompareGroupTail(a, b);
 }
 
-int RecordTraits<CAbifServerAddressData>::Compare(const CAbifServerAddressData& a,
-                                                  const CAbifServerAddressData& b) {
+int RecordTraits<CAbifServerAddressData>::Compare(const CAbifServerAddressData& a, const CAbifServerAddressData& b) {
   using R = CAbifServerAddressData;
   FIELD_NUM(wNumber);
   FIELD_NUM(byServerType);

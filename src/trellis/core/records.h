@@ -15,7 +15,15 @@ namespace trellis {
 
 // Kinds in kind order, the order in which whole-book operations visit lists.
 enum class Kind : int {
-  MyFax = 0, MyFaxGroup, Fax, FaxGroup, EMail, EMailGroup, ServerAddress, EMailSubject, EMailBody,
+  MyFax = 0,
+  MyFaxGroup,
+  Fax,
+  FaxGroup,
+  EMail,
+  EMailGroup,
+  ServerAddress,
+  EMailSubject,
+  EMailBody,
 };
 constexpr int kKindCount = 9;
 
@@ -44,6 +52,8 @@ struct MutableTextField {
   size_t units;
 };
 
+// The formatter takes the braces of these values for a block.
+// clang-format off
 #define TRELLIS_TEXT(rec, field)                                                          \
   ::trellis::TextField{reinterpret_cast<const unsigned char*>(&(rec)) +                   \
                            offsetof(std::remove_cvref_t<decltype(rec)>, field),           \
@@ -52,6 +62,7 @@ struct MutableTextField {
   ::trellis::MutableTextField{reinterpret_cast<unsigned char*>(&(rec)) +                  \
                                   offsetof(std::remove_cvref_t<decltype(rec)>, field),    \
                               sizeof((rec).field) / 2}
+// clang-format on
 
 // Ordinal comparison up to and including the first NUL; a field without NUL
 // is compared only up to its end.
@@ -66,6 +77,9 @@ inline int CompareText(TextField a, TextField b) {
 
 // The text of a field up to its first NUL (or the whole field without one).
 std::u16string GetText(TextField field);
+// The same into `out`, which has room for the field's units; returns the
+// text's length.
+size_t CopyText(TextField field, char16_t* out);
 // Stores `text` cut to the field's width less one unit, NUL-filling the rest.
 void SetText(MutableTextField field, std::u16string_view text);
 
@@ -77,15 +91,15 @@ int CompareNumber(T a, T b) {
 template <typename Record>
 struct RecordTraits;
 
-#define TRELLIS_RECORD_TRAITS(Rec, K, HasNumber, Capacity, DefaultLimit)         \
-  template <>                                                                    \
-  struct RecordTraits<Rec> {                                                     \
-    static constexpr Kind kKind = Kind::K;                                       \
-    static constexpr bool kHasNumber = HasNumber;                                \
-    static constexpr int kMemberCapacity = Capacity;                             \
-    static constexpr int32_t kDefaultLimit = DefaultLimit;                       \
-    static constexpr const char* kName = #K;                                     \
-    static int Compare(const Rec& a, const Rec& b);                              \
+#define TRELLIS_RECORD_TRAITS(Rec, K, HasNumber, Capacity, DefaultLimit) \
+  template <>                                                            \
+  struct RecordTraits<Rec> {                                             \
+    static constexpr Kind kKind = Kind::K;                               \
+    static constexpr bool kHasNumber = HasNumber;                        \
+    static constexpr int kMemberCapacity = Capacity;                     \
+    static constexpr int32_t kDefaultLimit = DefaultLimit;               \
+    static constexpr const char* kName = #K;                             \
+    static int Compare(const Rec& a, const Rec& b);                      \
   };
 
 TRELLIS_RECORD_TRAITS(CAbifMyFaxData, MyFax, true, 0, 500)
@@ -127,11 +141,12 @@ int MemberCountInArray(const Record& r) {
 }
 template <typename Record>
 uint16_t GetMember(const Record& r, int i) {
-  return LoadField<uint16_t>(reinterpret_cast<const char*>(&r) + offsetof(Record, awMember) + 2 * i);
+  return LoadField<uint16_t>(reinterpret_cast<const char*>(&r) + offsetof(Record, awMember) +
+                             2 * static_cast<size_t>(i));
 }
 template <typename Record>
 void SetMember(Record& r, int i, uint16_t v) {
-  StoreField<uint16_t>(reinterpret_cast<char*>(&r) + offsetof(Record, awMember) + 2 * i, v);
+  StoreField<uint16_t>(reinterpret_cast<char*>(&r) + offsetof(Record, awMember) + 2 * static_cast<size_t>(i), v);
 }
 
 // Sorts the counted part of a group's member array in ascending order.

@@ -16,32 +16,14 @@ namespace {
 
 // Large enough that a file of a few hundred thousand addresses is read in a
 // few dozen system calls, small enough not to matter beside the records.
-constexpr size_t kReadChunk = 256 * 1024;
-constexpr size_t kMinReadChunk = 4 * 1024;
+constexpr size_t kReadChunk = size_t{256} * 1024;
+constexpr size_t kMinReadChunk = size_t{4} * 1024;
 // A file of a few hundred thousand addresses is some tens of megabytes, and
 // the import keeps every row until the user has chosen; a file beyond this
 // would only take the memory.
 constexpr uint64_t kMaxReadBytes = uint64_t{256} << 20;
 // Converted output is collected and written in pieces of about this size.
-constexpr size_t kWriteChunk = 64 * 1024;
-
-bool IsAscii(std::string_view bytes) {
-  const char* p = bytes.data();
-  size_t n = bytes.size();
-  uint64_t acc = 0;
-  while (n >= 8) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    acc |= w;
-    p += 8;
-    n -= 8;
-  }
-  while (n > 0) {
-    acc |= static_cast<unsigned char>(*p++);
-    --n;
-  }
-  return (acc & 0x8080808080808080ull) == 0;
-}
+constexpr size_t kWriteChunk = size_t{64} * 1024;
 
 // True when a field has to be written in quotes.
 bool NeedsQuotes(const std::u16string& field) {
@@ -49,6 +31,10 @@ bool NeedsQuotes(const std::u16string& field) {
     if (c == u'"' || c == u',' || c == u'\r' || c == u'\n') return true;
   }
   return false;
+}
+
+const char* Find(std::string_view text, size_t from, char c) {
+  return static_cast<const char*>(std::memchr(text.data() + from, c, text.size() - from));
 }
 
 }  // namespace
@@ -60,8 +46,8 @@ CCSVFile::~CCSVFile() { Abort(); }
 void CCSVFile::ResetBuffers() {
   m_nPos = m_nEnd = 0;
   m_bEndOfFile = false;
+  m_decoder.reset();
   m_spill.clear();
-  m_line.clear();
   m_output.clear();
 }
 
@@ -69,8 +55,8 @@ void CCSVFile::ResetBuffers() {
 
 uint32_t CCSVFile::Open(const std::string& path, platform::CFileException* error) {
   Abort();
-  const uint32_t rc = m_file.Open(path, platform::Access::read, platform::Share::denyNone,
-                                  platform::Disposition::openExisting, error);
+  const uint32_t rc =
+      m_file.Open(path, platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting, error);
   if (rc != 0) return rc;
   if (const uint32_t refused = platform::RefuseLargerThan(m_file, kMaxReadBytes, error)) return refused;
   m_mode = Mode::readFile;
@@ -116,62 +102,53 @@ bool CCSVFile::SkipMark(std::string_view mark) {
   return false;
 }
 
-template <typename Decode>
-void CCSVFile::ConvertRest(Decode decode) {
-  while (FillBuffer()) {
-  }
-  std::u16string text = decode(std::string_view(m_buffer.data() + m_nPos, m_nEnd - m_nPos));
-  // A byte-order mark is no part of the first field, in any charset.
-  const size_t start = !text.empty() && text.front() == u'\xFEFF' ? 1 : 0;
-  const std::string utf8 = platform::Utf16ToUtf8(std::u16string_view(text).substr(start));
-  text = std::u16string();
-  m_buffer.assign(utf8.begin(), utf8.end());
+void CCSVFile::StartDecoding(std::unique_ptr<CCsvTextDecoder> decoder) {
+  // What is buffered was read as it stands: it is the first piece to decode.
+  const std::string read(m_buffer.data() + m_nPos, m_nEnd - m_nPos);
+  m_buffer.clear();
   m_nPos = 0;
+  decoder->Decode(read, m_bEndOfFile, m_buffer);
   m_nEnd = m_buffer.size();
-  m_bEndOfFile = true;
-  m_nEncoding = CSV_ENC_UTF8;
+  m_decoder = std::move(decoder);
 }
 
-namespace {
-
-std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
-  std::u16string text;
-  text.reserve(bytes.size() / 2 + 1);
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
-    text.push_back(static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a));
-  }
-  if (bytes.size() % 2 != 0) text.push_back(u'\xFFFD');  // half a unit at the end
-  return text;
+void CCSVFile::UseAnsiCodePage() {
+  m_nEncoding = CSV_ENC_ANSI;
+  m_bAnsiIsUtf8 = platform::AnsiCodePageName() == "UTF-8";
+  if (!m_bAnsiIsUtf8) StartDecoding(std::make_unique<CCsvTextDecoder>(CCsvTextDecoder::Form::ansiLines));
 }
-
-}  // namespace
 
 uint32_t CCSVFile::UseEncoding(CsvReadEncoding encoding, const std::string& charset) {
   if (m_mode != Mode::readFile && m_mode != Mode::readMemory) return ABIF_E_FAIL;
   switch (encoding) {
-    case CsvReadEncoding::asTheWizard:
-      return DetermineEncoding();
+    case CsvReadEncoding::asTheWizard: return DetermineEncoding();
     case CsvReadEncoding::utf8:
       SkipMark("\xEF\xBB\xBF");
       m_nEncoding = CSV_ENC_UTF8;
       return 0;
     case CsvReadEncoding::locale:
-      m_nEncoding = CSV_ENC_ANSI;
-      m_bAnsiIsUtf8 = platform::AnsiCodePageName() == "UTF-8";
-      if (m_bAnsiIsUtf8) SkipMark("\xEF\xBB\xBF");
+      if (platform::AnsiCodePageName() == "UTF-8") SkipMark("\xEF\xBB\xBF");
+      UseAnsiCodePage();
       return 0;
     case CsvReadEncoding::utf16le:
-    case CsvReadEncoding::utf16be: {
-      const bool bigEndian = encoding == CsvReadEncoding::utf16be;
-      ConvertRest([bigEndian](std::string_view bytes) { return DecodeUtf16(bytes, bigEndian); });
+    case CsvReadEncoding::utf16be:
+      StartDecoding(std::make_unique<CCsvTextDecoder>(
+          encoding == CsvReadEncoding::utf16be ? CCsvTextDecoder::Form::utf16be : CCsvTextDecoder::Form::utf16le));
+      m_nEncoding = CSV_ENC_UTF8;
       return 0;
-    }
     case CsvReadEncoding::named: {
       bool known = true;
       (void)platform::CharsetToUtf16(std::string_view(), charset, &known);
       if (!known) return TRELLIS_E_OPTION;
-      ConvertRest([&charset](std::string_view bytes) { return platform::CharsetToUtf16(bytes, charset); });
+      m_nEncoding = CSV_ENC_UTF8;
+      // UTF-8 by any of its names needs no converter, only its mark skipped.
+      if (platform::IsUtf8CharsetName(charset)) {
+        SkipMark("\xEF\xBB\xBF");
+        return 0;
+      }
+      auto decoder = std::make_unique<CCsvTextDecoder>(CCsvTextDecoder::Form::charset, charset);
+      if (!decoder->IsKnown()) return TRELLIS_E_OPTION;
+      StartDecoding(std::move(decoder));
       return 0;
     }
   }
@@ -194,13 +171,12 @@ uint32_t CCSVFile::DetermineEncoding() {
     Abort();
     return ABIF_E_FAIL;
   }
-  m_nEncoding = CSV_ENC_ANSI;
-  m_bAnsiIsUtf8 = platform::AnsiCodePageName() == "UTF-8";
+  UseAnsiCodePage();
   return 0;
 }
 
-// Moves what is left of the buffer to its front and reads more behind it.
-// False when nothing more came (end of the file).
+// Moves what is left of the buffer to its front and adds more text behind
+// it. False when nothing more came (end of the file).
 bool CCSVFile::FillBuffer() {
   if (m_bEndOfFile || m_mode != Mode::readFile) return false;
   if (m_nPos > 0) {
@@ -208,14 +184,29 @@ bool CCSVFile::FillBuffer() {
     m_nEnd -= m_nPos;
     m_nPos = 0;
   }
-  if (m_buffer.size() < m_nEnd + m_nReadChunk) m_buffer.resize(m_nEnd + m_nReadChunk);
-  const size_t got = m_file.Read(m_buffer.data() + m_nEnd, m_nReadChunk);
-  if (got == 0) {
-    m_bEndOfFile = true;
-    return false;
+  if (m_decoder == nullptr) {
+    if (m_buffer.size() < m_nEnd + m_nReadChunk) m_buffer.resize(m_nEnd + m_nReadChunk);
+    const size_t got = m_file.Read(m_buffer.data() + m_nEnd, m_nReadChunk);
+    if (got == 0) {
+      m_bEndOfFile = true;
+      return false;
+    }
+    m_nEnd += got;
+    return true;
   }
-  m_nEnd += got;
-  return true;
+  // A piece of the file may end inside a character: it then gives its text
+  // with the next piece.
+  m_buffer.resize(m_nEnd);
+  if (m_raw.size() < m_nReadChunk) m_raw.resize(m_nReadChunk);
+  while (m_buffer.size() == m_nEnd) {
+    const size_t got = m_file.Read(m_raw.data(), m_nReadChunk);
+    m_bEndOfFile = got == 0;
+    m_decoder->Decode(std::string_view(m_raw.data(), got), m_bEndOfFile, m_buffer);
+    if (m_bEndOfFile) break;
+  }
+  const bool more = m_buffer.size() > m_nEnd;
+  m_nEnd = m_buffer.size();
+  return more;
 }
 
 // The bytes of the next line without its line feed; a CR before the line
@@ -256,77 +247,120 @@ bool CCSVFile::ReadLineBytes(std::string_view& line) {
   }
 }
 
-void CCSVFile::DecodeLine(std::string_view bytes, std::u16string& line) const {
-  const bool utf8 = m_nEncoding == CSV_ENC_UTF8 || m_bAnsiIsUtf8;
-  if (utf8 && IsAscii(bytes)) {
-    // Most address data is plain ASCII, which is the same in every code page
-    // a CSV file can be in: widen it directly.
-    line.resize(bytes.size());
-    char16_t* out = line.data();
-    for (size_t i = 0; i < bytes.size(); ++i) out[i] = static_cast<unsigned char>(bytes[i]);
-    return;
-  }
-  line = utf8 ? platform::Utf8ToUtf16(bytes) : platform::AnsiToUtf16(bytes);
-}
+void CCSVFile::DecodeField(std::string_view bytes, std::u16string& out) { platform::AppendUtf8ToUtf16(bytes, out); }
 
 bool CCSVFile::ReadString(std::u16string& line) {
   if (m_nEncoding != CSV_ENC_ANSI && m_nEncoding != CSV_ENC_UTF8) return false;
   if (m_mode != Mode::readFile && m_mode != Mode::readMemory) return false;
   std::string_view bytes;
   if (!ReadLineBytes(bytes)) return false;
-  DecodeLine(bytes, line);
+  line.clear();
+  DecodeField(bytes, line);
   return true;
 }
 
-int32_t CCSVFile::ReadRecord(CStringArray& fields) {
-  m_bTextMode = true;  // a writer may have switched the stream to binary
-  try {
-    fields.RemoveAll();
-    if (!ReadString(m_line)) return -1;
-    int32_t count = 0;
-    size_t pos = 0;  // m_line[pos..] is what is left of the line
-    while (pos < m_line.size()) {
-      std::u16string& field = fields.AddEmpty();
-      if (m_line[pos] == u'"') {
-        ++pos;  // the opening quote
-        for (;;) {
-          const size_t quote = m_line.find(u'"', pos);
-          if (quote == std::u16string::npos) {
-            // The field goes on in the next line; the line break is part of it.
-            field.append(m_line, pos, std::u16string::npos);
-            field.append(u"\r\n");
-            if (!ReadString(m_line)) {
-              fields.RemoveAll();  // a field still open at the end loses its record
-              return -1;
-            }
-            pos = 0;
-            continue;
+// One record from the lines it takes, split on the bytes: a quoted field
+// (one that begins with a double quote) runs to its closing quote, across
+// line breaks, which become CR LF; two quotes in a row inside stand for
+// one; after the closing quote the text up to the separator is appended as
+// it stands. Anything else runs to the next separator.
+int32_t CCSVFile::SplitRecord(CCsvFields& fields) {
+  fields.Clear();
+  if (m_nEncoding != CSV_ENC_ANSI && m_nEncoding != CSV_ENC_UTF8) return -1;
+  if (m_mode != Mode::readFile && m_mode != Mode::readMemory) return -1;
+  std::string_view line;
+  if (!ReadLineBytes(line)) return -1;
+  const char separator = static_cast<char>(m_chSeparator);
+  int32_t count = 0;
+  size_t pos = 0;  // line[pos..] is what is left of the line
+  while (pos < line.size()) {
+    if (line[pos] == '"') {
+      ++pos;  // the opening quote
+      const size_t start = pos;
+      bool own = false;  // the field had to be rebuilt
+      for (;;) {
+        const char* quote = Find(line, pos, '"');
+        if (quote == nullptr) {
+          // The field goes on in the next line; the line break is part of it.
+          if (own) {
+            fields.OwnAppend(line.substr(pos));
+          } else {
+            fields.BeginOwn(line.substr(start));
+            own = true;
           }
-          field.append(m_line, pos, quote - pos);
-          pos = quote + 1;
-          if (pos < m_line.size() && m_line[pos] == u'"') {
-            field.push_back(u'"');  // a doubled quote stands for one
-            ++pos;
-            continue;
+          fields.OwnAppend("\r\n");
+          fields.KeepViews();
+          if (!ReadLineBytes(line)) {
+            fields.Clear();  // a field still open at the end loses its record
+            return -1;
           }
-          break;
+          pos = 0;
+          continue;
         }
-      }
-      // Plain text up to the next separator; after a closing quote it is
-      // appended to the quoted text as it stands.
-      const size_t comma = m_line.find(m_chSeparator, pos);
-      const size_t end = comma == std::u16string::npos ? m_line.size() : comma;
-      field.append(m_line, pos, end - pos);
-      ++count;
-      if (comma == std::u16string::npos) break;
-      pos = comma + 1;
-      if (pos == m_line.size()) {
-        fields.AddEmpty();  // after a trailing comma: one more, uncounted field
+        const size_t q = static_cast<size_t>(quote - line.data());
+        if (own) fields.OwnAppend(line.substr(pos, q - pos));
+        pos = q + 1;
+        if (pos < line.size() && line[pos] == '"') {
+          // A doubled quote stands for one.
+          if (!own) {
+            fields.BeginOwn(line.substr(start, q - start));
+            own = true;
+          }
+          fields.OwnAppend('"');
+          ++pos;
+          continue;
+        }
+        // The quoted part has ended; plain text up to the separator is
+        // appended to it as it stands.
+        const char* sep = Find(line, pos, separator);
+        const size_t end = sep == nullptr ? line.size() : static_cast<size_t>(sep - line.data());
+        if (end > pos && !own) {
+          fields.BeginOwn(line.substr(start, q - start));
+          own = true;
+        }
+        if (own) {
+          fields.OwnAppend(line.substr(pos, end - pos));
+        } else {
+          fields.AddView(line.substr(start, q - start));
+        }
+        pos = end;
         break;
       }
+    } else {
+      const char* sep = Find(line, pos, separator);
+      const size_t end = sep == nullptr ? line.size() : static_cast<size_t>(sep - line.data());
+      fields.AddView(line.substr(pos, end - pos));
+      pos = end;
     }
+    ++count;
+    if (pos == line.size()) break;  // no separator ended the field
+    ++pos;                          // the separator
+    if (pos == line.size()) {
+      fields.AddView(std::string_view());  // after a trailing separator: one more, uncounted field
+      break;
+    }
+  }
+  return count;
+}
+
+int32_t CCSVFile::ReadRecordBytes(CCsvFields& fields) {
+  m_bTextMode = true;  // a writer may have switched the stream to binary
+  try {
+    return SplitRecord(fields);
+  } catch (const std::bad_alloc&) {
+    fields.Clear();
+    return kCsvOutOfMemory;
+  }
+}
+
+int32_t CCSVFile::ReadRecord(CStringArray& fields) {
+  try {
+    fields.RemoveAll();
+    const int32_t count = ReadRecordBytes(m_fields);
+    for (int32_t i = 0; i < m_fields.GetSize(); ++i) DecodeField(m_fields.GetAt(i), fields.AddEmpty());
     return count;
   } catch (const std::bad_alloc&) {
+    fields.RemoveAll();
     return kCsvOutOfMemory;
   }
 }
@@ -427,8 +461,7 @@ int32_t CCSVFile::WriteRecord(const CStringArray& fields) {
 void CCSVFile::Close() {
   const Mode mode = m_mode;
   switch (mode) {
-    case Mode::closed:
-      return;
+    case Mode::closed: return;
     case Mode::readFile:
       m_mode = Mode::closed;
       m_file.Close();
@@ -439,9 +472,7 @@ void CCSVFile::Close() {
       m_mode = Mode::closed;
       break;
     case Mode::readMemory:
-    case Mode::writeMemory:
-      m_mode = Mode::closed;
-      break;
+    case Mode::writeMemory: m_mode = Mode::closed; break;
   }
   m_buffer.clear();
   m_buffer.shrink_to_fit();

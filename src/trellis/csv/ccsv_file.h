@@ -5,18 +5,25 @@
 // that begins with one (two in a row inside stand for one), records end at a
 // line break. Reading works in text mode (CR LF and LF both end a line),
 // writing in binary mode with CR LF after every record. The class converts
-// between the file's 8-bit encoding and UTF-16; it knows nothing of what the
+// between the file's encoding and UTF-16; it knows nothing of what the
 // columns mean.
+//
+// Reading is one pass over the file's bytes: a file in another encoding than
+// UTF-8 is turned into UTF-8 as it is read (csv_text_decoder.h), records are
+// split on those bytes, and a field becomes UTF-16 only when it is asked for.
 #pragma once
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/file.h"
 #include "trellis/csv/cstring_array.h"
+#include "trellis/csv/csv_fields.h"
+#include "trellis/csv/csv_text_decoder.h"
 #include "trellis/trellis.h"
 
 namespace trellis {
@@ -35,8 +42,8 @@ enum class CsvReadEncoding {
   utf8,         // UTF-8, a mark skipped
   utf16le,      // UTF-16, a mark skipped
   utf16be,
-  locale,       // the ANSI code page (a UTF-8 mark skipped when that is UTF-8)
-  named,        // a charset iconv knows by name
+  locale,  // the ANSI code page (a UTF-8 mark skipped when that is UTF-8)
+  named,   // a charset iconv knows by name
 };
 
 // What ReadRecord and WriteRecord return when memory ran out.
@@ -69,14 +76,14 @@ class CCSVFile {
   uint32_t OpenForReadingBytes(std::string_view bytes);
   // The same without looking at the encoding yet.
   void OpenBytes(std::string_view bytes);
-  // Instead of DetermineEncoding: reads the file in `encoding`. UTF-16 and
-  // named charsets are converted whole as they are read here, and the
-  // records come from the converted text. Returns 0, ABIF_E_FAIL (a UTF-16
-  // file as the wizard reads it) or ABIF_E_MEMORY; an unknown charset
-  // gives TRELLIS_E_OPTION. Raises platform::CFileException on a read error.
+  // Instead of DetermineEncoding: reads the file in `encoding`. A matching
+  // byte-order mark is skipped. Returns 0, ABIF_E_FAIL (a UTF-16 file as
+  // the wizard reads it) or ABIF_E_MEMORY; an unknown charset gives
+  // TRELLIS_E_OPTION. Raises platform::CFileException on a read error.
   uint32_t UseEncoding(CsvReadEncoding encoding, const std::string& charset = std::string());
 
-  // The character between fields: ',' (the wizard's), ';' or '\t'.
+  // The character between fields: ',' (the wizard's), ';' or '\t' (an
+  // ASCII character: records are split on the file's bytes).
   void SetSeparator(char16_t separator) { m_chSeparator = separator; }
 
   // The next physical line without its line break, in UTF-16. False at the
@@ -87,6 +94,11 @@ class CCSVFile {
   // still open there), kCsvOutOfMemory when memory ran out. After a trailing
   // comma the array holds one empty field more than the count.
   int32_t ReadRecord(CStringArray& fields);
+  // The same with the fields as UTF-8 bytes, none of them converted yet
+  // (DecodeField converts one). The bytes live until the next read.
+  int32_t ReadRecordBytes(CCsvFields& fields);
+  // A field's bytes in UTF-16, as ReadRecord gives it; appended to `out`.
+  static void DecodeField(std::string_view bytes, std::u16string& out);
 
   // ---- writing ---------------------------------------------------------------
   // Prepares to replace the whole content of `path` (UTF-8). The file is
@@ -118,11 +130,13 @@ class CCSVFile {
 
   bool FillBuffer();
   bool SkipMark(std::string_view mark);
-  // Replaces what is left of the input by its UTF-8 form, decoded by `decode`.
-  template <typename Decode>
-  void ConvertRest(Decode decode);
+  // From here on the file's bytes go through `decoder`, those already
+  // buffered too.
+  void StartDecoding(std::unique_ptr<CCsvTextDecoder> decoder);
+  // The ANSI code page read: UTF-8 as it stands, any other through a decoder.
+  void UseAnsiCodePage();
   bool ReadLineBytes(std::string_view& line);
-  void DecodeLine(std::string_view bytes, std::u16string& line) const;
+  int32_t SplitRecord(CCsvFields& fields);
   void FlushOutput();
   void ResetBuffers();
 
@@ -132,18 +146,21 @@ class CCSVFile {
   bool m_bAnsiIsUtf8 = true;  // the ANSI code page is UTF-8 (decided at open)
   char16_t m_chSeparator = u',';
 
-  platform::CFile m_file;                  // the file being read
+  platform::CFile m_file;  // the file being read
   platform::CReplacementFile m_replacement;
 
-  // Reading: bytes of the file not yet handed out are m_buffer[m_nPos, m_nEnd).
-  std::vector<char> m_buffer;
+  // Reading: the file's text (UTF-8, or the ANSI code page's bytes when
+  // that is UTF-8) not yet handed out is m_buffer[m_nPos, m_nEnd).
+  std::string m_buffer;
   size_t m_nPos = 0;
   size_t m_nEnd = 0;
   size_t m_nReadChunk = 0;  // bytes asked of the file per read
   bool m_bEndOfFile = false;
-  std::string m_spill;          // a line that straddles two buffer loads
-  std::u16string m_line;        // the rest of the line a record is taken from
-  std::u16string m_record;      // the record being written
+  std::unique_ptr<CCsvTextDecoder> m_decoder;  // for files in other encodings
+  std::string m_raw;                           // a piece of such a file before it is decoded
+  std::string m_spill;                         // a line that straddles two buffer loads
+  CCsvFields m_fields;                         // the record ReadRecord converts
+  std::u16string m_record;                     // the record being written
 
   // Writing: converted bytes waiting to be written, or all of them in memory.
   std::string m_output;

@@ -101,10 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"LastLineWithoutLineBreak", "a\r\nb,c", {{1, {u"a"}}, {2, {u"b", u"c"}}}},
         ReaderCase{"LoneCrStaysInText", "a\rb,c\r\n", {{2, {u"a\rb", u"c"}}}},
         ReaderCase{"CrBeforeCrLfStays", "a\r\r\n", {{1, {u"a\r"}}}},
-        ReaderCase{"EmptyFile", "", {}},
+        ReaderCase{"CrAloneEndsNoLine", "a\rb\rc,d\r", {{2, {u"a\rb\rc", u"d\r"}}}},
+        ReaderCase{"NulByteIsACharacter",
+                   std::string("a\0b,\0\n", 6),
+                   {{2, {std::u16string(u"a\0b", 3), std::u16string(1, 0)}}}},
+        ReaderCase{"OnlyATitleLine", "Name,Fax\r\n", {{2, {u"Name", u"Fax"}}}}, ReaderCase{"EmptyFile", "", {}},
         ReaderCase{"Utf8MarkIsNotPartOfFirstField", "\xEF\xBB\xBFname,x\n", {{2, {u"name", u"x"}}}},
-        ReaderCase{"Utf8TextAfterMark", "\xEF\xBB\xBF\"M\xC3\xBCller\",\xE4\xB8\xAD\n",
-                   {{2, {u"M\u00FCller", u"\u4E2D"}}}},
+        ReaderCase{
+            "Utf8TextAfterMark", "\xEF\xBB\xBF\"M\xC3\xBCller\",\xE4\xB8\xAD\n", {{2, {u"M\u00FCller", u"\u4E2D"}}}},
         ReaderCase{"IncompleteMarkIsAnsi", "\xEF\xBB,x", {{2, {u"\uFFFD", u"x"}}}},
         ReaderCase{"AnsiUtf8WithoutMark", "M\xC3\xBCller,1\n", {{2, {u"M\u00FCller", u"1"}}}}),
     [](const ::testing::TestParamInfo<ReaderCase>& info) { return std::string(info.param.name); });
@@ -131,6 +135,8 @@ TEST_P(EncodingTest, IsTakenFromTheMark) {
   EXPECT_EQ(file.IsOpen(), c.result == 0);
 }
 
+// Adjacent literals end a hex escape; the formatter would give each a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Marks, EncodingTest,
     ::testing::Values(EncodingCase{"Empty", "", 0, CSV_ENC_ANSI}, EncodingCase{"OneByte", "a", 0, CSV_ENC_ANSI},
@@ -140,11 +146,15 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodingCase{"Utf16BE", "\xFE\xFF", ABIF_E_FAIL, CSV_ENC_UTF16BE},
                       EncodingCase{"Plain", "name,fax\r\n", 0, CSV_ENC_ANSI}),
     [](const ::testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(CsvFileAnsiTest, ReadsTheLocaleCodePage) {
   CsvTestDir dir;
   dir.Env().SetLocale("de_DE.ISO-8859-1");
+  // Adjacent literals end a hex escape; the formatter would give each a line.
+  // clang-format off
   EXPECT_EQ(ReadText("M\xFCller,Stra\xDF" "e\r\n"), (std::vector<ReadResult>{{2, {u"M\u00FCller", u"Stra\u00DFe"}}}));
+  // clang-format on
   // A UTF-8 mark still wins over the code page.
   EXPECT_EQ(ReadText("\xEF\xBB\xBFM\xC3\xBCller\n"), (std::vector<ReadResult>{{1, {u"M\u00FCller"}}}));
 }
@@ -158,10 +168,10 @@ TEST(CsvFileSeparatorTest, SemicolonAndTabSplitFieldsAsTheCommaDoes) {
     std::string text;
     std::vector<ReadResult> records;
   } cases[] = {
-      {u';', "Name;Fax\r\n\"Lee; Ann\";0,5\r\nx;\r\n",
+      {u';',
+       "Name;Fax\r\n\"Lee; Ann\";0,5\r\nx;\r\n",
        {{2, {u"Name", u"Fax"}}, {2, {u"Lee; Ann", u"0,5"}}, {1, {u"x", u""}}}},
-      {u'\t', "a\tb,c\t\"d\te\"\n\"multi\nline\"\tz\n",
-       {{3, {u"a", u"b,c", u"d\te"}}, {2, {u"multi\r\nline", u"z"}}}},
+      {u'\t', "a\tb,c\t\"d\te\"\n\"multi\nline\"\tz\n", {{3, {u"a", u"b,c", u"d\te"}}, {2, {u"multi\r\nline", u"z"}}}},
   };
   for (const Case& c : cases) {
     CCSVFile file;
@@ -185,6 +195,8 @@ TEST(CsvFileEncodingTest, TheNamedEncodingIsUsed) {
     uint32_t result;
     std::vector<ReadResult> records;
   } cases[] = {
+      // Adjacent literals end a hex escape; the formatter would give each a line.
+      // clang-format off
       {"UTF-16 LE with its mark", CsvReadEncoding::utf16le, "", utf16le, 0,
        {{2, {u"M\u00FC", u"\U0001F600"}}, {1, {u"b"}}}},
       {"UTF-16 LE without", CsvReadEncoding::utf16le, "", utf16le.substr(2), 0,
@@ -202,6 +214,7 @@ TEST(CsvFileEncodingTest, TheNamedEncodingIsUsed) {
       {"a named UTF-8 loses its mark", CsvReadEncoding::named, "UTF-8", "\xEF\xBB\xBF" "a\n", 0, {{1, {u"a"}}}},
       {"a charset iconv does not know", CsvReadEncoding::named, "no-such-charset", "a\n", TRELLIS_E_OPTION, {}},
       {"the wizard's way refuses UTF-16", CsvReadEncoding::asTheWizard, "", utf16le, ABIF_E_FAIL, {}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -310,21 +323,18 @@ TEST_P(RecordWriterTest, WritesRecord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dialect, RecordWriterTest,
-    ::testing::Values(
-        WriterCase{"PlainFields", {u"a", u"b", u"c"}, "a,b,c\r\n"},
-        WriterCase{"NoFields", {}, "\r\n"},
-        WriterCase{"OneEmptyField", {u""}, "\r\n"},
-        WriterCase{"TwoEmptyFields", {u"", u""}, ",\r\n"},
-        WriterCase{"QuoteCommaAndLineBreak",
-                   {u"say \"hi\"", u"plain", u"l1\r\nl2"},
-                   "\"say \"\"hi\"\"\",plain,\"l1\nl2\"\r\n"},
-        WriterCase{"CommaIsQuoted", {u"Smith, John"}, "\"Smith, John\"\r\n"},
-        WriterCase{"LoneCrBecomesLf", {u"a\rb"}, "\"a\nb\"\r\n"},
-        WriterCase{"LfStaysLf", {u"a\nb"}, "\"a\nb\"\r\n"},
-        WriterCase{"CrCrLf", {u"a\r\r\nb"}, "\"a\n\nb\"\r\n"},
-        WriterCase{"SpacesKeptUnquoted", {u" x "}, " x \r\n"},
-        WriterCase{"LeadingQuote", {u"\"q"}, "\"\"\"q\"\r\n"},
-        WriterCase{"Utf8Text", {u"M\u00FCller", u"\u4E2D"}, "M\xC3\xBCller,\xE4\xB8\xAD\r\n"}),
+    ::testing::Values(WriterCase{"PlainFields", {u"a", u"b", u"c"}, "a,b,c\r\n"}, WriterCase{"NoFields", {}, "\r\n"},
+                      WriterCase{"OneEmptyField", {u""}, "\r\n"}, WriterCase{"TwoEmptyFields", {u"", u""}, ",\r\n"},
+                      WriterCase{"QuoteCommaAndLineBreak",
+                                 {u"say \"hi\"", u"plain", u"l1\r\nl2"},
+                                 "\"say \"\"hi\"\"\",plain,\"l1\nl2\"\r\n"},
+                      WriterCase{"CommaIsQuoted", {u"Smith, John"}, "\"Smith, John\"\r\n"},
+                      WriterCase{"LoneCrBecomesLf", {u"a\rb"}, "\"a\nb\"\r\n"},
+                      WriterCase{"LfStaysLf", {u"a\nb"}, "\"a\nb\"\r\n"},
+                      WriterCase{"CrCrLf", {u"a\r\r\nb"}, "\"a\n\nb\"\r\n"},
+                      WriterCase{"SpacesKeptUnquoted", {u" x "}, " x \r\n"},
+                      WriterCase{"LeadingQuote", {u"\"q"}, "\"\"\"q\"\r\n"},
+                      WriterCase{"Utf8Text", {u"M\u00FCller", u"\u4E2D"}, "M\xC3\xBCller,\xE4\xB8\xAD\r\n"}),
     [](const ::testing::TestParamInfo<WriterCase>& info) { return std::string(info.param.name); });
 
 TEST(CsvFileAnsiTest, WritesDefaultCharacterForWhatTheCodePageCannotHold) {

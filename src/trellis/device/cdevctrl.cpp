@@ -5,8 +5,8 @@
 #include "platform/text.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/core/export_guard.h"
-#include "trellis/protocol/command_block.h"
 #include "trellis/device/cstilib.h"
+#include "trellis/protocol/command_block.h"
 #include "trellis/protocol/packet_io.h"
 #include "trellis/protocol/reply_parsers.h"
 #include "trellis/protocol/request_builders.h"
@@ -111,15 +111,14 @@ uint32_t CDevCtrl::Dispose() {
 
 uint32_t CDevCtrl::Transfer(bool exchange, Request& request, uint8_t* reply, uint32_t replySize,
                             uint32_t* replyLength) {
-  CommandBlock block = MakeCommandBlock(exchange, request.data(), static_cast<uint32_t>(request.size()), reply,
-                                        replySize);
+  CommandBlock block =
+      MakeCommandBlock(exchange, request.data(), static_cast<uint32_t>(request.size()), reply, replySize);
   if (const uint32_t r = m_pStiLib->StiCommand(STI_COMMAND, block.bytes)) return r;
   return CommandBlockResult(block, exchange, replySize, replyLength);
 }
 
 template <typename MakeRequest, typename ParseReply>
-uint32_t CDevCtrl::RunExchange(const char* name, uint64_t replySize, MakeRequest makeRequest,
-                               ParseReply parseReply) {
+uint32_t CDevCtrl::RunExchange(const char* name, uint64_t replySize, MakeRequest makeRequest, ParseReply parseReply) {
   COperationLog log(name);
   const uint32_t result = GuardedCall([&]() -> uint32_t {
     if (!m_pStiLib->Load()) return ABIF_E_DRIVER;
@@ -203,13 +202,13 @@ uint32_t CDevCtrl::ReadSpec(CDevSpec* spec, uint16_t password, uint16_t lockKind
 
 // ---- reads -------------------------------------------------------------------------
 
-#define TRELLIS_READ_OPERATION(Name, RequestSize)                                                                \
-  uint32_t CDevCtrl::Name(const CDevSpec& spec, CAbifData& book, uint16_t password, uint16_t lockKind) {         \
-    const RequestAuth auth = Auth(password, lockKind);                                                          \
-    return RunExchange(                                                                                         \
-        #Name, Name##ReplySize(spec),                                                                           \
-        Fixed(RequestSize, [&](uint8_t* p, size_t n) { return Build##Name##Request(spec, auth, p, n); }),       \
-        [&](const uint8_t* reply, size_t length) { return Parse##Name##Reply(reply, length, book); });         \
+#define TRELLIS_READ_OPERATION(Name, RequestSize)                                                         \
+  uint32_t CDevCtrl::Name(const CDevSpec& spec, CAbifData& book, uint16_t password, uint16_t lockKind) {  \
+    const RequestAuth auth = Auth(password, lockKind);                                                    \
+    return RunExchange(                                                                                   \
+        #Name, Name##ReplySize(spec),                                                                     \
+        Fixed(RequestSize, [&](uint8_t* p, size_t n) { return Build##Name##Request(spec, auth, p, n); }), \
+        [&](const uint8_t* reply, size_t length) { return Parse##Name##Reply(reply, length, book); });    \
   }
 
 TRELLIS_READ_OPERATION(ReadEMail, kReadPairRequestSize)
@@ -221,10 +220,10 @@ TRELLIS_READ_OPERATION(ReadEMailBody, kReadSingleRequestSize)
 
 // ---- writes ----------------------------------------------------------------------------
 
-#define TRELLIS_WRITE_OPERATION(Name)                                                                 \
-  uint32_t CDevCtrl::Name(const CAbifData& book, uint16_t password, uint16_t lockKind) {             \
-    const RequestAuth auth = Auth(password, lockKind);                                               \
-    return RunSend(#Name, Sized([&](size_t* size) { return Name##RequestSize(book, size); },          \
+#define TRELLIS_WRITE_OPERATION(Name)                                                                           \
+  uint32_t CDevCtrl::Name(const CAbifData& book, uint16_t password, uint16_t lockKind) {                        \
+    const RequestAuth auth = Auth(password, lockKind);                                                          \
+    return RunSend(#Name, Sized([&](size_t* size) { return Name##RequestSize(book, size); },                    \
                                 [&](uint8_t* p, size_t n) { return Build##Name##Request(book, auth, p, n); })); \
   }
 
@@ -237,12 +236,11 @@ TRELLIS_WRITE_OPERATION(WriteEMailBody)
 
 // ---- deletions --------------------------------------------------------------------------
 
-#define TRELLIS_DELETE_OPERATION(Name)                                                                        \
-  uint32_t CDevCtrl::Name(const CAbifData& book, const CDevSpec& spec, uint16_t password, uint16_t lockKind) { \
-    const RequestAuth auth = Auth(password, lockKind);                                                       \
-    return RunSend(#Name,                                                                                     \
-                   Sized([&](size_t* size) { return Name##RequestSize(book, spec, size); },                  \
-                         [&](uint8_t* p, size_t n) { return Build##Name##Request(book, spec, auth, p, n); })); \
+#define TRELLIS_DELETE_OPERATION(Name)                                                                                \
+  uint32_t CDevCtrl::Name(const CAbifData& book, const CDevSpec& spec, uint16_t password, uint16_t lockKind) {        \
+    const RequestAuth auth = Auth(password, lockKind);                                                                \
+    return RunSend(#Name, Sized([&](size_t* size) { return Name##RequestSize(book, spec, size); },                    \
+                                [&](uint8_t* p, size_t n) { return Build##Name##Request(book, spec, auth, p, n); })); \
   }
 
 TRELLIS_DELETE_OPERATION(DeleteEMail)

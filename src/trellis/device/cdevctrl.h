@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "trellis/core/cabif_data.h"
-#include "trellis/protocol/command_header.h"
 #include "trellis/device/csti_driver.h"
+#include "trellis/protocol/command_header.h"
 #include "trellis/protocol/device_protocol.h"
 
 namespace trellis {

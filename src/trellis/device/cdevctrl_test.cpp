@@ -20,7 +20,9 @@ using testing::Bytes;
 
 constexpr uint32_t kKey = 0x11223344;
 
-uint32_t BE32(const uint8_t* p) { return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3]; }
+uint32_t BE32(const uint8_t* p) {
+  return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
 
 // What the fake driver saw and how it answers. Shared with the test so it
 // survives the CDevCtrl that owns the driver.
@@ -28,9 +30,9 @@ struct DriverScript {
   bool loadable = true;
   struct Call {
     uint32_t code;
-    std::string name;                   // Initialize's device name
-    std::vector<uint8_t> block;         // the 64-byte block as handed in
-    std::vector<uint8_t> request;       // the request it pointed to
+    std::string name;              // Initialize's device name
+    std::vector<uint8_t> block;    // the 64-byte block as handed in
+    std::vector<uint8_t> request;  // the request it pointed to
   };
   std::vector<Call> calls;
   int loads = 0;
@@ -245,11 +247,14 @@ TEST_F(CDevCtrlTest, ResultRulesOfTheCommandBlock) {
 }
 
 TEST_F(CDevCtrlTest, ReplyChecksOfTheReads) {
+  // Laid out by hand, as the records go.
+  // clang-format off
   const std::vector<uint8_t> good = Bytes()
                                         .ReplyHeader(2)
                                         .Sel(1, 0, 1, 1).U16(1).Text("Ann", 34).Text("a@x", 66)
                                         .Sel(1, 1, 1, 1).U16(1).U16(1).Text("G", 34).U16(1)
                                         .Get();
+  // clang-format on
   auto with = [&](size_t offset, uint8_t value) {
     std::vector<uint8_t> r = good;
     r[offset] = value;

@@ -8,10 +8,7 @@
 #include "trellis/l10n/string_table.h"
 
 namespace trellis {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 CPasscodeDlg::CPasscodeDlg(bool panelLock) : CL10NDialog(IDD_PASSWORD), m_bPanelLock(panelLock) {}
 

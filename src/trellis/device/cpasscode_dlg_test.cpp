@@ -4,12 +4,12 @@
 
 #include <QLineEdit>
 
+#include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
 #include "trellis/core/ctrellis_app.h"
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
-#include "testing/modal_driver.h"
-#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {

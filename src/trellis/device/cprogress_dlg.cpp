@@ -16,7 +16,6 @@
 namespace trellis {
 namespace {
 
-
 constexpr int kUpdateIntervalMs = 1000;
 constexpr int kCancelDelayMs = 500;
 
@@ -176,8 +175,7 @@ bool CProgressDlg::ConfirmOverwrite() {
   // the worker waits for the answer.
   std::promise<bool> answer;
   std::future<bool> result = answer.get_future();
-  Post(
-      [&answer] { answer.set_value(L10nMessageBox(IDS_OVERWRITE_DEVICE, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK); });
+  Post([&answer] { answer.set_value(L10nMessageBox(IDS_OVERWRITE_DEVICE, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK); });
   return result.get();
 }
 
@@ -209,7 +207,8 @@ void CProgressDlg::RefreshTexts(uint64_t now) {
   if (m_bShowEstimate) {
     const uint64_t elapsed = now >= m_dwStartTime ? now - m_dwStartTime : 0;
     if (const auto seconds = RemainingSeconds(m_nLower, m_nUpper, m_nPos, elapsed)) {
-      put(IDC_PROGRESS_REMAINING, QString::fromStdU16String(FormatL10n(LoadL10nString(IDS_REMAINING_TIME), {*seconds})));
+      put(IDC_PROGRESS_REMAINING,
+          QString::fromStdU16String(FormatL10n(LoadL10nString(IDS_REMAINING_TIME), {*seconds})));
     }
   }
   // The next timed refresh comes a full second after this one.

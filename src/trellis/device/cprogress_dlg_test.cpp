@@ -15,12 +15,12 @@
 #include <thread>
 #include <vector>
 
+#include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
 #include "trellis/device/device_jobs_test_support.h"
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
-#include "testing/modal_driver.h"
-#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {

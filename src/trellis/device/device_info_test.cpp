@@ -15,10 +15,9 @@ namespace {
 using trellis::testing::CSimulatedDevice;
 using Ops = std::vector<std::string>;
 
-const Ops kInfoOps = {"Initialize",        "Lock",          "GetStatus",        "CheckPasswordLock",
-                      "CheckPasswordLock", "ReadSpec",      "ReadEMail",        "ReadFax",
-                      "ReadServerAddress", "ReadEMailSubject", "ReadEMailBody", "Unlock",
-                      "Dispose"};
+const Ops kInfoOps = {"Initialize",    "Lock",      "GetStatus", "CheckPasswordLock", "CheckPasswordLock",
+                      "ReadSpec",      "ReadEMail", "ReadFax",   "ReadServerAddress", "ReadEMailSubject",
+                      "ReadEMailBody", "Unlock",    "Dispose"};
 
 class DeviceInfoTest : public ::testing::Test {
  protected:
@@ -76,8 +75,8 @@ TEST_F(DeviceInfoTest, ALockedDeviceWithoutPasswordTellsItsStatusAndLocksOnly) {
   EXPECT_TRUE(m_info.scanFaxLockSet);
   EXPECT_FALSE(m_info.bListsRead);
   // Nothing that needs the password is sent, and the device is given back.
-  EXPECT_EQ(m_device.Operations(), (Ops{"Initialize", "Lock", "GetStatus", "CheckPasswordLock", "CheckPasswordLock",
-                                        "Unlock", "Dispose"}));
+  EXPECT_EQ(m_device.Operations(),
+            (Ops{"Initialize", "Lock", "GetStatus", "CheckPasswordLock", "CheckPasswordLock", "Unlock", "Dispose"}));
 }
 
 TEST_F(DeviceInfoTest, ThePasswordOfTheOnlyLockSetIsThatLocksWhicheverWasNamed) {
@@ -92,7 +91,8 @@ TEST_F(DeviceInfoTest, ThePasswordOfTheOnlyLockSetIsThatLocksWhicheverWasNamed) 
 
 TEST_F(DeviceInfoTest, ADeviceHoldingMoreThanABooksDefaultLimitIsCountedWhole) {
   std::string state = "capacity.fax=300\n";
-  for (int i = 1; i <= 250; ++i) state += "fax=" + std::to_string(i) + "|F" + std::to_string(i) + "|" + std::to_string(i) + "\n";
+  for (int i = 1; i <= 250; ++i)
+    state += "fax=" + std::to_string(i) + "|F" + std::to_string(i) + "|" + std::to_string(i) + "\n";
   m_device.WriteState(state);
   EXPECT_EQ(DeviceReadInfo(u"", 0, u"", m_info), 0u);
   EXPECT_EQ(m_info.spec[3], 300);

@@ -1,10 +1,11 @@
 // The five device jobs. Each is a fixed sequence of CDevCtrl operations on
 // one connection, run on the progress dialog's worker thread; the connection
 // is given back (Unlock, Dispose) on every way out by CDevCtrl itself.
+#include "trellis/device/device_jobs.h"
+
 #include "trellis/companion.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/core/export_guard.h"
-#include "trellis/device/device_jobs.h"
 #include "trellis/l10n/resource_ids.h"
 #include "trellis/protocol/request_builders.h"
 
@@ -68,16 +69,11 @@ uint32_t CheckAccess(CJobFrame& frame, CDevCtrl& dev, const CDeviceJob& job, CAc
 
 uint32_t ReadCategory(CDevCtrl& dev, uint32_t category, const CAccess& a, CAbifData& book) {
   switch (category) {
-    case ABIF_CAT_EMAIL:
-      return dev.ReadEMail(a.spec, book, a.password, a.lockState);
-    case ABIF_CAT_FAX:
-      return dev.ReadFax(a.spec, book, a.password, a.lockState);
-    case ABIF_CAT_SERVER:
-      return dev.ReadServerAddress(a.spec, book, a.password, a.lockState);
-    case ABIF_CAT_SUBJECT:
-      return dev.ReadEMailSubject(a.spec, book, a.password, a.lockState);
-    default:
-      return dev.ReadEMailBody(a.spec, book, a.password, a.lockState);
+    case ABIF_CAT_EMAIL: return dev.ReadEMail(a.spec, book, a.password, a.lockState);
+    case ABIF_CAT_FAX: return dev.ReadFax(a.spec, book, a.password, a.lockState);
+    case ABIF_CAT_SERVER: return dev.ReadServerAddress(a.spec, book, a.password, a.lockState);
+    case ABIF_CAT_SUBJECT: return dev.ReadEMailSubject(a.spec, book, a.password, a.lockState);
+    default: return dev.ReadEMailBody(a.spec, book, a.password, a.lockState);
   }
 }
 
@@ -101,10 +97,8 @@ uint32_t WriteCategory(CJobFrame& frame, CDevCtrl& dev, uint32_t category, const
     case ABIF_CAT_SERVER:
       TRY(change([&] { return dev.DeleteServerAddress(book, a.spec, pw, kind); }));
       return change([&] { return dev.WriteServerAddress(book, pw, kind); });
-    case ABIF_CAT_SUBJECT:
-      return change([&] { return dev.WriteEMailSubject(book, pw, kind); });
-    default:
-      return change([&] { return dev.WriteEMailBody(book, pw, kind); });
+    case ABIF_CAT_SUBJECT: return change([&] { return dev.WriteEMailSubject(book, pw, kind); });
+    default: return change([&] { return dev.WriteEMailBody(book, pw, kind); });
   }
 }
 

@@ -1,13 +1,14 @@
 // The five jobs against the simulated device, run directly on the test's
 // thread with a progress double: the driver calls they make (as the log
 // records them), their steps and their results.
+#include "trellis/device/device_jobs.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <vector>
 
 #include "testing/scoped_clock.h"
-#include "trellis/device/device_jobs.h"
 #include "trellis/device/device_jobs_test_support.h"
 #include "trellis/device/device_operations.h"
 
@@ -426,8 +427,8 @@ TEST_F(DeviceJobsTest, UpdateRetriesABusyDeviceOnceItHasStartedWriting) {
   const testing::ScopedClock clock(0);
   ASSERT_EQ(Update(base, changed), 0u);
   // Each retry waits 200 ms first.
-  EXPECT_EQ(clock.Sleeps(), (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(200),
-                                                                     std::chrono::milliseconds(200)}));
+  EXPECT_EQ(clock.Sleeps(),
+            (std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(200), std::chrono::milliseconds(200)}));
   EXPECT_EQ(m_device.Operations(),
             (Ops{"Initialize", "Lock", "CheckPasswordLock", "ReadSpec", "ReadEMail", "DeleteEMail", "WriteEMail",
                  "NeedToRetry: Retry", "WriteEMail", "NeedToRetry: Retry", "WriteEMail", "ReadEMail", "ReadFax",

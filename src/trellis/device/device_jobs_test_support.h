@@ -36,8 +36,7 @@ class CSimulatedDevice {
     m_state = m_dir.DeviceState();
     trellis::testing::WriteFile(m_state, "");
     // Every device line of the log, without time stamps.
-    trellis::testing::WriteFile(m_dir.File("libtrellis.INI"),
-                                               "[DumpLog]\nLevel=4\nCategory=2\nTimeStamp=0\n");
+    trellis::testing::WriteFile(m_dir.File("libtrellis.INI"), "[DumpLog]\nLevel=4\nCategory=2\nTimeStamp=0\n");
     g_DumpLog.SetModulePath(m_dir.File("libtrellis.so"));
     g_DumpLog.ResetForTesting();
   }

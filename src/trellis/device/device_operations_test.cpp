@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
 #include "trellis/device/cpasscode_dlg.h"
 #include "trellis/device/device_jobs_test_support.h"
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
-#include "testing/modal_driver.h"
-#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {
@@ -97,9 +97,10 @@ TEST_F(DeviceOperationsTest, CancelledPasswordDialog) {
   m_device.WriteState("panel_password=1234\n");
   trellis::testing::CModalScript script;
   script.Then(IDD_PASSWORD, [](QWidget* d) { PressButton(d, IDCANCEL); });
-  EXPECT_EQ(
-      script.Run([&] { return DeviceCertificationPassword(kDefaultDeviceName, kAsk | ABIF_DEV_PANEL_LOCK, m_password); }),
-      ABIF_E_CANCELED);
+  EXPECT_EQ(script.Run([&] {
+    return DeviceCertificationPassword(kDefaultDeviceName, kAsk | ABIF_DEV_PANEL_LOCK, m_password);
+  }),
+            ABIF_E_CANCELED);
   EXPECT_EQ(std::u16string(m_password), u"0000");
 }
 
@@ -120,8 +121,9 @@ TEST_F(DeviceOperationsTest, GivenPasswordIsTriedFirst) {
   // A refused text goes on to the dialog.
   trellis::testing::CModalScript script;
   script.Then(IDD_PASSWORD, Enter("1234"));
-  EXPECT_EQ(script.Run([&] { return DeviceCertificationPassword(kDefaultDeviceName, given | ABIF_DEV_ASK_USER, wrong); }),
-            0u);
+  EXPECT_EQ(
+      script.Run([&] { return DeviceCertificationPassword(kDefaultDeviceName, given | ABIF_DEV_ASK_USER, wrong); }),
+      0u);
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(std::u16string(wrong), u"1234");
 }

@@ -54,8 +54,8 @@ struct CDeviceInfo {
   bool panelLockSet = false;
   bool scanFaxLockSet = false;
   bool bListsRead = false;  // capacities and book
-  CDevSpec spec{};  // the device's capacities
-  CAbifData book;   // what the device holds, without the limits of a caller's book
+  CDevSpec spec{};          // the device's capacities
+  CAbifData book;           // what the device holds, without the limits of a caller's book
 };
 
 // The job carries no lock: it belongs to one thread at a time. The export

@@ -6,8 +6,8 @@
 #include "trellis/core/dump_log.h"
 #include "trellis/core/export_guard.h"
 #include "trellis/core/field_rules.h"
-#include "trellis/core/record_checks.h"
 #include "trellis/core/handle_registry.h"
+#include "trellis/core/record_checks.h"
 #include "trellis/device/device_info.h"
 #include "trellis/device/device_operations.h"
 
@@ -78,9 +78,8 @@ extern "C" TRELLIS_API uint32_t Trellis_ReadDeviceReport(char16_t* deviceName, u
   const uint32_t rc = trellis::GuardedCall([&]() -> uint32_t {
     CDeviceInfo info;
     const std::u16string name = trellis::TakeDeviceName(deviceName);
-    const uint32_t result = trellis::DeviceReadInfo(name, options & ABIF_DEV_PANEL_LOCK,
-                                                    password != nullptr ? std::u16string(password) : std::u16string(),
-                                                    info);
+    const uint32_t result = trellis::DeviceReadInfo(
+        name, options & ABIF_DEV_PANEL_LOCK, password != nullptr ? std::u16string(password) : std::u16string(), info);
     Fill(*report, info);
     if (result != 0 || !target) return result;
     return HandOver(info.book, *target);

@@ -7,8 +7,8 @@
 #include <new>
 
 #include "platform/file.h"
-#include "trellis/core/dump_log.h"
 #include "testing/test_records.h"
+#include "trellis/core/dump_log.h"
 #include "trellis/csv/csv_test_support.h"
 
 namespace trellis {
@@ -37,8 +37,8 @@ namespace {
 
 using testing::CsvTestDir;
 
-CAbifMyFaxData PcFax(uint16_t number, std::u16string_view name, std::u16string_view phone,
-                     std::u16string_view company, std::u16string_view note) {
+CAbifMyFaxData PcFax(uint16_t number, std::u16string_view name, std::u16string_view phone, std::u16string_view company,
+                     std::u16string_view note) {
   CAbifMyFaxData r = testing::MyFax(number, name, phone);
   SetText(TRELLIS_MUTABLE_TEXT(r, szCompanyName), company);
   SetText(TRELLIS_MUTABLE_TEXT(r, szNote), note);
@@ -138,8 +138,8 @@ TEST_F(CsvExportTest, MissingFolderLeavesNoFile) {
 TEST_F(CsvExportTest, FullDiskKeepsTheOldFileWhole) {
   m_book.m_MyFax.m_nLimit = kNoLimit;
   for (int i = 0; i < 2000; ++i) {
-    const CAbifMyFaxData pc = PcFax(static_cast<uint16_t>(i + 1), u"Name", u"0123456789", u"Company",
-                                    std::u16string(200, u'n'));
+    const CAbifMyFaxData pc =
+        PcFax(static_cast<uint16_t>(i + 1), u"Name", u"0123456789", u"Company", std::u16string(200, u'n'));
     m_book.AddMyFax(1, &pc);
   }
   m_dir.Write("out.csv", "old content\r\n");
@@ -152,8 +152,8 @@ TEST_F(CsvExportTest, FullDiskKeepsTheOldFileWhole) {
 
 TEST_F(CsvExportTest, RecordThatCannotBeBuiltStopsWithMemoryError) {
   // Every column fits the allocator; the whole line of about 700 bytes does not.
-  const CAbifMyFaxData pc = PcFax(1, std::u16string(32, u'n'), std::u16string(50, u'1'), std::u16string(64, u'c'),
-                                  std::u16string(200, u'x'));
+  const CAbifMyFaxData pc =
+      PcFax(1, std::u16string(32, u'n'), std::u16string(50, u'1'), std::u16string(64, u'c'), std::u16string(200, u'x'));
   m_book.AddMyFax(1, &pc);
   m_dir.Write("out.csv", "old content\r\n");
   const std::string path = m_dir.File("out.csv");

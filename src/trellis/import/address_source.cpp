@@ -63,10 +63,11 @@ bool IsMapiOffered() {
   return p.isMapiOffered && p.isMapiOffered();
 }
 
-uint32_t RunAddressSource(uint32_t sourceType, QWidget* parent, const std::u16string& sourceName,
-                          uint32_t destination, CAbifData& book) {
+uint32_t RunAddressSource(uint32_t sourceType, QWidget* parent, const std::u16string& sourceName, uint32_t destination,
+                          CAbifData& book) {
   const CAddressSourceProvider& p = Provider();
-  std::unique_ptr<IAddressSource> source = p.create ? p.create(sourceType, parent) : nullptr;
+  if (!p.create) return ABIF_E_FAIL;
+  std::unique_ptr<IAddressSource> source = p.create(sourceType, parent);
   if (!source) return ABIF_E_FAIL;
   // The person chose again: what the last run left out is told, not what
   // every run together did.

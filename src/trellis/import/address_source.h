@@ -56,7 +56,7 @@ bool IsMapiOffered();
 // with its code: ABIF_E_CANCELED when the user cancelled, ABIF_E_LIMIT when
 // `book` filled up, ABIF_E_FAIL when the source cannot be used. Records
 // added before a failure stay in `book`.
-uint32_t RunAddressSource(uint32_t sourceType, QWidget* parent, const std::u16string& sourceName,
-                          uint32_t destination, CAbifData& book);
+uint32_t RunAddressSource(uint32_t sourceType, QWidget* parent, const std::u16string& sourceName, uint32_t destination,
+                          CAbifData& book);
 
 }  // namespace trellis

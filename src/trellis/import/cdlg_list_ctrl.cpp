@@ -54,7 +54,11 @@ bool CDlgListCtrl::eventFilter(QObject* watched, QEvent* event) {
       IDlgListOwner* owner = m_pOwner;
       QPointer<QTreeView> view(m_pView);
       QMetaObject::invokeMethod(
-          this, [owner, where, view] { if (view) owner->OnListLButtonDblClk(where); }, Qt::QueuedConnection);
+          this,
+          [owner, where, view] {
+            if (view) owner->OnListLButtonDblClk(where);
+          },
+          Qt::QueuedConnection);
       return false;
     }
     default: return false;

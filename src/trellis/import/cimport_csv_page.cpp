@@ -28,14 +28,25 @@ struct CFieldPageTexts {
 };
 
 constexpr CFieldPageTexts kTexts[] = {
-    {IMPORT_DEST_FAX_ONLY, IDS_ASSIGN_TITLE_FAX, 2,
-     {IDS_FAX_ONLY_NAME_LABEL, IDS_FAX_ONLY_PHONE_LABEL, 0, 0}, {IDS_FAX_ONLY_NAME, IDS_FAX_ONLY_PHONE}},
-    {IMPORT_DEST_PCFAX, IDS_ASSIGN_TITLE_PCFAX, 4,
+    {IMPORT_DEST_FAX_ONLY,
+     IDS_ASSIGN_TITLE_FAX,
+     2,
+     {IDS_FAX_ONLY_NAME_LABEL, IDS_FAX_ONLY_PHONE_LABEL, 0, 0},
+     {IDS_FAX_ONLY_NAME, IDS_FAX_ONLY_PHONE}},
+    {IMPORT_DEST_PCFAX,
+     IDS_ASSIGN_TITLE_PCFAX,
+     4,
      {IDS_PCFAX_NAME_LABEL, IDS_PCFAX_PHONE_LABEL, IDS_PCFAX_COMPANY_LABEL, IDS_PCFAX_NOTE_LABEL},
      {IDS_PCFAX_NAME, IDS_PCFAX_PHONE}},
-    {IMPORT_DEST_FAX, IDS_ASSIGN_TITLE_FAX, 2, {IDS_FAX_NAME_LABEL, IDS_FAX_PHONE_LABEL, 0, 0},
+    {IMPORT_DEST_FAX,
+     IDS_ASSIGN_TITLE_FAX,
+     2,
+     {IDS_FAX_NAME_LABEL, IDS_FAX_PHONE_LABEL, 0, 0},
      {IDS_FAX_NAME, IDS_FAX_PHONE}},
-    {IMPORT_DEST_EMAIL, IDS_ASSIGN_TITLE_EMAIL, 2, {IDS_EMAIL_NAME_LABEL, IDS_EMAIL_ADDRESS_LABEL, 0, 0},
+    {IMPORT_DEST_EMAIL,
+     IDS_ASSIGN_TITLE_EMAIL,
+     2,
+     {IDS_EMAIL_NAME_LABEL, IDS_EMAIL_ADDRESS_LABEL, 0, 0},
      {IDS_EMAIL_NAME, IDS_EMAIL_ADDRESS}},
 };
 
@@ -121,7 +132,8 @@ bool CImportCSVWizPage::OnSetActive() {
   const CFieldPageTexts* texts = TextsOf(wizard.m_nDestination);
   Item<QLabel>(IDC_PAGE_TITLE)->setText(texts ? L10n(texts->title) : QString());
   ShowRows(texts ? texts->rows : 0);
-  for (int r = 0; texts && r < texts->rows; ++r) Item<QLabel>(IDC_SLOT_TITLE_FIRST + r)->setText(L10n(texts->labels[r]));
+  for (int r = 0; texts && r < texts->rows; ++r)
+    Item<QLabel>(IDC_SLOT_TITLE_FIRST + r)->setText(L10n(texts->labels[r]));
 
   m_pColumnList->clear();
   QStringList entries;

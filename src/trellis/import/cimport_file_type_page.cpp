@@ -100,8 +100,7 @@ bool CImportFileTypeWizPage::OnSetActive() {
 void CImportFileTypeWizPage::EnableControls() {
   const uint32_t type = SelectedType();
   auto* defaultWab = Item<QCheckBox>(IDC_DEFAULT_WAB);
-  const bool fileWanted =
-      type == IMPORT_SRC_CSV || (type == IMPORT_SRC_WAB && !defaultWab->isChecked());
+  const bool fileWanted = type == IMPORT_SRC_CSV || (type == IMPORT_SRC_WAB && !defaultWab->isChecked());
   defaultWab->setEnabled(type == IMPORT_SRC_WAB);
   for (const int id : {IDC_FILE_LABEL, IDC_FILE_PATH, IDC_BROWSE}) GetDlgItem(id)->setEnabled(fileWanted);
 }

@@ -145,8 +145,8 @@ void CImportResultWizPage::OnBnClickedBtMapi() {
   CImportWizard& wizard = Wizard();
   bool failed = false;
   if (wizard.m_nSourceType == IMPORT_SRC_CSV) {
-    CImportSelLineDlg dlg(wizard.m_nDestination, &wizard.m_SourceBook, wizard.m_dwOptions,
-                          wizard.DestinationLimit(), wizard.m_Selection, this);
+    CImportSelLineDlg dlg(wizard.m_nDestination, &wizard.m_SourceBook, wizard.m_dwOptions, wizard.DestinationLimit(),
+                          wizard.m_Selection, this);
     if (dlg.DoModal() == IDOK) {
       wizard.ClearResult();
       wizard.m_ResultRows = dlg.ChosenRows();

@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "dialogkit/dialog_builder.h"
 #include "trellis/core/ctrellis_app.h"
 #include "trellis/import/chosen_records.h"
 #include "trellis/import/destination_list.h"
 #include "trellis/import/import_slots.h"
 #include "trellis/import/import_wiz_page.h"
-#include "dialogkit/dialog_builder.h"
 #include "trellis/l10n/message_box.h"
 
 namespace trellis {
@@ -90,7 +90,8 @@ bool CImportSelLineDlg::OnInitDialog() {
   }
 
   std::vector<int32_t> chosen, available;
-  for (size_t i = 0; i < m_Selection.size(); ++i) (m_Selection[i] == 1 ? chosen : available).push_back(static_cast<int32_t>(i));
+  for (size_t i = 0; i < m_Selection.size(); ++i)
+    (m_Selection[i] == 1 ? chosen : available).push_back(static_cast<int32_t>(i));
   m_pRight->AddRows(chosen);
   m_pLeft->AddRows(available);
   if ((m_dwOptions & IMPORT_OPT_PRESELECT) && m_pLeft->RowCount() > 0) left->selectAll();

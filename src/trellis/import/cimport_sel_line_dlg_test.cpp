@@ -194,10 +194,13 @@ TEST(CompareNoCaseAsciiTest, OnlyAsciiLettersFold) {
     const char16_t* b;
     int expected;
   } kCases[] = {
+      // Laid out by hand: the formatter would move the comments to other cases.
+      // clang-format off
       {u"abc", u"ABC", 0}, {u"abc", u"abd", -1}, {u"B", u"a", 1}, {u"ab", u"abc", -1},
       {u"\u00e9", u"\u00c9", 1},  // é and É are not ASCII: compared as they are
       {u"_", u"a", -1},           // '_' (95) sorts before 'a' (97), as lower case is compared
       {u"", u"", 0},
+      // clang-format on
   };
   for (const auto& c : kCases) EXPECT_EQ(cmp(c.a, c.b), c.expected) << QString::fromStdU16String(c.a).toStdString();
 }
@@ -355,9 +358,14 @@ void PrintTo(const Shown& s, std::ostream* os) {
 Shown ShownIn(QWidget* d) {
   QTreeView* left = List(d, IDC_AVAILABLE_LIST);
   QTreeView* right = List(d, IDC_CHOSEN_LIST);
-  return {Names(left),        Names(right),       SelectedNamesOf(left),
-          SelectedNamesOf(right), CurrentName(left), CurrentName(right),
-          FindControl(d, IDC_ADD_RECORDS)->isEnabled(), FindControl(d, IDC_DELETE_RECORDS)->isEnabled()};
+  return {Names(left),
+          Names(right),
+          SelectedNamesOf(left),
+          SelectedNamesOf(right),
+          CurrentName(left),
+          CurrentName(right),
+          FindControl(d, IDC_ADD_RECORDS)->isEnabled(),
+          FindControl(d, IDC_DELETE_RECORDS)->isEnabled()};
 }
 
 // Clicks, Ctrl+clicks, the buttons by mouse and by Tab and Space, Shift with
@@ -396,16 +404,28 @@ TEST_F(SelLineDlgTest, PeopleSelectAndMoveRowsWithTheMouseAndTheKeys) {
     PressKey(d, Qt::Key_End);
     ASSERT_TRUE(Click(FindControl(d, IDC_ADD_RECORDS)));
     steps.push_back(ShownIn(d));  // 5: the last row alone
-    PressKey(d, Qt::Key_Return);       // OK
+    PressKey(d, Qt::Key_Return);  // OK
   });
   EXPECT_EQ(script.Run([&] { return dlg.DoModal(); }), IDOK);
   EXPECT_TRUE(script.Finished());
   const std::vector<Shown> expected{
       {{"Al", "Bo", "Cy", "Dan", "Eve", "Fay", "Gus", "Hal"}, {}, {}, {}, "Al", "", false, false},
-      {{"Al", "Bo", "Cy", "Dan", "Eve", "Fay", "Gus", "Hal"}, {}, {"Bo", "Dan", "Fay", "Gus"}, {}, "Gus", "", true,
+      {{"Al", "Bo", "Cy", "Dan", "Eve", "Fay", "Gus", "Hal"},
+       {},
+       {"Bo", "Dan", "Fay", "Gus"},
+       {},
+       "Gus",
+       "",
+       true,
        false},
-      {{"Al", "Cy", "Eve", "Hal"}, {"Bo", "Dan", "Fay", "Gus"}, {"Cy"}, {"Bo", "Dan", "Fay", "Gus"}, "Cy", "Gus",
-       true, true},
+      {{"Al", "Cy", "Eve", "Hal"},
+       {"Bo", "Dan", "Fay", "Gus"},
+       {"Cy"},
+       {"Bo", "Dan", "Fay", "Gus"},
+       "Cy",
+       "Gus",
+       true,
+       true},
       {{"Eve", "Hal"}, {"Bo", "Dan", "Fay", "Gus", "Al", "Cy"}, {"Eve"}, {"Al", "Cy"}, "Eve", "Cy", true, true},
       {{"Eve", "Hal", "Bo", "Dan", "Fay", "Gus", "Al", "Cy"},
        {},
@@ -434,8 +454,8 @@ TEST_F(SelLineDlgTest, HeaderClicksSortMovedRowsAndKeepTheirSelection) {
   script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
     QTreeView* left = List(d, IDC_AVAILABLE_LIST);
     QTreeView* right = List(d, IDC_CHOSEN_LIST);
-    ASSERT_TRUE(ClickRow(left, 0));                              // Al
-    ASSERT_TRUE(ClickRow(left, 2, Qt::ControlModifier));         // Dan
+    ASSERT_TRUE(ClickRow(left, 0));                                                                    // Al
+    ASSERT_TRUE(ClickRow(left, 2, Qt::ControlModifier));                                               // Dan
     QTest::mouseDClick(d->windowHandle(), Qt::LeftButton, Qt::ControlModifier, RowPoint(d, left, 1));  // Bo too
     QCoreApplication::processEvents();
     afterMove = Names(right);
@@ -448,8 +468,8 @@ TEST_F(SelLineDlgTest, HeaderClicksSortMovedRowsAndKeepTheirSelection) {
   EXPECT_TRUE(script.Finished());
   EXPECT_EQ(afterMove, (QStringList{"Cy", "Al", "Bo", "Dan"}));
   EXPECT_EQ(selectedAfterMove, (QStringList{"Al", "Bo", "Dan"}));
-  EXPECT_EQ(sorted, (std::vector<QStringList>{{"Dan", "Cy", "Bo", "Al"},    // Name: descending first
-                                              {"Al", "Bo", "Cy", "Dan"},    // then ascending
+  EXPECT_EQ(sorted, (std::vector<QStringList>{{"Dan", "Cy", "Bo", "Al"},     // Name: descending first
+                                              {"Al", "Bo", "Cy", "Dan"},     // then ascending
                                               {"Bo", "Cy", "Al", "Dan"}}));  // Phone Number: 16, 17, 18, 19
   EXPECT_EQ(selectedAfterSort, (QStringList{"Bo", "Al", "Dan"}));
 }

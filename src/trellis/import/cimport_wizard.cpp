@@ -32,8 +32,8 @@ void CImportWizard::ClearResult() {
   m_ResultRows.clear();
 }
 
-uint32_t RunImportWizard(uint32_t sourceType, std::u16string_view sourcePath, uint32_t destination,
-                         CAbifData& book, uint32_t options) {
+uint32_t RunImportWizard(uint32_t sourceType, std::u16string_view sourcePath, uint32_t destination, CAbifData& book,
+                         uint32_t options) {
   // Nobody can answer the wizard: it ends as cancelled before any window
   // is made (no window can be made at all without an application).
   if (!EnsureUiHost() || UnattendedUi()) return ABIF_E_CANCELED;
@@ -45,9 +45,8 @@ uint32_t RunImportWizard(uint32_t sourceType, std::u16string_view sourcePath, ui
   wizard.m_nSelectedCount = 0;
   wizard.m_bForward = true;
   wizard.m_nResult = ABIF_E_CANCELED;
-  wizard.m_ResultBook.ForEachListPair(book, [](auto& mine, auto& callers) {
-    mine.m_nLimit = callers.m_nLimit < 0 ? kNoLimit : callers.m_nLimit;
-  });
+  wizard.m_ResultBook.ForEachListPair(
+      book, [](auto& mine, auto& callers) { mine.m_nLimit = callers.m_nLimit < 0 ? kNoLimit : callers.m_nLimit; });
 
   wizard.DoModal();
   if (wizard.m_nResult != 0) return wizard.m_nResult;

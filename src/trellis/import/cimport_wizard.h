@@ -55,7 +55,7 @@ class CImportWizard : public CL10NPropSheet {
 // What Abif_Import does once the book is known to be the caller's: runs the
 // wizard and, after Finish, replaces the book's contents with the records
 // chosen. Any other outcome leaves the book as it was.
-uint32_t RunImportWizard(uint32_t sourceType, std::u16string_view sourcePath, uint32_t destination,
-                         CAbifData& book, uint32_t options);
+uint32_t RunImportWizard(uint32_t sourceType, std::u16string_view sourcePath, uint32_t destination, CAbifData& book,
+                         uint32_t options);
 
 }  // namespace trellis

@@ -105,15 +105,45 @@ struct DestinationCase {
 
 TEST_F(ImportWizardTest, EveryDestinationRunsToTheCallersBook) {
   const DestinationCase kCases[] = {
-      {"fax only", IMPORT_DEST_FAX_ONLY, false, 0, 1, IMPORT_DEST_FAX_ONLY,
-       {"Ann Gamma", "carl Delta", "Zoe Alpha"}, {"Name", "Phone Number"}},
-      {"all three, fax as ticked", 14, true, 0, 1, IMPORT_DEST_FAX, {"Ann Gamma", "carl Delta", "Zoe Alpha"},
+      {"fax only",
+       IMPORT_DEST_FAX_ONLY,
+       false,
+       0,
+       1,
+       IMPORT_DEST_FAX_ONLY,
+       {"Ann Gamma", "carl Delta", "Zoe Alpha"},
        {"Name", "Phone Number"}},
-      {"all three, PC fax", 14, true, IDC_DESTINATION_PCFAX, 1, IMPORT_DEST_PCFAX,
-       {"Ann Gamma", "carl Delta", "Zoe Alpha"}, {"Name", "Phone Number", "Company Name", "Note"}},
-      {"fax and e-mail, e-mail", 12, true, IDC_DESTINATION_EMAIL, 4, IMPORT_DEST_EMAIL,
-       {"Ann Gamma", "bob beta", "carl Delta", "Zoe Alpha"}, {"Name", "E-Mail Address"}},
-      {"PC fax alone", IMPORT_DEST_PCFAX, true, 0, 1, IMPORT_DEST_PCFAX, {"Ann Gamma", "carl Delta", "Zoe Alpha"},
+      {"all three, fax as ticked",
+       14,
+       true,
+       0,
+       1,
+       IMPORT_DEST_FAX,
+       {"Ann Gamma", "carl Delta", "Zoe Alpha"},
+       {"Name", "Phone Number"}},
+      {"all three, PC fax",
+       14,
+       true,
+       IDC_DESTINATION_PCFAX,
+       1,
+       IMPORT_DEST_PCFAX,
+       {"Ann Gamma", "carl Delta", "Zoe Alpha"},
+       {"Name", "Phone Number", "Company Name", "Note"}},
+      {"fax and e-mail, e-mail",
+       12,
+       true,
+       IDC_DESTINATION_EMAIL,
+       4,
+       IMPORT_DEST_EMAIL,
+       {"Ann Gamma", "bob beta", "carl Delta", "Zoe Alpha"},
+       {"Name", "E-Mail Address"}},
+      {"PC fax alone",
+       IMPORT_DEST_PCFAX,
+       true,
+       0,
+       1,
+       IMPORT_DEST_PCFAX,
+       {"Ann Gamma", "carl Delta", "Zoe Alpha"},
        {"Name", "Phone Number", "Company Name", "Note"}},
   };
   for (const DestinationCase& c : kCases) {
@@ -353,8 +383,8 @@ TEST_F(ImportWizardTest, TheRefusedDestinationPageIsPassedOverBothWays) {
   });
   EXPECT_EQ(script.Run([&] { return RunImportWizard(IMPORT_SRC_CSV, Path(), IMPORT_DEST_FAX_ONLY, book, 0); }),
             ABIF_E_CANCELED);
-  EXPECT_EQ(pages, (std::vector<int>{IDD_IMPORT_FILE_TYPE, IDD_IMPORT_FIELDS, IDD_IMPORT_FILE_TYPE,
-                                     IDD_IMPORT_FIELDS}));
+  EXPECT_EQ(pages,
+            (std::vector<int>{IDD_IMPORT_FILE_TYPE, IDD_IMPORT_FIELDS, IDD_IMPORT_FILE_TYPE, IDD_IMPORT_FIELDS}));
 }
 
 TEST_F(ImportWizardTest, TheDestinationPageOffersWhatTheCallerAllows) {
@@ -524,8 +554,7 @@ TEST_F(ImportWizardTest, TheFieldPageAssignsEachColumnOnceAndNamesWhatIsMissing)
   EXPECT_EQ(phoneValue, "x");
   EXPECT_EQ(phoneButton, "Cancel");
   EXPECT_EQ(unassignedButton, "Assign");
-  EXPECT_EQ(script.MessageTexts(),
-            (QStringList{"Assign for\n\nName\nPhone Number\n", "Assign for\n\nName\n"}));
+  EXPECT_EQ(script.MessageTexts(), (QStringList{"Assign for\n\nName\nPhone Number\n", "Assign for\n\nName\n"}));
 }
 
 TEST_F(ImportWizardTest, TheFileTypePageEmptiesTheFieldOnAnotherTypeAndTakesADroppedFile) {
@@ -549,8 +578,8 @@ TEST_F(ImportWizardTest, TheFileTypePageEmptiesTheFieldOnAnotherTypeAndTakesADro
     // Three files dropped from a file manager: the first one counts.
     auto* edit = qobject_cast<QLineEdit*>(FindControl(page, IDC_FILE_PATH));
     QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(m_folder.File("b.csv"))), QUrl::fromLocalFile("/tmp/c.csv"),
-                  QUrl::fromLocalFile("/tmp/d.csv")});
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(m_folder.File("b.csv"))),
+                  QUrl::fromLocalFile("/tmp/c.csv"), QUrl::fromLocalFile("/tmp/d.csv")});
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(edit, &enter);
     EXPECT_TRUE(enter.isAccepted());
@@ -567,7 +596,8 @@ TEST_F(ImportWizardTest, TheFileTypePageEmptiesTheFieldOnAnotherTypeAndTakesADro
   EXPECT_EQ(types, (QStringList{"CSV File", "vCard File"}));
   EXPECT_FALSE(defaultWabEnabledForCsv);
   EXPECT_FALSE(fieldEnabledWithDefaultWab);
-  EXPECT_EQ(seen, (QStringList{QString::fromStdU16String(Path()), "", QString::fromStdString(m_folder.File("b.csv")), ""}));
+  EXPECT_EQ(seen,
+            (QStringList{QString::fromStdU16String(Path()), "", QString::fromStdString(m_folder.File("b.csv")), ""}));
 }
 
 TEST(FileDialogFiltersTest, WindowsFiltersBecomeTheToolkitsForm) {
@@ -669,10 +699,12 @@ TEST_F(ImportWizardTest, WithoutAHelpFileTheSheetHasNoHelpButton) {
   CAbifData book;
   bool sheetHelpShown = true, dialogHelpEnabled = true;
   CModalScript script;
-  script.Then(kSheet, [&](QWidget* sheet) {
-    sheetHelpShown = Sheet(sheet)->Button(ID_SHEET_HELP)->isVisible();
-    ToConfirmation(sheet, 0, 0, 1);
-  })
+  script
+      .Then(kSheet,
+            [&](QWidget* sheet) {
+              sheetHelpShown = Sheet(sheet)->Button(ID_SHEET_HELP)->isVisible();
+              ToConfirmation(sheet, 0, 0, 1);
+            })
       .Then(IDD_SELECT_RECORDS,
             [&](QWidget* dialog) {
               dialogHelpEnabled = FindControl(dialog, IDC_HELP_BUTTON)->isEnabled();
@@ -734,9 +766,10 @@ class CFakeSource : public IAddressSource {
 class CFakeSources {
  public:
   explicit CFakeSources(FakeSourceScript& s, bool mapi = false)
-      : m_previous(SetAddressSourceProvider(
-            {[mapi] { return mapi; },
-             [&s](uint32_t, QWidget*) -> std::unique_ptr<IAddressSource> { return std::make_unique<CFakeSource>(s); }})) {}
+      : m_previous(SetAddressSourceProvider({[mapi] { return mapi; },
+                                             [&s](uint32_t, QWidget*) -> std::unique_ptr<IAddressSource> {
+                                               return std::make_unique<CFakeSource>(s);
+                                             }})) {}
   ~CFakeSources() { SetAddressSourceProvider(std::move(m_previous)); }
 
  private:
@@ -818,13 +851,12 @@ class RealSourcesTest : public ImportWizardTest {
       db.setDatabaseName(QString::fromStdString(path));
       ASSERT_TRUE(db.open());
       QSqlQuery q(db);
-      for (const char* sql :
-           {"PRAGMA user_version = 4", "CREATE TABLE properties (card TEXT, name TEXT, value TEXT)",
-            "CREATE TABLE lists (uid TEXT PRIMARY KEY, name TEXT, nickName TEXT, description TEXT)",
-            "CREATE TABLE list_cards (list TEXT, card TEXT, PRIMARY KEY(list, card))",
-            "INSERT INTO properties (card, name, value) VALUES ('a', 'DisplayName', 'Anna Berg'), "
-            "('a', 'PrimaryEmail', 'anna@x.example'), ('b', 'DisplayName', 'Bert Cole'), "
-            "('b', 'PrimaryEmail', 'bert@x.example')"}) {
+      for (const char* sql : {"PRAGMA user_version = 4", "CREATE TABLE properties (card TEXT, name TEXT, value TEXT)",
+                              "CREATE TABLE lists (uid TEXT PRIMARY KEY, name TEXT, nickName TEXT, description TEXT)",
+                              "CREATE TABLE list_cards (list TEXT, card TEXT, PRIMARY KEY(list, card))",
+                              "INSERT INTO properties (card, name, value) VALUES ('a', 'DisplayName', 'Anna Berg'), "
+                              "('a', 'PrimaryEmail', 'anna@x.example'), ('b', 'DisplayName', 'Bert Cole'), "
+                              "('b', 'PrimaryEmail', 'bert@x.example')"}) {
         ASSERT_TRUE(q.exec(QString::fromUtf8(sql))) << sql;
       }
       db.close();
@@ -871,7 +903,8 @@ TEST_F(RealSourcesTest, AVCardFileIsImportedThroughItsAddressDialog) {
   QStringList offered;
   EXPECT_EQ(RunToEMail(IMPORT_SRC_WAB, Path("people.vcf"), book, &offered), 0u);
   EXPECT_EQ(offered, (QStringList{"Anna Berg", "Cleo Dahl"}));
-  EXPECT_EQ(testing::EMailLines(book), (std::vector<std::string>{"1|Anna Berg|anna@x.example", "2|Cleo Dahl|cleo@x.example"}));
+  EXPECT_EQ(testing::EMailLines(book),
+            (std::vector<std::string>{"1|Anna Berg|anna@x.example", "2|Cleo Dahl|cleo@x.example"}));
 }
 
 TEST_F(RealSourcesTest, TheMailProfileIsOfferedAndImportedWhenTurnedOn) {
@@ -883,7 +916,8 @@ TEST_F(RealSourcesTest, TheMailProfileIsOfferedAndImportedWhenTurnedOn) {
   QStringList offered;
   EXPECT_EQ(RunToEMail(IMPORT_SRC_MAPI, u"", book, &offered), 0u);
   EXPECT_EQ(offered, (QStringList{"Anna Berg", "Bert Cole"}));
-  EXPECT_EQ(testing::EMailLines(book), (std::vector<std::string>{"1|Anna Berg|anna@x.example", "2|Bert Cole|bert@x.example"}));
+  EXPECT_EQ(testing::EMailLines(book),
+            (std::vector<std::string>{"1|Anna Berg|anna@x.example", "2|Bert Cole|bert@x.example"}));
 }
 
 TEST_F(ImportWizardTest, MapiIsOfferedOnlyWhenItsSourceIsAvailable) {

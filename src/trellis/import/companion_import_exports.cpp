@@ -22,7 +22,6 @@ namespace {
 
 using trellis::CImportOutcome;
 using trellis::CSkipList;
-using trellis::CSkippedEntry;
 
 int32_t Clamped(int64_t n) { return static_cast<int32_t>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX)); }
 
@@ -30,18 +29,24 @@ bool KnownReport(const TrellisImportReport* report) {
   return report == nullptr || report->cbSize == sizeof(TrellisImportReport);
 }
 
+// Whether the caller is told each entry left out, or only how many: the
+// entries are kept only for one who reads them.
+bool WantsEntries(const TrellisImportReport* report) { return report != nullptr && report->onSkipped != nullptr; }
+
 // The counts and every entry left out, to the caller. A callback that
 // throws (a C++ caller's) ends the calls; the import stands.
 void Tell(TrellisImportReport* report, CSkipList& list, int64_t imported) {
   if (report == nullptr) return;
   report->entries = Clamped(list.MetCount());
   report->imported = Clamped(imported);
-  report->skipped = Clamped(static_cast<int64_t>(list.Entries().size()));
+  report->skipped = Clamped(static_cast<int64_t>(list.Count()));
   if (report->onSkipped == nullptr) return;
   try {
-    for (const CSkippedEntry& e : list.Entries()) {
-      const TrellisSkippedEntry entry{sizeof(TrellisSkippedEntry), e.reason, Clamped(e.position), e.name.c_str(),
-                                      e.value.c_str()};
+    for (size_t i = 0; i < list.Count(); ++i) {
+      // The list keeps each text with its NUL.
+      const trellis::CSkippedView e = list.At(i);
+      const TrellisSkippedEntry entry{sizeof(TrellisSkippedEntry), e.reason, Clamped(e.position), e.name.data(),
+                                      e.value.data()};
       report->onSkipped(report->context, &entry);
     }
   } catch (...) {
@@ -58,8 +63,8 @@ int64_t RecordsOf(const trellis::CAbifData& book) {
 bool IsCharsetName(const std::u16string& name) {
   if (name.empty() || name.size() > 64) return false;
   return std::all_of(name.begin(), name.end(), [](char16_t c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-' ||
-           c == u'_' || c == u'.' || c == u':';
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_' ||
+           c == u'.' || c == u':';
   });
 }
 
@@ -137,8 +142,11 @@ TRELLIS_API uint32_t Trellis_ImportCsv(const char16_t* path, const TrellisCsvOpt
         return trellis::GuardedCall([&]() -> uint32_t {
           trellis::CCsvImportOptions engine;
           if (const uint32_t rc = CsvOptionsOf(*options, destination, engine)) return rc;
+          // Records are made only for the rows the book has room for.
+          engine.nRoom = trellis::RoomIn(b, destination);
           trellis::g_DumpLog.Info(trellis::LOG_IMP, "Trellis_ImportCsv: Start\n");
           CImportOutcome outcome;
+          if (!WantsEntries(report)) outcome.report.CountOnly();
           const std::u16string_view file(path, platform::Utf16Length(path));
           const uint32_t rc =
               Finish(trellis::ImportCsvFile(file, destination, engine, outcome), outcome, destination, b, report);
@@ -161,6 +169,7 @@ TRELLIS_API uint32_t Trellis_ImportContacts(uint32_t source, const char16_t* pat
           if (const uint32_t rc = NamesOf(options, names, all)) return rc;
           trellis::g_DumpLog.Info(trellis::LOG_IMP, "Trellis_ImportContacts: Start\n");
           CImportOutcome outcome;
+          if (!WantsEntries(report)) outcome.report.CountOnly();
           const std::string file = path != nullptr ? platform::Utf16ToUtf8(path) : std::string();
           const std::vector<std::u16string>* chosen = all ? nullptr : &names;
           const uint32_t read = source == TRELLIS_SOURCE_VCARD
@@ -181,12 +190,12 @@ TRELLIS_API uint32_t Trellis_RunImportWizard(uint32_t sourceType, const char16_t
         if (!KnownReport(report)) return TRELLIS_E_OPTION;
         trellis::g_DumpLog.Info(trellis::LOG_IMP, "Trellis_RunImportWizard: Start\n");
         CSkipList skipped;
+        if (!WantsEntries(report)) skipped.CountOnly();
         const uint32_t rc = trellis::GuardedCall([&] {
           uint32_t result = 0;
           {
             trellis::CSkipReportScope scope(skipped);
-            const std::u16string_view path(sourcePath != nullptr ? sourcePath : u"",
-                                           platform::Utf16Length(sourcePath));
+            const std::u16string_view path(sourcePath != nullptr ? sourcePath : u"", platform::Utf16Length(sourcePath));
             result = trellis::RunImportWizard(sourceType, path, destination, b, options);
           }
           if (result == 0) Tell(report, skipped, RecordsOf(b));
@@ -203,9 +212,7 @@ TRELLIS_API uint32_t Trellis_GetSourceState(uint32_t source, uint32_t* state) {
   return trellis::GuardedCall([&]() -> uint32_t {
     switch (source) {
       case IMPORT_SRC_CSV:
-      case TRELLIS_SOURCE_VCARD:
-        *state = TRELLIS_SOURCE_STATE_IN_WIZARD | TRELLIS_SOURCE_STATE_READABLE;
-        return 0;
+      case TRELLIS_SOURCE_VCARD: *state = TRELLIS_SOURCE_STATE_IN_WIZARD | TRELLIS_SOURCE_STATE_READABLE; return 0;
       case TRELLIS_SOURCE_THUNDERBIRD: {
         const bool readable = trellis::IsThunderbirdReaderAvailable() && !trellis::FindThunderbirdAddressBook().empty();
         *state = (readable ? TRELLIS_SOURCE_STATE_READABLE : 0u) |
@@ -213,8 +220,7 @@ TRELLIS_API uint32_t Trellis_GetSourceState(uint32_t source, uint32_t* state) {
                  (readable && trellis::IsMapiOffered() ? TRELLIS_SOURCE_STATE_IN_WIZARD : 0u);
         return 0;
       }
-      default:
-        return TRELLIS_E_OPTION;
+      default: return TRELLIS_E_OPTION;
     }
   });
 }

@@ -81,6 +81,29 @@ TEST_F(CompanionImportTest, ACsvFileWithItsReport) {
             u"the fax number holds characters other than 0-9 * # : = -");
 }
 
+// A book with room for fewer rows than pass: the rest are told last as
+// not fitting, by their records' texts; a report without a callback gets
+// the same counts.
+TEST_F(CompanionImportTest, RowsTheBookHasNoRoomForAreToldLast) {
+  m_folder.Write("more.csv", "Ann,0123\r\nBen,030 12\r\nCy,44\r\n" + std::string(40, 'D') + ",55\r\n");
+  ABIFData_SetLimit_Fax(m_book, 1);
+  const TrellisCsvOptions options = Options(0, 1);
+  TrellisImportReport report = Report();
+  ASSERT_EQ(Trellis_ImportCsv(Path("more.csv").c_str(), &options, IMPORT_DEST_FAX, m_book, &report), 0u);
+  EXPECT_EQ(ABIFData_GetCount_Fax(m_book), 1u);
+  EXPECT_EQ(report.entries, 4);
+  EXPECT_EQ(report.imported, 1);
+  EXPECT_EQ(report.skipped, 3);
+  EXPECT_EQ(m_seen, (std::vector<Seen>{{TRELLIS_REASON_FAX_NUMBER_CHARACTERS, 2, u"Ben", u"030 12"},
+                                       {TRELLIS_REASON_LIST_FULL, 3, u"Cy", u"44"},
+                                       {TRELLIS_REASON_LIST_FULL, 4, std::u16string(32, u'D'), u"55"}}));
+  TrellisImportReport counts{sizeof(TrellisImportReport), nullptr, nullptr, -1, -1, -1};
+  ASSERT_EQ(Trellis_ImportCsv(Path("more.csv").c_str(), &options, IMPORT_DEST_FAX, m_book, &counts), 0u);
+  EXPECT_EQ(counts.entries, 4);
+  EXPECT_EQ(counts.imported, 1);
+  EXPECT_EQ(counts.skipped, 3);
+}
+
 TEST_F(CompanionImportTest, WhatIsRefusedChangesNothing) {
   const std::u16string csv = Path("in.csv");
   auto csvWith = [&](auto change, uint32_t destination = IMPORT_DEST_FAX) {
@@ -105,18 +128,16 @@ TEST_F(CompanionImportTest, WhatIsRefusedChangesNothing) {
        TRELLIS_E_OPTION},
       {"an unknown flag", csvWith([](TrellisCsvOptions& o) { o.flags = 0x80; }), TRELLIS_E_OPTION},
       {"no name column", csvWith([](TrellisCsvOptions& o) { o.columns[TRELLIS_CSV_NAME] = -1; }), TRELLIS_E_OPTION},
-      {"no number column", csvWith([](TrellisCsvOptions& o) { o.columns[TRELLIS_CSV_NUMBER] = -1; }),
-       TRELLIS_E_OPTION},
-      {"a column below -1", csvWith([](TrellisCsvOptions& o) { o.columns[TRELLIS_CSV_NAME] = -2; }),
-       TRELLIS_E_OPTION},
+      {"no number column", csvWith([](TrellisCsvOptions& o) { o.columns[TRELLIS_CSV_NUMBER] = -1; }), TRELLIS_E_OPTION},
+      {"a column below -1", csvWith([](TrellisCsvOptions& o) { o.columns[TRELLIS_CSV_NAME] = -2; }), TRELLIS_E_OPTION},
       {"a company for a device fax entry", csvWith([](TrellisCsvOptions& o) { o.columns[TRELLIS_CSV_COMPANY] = 2; }),
        TRELLIS_E_OPTION},
       {"a note for an e-mail entry",
        csvWith([](TrellisCsvOptions& o) { o.columns[TRELLIS_CSV_NOTE] = 2; }, IMPORT_DEST_EMAIL), TRELLIS_E_OPTION},
       {"another separator", csvWith([](TrellisCsvOptions& o) { o.separator = '|'; }), TRELLIS_E_OPTION},
       {"an unknown encoding", csvWith([](TrellisCsvOptions& o) { o.encoding = 6; }), TRELLIS_E_OPTION},
-      {"a charset for an encoding that takes none",
-       csvWith([](TrellisCsvOptions& o) { o.charset = u"windows-1252"; }), TRELLIS_E_OPTION},
+      {"a charset for an encoding that takes none", csvWith([](TrellisCsvOptions& o) { o.charset = u"windows-1252"; }),
+       TRELLIS_E_OPTION},
       {"a named encoding without its charset",
        csvWith([](TrellisCsvOptions& o) { o.encoding = TRELLIS_CSV_ENCODING_NAMED; }), TRELLIS_E_OPTION},
       {"a charset name that names a path", csvWith([](TrellisCsvOptions& o) {
@@ -137,22 +158,23 @@ TEST_F(CompanionImportTest, WhatIsRefusedChangesNothing) {
       {"no path", Trellis_ImportCsv(nullptr, &valid, IMPORT_DEST_FAX, m_book, nullptr), ABIF_E_NULL},
       {"a missing file", Trellis_ImportCsv(Path("missing.csv").c_str(), &valid, IMPORT_DEST_FAX, m_book, nullptr), 2u},
       {"no live book, before anything else", Trellis_ImportCsv(nullptr, nullptr, 0, nullptr, nullptr), ABIF_E_HANDLE},
-      {"no live book", Trellis_ImportContacts(TRELLIS_SOURCE_VCARD, nullptr, nullptr, IMPORT_DEST_FAX, &notABook,
-                                              nullptr),
+      {"no live book",
+       Trellis_ImportContacts(TRELLIS_SOURCE_VCARD, nullptr, nullptr, IMPORT_DEST_FAX, &notABook, nullptr),
        ABIF_E_HANDLE},
-      {"an unknown source",
-       Trellis_ImportContacts(IMPORT_SRC_CSV, nullptr, nullptr, IMPORT_DEST_FAX, m_book, nullptr), TRELLIS_E_OPTION},
-      {"names missing", Trellis_ImportContacts(TRELLIS_SOURCE_VCARD, nullptr, &noNames, IMPORT_DEST_FAX, m_book,
-                                               nullptr),
+      {"an unknown source", Trellis_ImportContacts(IMPORT_SRC_CSV, nullptr, nullptr, IMPORT_DEST_FAX, m_book, nullptr),
        TRELLIS_E_OPTION},
-      {"a negative count", Trellis_ImportContacts(TRELLIS_SOURCE_VCARD, nullptr, &negative, IMPORT_DEST_FAX, m_book,
-                                                  nullptr),
+      {"names missing",
+       Trellis_ImportContacts(TRELLIS_SOURCE_VCARD, nullptr, &noNames, IMPORT_DEST_FAX, m_book, nullptr),
+       TRELLIS_E_OPTION},
+      {"a negative count",
+       Trellis_ImportContacts(TRELLIS_SOURCE_VCARD, nullptr, &negative, IMPORT_DEST_FAX, m_book, nullptr),
        TRELLIS_E_OPTION},
       {"a contact options size the library does not know",
        Trellis_ImportContacts(TRELLIS_SOURCE_VCARD, nullptr, &shortOptions, IMPORT_DEST_FAX, m_book, nullptr),
        TRELLIS_E_OPTION},
-      {"a missing vCard file", Trellis_ImportContacts(TRELLIS_SOURCE_VCARD, Path("none.vcf").c_str(), nullptr,
-                                                      IMPORT_DEST_FAX, m_book, nullptr),
+      {"a missing vCard file",
+       Trellis_ImportContacts(TRELLIS_SOURCE_VCARD, Path("none.vcf").c_str(), nullptr, IMPORT_DEST_FAX, m_book,
+                              nullptr),
        2u},
       {"a wizard report size the library does not know",
        Trellis_RunImportWizard(IMPORT_SRC_CSV, nullptr, IMPORT_DEST_FAX, m_book, 0, &oldReport), TRELLIS_E_OPTION},
@@ -191,7 +213,10 @@ TEST_F(CompanionImportTest, ACallbackThatThrowsEndsTheCallsNotTheImport) {
                                ++*static_cast<int*>(context);
                                throw std::runtime_error("the caller's own fault");
                              },
-                             &calls, 0, 0, 0};
+                             &calls,
+                             0,
+                             0,
+                             0};
   EXPECT_EQ(Trellis_ImportCsv(Path("bad.csv").c_str(), &options, IMPORT_DEST_FAX, m_book, &report), 0u);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(report.skipped, 3);

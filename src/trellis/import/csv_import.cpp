@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
-#include <memory>
+#include <iterator>
 #include <new>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/file.h"
@@ -14,11 +14,30 @@
 #include "trellis/core/file_operation.h"
 #include "trellis/core/skip_report.h"
 #include "trellis/csv/ccsv_file.h"
+#include "trellis/csv/csv_row_store.h"
 #include "trellis/import/import_checks.h"
+#include "trellis/import/list_full_entry.h"
 
 namespace trellis {
 
 namespace {
+
+// Room for the records of every row is taken before the file is read when
+// it costs at most this much address space (the pages are only used as the
+// records fill them); for more, the rows are kept compactly first and the
+// room taken when their number is known.
+constexpr uint64_t kRoomTakenAtOnce = uint64_t{64} << 20;
+
+// Whether the import's check of a record reads a field: a text it requires
+// or one whose characters it limits.
+constexpr bool ImportChecks(Kind kind, uint32_t field) {
+  const CFieldRule& rule = field_rules_detail::kRules[FindFieldRuleIndex(kind, field)];
+  return rule.importRequired || rule.importChars != TRELLIS_CHARS_ANY;
+}
+// A text the import's check does not read is converted only for a record
+// that is kept: most rows of a large file may find the list full.
+constexpr bool kCompanyChecked = ImportChecks(Kind::MyFax, TRELLIS_FIELD_COMPANY_NAME);
+constexpr bool kNoteChecked = ImportChecks(Kind::MyFax, TRELLIS_FIELD_NOTE);
 
 template <typename Record>
 Record ZeroRecord() {
@@ -27,73 +46,107 @@ Record ZeroRecord() {
   return r;
 }
 
-// The field of a row assigned to a slot, or nothing when the slot has no
-// column or the row is too short for it.
-std::u16string_view Column(const CStringArray& row, int32_t column) {
-  if (column < 0 || column >= row.GetSize()) return {};
-  return row[column];
+// Fills `field` from a column's bytes, cut to the field's width less its
+// NUL, which is the slot's maximum: only as much of the column is converted
+// as the field holds.
+void Fill(MutableTextField field, std::string_view bytes) {
+  if (field.units == 0) return;
+  char16_t units[256];  // the widest field (the note) has 255
+  const size_t n = platform::Utf8ToUtf16Prefix(bytes, units, std::min(field.units, std::size(units)) - 1);
+  SetText(field, std::u16string_view(units, n));
 }
 
-// A row left out, with where it is and what it held in the name and
-// number columns.
-CSkippedEntry RowSkipped(uint32_t reason, int64_t rowNumber, std::u16string_view name, std::u16string_view number) {
-  CSkippedEntry entry;
-  entry.reason = reason;
-  entry.position = rowNumber;
-  entry.bRow = true;
-  entry.name = name;
-  entry.value = number;
-  return entry;
-}
-
-// Builds and stores the record of one row; false when the row is skipped.
+// Makes the records of rows, in file order, in the destination's list of
+// the target: as many as `room` allows. The rows beyond it whose records
+// pass the checks are told as left out for a full list, to come after every
+// other row left out.
 class CRowImporter {
  public:
-  CRowImporter(const CImportDestination& destination, CAbifData& target, const CColumnAssignment& columns,
-               int64_t rowNumber)
-      : m_destination(destination), m_target(target), m_columns(columns), m_nRow(rowNumber) {}
+  CRowImporter(const CImportDestination& destination, CAbifData& target, const CColumnAssignment& columns, int32_t room)
+      : m_destination(destination), m_target(target), m_columns(columns), m_nRoom(std::max(room, 0)) {}
 
-  void Import(const CStringArray& row) {
+  // Whether room for as many records as may be kept can be taken before
+  // the rows are read.
+  bool RoomIsSmall() const {
+    const size_t size = m_destination.list == Kind::MyFax ? sizeof(CAbifMyFaxData)
+                        : m_destination.list == Kind::Fax ? sizeof(CAbifFaxData)
+                                                          : sizeof(CAbifEMailData);
+    return static_cast<uint64_t>(m_nRoom) * size <= kRoomTakenAtOnce;
+  }
+
+  // Takes room for the records of `rows` rows at once (no more than may be
+  // kept): filling the list is then far faster.
+  void Expect(int64_t rows) {
+    const int64_t count = std::min<int64_t>(rows, m_nRoom);
+    try {
+      switch (m_destination.list) {
+        case Kind::MyFax: m_target.m_MyFax.Reserve(count); break;
+        case Kind::Fax: m_target.m_Fax.Reserve(count); break;
+        case Kind::EMail: m_target.m_EMail.Reserve(count); break;
+        default: break;
+      }
+    } catch (const std::bad_alloc&) {
+      // Without the room taken at once the records are stored one by one.
+    }
+  }
+
+  // One row that is not blank: the bytes of each slot's column, empty when
+  // the slot has none or the row is too short for it.
+  void Import(int64_t rowNumber, const std::string_view* slots) {
+    NoteMet();
+    // Slots 0 and 1 must name columns of the row that hold some text.
+    if (slots[0].empty() || slots[1].empty()) {
+      NoteRowSkipped(TRELLIS_REASON_COLUMN_MISSING, rowNumber, slots[0], slots[1]);
+      return;
+    }
     switch (m_destination.list) {
-      case Kind::MyFax: ImportMyFax(row); break;
-      case Kind::Fax: ImportFax(row); break;
-      case Kind::EMail: ImportEMail(row); break;
+      case Kind::MyFax: ImportMyFax(rowNumber, slots); break;
+      case Kind::Fax: ImportFax(rowNumber, slots); break;
+      case Kind::EMail: ImportEMail(rowNumber, slots); break;
       default: break;
     }
   }
 
  private:
-  std::u16string_view Slot(const CStringArray& row, int slot) const {
-    return Column(row, m_columns.anColumn[static_cast<size_t>(slot)]);
+  // Tells the report of a row left out, with where it is and what it held
+  // in the name and number columns.
+  void NoteRowSkipped(uint32_t reason, int64_t rowNumber, std::string_view name, std::string_view number) {
+    if (!SkipsAreNoted()) return;
+    if (!SkipTextsAreNoted()) {
+      NoteSkipped(CSkippedView{reason, rowNumber, true, {}, {}});
+      return;
+    }
+    m_name.clear();
+    m_number.clear();
+    CCSVFile::DecodeField(name, m_name);
+    CCSVFile::DecodeField(number, m_number);
+    NoteSkipped(CSkippedView{reason, rowNumber, true, m_name, m_number});
   }
 
   // Stores the record, or tells the report why the row was left out.
-  template <typename Record>
-  void StoreIfPasses(const Record& r, uint32_t fault, const CStringArray& row) {
-    if (fault == TRELLIS_REASON_NONE) {
-      Store(r, row);
-    } else if (SkipsAreNoted()) {
-      NoteSkipped(RowSkipped(fault, m_nRow, Slot(row, 0), Slot(row, 1)));
+  // `complete` fills what the check does not read, in the record kept.
+  template <typename Record, typename Complete>
+  void Place(Record& r, uint32_t fault, int64_t rowNumber, const std::string_view* slots, Complete complete) {
+    if (fault != TRELLIS_REASON_NONE) {
+      NoteRowSkipped(fault, rowNumber, slots[0], slots[1]);
+      return;
     }
-  }
-
-  // Fills `field` from the slot's column, cut to the field's width (SetText
-  // keeps the width less its NUL, which is the slot's maximum).
-  void Fill(MutableTextField field, const CStringArray& row, int slot) const {
-    SetText(field, Slot(row, slot));
-  }
-
-  // CAbifData::Add... of one record, without its extra copy of the record:
-  // a large import moves hundreds of megabytes through here.
-  template <typename Record>
-  void Store(const Record& r, const CStringArray& row) {
     CArray2<Record>& list = m_target.List<Record>();
-    if (list.IsFull()) {
-      if (SkipsAreNoted()) NoteSkipped(RowSkipped(TRELLIS_REASON_LIST_FULL, m_nRow, Slot(row, 0), Slot(row, 1)));
+    if (list.GetCount() >= m_nRoom || list.IsFull()) {
+      if (SkipTextsAreNoted()) {
+        TellListFull(r, rowNumber, true, [](const CSkippedView& e) { NoteSkippedLast(e); });
+      } else if (SkipsAreNoted()) {
+        NoteSkippedLast(CSkippedView{TRELLIS_REASON_LIST_FULL, rowNumber, true, {}, {}});
+      }
       return;
     }
     list.Add(r);
-    NoteStored(m_nRow);
+    complete(list.ElementAt(list.GetCount() - 1));
+    NoteStored(rowNumber);
+  }
+  template <typename Record>
+  void Place(Record& r, uint32_t fault, int64_t rowNumber, const std::string_view* slots) {
+    Place(r, fault, rowNumber, slots, [](Record&) {});
   }
 
   template <typename Record>
@@ -101,83 +154,118 @@ class CRowImporter {
     return static_cast<uint16_t>(m_target.List<Record>().GetCount() + 1);
   }
 
-  void ImportMyFax(const CStringArray& row) {
-    CAbifMyFaxData r = ZeroRecord<CAbifMyFaxData>();
+  void ImportMyFax(int64_t rowNumber, const std::string_view* slots) {
+    CAbifMyFaxData& r = m_myFax;
     SetNumber(r, NextNumber<CAbifMyFaxData>());
-    Fill(TRELLIS_MUTABLE_TEXT(r, szName), row, 0);
-    Fill(TRELLIS_MUTABLE_TEXT(r, szPhoneNumber), row, 1);
-    Fill(TRELLIS_MUTABLE_TEXT(r, szCompanyName), row, 2);
-    Fill(TRELLIS_MUTABLE_TEXT(r, szNote), row, 3);
-    if (m_columns.anColumn[4] >= 0 && m_columns.anColumn[4] < row.GetSize()) {
-      r.byCommMode = static_cast<uint8_t>(ParseDecimal(Slot(row, 4)) & 0xFF);
-    }
+    Fill(TRELLIS_MUTABLE_TEXT(r, szName), slots[0]);
+    Fill(TRELLIS_MUTABLE_TEXT(r, szPhoneNumber), slots[1]);
+    if (kCompanyChecked) Fill(TRELLIS_MUTABLE_TEXT(r, szCompanyName), slots[2]);
+    if (kNoteChecked) Fill(TRELLIS_MUTABLE_TEXT(r, szNote), slots[3]);
+    r.byCommMode = m_columns.anColumn[4] >= 0 ? static_cast<uint8_t>(ParseDecimal(slots[4]) & 0xFF) : 0;
     StoreField<int64_t>(reinterpret_cast<unsigned char*>(&r) + offsetof(CAbifMyFaxData, tRegistered),
                         static_cast<int64_t>(platform::WallClock()));
-    StoreIfPasses(r, PcFaxCheckFault(r), row);
+    Place(r, PcFaxCheckFault(r), rowNumber, slots, [slots](CAbifMyFaxData& kept) {
+      if (!kCompanyChecked) Fill(TRELLIS_MUTABLE_TEXT(kept, szCompanyName), slots[2]);
+      if (!kNoteChecked) Fill(TRELLIS_MUTABLE_TEXT(kept, szNote), slots[3]);
+    });
   }
 
-  void ImportFax(const CStringArray& row) {
-    CAbifFaxData r = ZeroRecord<CAbifFaxData>();
+  void ImportFax(int64_t rowNumber, const std::string_view* slots) {
+    CAbifFaxData& r = m_fax;
     SetNumber(r, NextNumber<CAbifFaxData>());
-    Fill(TRELLIS_MUTABLE_TEXT(r, szName), row, 0);
-    Fill(TRELLIS_MUTABLE_TEXT(r, szPhoneNumber), row, 1);
-    StoreIfPasses(r, FaxCheckFault(r), row);
+    Fill(TRELLIS_MUTABLE_TEXT(r, szName), slots[0]);
+    Fill(TRELLIS_MUTABLE_TEXT(r, szPhoneNumber), slots[1]);
+    Place(r, FaxCheckFault(r), rowNumber, slots);
   }
 
-  void ImportEMail(const CStringArray& row) {
-    CAbifEMailData r = ZeroRecord<CAbifEMailData>();
+  void ImportEMail(int64_t rowNumber, const std::string_view* slots) {
+    CAbifEMailData& r = m_eMail;
     SetNumber(r, NextNumber<CAbifEMailData>());
-    Fill(TRELLIS_MUTABLE_TEXT(r, szName), row, 0);
-    Fill(TRELLIS_MUTABLE_TEXT(r, szEMailAddress), row, 1);
-    StoreIfPasses(r, EMailCheckFault(r), row);
+    Fill(TRELLIS_MUTABLE_TEXT(r, szName), slots[0]);
+    Fill(TRELLIS_MUTABLE_TEXT(r, szEMailAddress), slots[1]);
+    Place(r, EMailCheckFault(r), rowNumber, slots);
   }
 
   const CImportDestination& m_destination;
   CAbifData& m_target;
   const CColumnAssignment& m_columns;
-  int64_t m_nRow;
+  int32_t m_nRoom;
+  // Each row's record is built in one of these, which stay all zero but
+  // for the fields every row sets: nothing is cleared per row, and a record
+  // is copied only when it is kept (the texts the check does not read are
+  // then filled in the list).
+  CAbifMyFaxData m_myFax = ZeroRecord<CAbifMyFaxData>();
+  CAbifFaxData m_fax = ZeroRecord<CAbifFaxData>();
+  CAbifEMailData m_eMail = ZeroRecord<CAbifEMailData>();
+  std::u16string m_name, m_number;  // the texts of a row left out
 };
 
-// Slots 0 and 1 must name columns of the row that hold some text.
-bool HasRequiredFields(const CStringArray& row, const CColumnAssignment& columns) {
-  for (int slot = 0; slot < 2; ++slot) {
-    const int32_t column = columns.anColumn[static_cast<size_t>(slot)];
-    if (column < 0 || column >= row.GetSize() || row[column].empty()) return false;
-  }
-  return true;
-}
-
-uint32_t ReadAllRows(CCSVFile& file, uint32_t destination, CAbifData& target, const CColumnAssignment& columns,
-                     bool firstRowIsTitle) {
-  const CImportDestination* dest = FindImportDestination(destination);
-  CStringArray row;
-  bool first = true;
-  int64_t rowNumber = 0;
-  RestartSkipReport();
-  for (;;) {
-    const int32_t n = file.ReadRecord(row);
-    ++rowNumber;
+// Reads every record to the end of the file and hands each row that is
+// not blank (nor the title row) to `row` with its number (1 = the file's
+// first record). Returns 0, or ABIF_E_MEMORY when the reading ran out of
+// memory; a file error comes as the file's exception.
+template <typename OnRow>
+uint32_t ReadRows(CCSVFile& file, bool firstRowIsTitle, OnRow&& row) {
+  CCsvFields fields;
+  for (int64_t rowNumber = 1;; ++rowNumber) {
+    const int32_t n = file.ReadRecordBytes(fields);
     // Running out of memory ends the reading like the end of the file, but
     // the caller must learn that rows are missing.
     if (n == kCsvOutOfMemory) return ABIF_E_MEMORY;
     if (n < 0) return 0;
-    if (first) {
-      first = false;
-      if (firstRowIsTitle) continue;
-    }
-    if (dest == nullptr) continue;
+    if (rowNumber == 1 && firstRowIsTitle) continue;
     // A blank line is no entry, and so none read or left out.
-    const bool blank = row.GetSize() == 0 || (row.GetSize() == 1 && row[0].empty());
-    if (!blank) NoteMet();
-    if (!HasRequiredFields(row, columns)) {
-      if (!blank && SkipsAreNoted()) {
-        NoteSkipped(RowSkipped(TRELLIS_REASON_COLUMN_MISSING, rowNumber, Column(row, columns.anColumn[0]),
-                               Column(row, columns.anColumn[1])));
-      }
-      continue;
-    }
-    CRowImporter(*dest, target, columns, rowNumber).Import(row);
+    if (fields.GetSize() == 0 || (fields.GetSize() == 1 && fields.GetAt(0).empty())) continue;
+    row(rowNumber, fields);
   }
+}
+
+uint32_t ReadAllRows(CCSVFile& file, uint32_t destination, CAbifData& target, const CColumnAssignment& columns,
+                     bool firstRowIsTitle, int32_t room) {
+  RestartSkipReport();
+  const CImportDestination* dest = FindImportDestination(destination);
+  if (dest == nullptr) {
+    // Nothing is made of the rows, but a file that cannot be read to its
+    // end still says so.
+    return ReadRows(file, firstRowIsTitle, [](int64_t, const CCsvFields&) {});
+  }
+  CRowImporter importer(*dest, target, columns, room);
+  // Either the records are made as the rows are read, or the rows are kept
+  // compactly until their number is known and room for all is taken at once.
+  const bool asRead = importer.RoomIsSmall();
+  CCsvRowStore store(columns.anColumn);
+  auto build = [&]() -> uint32_t {
+    try {
+      if (!asRead) {
+        importer.Expect(store.GetCount());
+        store.ForEach([&](int64_t rowNumber, const std::string_view* slots) { importer.Import(rowNumber, slots); });
+      }
+      return 0;
+    } catch (const std::bad_alloc&) {
+      return ABIF_E_MEMORY;
+    }
+  };
+  uint32_t rc = 0;
+  try {
+    if (asRead) importer.Expect(room);
+    rc = ReadRows(file, firstRowIsTitle, [&](int64_t rowNumber, const CCsvFields& row) {
+      if (!asRead) {
+        store.Add(rowNumber, row);
+        return;
+      }
+      std::string_view slots[kImportSlotCount];
+      for (int k = 0; k < kImportSlotCount; ++k) slots[k] = row.Column(columns.anColumn[static_cast<size_t>(k)]);
+      importer.Import(rowNumber, slots);
+    });
+  } catch (const platform::CFileException&) {
+    // The records of the rows read before the failure stay.
+    (void)build();
+    throw;
+  } catch (const std::bad_alloc&) {
+    rc = ABIF_E_MEMORY;
+  }
+  const uint32_t built = build();
+  return rc != 0 ? rc : built;
 }
 
 // The lists get every acceptable row: the limits that count are applied when
@@ -189,43 +277,15 @@ void EmptyWithoutLimits(CAbifData& target) {
   target.m_EMail.m_nLimit = kNoLimit;
 }
 
-}  // namespace
-
-// Every line break may end a row, so their count bounds the rows of the
-// file at `path`; 0 when the file cannot be read here (the reading itself
-// reports that).
-int64_t CountCsvLines(const std::string& path) {
-  platform::CFile file;
-  if (file.Open(path, platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting) != 0)
-    return 0;
-  int64_t lines = 1;
-  try {
-    // Reads of 64 KiB count as fast as larger ones; a smaller file is read
-    // in one chunk of its own size. The chunk is only ever written by the
-    // reads, so it is not zeroed first.
-    const size_t size = static_cast<size_t>(std::min<uint64_t>(file.GetLength() + 1, uint64_t{64} << 10));
-    const auto chunk = std::make_unique_for_overwrite<char[]>(size);
-    for (;;) {
-      const size_t got = file.Read(chunk.get(), size);
-      if (got == 0) break;
-      lines += std::count(chunk.get(), chunk.get() + got, '\n');
-    }
-  } catch (const platform::CFileException&) {
-    return 0;
-  } catch (const std::bad_alloc&) {
-    return 0;
-  }
-  return lines;
-}
-
-int32_t ParseDecimal(std::u16string_view text) {
+template <typename Char>
+int32_t ParseDecimalOf(std::basic_string_view<Char> text) {
   size_t i = 0;
-  while (i < text.size() && (text[i] == u' ' || (text[i] >= u'\t' && text[i] <= u'\r'))) ++i;
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
   bool negative = false;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   int64_t value = 0;
-  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-    value = value * 10 + (text[i] - u'0');
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
     if (value > INT32_MAX + int64_t{1}) value = INT32_MAX + int64_t{1};
   }
   if (negative) value = -value;
@@ -233,6 +293,13 @@ int32_t ParseDecimal(std::u16string_view text) {
   if (value < INT32_MIN) return INT32_MIN;
   return static_cast<int32_t>(value);
 }
+
+}  // namespace
+
+int32_t ParseDecimal(std::u16string_view text) { return ParseDecimalOf(text); }
+
+// Every character it looks at is ASCII, whose bytes in UTF-8 are the same.
+int32_t ParseDecimal(std::string_view text) { return ParseDecimalOf(text); }
 
 uint32_t ReadCsvFirstLine(std::u16string_view path, CStringArray& fields) {
   g_DumpLog.Info(LOG_IMP, "ReadCsvFirstLine: Start\n");
@@ -251,24 +318,13 @@ uint32_t ReadCsvFirstLine(std::u16string_view path, CStringArray& fields) {
 }
 
 uint32_t ReadCsvRows(CCSVFile& file, uint32_t destination, CAbifData& target, const CColumnAssignment& columns,
-                     bool firstRowIsTitle, int64_t expectedRows) {
+                     bool firstRowIsTitle, int32_t room) {
   EmptyWithoutLimits(target);
-  // A file of many rows fills its list far faster when the list's storage is
-  // taken once. Storage that is never filled costs no memory.
-  if (expectedRows > 0) {
-    try {
-      if (destination & IMPORT_DEST_PCFAX) target.m_MyFax.Reserve(expectedRows);
-      if (destination & (IMPORT_DEST_FAX | IMPORT_DEST_FAX_ONLY)) target.m_Fax.Reserve(expectedRows);
-      if (destination & IMPORT_DEST_EMAIL) target.m_EMail.Reserve(expectedRows);
-    } catch (const std::bad_alloc&) {
-      // Without the room taken at once the rows are stored one by one.
-    }
-  }
-  return ReadAllRows(file, destination, target, columns, firstRowIsTitle);
+  return ReadAllRows(file, destination, target, columns, firstRowIsTitle, room);
 }
 
-uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& target,
-                    const CColumnAssignment& columns, bool firstRowIsTitle) {
+uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& target, const CColumnAssignment& columns,
+                    bool firstRowIsTitle) {
   g_DumpLog.Info(LOG_IMP, "ReadCsvAll: Start\n");
   CCSVFile file;
   const uint32_t rc = RunFileOperation(file, LOG_IMP, nullptr, [&]() -> uint32_t {
@@ -278,7 +334,7 @@ uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& t
       EmptyWithoutLimits(target);
       result = file.DetermineEncoding();
       if (result == 0) {
-        result = ReadCsvRows(file, destination, target, columns, firstRowIsTitle, CountCsvLines(path8));
+        result = ReadCsvRows(file, destination, target, columns, firstRowIsTitle);
         if (result == 0) {
           file.Close();
         } else {

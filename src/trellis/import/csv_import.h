@@ -25,23 +25,22 @@ uint32_t ReadCsvFirstLine(std::u16string_view path, CStringArray& fields);
 // that fail the checks are skipped silently), the Windows error code of the
 // file, ABIF_E_FAIL for a UTF-16 file or ABIF_E_MEMORY; records read before
 // a failure stay in `target`.
-uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& target,
-                    const CColumnAssignment& columns, bool firstRowIsTitle);
+uint32_t ReadCsvAll(std::u16string_view path, uint32_t destination, CAbifData& target, const CColumnAssignment& columns,
+                    bool firstRowIsTitle);
 
 // ReadCsvAll on a source already opened and past its encoding check (a file,
-// or bytes in memory). `expectedRows`, when above 0, is how many rows the
-// lists make room for at once. Returns 0 at the end of the source or
-// ABIF_E_MEMORY; a file error comes as the file's exception.
+// or bytes in memory). At most `room` records are made: the rows beyond it
+// whose records pass the checks are told to the report as left out for a
+// full list, after every other row left out. Returns 0 at the end of the
+// source or ABIF_E_MEMORY; a file error comes as the file's exception (the
+// records of the rows before it stay).
 uint32_t ReadCsvRows(CCSVFile& file, uint32_t destination, CAbifData& target, const CColumnAssignment& columns,
-                     bool firstRowIsTitle, int64_t expectedRows = 0);
-
-// How many rows the file at `path` can hold at most (one per line break,
-// and one more); 0 when it cannot be read here.
-int64_t CountCsvLines(const std::string& path);
+                     bool firstRowIsTitle, int32_t room = kNoLimit);
 
 // The decimal reading of a communication mode column: optional blanks and
 // sign, then digits up to the first other character; 0 when there are none.
 // Values beyond the 32-bit range are held at its ends.
 int32_t ParseDecimal(std::u16string_view text);
+int32_t ParseDecimal(std::string_view text);
 
 }  // namespace trellis

@@ -6,12 +6,13 @@
 #include <tuple>
 
 #include "platform/file.h"
-#include "trellis/core/dump_log.h"
-#include "trellis/companion.h"
-#include "trellis/core/skip_report.h"
 #include "testing/scoped_clock.h"
 #include "testing/test_records.h"
+#include "trellis/companion.h"
+#include "trellis/core/dump_log.h"
+#include "trellis/core/skip_report.h"
 #include "trellis/csv/csv_test_support.h"
+#include "trellis/import/direct_import.h"
 
 namespace trellis {
 namespace {
@@ -53,14 +54,14 @@ std::vector<Imported> ImportedOf(const CAbifData& book, uint32_t destination) {
   } else if (destination == IMPORT_DEST_EMAIL) {
     for (int32_t i = 0; i < book.m_EMail.GetCount(); ++i) {
       const CAbifEMailData& r = book.m_EMail.GetAt(i);
-      out.push_back({GetNumber(r), GetText(TRELLIS_TEXT(r, szName)), GetText(TRELLIS_TEXT(r, szEMailAddress)), u"",
-                     u"", 0});
+      out.push_back(
+          {GetNumber(r), GetText(TRELLIS_TEXT(r, szName)), GetText(TRELLIS_TEXT(r, szEMailAddress)), u"", u"", 0});
     }
   } else {
     for (int32_t i = 0; i < book.m_Fax.GetCount(); ++i) {
       const CAbifFaxData& r = book.m_Fax.GetAt(i);
-      out.push_back({GetNumber(r), GetText(TRELLIS_TEXT(r, szName)), GetText(TRELLIS_TEXT(r, szPhoneNumber)), u"",
-                     u"", 0});
+      out.push_back(
+          {GetNumber(r), GetText(TRELLIS_TEXT(r, szName)), GetText(TRELLIS_TEXT(r, szPhoneNumber)), u"", u"", 0});
     }
   }
   return out;
@@ -111,8 +112,7 @@ std::vector<Imported> ExpectedFor(uint32_t destination) {
     case IMPORT_DEST_EMAIL:
       return {{1, name32, U16(kLongAddress.substr(0, 64)), u"", u"", 0},
               {2, u"Dora_x", u"dora.x-y_z@Example.org", u"", u"", 0}};
-    default:
-      return {{1, name32, U16(kLongNumber.substr(0, 50)), u"", u"", 0}, {2, u"Carl", u"555*#:=-", u"", u"", 0}};
+    default: return {{1, name32, U16(kLongNumber.substr(0, 50)), u"", u"", 0}, {2, u"Carl", u"555*#:=-", u"", u"", 0}};
   }
 }
 
@@ -172,16 +172,17 @@ TEST_P(ReadCsvAllSampleTest, ImportsTheRowsThatPassTheChecks) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FormsAndDestinations, ReadCsvAllSampleTest,
-    ::testing::Combine(::testing::Range(0, 4), ::testing::Values("\r\n", "\n"),
-                       ::testing::Values(IMPORT_DEST_PCFAX, IMPORT_DEST_FAX_ONLY, IMPORT_DEST_FAX, IMPORT_DEST_EMAIL),
-                       ::testing::Bool()),
-    [](const ::testing::TestParamInfo<SampleParam>& info) {
-      return std::string(kForms[std::get<0>(info.param)].name) +
-             (std::string(std::get<1>(info.param)) == "\n" ? "_Lf" : "_CrLf") + "_Dest" +
-             std::to_string(std::get<2>(info.param)) + (std::get<3>(info.param) ? "_Title" : "_NoTitle");
-    });
+INSTANTIATE_TEST_SUITE_P(FormsAndDestinations, ReadCsvAllSampleTest,
+                         ::testing::Combine(::testing::Range(0, 4), ::testing::Values("\r\n", "\n"),
+                                            ::testing::Values(IMPORT_DEST_PCFAX, IMPORT_DEST_FAX_ONLY, IMPORT_DEST_FAX,
+                                                              IMPORT_DEST_EMAIL),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<SampleParam>& info) {
+                           return std::string(kForms[std::get<0>(info.param)].name) +
+                                  (std::string(std::get<1>(info.param)) == "\n" ? "_Lf" : "_CrLf") + "_Dest" +
+                                  std::to_string(std::get<2>(info.param)) +
+                                  (std::get<3>(info.param) ? "_Title" : "_NoTitle");
+                         });
 
 // ---- the row rules ----------------------------------------------------------------
 
@@ -352,8 +353,11 @@ TEST_F(ReadCsvAllTest, MissingFileLeavesTheBookAlone) {
 TEST_F(ReadCsvAllTest, Utf16FileIsRefusedWithAnEmptyBook) {
   const auto old = testing::Fax(9, u"old", u"1");
   m_book.AddFax(1, &old);
+  // Adjacent literals end a hex escape; the formatter would give each a line.
+  // clang-format off
   EXPECT_TRUE(Import(std::string("\xFF\xFE" "A\0,\0" "1\0", 8), IMPORT_DEST_FAX, Columns({0, 1}), false, ABIF_E_FAIL)
                   .empty());
+  // clang-format on
 }
 
 TEST_F(ReadCsvAllTest, ReadErrorKeepsTheRecordsBefore) {
@@ -369,6 +373,19 @@ TEST_F(ReadCsvAllTest, ReadErrorKeepsTheRecordsBefore) {
   EXPECT_EQ(ReadCsvAll(Path16(m_dir.File("in.csv")), IMPORT_DEST_FAX, m_book, Columns({0, 1}), false), 33u);
   EXPECT_GT(m_book.m_Fax.GetCount(), 0);
   EXPECT_LT(m_book.m_Fax.GetCount(), 40000);
+  // The same whether the records are made as the rows are read (room for
+  // a few) or from the rows kept until they are counted (no limit).
+  for (const int32_t room : {kNoLimit, 100000}) {
+    SCOPED_TRACE(room);
+    CCsvImportOptions options;
+    options.columns = Columns({0, 1});
+    options.nRoom = room;
+    CImportOutcome outcome;
+    EXPECT_EQ(ImportCsvFile(Path16(m_dir.File("in.csv")), IMPORT_DEST_FAX, options, outcome), 33u);
+    EXPECT_GT(outcome.records.m_Fax.GetCount(), 0);
+    EXPECT_LT(outcome.records.m_Fax.GetCount(), 40000);
+    EXPECT_EQ(static_cast<int64_t>(outcome.report.StoredPositions().size()), outcome.records.m_Fax.GetCount());
+  }
 }
 
 // ---- the first record -------------------------------------------------------------------
@@ -410,8 +427,16 @@ TEST(ReadCsvFirstLineTest, Results) {
 
 TEST(ParseDecimalTest, ReadsLikeTheRuntime) {
   const std::pair<std::u16string, int32_t> cases[] = {
-      {u"3", 3}, {u"  12x", 12}, {u"-1", -1}, {u"+7", 7}, {u"", 0}, {u"abc", 0}, {u"- 1", 0},
-      {u"99999999999", INT32_MAX}, {u"-99999999999", INT32_MIN}, {u"\t260", 260},
+      {u"3", 3},
+      {u"  12x", 12},
+      {u"-1", -1},
+      {u"+7", 7},
+      {u"", 0},
+      {u"abc", 0},
+      {u"- 1", 0},
+      {u"99999999999", INT32_MAX},
+      {u"-99999999999", INT32_MIN},
+      {u"\t260", 260},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(ParseDecimal(text), value);
 }

@@ -1,5 +1,6 @@
 #include "trellis/import/direct_import.h"
 
+#include <algorithm>
 #include <new>
 
 #include "platform/file.h"
@@ -10,6 +11,7 @@
 #include "trellis/core/field_rules.h"
 #include "trellis/core/file_operation.h"
 #include "trellis/import/csv_import.h"
+#include "trellis/import/list_full_entry.h"
 #include "trellis/sources/contact_book_source.h"
 #include "trellis/sources/source_libraries.h"
 #include "trellis/sources/thunderbird_book.h"
@@ -30,35 +32,29 @@ uint32_t CheckSourceFile(const std::string& path) {
   }
 }
 
-// Texts of a record for an entry that did not fit its list.
-template <typename Record>
-CSkippedEntry ListFull(const Record& record, int64_t position, bool row, uint32_t valueField) {
-  constexpr Kind kind = RecordTraits<Record>::kKind;
-  CSkippedEntry entry;
-  entry.reason = TRELLIS_REASON_LIST_FULL;
-  entry.position = position;
-  entry.bRow = row;
-  entry.name = FieldText(*FindFieldRule(kind, TRELLIS_FIELD_NAME), &record);
-  entry.value = FieldText(*FindFieldRule(kind, valueField), &record);
-  return entry;
-}
-
 // The outcome's records of one kind into `to`, as far as its limit goes.
 template <typename Record>
-void MoveWithinLimit(CImportOutcome& outcome, CArray2<Record>& to, uint32_t valueField) {
-  const CArray2<Record>& from = outcome.records.List<Record>();
+void MoveWithinLimit(CImportOutcome& outcome, CArray2<Record>& to) {
+  CArray2<Record>& from = outcome.records.List<Record>();
+  if (to.GetCount() == 0 && from.GetCount() <= to.m_nLimit) {
+    // All of them fit: the records change hands without a copy.
+    const int32_t limit = to.m_nLimit;
+    to.Swap(from);
+    to.m_nLimit = limit;
+    from.m_nLimit = kNoLimit;
+    return;
+  }
+  // What does not fit is told after everything the reading left out.
   const std::vector<int64_t>& positions = outcome.report.StoredPositions();
-  std::vector<CSkippedEntry> full;
   for (int32_t i = 0; i < from.GetCount(); ++i) {
     if (!to.IsFull()) {
       to.Add(from.GetAt(i));
       continue;
     }
     const int64_t position = static_cast<size_t>(i) < positions.size() ? positions[static_cast<size_t>(i)] : 0;
-    full.push_back(ListFull(from.GetAt(i), position, outcome.bRows, valueField));
+    TellListFull(from.GetAt(i), position, outcome.bRows,
+                 [&](const CSkippedView& entry) { outcome.report.SkippedLast(entry); });
   }
-  std::vector<CSkippedEntry>& entries = outcome.report.Entries();
-  entries.insert(entries.end(), full.begin(), full.end());
 }
 
 }  // namespace
@@ -67,18 +63,29 @@ CImportOutcome::CImportOutcome() {
   records.ForEachList([](auto& list) { list.m_nLimit = kNoLimit; });
 }
 
+int32_t RoomIn(const CAbifData& book, uint32_t destination) {
+  const CImportDestination* dest = FindImportDestination(destination);
+  if (dest == nullptr) return 0;
+  switch (dest->list) {
+    case Kind::MyFax: return std::max(book.m_MyFax.m_nLimit, 0);
+    case Kind::Fax: return std::max(book.m_Fax.m_nLimit, 0);
+    case Kind::EMail: return std::max(book.m_EMail.m_nLimit, 0);
+    default: return 0;
+  }
+}
+
 bool IsSingleDestination(uint32_t destination) {
   return destination == IMPORT_DEST_FAX_ONLY || destination == IMPORT_DEST_PCFAX || destination == IMPORT_DEST_FAX ||
          destination == IMPORT_DEST_EMAIL;
 }
 
 uint32_t ImportCsvRows(CCSVFile& file, uint32_t destination, const CCsvImportOptions& options,
-                       CImportOutcome& outcome, int64_t expectedRows) {
+                       CImportOutcome& outcome) {
   CSkipReportScope scope(outcome.report);
   outcome.bRows = true;
   file.SetSeparator(options.separator);
   if (const uint32_t rc = file.UseEncoding(options.encoding, options.charset)) return rc;
-  return ReadCsvRows(file, destination, outcome.records, options.columns, options.bFirstRowIsTitle, expectedRows);
+  return ReadCsvRows(file, destination, outcome.records, options.columns, options.bFirstRowIsTitle, options.nRoom);
 }
 
 uint32_t ImportCsvFile(std::u16string_view path, uint32_t destination, const CCsvImportOptions& options,
@@ -90,7 +97,7 @@ uint32_t ImportCsvFile(std::u16string_view path, uint32_t destination, const CCs
     if (const uint32_t r = CheckSourceFile(path8)) return r;
     uint32_t r = file.Open(path8);
     if (r != 0) return r;
-    r = ImportCsvRows(file, destination, options, outcome, CountCsvLines(path8));
+    r = ImportCsvRows(file, destination, options, outcome);
     if (r == 0) {
       file.Close();
     } else {
@@ -136,8 +143,8 @@ uint32_t ImportVCardFile(const std::string& path, const std::vector<std::u16stri
   return ImportContactBook(std::move(book), names, destination, outcome);
 }
 
-uint32_t ImportThunderbirdFile(const std::string& given, const std::vector<std::u16string>* names,
-                               uint32_t destination, CImportOutcome& outcome) {
+uint32_t ImportThunderbirdFile(const std::string& given, const std::vector<std::u16string>* names, uint32_t destination,
+                               CImportOutcome& outcome) {
   const std::string path = given.empty() ? FindThunderbirdAddressBook() : given;
   if (path.empty()) return platform::kErrorFileNotFound;
   if (const uint32_t rc = CheckSourceFile(path)) return rc;
@@ -145,8 +152,8 @@ uint32_t ImportThunderbirdFile(const std::string& given, const std::vector<std::
     // What keeps the file from being read is told as such, not as a file
     // that is no address book.
     platform::CFile probe;
-    if (const uint32_t rc = probe.Open(path, platform::Access::read, platform::Share::denyNone,
-                                       platform::Disposition::openExisting)) {
+    if (const uint32_t rc =
+            probe.Open(path, platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting)) {
       return rc;
     }
   }
@@ -167,9 +174,9 @@ uint32_t DeliverImport(CImportOutcome& outcome, uint32_t destination, CAbifData&
     CAbifData fresh;
     fresh.ForEachListPair(book, [](auto& mine, auto& theirs) { mine.m_nLimit = theirs.m_nLimit; });
     switch (dest->list) {
-      case Kind::MyFax: MoveWithinLimit(outcome, fresh.m_MyFax, TRELLIS_FIELD_PHONE_NUMBER); break;
-      case Kind::Fax: MoveWithinLimit(outcome, fresh.m_Fax, TRELLIS_FIELD_PHONE_NUMBER); break;
-      case Kind::EMail: MoveWithinLimit(outcome, fresh.m_EMail, TRELLIS_FIELD_EMAIL_ADDRESS); break;
+      case Kind::MyFax: MoveWithinLimit(outcome, fresh.m_MyFax); break;
+      case Kind::Fax: MoveWithinLimit(outcome, fresh.m_Fax); break;
+      case Kind::EMail: MoveWithinLimit(outcome, fresh.m_EMail); break;
       default: break;
     }
     // Built aside, the new content takes the book's place in one step.

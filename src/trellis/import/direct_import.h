@@ -7,7 +7,7 @@
 //   CImportOutcome outcome;
 //   uint32_t rc = ImportCsvFile(path, IMPORT_DEST_PCFAX, options, outcome);
 //   if (rc == 0) rc = DeliverImport(outcome, IMPORT_DEST_PCFAX, book);
-//   for (const CSkippedEntry& e : outcome.report.Entries()) ...
+//   for (size_t i = 0; i < outcome.report.Count(); ++i) ... outcome.report.At(i) ...
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -29,6 +29,10 @@ struct CCsvImportOptions {
   char16_t separator = u',';
   CsvReadEncoding encoding = CsvReadEncoding::asTheWizard;
   std::string charset;  // for CsvReadEncoding::named
+  // How many records the book they are for takes (RoomIn): the rows beyond
+  // are told as left out for a full list, as DeliverImport tells them,
+  // without records being made for them.
+  int32_t nRoom = kNoLimit;
 };
 
 // What a reading made and left out: the destination's records, numbered 1,
@@ -44,14 +48,14 @@ struct CImportOutcome {
 
 // The destination a companion caller may name: exactly one list.
 bool IsSingleDestination(uint32_t destination);
+// How many records of `destination` DeliverImport puts into `book`.
+int32_t RoomIn(const CAbifData& book, uint32_t destination);
 
 // The rows of a CSV file opened for reading (from a file or from memory,
 // its encoding not yet chosen). Returns 0, ABIF_E_FAIL (a UTF-16 file read
 // as the wizard reads), TRELLIS_E_OPTION (a charset iconv does not know) or
 // ABIF_E_MEMORY; a read error raises the file's exception.
-// `expectedRows`, when above 0, is how many rows the lists make room for.
-uint32_t ImportCsvRows(CCSVFile& file, uint32_t destination, const CCsvImportOptions& options,
-                       CImportOutcome& outcome, int64_t expectedRows = 0);
+uint32_t ImportCsvRows(CCSVFile& file, uint32_t destination, const CCsvImportOptions& options, CImportOutcome& outcome);
 // The same for the file at `path`: 0 or also the file's Windows error code
 // (5 for a folder, a device or a pipe).
 uint32_t ImportCsvFile(std::u16string_view path, uint32_t destination, const CCsvImportOptions& options,
@@ -73,13 +77,14 @@ uint32_t ImportVCardBytes(std::string_view bytes, const std::string& path, const
 // Returns 0, 2 when there is no such file (or no profile with a book), 5
 // when it is no file, ABIF_E_FORMAT when it is no address book, or
 // ABIF_E_FAIL without the reader.
-uint32_t ImportThunderbirdFile(const std::string& path, const std::vector<std::u16string>* names,
-                               uint32_t destination, CImportOutcome& outcome);
+uint32_t ImportThunderbirdFile(const std::string& path, const std::vector<std::u16string>* names, uint32_t destination,
+                               CImportOutcome& outcome);
 
 // Replaces the content of `book` with the outcome's records, as many as the
 // destination's list of `book` takes; the rest are added to the report as
 // left out because the list is full. Every list of the book is emptied, its
-// limits kept. Returns 0 or ABIF_E_MEMORY (then `book` is unchanged).
+// limits kept. The records move out of the outcome. Returns 0 or
+// ABIF_E_MEMORY (then `book` is unchanged).
 uint32_t DeliverImport(CImportOutcome& outcome, uint32_t destination, CAbifData& book);
 
 }  // namespace trellis

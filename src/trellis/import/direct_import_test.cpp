@@ -24,13 +24,13 @@ using Lines = std::vector<std::string>;
 using testing::WriteAbook;
 
 // An entry left out as "reason@position name|value".
-std::string Describe(const CSkippedEntry& e) {
+std::string Describe(const CSkippedView& e) {
   return std::to_string(e.reason) + "@" + std::to_string(e.position) + " " + testing::U8(e.name) + "|" +
          testing::U8(e.value);
 }
 Lines Skipped(CImportOutcome& outcome) {
   Lines out;
-  for (const CSkippedEntry& e : outcome.report.Entries()) out.push_back(Describe(e));
+  for (size_t i = 0; i < outcome.report.Count(); ++i) out.push_back(Describe(outcome.report.At(i)));
   return out;
 }
 
@@ -80,8 +80,7 @@ TEST_F(DirectImportTest, CsvRowsBecomeRecordsAndEveryRowLeftOutIsNamed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.destination);
     CImportOutcome outcome;
-    const CCsvImportOptions options =
-        CsvOptions({0, 1, c.destination == IMPORT_DEST_PCFAX ? 2 : -1, -1, -1});
+    const CCsvImportOptions options = CsvOptions({0, 1, c.destination == IMPORT_DEST_PCFAX ? 2 : -1, -1, -1});
     ASSERT_EQ(Csv(kRows, c.destination, options, outcome), 0u);
     EXPECT_EQ(c.destination == IMPORT_DEST_FAX ? FaxLines(outcome.records) : PcFaxLines(outcome.records), c.records);
     EXPECT_EQ(Skipped(outcome), c.skipped);
@@ -101,6 +100,8 @@ TEST_F(DirectImportTest, CsvDialectsAndEncodings) {
     std::string charset;
     Lines records;
   } cases[] = {
+      // Adjacent literals end a hex escape; the formatter would give each a line.
+      // clang-format off
       {"semicolons", "Name;Fax\r\nM\xC3\xBCller, Ann;0123\r\n", u';', CsvReadEncoding::utf8, "",
        {"1|M\xC3\xBCller, Ann|0123||"}},
       {"tabs", "Name\tFax\nAnn\t01\n", u'\t', CsvReadEncoding::asTheWizard, "", {"1|Ann|01||"}},
@@ -108,6 +109,7 @@ TEST_F(DirectImportTest, CsvDialectsAndEncodings) {
        {"1|\xC3\xBC|1||"}},
       {"windows-1252", "N,F\r\nM\xFCller,1\r\n", u',', CsvReadEncoding::named, "windows-1252",
        {"1|M\xC3\xBCller|1||"}},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -121,7 +123,8 @@ TEST_F(DirectImportTest, CsvDialectsAndEncodings) {
   }
   // Read as the wizard reads it, a UTF-16 file is refused as the wizard refuses it.
   CImportOutcome outcome;
-  EXPECT_EQ(Csv(std::string("\xFF\xFEN\0", 4), IMPORT_DEST_PCFAX, CsvOptions({0, 1, -1, -1, -1}), outcome), ABIF_E_FAIL);
+  EXPECT_EQ(Csv(std::string("\xFF\xFEN\0", 4), IMPORT_DEST_PCFAX, CsvOptions({0, 1, -1, -1, -1}), outcome),
+            ABIF_E_FAIL);
 }
 
 TEST_F(DirectImportTest, WhatIsNoCsvFileToRead) {
@@ -142,8 +145,9 @@ TEST_F(DirectImportTest, TheBookTakesWhatItsLimitAllowsAndTheRestIsToldLast) {
   book.m_Fax.m_nLimit = 42;
   ASSERT_EQ(DeliverImport(outcome, IMPORT_DEST_PCFAX, book), 0u);
   EXPECT_EQ(PcFaxLines(book), (Lines{"1|A|1||", "2|C|3||"}));
-  EXPECT_EQ(LoadField<int64_t>(reinterpret_cast<const char*>(&book.m_MyFax.GetAt(0)) + offsetof(CAbifMyFaxData, tRegistered)),
-            1700000000);
+  EXPECT_EQ(
+      LoadField<int64_t>(reinterpret_cast<const char*>(&book.m_MyFax.GetAt(0)) + offsetof(CAbifMyFaxData, tRegistered)),
+      1700000000);
   // Everything else is gone; the limits stay the book's.
   EXPECT_EQ(book.m_Fax.GetCount(), 0);
   EXPECT_EQ(book.m_MyFax.m_nLimit, 2);

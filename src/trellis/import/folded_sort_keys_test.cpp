@@ -17,8 +17,8 @@ TEST(FoldedSortKeysTest, OrderAsTheCaseBlindComparison) {
   // Units chosen to meet every edge: ASCII letters of both cases and the
   // characters around them, units with a zero high or low byte, the highest
   // unit, and NUL, which ends a text.
-  const char16_t kUnits[] = {u'a', u'A', u'b', u'B', u'z', u'Z', u'@', u'[', u'_', u'`', u'{', u'0',
-                             0x0001, 0x0100, 0x00E9, 0x00C9, 0xFFFF, 0xD800, 0};
+  const char16_t kUnits[] = {u'a', u'A', u'b',   u'B',   u'z',   u'Z',   u'@',   u'[',   u'_', u'`',
+                             u'{', u'0', 0x0001, 0x0100, 0x00E9, 0x00C9, 0xFFFF, 0xD800, 0};
   std::mt19937 rng(27);
   std::vector<std::vector<char16_t>> fields;
   for (int i = 0; i < 600; ++i) {

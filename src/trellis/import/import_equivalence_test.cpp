@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTreeView>
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "trellis/core/records.h"
 #include "trellis/import/wizard_test_support.h"
 #include "trellis/l10n/clang_id.h"
+#include "trellis/sources/sources_test_support.h"
 #include "trellis/sources/vcard_contacts.h"
 
 namespace trellis::import_equivalence {
@@ -153,8 +155,7 @@ Outcome ThroughTheWizard(uint32_t sourceType, const std::u16string& path, uint32
       .Then(chooserTemplate, choose)
       .Then(kWizardSheet, [&](QWidget* sheet) { ASSERT_TRUE(Click(SheetButton(sheet, ID_WIZFINISH))); });
   Outcome out = RunImport(destination, [&](void* book, TrellisImportReport* report) {
-    return script.Run(
-        [&] { return Trellis_RunImportWizard(sourceType, path.c_str(), destination, book, 0, report); });
+    return script.Run([&] { return Trellis_RunImportWizard(sourceType, path.c_str(), destination, book, 0, report); });
   });
   EXPECT_TRUE(script.Finished()) << script.Unexpected().join(",").toStdString();
   return out;
@@ -261,8 +262,7 @@ TEST_F(ImportEquivalenceTest, TheCardsOfPhonesMailProgramsAndWebAddressBooks) {
       SCOPED_TRACE(file.filename().string() + " to " + std::to_string(destination));
       const std::u16string path = platform::Utf8ToUtf16(file.string());
       const Outcome wizard = ThroughTheWizard(
-          IMPORT_SRC_WAB, path, destination, nullptr, [&](QWidget* d) { ChooseEntries(d, names); },
-          IDD_ADDRESS_SELECT);
+          IMPORT_SRC_WAB, path, destination, nullptr, [&](QWidget* d) { ChooseEntries(d, names); }, IDD_ADDRESS_SELECT);
       const Outcome direct = RunImport(destination, [&](void* book, TrellisImportReport* report) {
         return Trellis_ImportContacts(TRELLIS_SOURCE_VCARD, path.c_str(), nullptr, destination, book, report);
       });

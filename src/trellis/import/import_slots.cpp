@@ -34,8 +34,7 @@ constexpr CImportDestination kDestinations[] = {
     {IMPORT_DEST_EMAIL,
      Kind::EMail,
      {Slot(Kind::EMail, TRELLIS_FIELD_NAME, ImportField::name, true),
-      Slot(Kind::EMail, TRELLIS_FIELD_EMAIL_ADDRESS, ImportField::eMailAddress, true), kUnused, kUnused,
-      kUnused}},
+      Slot(Kind::EMail, TRELLIS_FIELD_EMAIL_ADDRESS, ImportField::eMailAddress, true), kUnused, kUnused, kUnused}},
 };
 
 }  // namespace

@@ -6,8 +6,7 @@
 
 namespace {
 
-const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new trellis::testing::CDesktopTestEnvironment);
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new trellis::testing::CDesktopTestEnvironment);
 
 }  // namespace
 

@@ -5,10 +5,10 @@
 #include <QTreeView>
 #include <algorithm>
 
+#include "dialogkit/dialog_builder.h"
 #include "trellis/import/destination_list.h"
 #include "trellis/import/import_slots.h"
 #include "trellis/import/record_list_model.h"
-#include "dialogkit/dialog_builder.h"
 #include "trellis/l10n/resource_ids.h"
 #include "trellis/l10n/string_table.h"
 
@@ -154,7 +154,9 @@ void CSortHeader::paintSection(QPainter* painter, const QRect& rect, int logical
 }
 
 CRecordListView::CRecordListView(QTreeView* view, int uniformWidth)
-    : m_pView(view), m_pModel(new CRecordListModel(view)), m_pHeader(new CSortHeader(view)),
+    : m_pView(view),
+      m_pModel(new CRecordListModel(view)),
+      m_pHeader(new CSortHeader(view)),
       m_nUniformWidth(uniformWidth) {
   // The list sorts itself on header clicks, never by the view's own
   // sorting: that would sort again on every insertion, where moved rows must

@@ -18,7 +18,6 @@
 
 #include "trellis/core/cabif_data.h"
 
-
 namespace trellis {
 
 struct CRecordColumn {

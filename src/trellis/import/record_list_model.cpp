@@ -98,7 +98,8 @@ void CRecordListModel::Rearrange(const std::vector<int32_t>& newOrder, QAbstract
   const QModelIndexList from = persistentIndexList();
   QModelIndexList to;
   to.reserve(from.size());
-  for (const QModelIndex& index : from) to.append(this->index(newPosition[static_cast<size_t>(index.row())], index.column()));
+  for (const QModelIndex& index : from)
+    to.append(this->index(newPosition[static_cast<size_t>(index.row())], index.column()));
   changePersistentIndexList(from, to);
   m_rows.swap(rows);
   Q_EMIT layoutChanged({}, hint);

@@ -12,13 +12,13 @@
 #include <QStyle>
 #include <QTreeView>
 
+#include "dialogkit/dialog_builder.h"
+#include "dialogkit/dialog_fit.h"
 #include "testing/qt_test_support.h"
 #include "testing/test_folder.h"
 #include "testing/window_picture.h"
 #include "trellis/import/wizard_test_support.h"
 #include "trellis/l10n/clang_id.h"
-#include "dialogkit/dialog_builder.h"
-#include "dialogkit/dialog_fit.h"
 #include "trellis/l10n/string_table.h"
 
 #ifndef TRELLIS_DIALOG_IMAGE_DIR
@@ -31,7 +31,10 @@ namespace {
 using namespace trellis::testing;
 
 QString ImagePath(int templateId, uint16_t lang) {
-  return QStringLiteral("%1/import_%2_%3.png").arg(QString::fromUtf8(TRELLIS_DIALOG_IMAGE_DIR)).arg(templateId).arg(lang);
+  return QStringLiteral("%1/import_%2_%3.png")
+      .arg(QString::fromUtf8(TRELLIS_DIALOG_IMAGE_DIR))
+      .arg(templateId)
+      .arg(lang);
 }
 
 // Why the label's text is cut off, or empty (hidden labels show nothing).
@@ -76,8 +79,8 @@ TEST_P(WizardImagesTest, EveryPageAndTheSelectionDialogAsARunShowsThem) {
   std::vector<int> saved;
   auto check = [&](QWidget* window, int templateId) {
     for (QLabel* label : window->findChildren<QLabel*>()) {
-      EXPECT_EQ(LabelProblem(label), QString()) << "language " << lang << " template " << templateId << " control "
-                                                << label->objectName().toStdString();
+      EXPECT_EQ(LabelProblem(label), QString())
+          << "language " << lang << " template " << templateId << " control " << label->objectName().toStdString();
     }
     for (QTreeView* list : window->findChildren<QTreeView*>()) {
       if (!list->isVisible()) continue;
@@ -131,26 +134,26 @@ TEST_P(WizardImagesTest, EveryTitleAndHeaderOfEveryDestinationFits) {
     CAbifData book;
     CModalScript script;
     script
-        .Then("L10nPropSheet",
-              [&](QWidget* sheet) {
-                int page = Next(sheet);
-                if (page == IDD_IMPORT_DESTINATION) {
-                  const int radio = destination == IMPORT_DEST_PCFAX   ? IDC_DESTINATION_PCFAX
-                                    : destination == IMPORT_DEST_EMAIL ? IDC_DESTINATION_EMAIL
-                                                                       : IDC_DESTINATION_FAX;
-                  SetChecked(ActivePage(sheet), radio, true);
-                  page = Next(sheet);
-                }
-                ASSERT_EQ(page, IDD_IMPORT_FIELDS);
-                for (int r = 0; r < kSlotRows; ++r) Assign(sheet, r, r);
-                EXPECT_EQ(LabelProblem(qobject_cast<QLabel*>(FindControl(ActivePage(sheet), IDC_PAGE_TITLE))),
-                          QString())
-                    << lang << " " << destination;
-                EXPECT_TRUE(FindControl(ActivePage(sheet), IDC_PAGE_TITLE)->font().bold());
-                ASSERT_EQ(Next(sheet), IDD_IMPORT_CONFIRM);
-                EXPECT_EQ(HeaderProblem(List(ActivePage(sheet), IDC_RECORD_LIST)), QString())
-                    << lang << " " << destination;
-              })
+        .Then(
+            "L10nPropSheet",
+            [&](QWidget* sheet) {
+              int page = Next(sheet);
+              if (page == IDD_IMPORT_DESTINATION) {
+                const int radio = destination == IMPORT_DEST_PCFAX   ? IDC_DESTINATION_PCFAX
+                                  : destination == IMPORT_DEST_EMAIL ? IDC_DESTINATION_EMAIL
+                                                                     : IDC_DESTINATION_FAX;
+                SetChecked(ActivePage(sheet), radio, true);
+                page = Next(sheet);
+              }
+              ASSERT_EQ(page, IDD_IMPORT_FIELDS);
+              for (int r = 0; r < kSlotRows; ++r) Assign(sheet, r, r);
+              EXPECT_EQ(LabelProblem(qobject_cast<QLabel*>(FindControl(ActivePage(sheet), IDC_PAGE_TITLE))), QString())
+                  << lang << " " << destination;
+              EXPECT_TRUE(FindControl(ActivePage(sheet), IDC_PAGE_TITLE)->font().bold());
+              ASSERT_EQ(Next(sheet), IDD_IMPORT_CONFIRM);
+              EXPECT_EQ(HeaderProblem(List(ActivePage(sheet), IDC_RECORD_LIST)), QString())
+                  << lang << " " << destination;
+            })
         .Then(IDD_SELECT_RECORDS,
               [&](QWidget* dialog) {
                 for (const int id : {IDC_AVAILABLE_LIST, IDC_CHOSEN_LIST}) {
@@ -161,14 +164,15 @@ TEST_P(WizardImagesTest, EveryTitleAndHeaderOfEveryDestinationFits) {
               })
         .Then("L10nPropSheet", [](QWidget* sheet) { PressButton(sheet, IDCANCEL); });
     const std::u16string path = QString::fromStdString(m_folder.File("contacts.csv")).toStdU16String();
-    script.Run([&] { return RunImportWizard(IMPORT_SRC_CSV, path, destination == IMPORT_DEST_FAX_ONLY ? 1 : 14, book, 0); });
+    script.Run(
+        [&] { return RunImportWizard(IMPORT_SRC_CSV, path, destination == IMPORT_DEST_FAX_ONLY ? 1 : 14, book, 0); });
     EXPECT_TRUE(script.Finished()) << destination << " " << script.Unexpected().join(",").toStdString();
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, WizardImagesTest,
-                         ::testing::Values(1029, 1030, 1031, 1033, 1036, 1038, 1040, 1043, 1045, 1046, 1049, 1053,
-                                           1055, 3082));
+                         ::testing::Values(1029, 1030, 1031, 1033, 1036, 1038, 1040, 1043, 1045, 1046, 1049, 1053, 1055,
+                                           3082));
 
 }  // namespace
 }  // namespace trellis

@@ -1,6 +1,8 @@
 // Shared by the wizard's tests: a CSV file of a few contacts, the wizard's
 // pages and controls as a person reaches them, and the books it fills.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
@@ -8,7 +10,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTreeView>
-#include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -38,7 +39,8 @@ inline CAbifData FaxBook(const std::vector<std::u16string>& names) {
   CAbifData book;
   book.m_Fax.m_nLimit = kNoLimit;
   for (size_t i = 0; i < names.size(); ++i) {
-    book.m_Fax.Add(Fax(static_cast<uint16_t>(i + 1), names[i], u"1" + std::u16string(1, static_cast<char16_t>(u'0' + (9 - i % 10)))));
+    book.m_Fax.Add(Fax(static_cast<uint16_t>(i + 1), names[i],
+                       u"1" + std::u16string(1, static_cast<char16_t>(u'0' + (9 - i % 10)))));
   }
   return book;
 }
@@ -110,7 +112,8 @@ inline void SelectNames(QTreeView* list, const QStringList& names) {
   list->clearSelection();
   for (int i = 0; i < RowCount(list); ++i) {
     if (names.contains(Cell(list, i))) {
-      list->selectionModel()->select(list->model()->index(i, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+      list->selectionModel()->select(list->model()->index(i, 0),
+                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
   }
 }
@@ -119,11 +122,14 @@ inline void SelectNames(QTreeView* list, const QStringList& names) {
 inline std::vector<std::u16string> BookNames(const CAbifData& book, uint32_t destination) {
   std::vector<std::u16string> out;
   if (destination == IMPORT_DEST_PCFAX) {
-    for (int32_t i = 0; i < book.m_MyFax.GetCount(); ++i) out.push_back(GetText(TRELLIS_TEXT(book.m_MyFax.GetAt(i), szName)));
+    for (int32_t i = 0; i < book.m_MyFax.GetCount(); ++i)
+      out.push_back(GetText(TRELLIS_TEXT(book.m_MyFax.GetAt(i), szName)));
   } else if (destination == IMPORT_DEST_EMAIL) {
-    for (int32_t i = 0; i < book.m_EMail.GetCount(); ++i) out.push_back(GetText(TRELLIS_TEXT(book.m_EMail.GetAt(i), szName)));
+    for (int32_t i = 0; i < book.m_EMail.GetCount(); ++i)
+      out.push_back(GetText(TRELLIS_TEXT(book.m_EMail.GetAt(i), szName)));
   } else {
-    for (int32_t i = 0; i < book.m_Fax.GetCount(); ++i) out.push_back(GetText(TRELLIS_TEXT(book.m_Fax.GetAt(i), szName)));
+    for (int32_t i = 0; i < book.m_Fax.GetCount(); ++i)
+      out.push_back(GetText(TRELLIS_TEXT(book.m_Fax.GetAt(i), szName)));
   }
   return out;
 }
@@ -137,10 +143,10 @@ inline void WriteAbook(const std::string& path, const std::vector<std::string>& 
     db.setDatabaseName(QString::fromStdString(path));
     ASSERT_TRUE(db.open());
     QSqlQuery q(db);
-    std::vector<std::string> all = {"PRAGMA user_version = 4",
-                                    "CREATE TABLE properties (card TEXT, name TEXT, value TEXT)",
-                                    "CREATE TABLE lists (uid TEXT PRIMARY KEY, name TEXT, nickName TEXT, description TEXT)",
-                                    "CREATE TABLE list_cards (list TEXT, card TEXT, PRIMARY KEY(list, card))"};
+    std::vector<std::string> all = {
+        "PRAGMA user_version = 4", "CREATE TABLE properties (card TEXT, name TEXT, value TEXT)",
+        "CREATE TABLE lists (uid TEXT PRIMARY KEY, name TEXT, nickName TEXT, description TEXT)",
+        "CREATE TABLE list_cards (list TEXT, card TEXT, PRIMARY KEY(list, card))"};
     all.insert(all.end(), rows.begin(), rows.end());
     for (const std::string& sql : all) ASSERT_TRUE(q.exec(QString::fromStdString(sql))) << sql;
     db.close();

@@ -4,9 +4,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "trellis/core/ctrellis_app.h"
 #include "dialogkit/dialog_builder.h"
 #include "dialogkit/dialog_units.h"
+#include "trellis/core/ctrellis_app.h"
 #include "trellis/l10n/language_lookup.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/ui_host.h"
@@ -127,7 +127,9 @@ void CL10NDialog::OnOK() {
 
 void CL10NDialog::OnCancel() { EndDialog(IDCANCEL); }
 
-void CL10NDialog::OnHelp() { AfxGetApp().WinHelp(kHelpResourceBase + static_cast<uint32_t>(m_nTemplateId), HELP_CONTEXT); }
+void CL10NDialog::OnHelp() {
+  AfxGetApp().WinHelp(kHelpResourceBase + static_cast<uint32_t>(m_nTemplateId), HELP_CONTEXT);
+}
 
 void CL10NDialog::OnCommand(int) {}
 

@@ -7,12 +7,12 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "trellis/core/ctrellis_app.h"
-#include "trellis/l10n/clang_id.h"
 #include "dialogkit/dialog_units.h"
-#include "trellis/l10n/message_box.h"
 #include "testing/modal_driver.h"
 #include "testing/qt_test_support.h"
+#include "trellis/core/ctrellis_app.h"
+#include "trellis/l10n/clang_id.h"
+#include "trellis/l10n/message_box.h"
 
 namespace trellis {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <QPushButton>
 
-#include "trellis/core/ctrellis_app.h"
-#include "trellis/l10n/cl10n_dialog.h"
 #include "dialogkit/dialog_builder.h"
 #include "dialogkit/dialog_units.h"
+#include "trellis/core/ctrellis_app.h"
+#include "trellis/l10n/cl10n_dialog.h"
 
 namespace trellis {
 namespace {

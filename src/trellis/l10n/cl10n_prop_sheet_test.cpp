@@ -5,11 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "trellis/l10n/clang_id.h"
 #include "dialogkit/dialog_units.h"
-#include "trellis/l10n/message_box.h"
 #include "testing/modal_driver.h"
 #include "testing/qt_test_support.h"
+#include "trellis/l10n/clang_id.h"
+#include "trellis/l10n/message_box.h"
 
 namespace trellis {
 namespace {

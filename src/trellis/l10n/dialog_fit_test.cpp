@@ -1,6 +1,8 @@
 // No translation is cut off: every text of every template, and every text
 // the library puts into a template's controls later, fits its control at the
 // template's font, in every language.
+#include "dialogkit/dialog_fit.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -16,12 +18,11 @@
 #include <memory>
 
 #include "dialogkit/dialog_builder.h"
-#include "dialogkit/dialog_fit.h"
 #include "dialogkit/dialog_units.h"
+#include "testing/qt_test_support.h"
 #include "trellis/l10n/l10n_format.h"
 #include "trellis/l10n/resource_ids.h"
 #include "trellis/l10n/string_table.h"
-#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {
@@ -42,8 +43,8 @@ BuiltTemplate Build(const DialogTemplate& tmpl, const LanguageResources& lang) {
   built.host = std::make_unique<QWidget>();
   const QFont font = TemplateFont(tmpl.fontFace, tmpl.pointSize);
   built.host->setFont(font);
-  built.controls =
-      BuildDialogControls(built.host.get(), tmpl, CResourceCatalog::Library().FindTexts(lang, tmpl.id), CDialogUnits(font));
+  built.controls = BuildDialogControls(built.host.get(), tmpl, CResourceCatalog::Library().FindTexts(lang, tmpl.id),
+                                       CDialogUnits(font));
   return built;
 }
 
@@ -58,9 +59,8 @@ TEST(DialogFitTest, EveryTemplateTextFitsItsControlInEveryLanguage) {
       const BuiltTemplate built = Build(*tmpl, *lang);
       for (QWidget* w : built.controls) {
         EXPECT_EQ(FitProblem(w), QString())
-            << "language " << lang->langId << " template " << id << " control " << w->objectName().toStdString()
-            << ": " << StripMnemonic(ControlTextOf(catalog.FindTexts(*lang, id), w->objectName().toInt()))
-                           .toStdString();
+            << "language " << lang->langId << " template " << id << " control " << w->objectName().toStdString() << ": "
+            << StripMnemonic(ControlTextOf(catalog.FindTexts(*lang, id), w->objectName().toInt())).toStdString();
         ++checked;
       }
     }
@@ -102,21 +102,22 @@ TEST(DialogFitTest, TextsSetAtRunTimeFitTheirControlsInEveryLanguage) {
         QWidget* w = built.Control(control);
         ASSERT_NE(w, nullptr);
         for (const uint32_t id : r.strings) {
-          const QString text = QString::fromStdU16String(
-                                   FormatL10n(LoadL10nString(catalog, id, lang->langId), {r.argument})) +
-                               QString::fromUtf8(r.suffix);
+          const QString text =
+              QString::fromStdU16String(FormatL10n(LoadL10nString(catalog, id, lang->langId), {r.argument})) +
+              QString::fromUtf8(r.suffix);
           if (auto* label = qobject_cast<QLabel*>(w)) label->setText(text);
           else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(text);
-          EXPECT_EQ(FitProblem(w), QString()) << "language " << lang->langId << " template " << r.templateId
-                                              << " control " << control << " string " << id << ": "
-                                              << text.toStdString();
+          EXPECT_EQ(FitProblem(w), QString())
+              << "language " << lang->langId << " template " << r.templateId << " control " << control << " string "
+              << id << ": " << text.toStdString();
         }
       }
     }
     // The file types of the file type page's list.
     const BuiltTemplate page = Build(*catalog.FindTemplate(104), *lang);
     auto* types = qobject_cast<QListWidget*>(page.Control(1037));
-    for (const uint32_t id : {53u, 54u, 55u}) types->addItem(QString::fromStdU16String(LoadL10nString(catalog, id, lang->langId)));
+    for (const uint32_t id : {53u, 54u, 55u})
+      types->addItem(QString::fromStdU16String(LoadL10nString(catalog, id, lang->langId)));
     EXPECT_EQ(FitProblem(types), QString()) << "language " << lang->langId;
   }
 }

@@ -17,15 +17,15 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
+#include "testing/window_picture.h"
 #include "trellis/l10n/cl10n_dialog.h"
 #include "trellis/l10n/cl10n_prop_sheet.h"
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/l10n_format.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
-#include "testing/modal_driver.h"
-#include "testing/qt_test_support.h"
-#include "testing/window_picture.h"
 
 #ifndef TRELLIS_DIALOG_IMAGE_DIR
 #define TRELLIS_DIALOG_IMAGE_DIR "dialogs"
@@ -84,13 +84,12 @@ void Decorate(QWidget* root, int templateId) {
       testing::SetControlText(root, IDC_PASSWORD, QStringLiteral("12"));
       break;
     case 104:
-      for (uint32_t id : {53u, 54u, 55u}) qobject_cast<QListWidget*>(testing::FindControl(root, IDC_FILE_TYPE_LIST))->addItem(S(id));
+      for (uint32_t id : {53u, 54u, 55u})
+        qobject_cast<QListWidget*>(testing::FindControl(root, IDC_FILE_TYPE_LIST))->addItem(S(id));
       qobject_cast<QListWidget*>(testing::FindControl(root, IDC_FILE_TYPE_LIST))->setCurrentRow(0);
       testing::SetControlText(root, IDC_FILE_PATH, QStringLiteral("/home/user/contacts.csv"));
       break;
-    case 105:
-      qobject_cast<QRadioButton*>(testing::FindControl(root, IDC_DESTINATION_FAX))->setChecked(true);
-      break;
+    case 105: qobject_cast<QRadioButton*>(testing::FindControl(root, IDC_DESTINATION_FAX))->setChecked(true); break;
     case 107: {
       SetText(root, 1039, S(65));
       auto* columns = qobject_cast<QListWidget*>(testing::FindControl(root, IDC_COLUMN_LIST));
@@ -124,8 +123,7 @@ void Decorate(QWidget* root, int templateId) {
                {QStringLiteral("Sales Team"), QString(), S(IDS_GROUP)}});
       AddRows(root, IDC_ADDRESS_WELL, {S(IDS_PCFAX_NAME)}, {{QStringLiteral("Alice Smith")}});
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -203,8 +201,8 @@ TEST_P(DialogImagesTest, WizardPagesInTheirSheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, DialogImagesTest,
-                         ::testing::Values(1029, 1030, 1031, 1033, 1036, 1038, 1040, 1043, 1045, 1046, 1049, 1053,
-                                           1055, 3082));
+                         ::testing::Values(1029, 1030, 1031, 1033, 1036, 1038, 1040, 1043, 1045, 1046, 1049, 1053, 1055,
+                                           3082));
 
 }  // namespace
 }  // namespace trellis

@@ -15,8 +15,8 @@ constexpr uint32_t kListView = LVS_REPORT | WS_BORDER | WS_TABSTOP;
 constexpr uint32_t kEdit = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 constexpr uint32_t kReadOnlyEdit = ES_AUTOHSCROLL | ES_READONLY | WS_BORDER;
 
-constexpr ControlTemplate Ctl(int id, ControlKind kind, uint32_t s, int x, int y, int cx, int cy,
-                              uint32_t ex = 0, int icon = 0) {
+constexpr ControlTemplate Ctl(int id, ControlKind kind, uint32_t s, int x, int y, int cx, int cy, uint32_t ex = 0,
+                              int icon = 0) {
   return ControlTemplate{id, kind, s, ex, x, y, cx, cy, icon};
 }
 

@@ -30,7 +30,8 @@ size_t ParseConversion(std::u16string_view f, Conversion& conversion) {
   for (; i < f.size() && IsDigit(f[i]); ++i) conversion.width = std::min(conversion.width * 10 + (f[i] - u'0'), 4096);
   if (i < f.size() && f[i] == u'.') {
     conversion.precision = 0;
-    for (++i; i < f.size() && IsDigit(f[i]); ++i) conversion.precision = std::min(conversion.precision * 10 + (f[i] - u'0'), 4096);
+    for (++i; i < f.size() && IsDigit(f[i]); ++i)
+      conversion.precision = std::min(conversion.precision * 10 + (f[i] - u'0'), 4096);
   }
   // Length modifiers change nothing for typed arguments.
   while (i < f.size() && (f[i] == u'l' || f[i] == u'h' || f[i] == u'I' || f[i] == u'L')) ++i;
@@ -94,7 +95,8 @@ std::u16string FormatOne(const Conversion& conversion, const CFormatArg& arg) {
     std::u16string text;
     if (const auto* s = std::get_if<std::u16string_view>(&v)) text = std::u16string(*s);
     else text = FormatNumber(Conversion{.kind = u'd'}, std::get<int64_t>(v));
-    if (conversion.precision >= 0 && static_cast<int>(text.size()) > conversion.precision) text.resize(static_cast<size_t>(conversion.precision));
+    if (conversion.precision >= 0 && static_cast<int>(text.size()) > conversion.precision)
+      text.resize(static_cast<size_t>(conversion.precision));
     return Pad(conversion, text);
   }
   if (conversion.kind == u'c') {

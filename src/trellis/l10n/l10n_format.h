@@ -17,8 +17,8 @@ class CFormatArg {
   template <typename T, std::enable_if_t<std::is_integral_v<T>, int> = 0>
   CFormatArg(T value)  // NOLINT: implicit on purpose, as printf arguments are
       : m_value(static_cast<int64_t>(value)) {}
-  CFormatArg(std::u16string_view text) : m_value(text) {}  // NOLINT
-  CFormatArg(const std::u16string& text) : m_value(std::u16string_view(text)) {}  // NOLINT
+  CFormatArg(std::u16string_view text) : m_value(text) {}                                // NOLINT
+  CFormatArg(const std::u16string& text) : m_value(std::u16string_view(text)) {}         // NOLINT
   CFormatArg(const char16_t* text) : m_value(std::u16string_view(text ? text : u"")) {}  // NOLINT
 
   const std::variant<int64_t, std::u16string_view>& Value() const { return m_value; }

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "trellis/l10n/clang_id.h"
 #include "testing/qt_test_support.h"
+#include "trellis/l10n/clang_id.h"
 
 namespace trellis {
 namespace {
@@ -30,24 +30,24 @@ TEST_P(LanguageLookupTest, ChoosesTheLanguageOfTheDialog) {
             c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LanguageLookupTest,
-    ::testing::Values(
-        // Carried languages are found exactly, whatever the desktop says.
-        LookupCase{1031, "fr_FR.UTF-8", 1031}, LookupCase{3082, "C", 3082}, LookupCase{1049, "de_DE", 1049},
-        LookupCase{1046, "C", 1046},
-        // German (Switzerland) and Austria fall back to German (Germany).
-        LookupCase{2055, "fr_FR.UTF-8", 1031}, LookupCase{3079, "C", 1031},
-        // Portuguese (Portugal) finds the Brazilian resources, the primary
-        // language's default sublanguage.
-        LookupCase{2070, "C", 1046},
-        // Japanese is not carried: the desktop decides, else English.
-        LookupCase{1041, "de_AT.UTF-8", 1031}, LookupCase{1041, "ja_JP.UTF-8", 1033}, LookupCase{1041, "C", 1033},
-        // Spanish (Mexico): the default sublanguage 1034 is not carried, so
-        // the desktop decides as well.
-        LookupCase{2058, "es_MX.UTF-8", 3082}, LookupCase{2058, "C", 1033},
-        // Language 0 (never set): 0x400 is not carried, the desktop decides.
-        LookupCase{0, "pl_PL.UTF-8", 1045}, LookupCase{0, "POSIX", 1033}));
+INSTANTIATE_TEST_SUITE_P(Cases, LanguageLookupTest,
+                         ::testing::Values(
+                             // Carried languages are found exactly, whatever the desktop says.
+                             LookupCase{1031, "fr_FR.UTF-8", 1031}, LookupCase{3082, "C", 3082},
+                             LookupCase{1049, "de_DE", 1049}, LookupCase{1046, "C", 1046},
+                             // German (Switzerland) and Austria fall back to German (Germany).
+                             LookupCase{2055, "fr_FR.UTF-8", 1031}, LookupCase{3079, "C", 1031},
+                             // Portuguese (Portugal) finds the Brazilian resources, the primary
+                             // language's default sublanguage.
+                             LookupCase{2070, "C", 1046},
+                             // Japanese is not carried: the desktop decides, else English.
+                             LookupCase{1041, "de_AT.UTF-8", 1031}, LookupCase{1041, "ja_JP.UTF-8", 1033},
+                             LookupCase{1041, "C", 1033},
+                             // Spanish (Mexico): the default sublanguage 1034 is not carried, so
+                             // the desktop decides as well.
+                             LookupCase{2058, "es_MX.UTF-8", 3082}, LookupCase{2058, "C", 1033},
+                             // Language 0 (never set): 0x400 is not carried, the desktop decides.
+                             LookupCase{0, "pl_PL.UTF-8", 1045}, LookupCase{0, "POSIX", 1033}));
 
 TEST(DesktopLanguageTest, FollowsLanguageListThenLocaleVariablesInPrecedence) {
   const CResourceCatalog& catalog = CResourceCatalog::Library();

@@ -8,14 +8,14 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "dialogkit/dialog_builder.h"
+#include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
 #include "trellis/l10n/cl10n_dialog.h"
 #include "trellis/l10n/cl10n_prop_sheet.h"
 #include "trellis/l10n/clang_id.h"
-#include "dialogkit/dialog_builder.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
-#include "testing/modal_driver.h"
-#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {
@@ -123,11 +123,10 @@ TEST_P(LocalisedWindowsTest, MessageBoxes) {
   EXPECT_EQ(text, QString::fromUtf16(shown->platform.ok));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Languages, LocalisedWindowsTest,
-    ::testing::Values(WindowCase{1031, "en_US.UTF-8", 1031}, WindowCase{2055, "en_US.UTF-8", 1031},
-                      WindowCase{1041, "sv_SE.UTF-8", 1053}, WindowCase{1041, "ja_JP.UTF-8", 1033},
-                      WindowCase{0, "it_IT.UTF-8", 1040}, WindowCase{1049, "C", 1049}));
+INSTANTIATE_TEST_SUITE_P(Languages, LocalisedWindowsTest,
+                         ::testing::Values(WindowCase{1031, "en_US.UTF-8", 1031}, WindowCase{2055, "en_US.UTF-8", 1031},
+                                           WindowCase{1041, "sv_SE.UTF-8", 1053}, WindowCase{1041, "ja_JP.UTF-8", 1033},
+                                           WindowCase{0, "it_IT.UTF-8", 1040}, WindowCase{1049, "C", 1049}));
 
 }  // namespace
 }  // namespace trellis

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <cstdlib>
 
-#include "trellis/l10n/clang_id.h"
 #include "testing/modal_driver.h"
 #include "testing/qt_test_support.h"
+#include "trellis/l10n/clang_id.h"
 
 namespace trellis {
 namespace {

@@ -5,10 +5,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "testing/qt_test_support.h"
 #include "trellis/l10n/cl10n_dialog.h"
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/message_box.h"
-#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {
@@ -56,8 +56,8 @@ TEST(ModalDriverTest, FieldsAndButtonsByIdentifier) {
   CModalScript script;
   script.Then(IDD_SELECT_RECORDS, [&](QWidget* d) {
     results[0] = !testing::SetControlText(d, 4711, QStringLiteral("x"));  // no such control
-    results[1] = !testing::SetChecked(d, IDC_ADD_RECORDS, true);                     // not checkable
-    results[2] = !testing::SelectRow(d, IDC_AVAILABLE_LIST, 0);                          // empty list
+    results[1] = !testing::SetChecked(d, IDC_ADD_RECORDS, true);          // not checkable
+    results[2] = !testing::SelectRow(d, IDC_AVAILABLE_LIST, 0);           // empty list
     testing::FindControl(d, IDC_ADD_RECORDS)->setEnabled(false);
     results[3] = !testing::PressButton(d, IDC_ADD_RECORDS);  // disabled
     results[4] = testing::PressButton(d, IDOK);

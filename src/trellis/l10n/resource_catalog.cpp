@@ -46,8 +46,7 @@ bool CResourceCatalog::Contains(ResourceType type, uint32_t name, uint16_t langI
   const LanguageResources* lang = FindLanguage(langId);
   if (!lang) return false;
   switch (type) {
-    case ResourceType::Dialog:
-      return FindTemplate(static_cast<int>(name)) && FindTexts(*lang, static_cast<int>(name));
+    case ResourceType::Dialog: return FindTemplate(static_cast<int>(name)) && FindTexts(*lang, static_cast<int>(name));
     case ResourceType::DialogInit: {
       const DialogTexts* texts = FindTexts(*lang, static_cast<int>(name));
       return texts && !texts->initData.empty();

@@ -18,8 +18,7 @@ enum class ResourceType : uint8_t {
 
 class CResourceCatalog {
  public:
-  CResourceCatalog(std::span<const DialogTemplate> templates,
-                   std::span<const LanguageResources* const> languages);
+  CResourceCatalog(std::span<const DialogTemplate> templates, std::span<const LanguageResources* const> languages);
 
   // The library's own resources.
   static const CResourceCatalog& Library();

@@ -22,7 +22,8 @@ constexpr ControlText kPassword[] = {
 };
 constexpr ControlText kFileTypePage[] = {
     {IDC_PAGE_TITLE, u"Výběr souboru k importu"},
-    {IDC_PAGE_SUBTITLE, u"Vyberte typ souboru a zadejte soubor, který chcete importovat. Potom klikněte na tlačítko Další."},
+    {IDC_PAGE_SUBTITLE,
+     u"Vyberte typ souboru a zadejte soubor, který chcete importovat. Potom klikněte na tlačítko Další."},
     {IDC_FILE_TYPE_LABEL, u"&Typ souboru:"},
     {IDC_DEFAULT_WAB, u"Použít výchozí soubor &vCard"},
     {IDC_FILE_LABEL, u"&Soubor:"},
@@ -30,7 +31,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Výběr cíle"},
-    {IDC_PAGE_SUBTITLE, u"Vyberte cíl, do kterého chcete soubor importovat.\nPokud vyberete Fax nebo E-mail, musí být počítač připojen k zařízení."},
+    {IDC_PAGE_SUBTITLE,
+     u"Vyberte cíl, do kterého chcete soubor importovat.\nPokud vyberete Fax nebo E-mail, musí být počítač připojen k zařízení."},
     {IDC_DESTINATION_GROUP, u"Vyberte cíl"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&E-mail"},
@@ -133,7 +135,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_EXTENSION_WAB, u"vcf"},
     {IDS_FILE_NOT_FOUND, u"Zadaný soubor nebyl nalezen."},
     {IDS_IMPORT_LIMIT, u"Maximální počet položek, které lze importovat, je %d."},
-    {IDS_IMPORT_LIMIT_CUT, u"Maximální počet položek, které lze importovat, je %d. Položky nad tento limit byly zrušeny."},
+    {IDS_IMPORT_LIMIT_CUT,
+     u"Maximální počet položek, které lze importovat, je %d. Položky nad tento limit byly zrušeny."},
     {IDS_CSV_UNREADABLE, u"Soubor CSV nelze načíst."},
     {IDS_UNABLE_TO_IMPORT, u"Import se nezdařil."},
     {IDS_ASSIGN_TITLE_PCFAX, u"Přiřazení položek (adresář faxu PC)"},
@@ -147,9 +150,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesCs = {
-    1029,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Storno", u"< &Zpět", u"&Další >", u"Dokončit", u"&Nápověda"}};
+    1029, kDialogs, kStrings, {u"OK", u"Storno", u"< &Zpět", u"&Další >", u"Dokončit", u"&Nápověda"}};
 
 }  // namespace trellis

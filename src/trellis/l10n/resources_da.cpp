@@ -30,7 +30,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Vælg destination"},
-    {IDC_PAGE_SUBTITLE, u"Vælg den destination, som filen skal importeres til.\nHvis du vælger Fax eller E-mail, skal pc'en være tilsluttet enheden."},
+    {IDC_PAGE_SUBTITLE,
+     u"Vælg den destination, som filen skal importeres til.\nHvis du vælger Fax eller E-mail, skal pc'en være tilsluttet enheden."},
     {IDC_DESTINATION_GROUP, u"Vælg en destination"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&E-mail"},
@@ -92,7 +93,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_FILE_PASSWORD_OPTIONAL, u"Der kan angives en adgangskode til filen.\nAngiv en adgangskode efter behov."},
     {IDS_FILE_PASSWORD_SET, u"Der er angivet en adgangskode til filen.\nAngiv adgangskoden."},
     {IDS_PANEL_LOCK_PASSWORD, u"Der er angivet en adgangskode til panellåsen i enheden.\nAngiv adgangskoden."},
-    {IDS_SCAN_FAX_LOCK_PASSWORD, u"Der er angivet en adgangskode til scanner-/faxlåsen i enheden.\nAngiv adgangskoden."},
+    {IDS_SCAN_FAX_LOCK_PASSWORD,
+     u"Der er angivet en adgangskode til scanner-/faxlåsen i enheden.\nAngiv adgangskoden."},
     {IDS_ASSIGN, u"Tildel"},
     {IDS_UNASSIGN, u"Annuller"},
     {IDS_PCFAX_NAME, u"Navn"},
@@ -133,7 +135,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_EXTENSION_WAB, u"vcf"},
     {IDS_FILE_NOT_FOUND, u"Den angivne fil blev ikke fundet."},
     {IDS_IMPORT_LIMIT, u"Du kan højst importere %d elementer."},
-    {IDS_IMPORT_LIMIT_CUT, u"Du kan højst importere %d elementer. De elementer, der oversteg grænsen, er blevet annulleret."},
+    {IDS_IMPORT_LIMIT_CUT,
+     u"Du kan højst importere %d elementer. De elementer, der oversteg grænsen, er blevet annulleret."},
     {IDS_CSV_UNREADABLE, u"CSV-filen kan ikke læses."},
     {IDS_UNABLE_TO_IMPORT, u"Importen mislykkedes."},
     {IDS_ASSIGN_TITLE_PCFAX, u"Tildel elementer (adressebog til pc-fax)"},
@@ -147,9 +150,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesDa = {
-    1030,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Annuller", u"< Til&bage", u"&Næste >", u"Udfør", u"&Hjælp"}};
+    1030, kDialogs, kStrings, {u"OK", u"Annuller", u"< Til&bage", u"&Næste >", u"Udfør", u"&Hjælp"}};
 
 }  // namespace trellis

@@ -22,7 +22,8 @@ constexpr ControlText kPassword[] = {
 };
 constexpr ControlText kFileTypePage[] = {
     {IDC_PAGE_TITLE, u"Zu importierende Datei auswählen"},
-    {IDC_PAGE_SUBTITLE, u"Wählen Sie einen Dateityp aus, geben Sie die zu importierende Datei an, und klicken Sie dann auf „Weiter“."},
+    {IDC_PAGE_SUBTITLE,
+     u"Wählen Sie einen Dateityp aus, geben Sie die zu importierende Datei an, und klicken Sie dann auf „Weiter“."},
     {IDC_FILE_TYPE_LABEL, u"Datei&typ:"},
     {IDC_DEFAULT_WAB, u"Standard-vCard-Datei &verwenden"},
     {IDC_FILE_LABEL, u"&Datei:"},
@@ -30,7 +31,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Ziel auswählen"},
-    {IDC_PAGE_SUBTITLE, u"Wählen Sie das Ziel aus, in das die Datei importiert werden soll.\nFür Fax und E-Mail muss der PC mit dem Gerät verbunden sein."},
+    {IDC_PAGE_SUBTITLE,
+     u"Wählen Sie das Ziel aus, in das die Datei importiert werden soll.\nFür Fax und E-Mail muss der PC mit dem Gerät verbunden sein."},
     {IDC_DESTINATION_GROUP, u"Ziel auswählen"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&E-Mail"},
@@ -43,7 +45,8 @@ constexpr ControlText kFieldPage[] = {
 };
 constexpr ControlText kConfirmPage[] = {
     {IDC_PAGE_TITLE, u"Zu importierende Daten bestätigen"},
-    {IDC_PAGE_SUBTITLE, u"Bestätigen Sie die zu importierenden Daten. Klicken Sie auf „Fertig stellen“, um den Import zu starten."},
+    {IDC_PAGE_SUBTITLE,
+     u"Bestätigen Sie die zu importierenden Daten. Klicken Sie auf „Fertig stellen“, um den Import zu starten."},
     {IDC_RESELECT, u"Datensätze erneut auswählen..."},
 };
 constexpr ControlText kRecordSelection[] = {
@@ -89,10 +92,13 @@ constexpr StringEntry kStrings[] = {
     {IDS_STATUS_CANCELING, u"Wird abgebrochen..."},
     {IDS_PERCENT, u"%d%%"},
     {IDS_REMAINING_TIME, u"Geschätzte Restzeit: %d Sekunden"},
-    {IDS_FILE_PASSWORD_OPTIONAL, u"Für die Datei kann ein Kennwort festgelegt werden.\nLegen Sie bei Bedarf ein Kennwort fest."},
+    {IDS_FILE_PASSWORD_OPTIONAL,
+     u"Für die Datei kann ein Kennwort festgelegt werden.\nLegen Sie bei Bedarf ein Kennwort fest."},
     {IDS_FILE_PASSWORD_SET, u"Für die Datei wurde ein Kennwort festgelegt.\nGeben Sie das Kennwort ein."},
-    {IDS_PANEL_LOCK_PASSWORD, u"Im Gerät ist ein Kennwort für die Bedienfeldsperre festgelegt.\nGeben Sie das Kennwort ein."},
-    {IDS_SCAN_FAX_LOCK_PASSWORD, u"Im Gerät ist ein Kennwort für die Scan-/Faxsperre festgelegt.\nGeben Sie das Kennwort ein."},
+    {IDS_PANEL_LOCK_PASSWORD,
+     u"Im Gerät ist ein Kennwort für die Bedienfeldsperre festgelegt.\nGeben Sie das Kennwort ein."},
+    {IDS_SCAN_FAX_LOCK_PASSWORD,
+     u"Im Gerät ist ein Kennwort für die Scan-/Faxsperre festgelegt.\nGeben Sie das Kennwort ein."},
     {IDS_ASSIGN, u"Zuordnen"},
     {IDS_UNASSIGN, u"Aufheben"},
     {IDS_PCFAX_NAME, u"Name"},
@@ -133,7 +139,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_EXTENSION_WAB, u"vcf"},
     {IDS_FILE_NOT_FOUND, u"Die angegebene Datei wurde nicht gefunden."},
     {IDS_IMPORT_LIMIT, u"Es können höchstens %d Elemente importiert werden."},
-    {IDS_IMPORT_LIMIT_CUT, u"Es können höchstens %d Elemente importiert werden. Die Elemente über dieser Grenze wurden verworfen."},
+    {IDS_IMPORT_LIMIT_CUT,
+     u"Es können höchstens %d Elemente importiert werden. Die Elemente über dieser Grenze wurden verworfen."},
     {IDS_CSV_UNREADABLE, u"Die CSV-Datei kann nicht gelesen werden."},
     {IDS_UNABLE_TO_IMPORT, u"Der Import ist fehlgeschlagen."},
     {IDS_ASSIGN_TITLE_PCFAX, u"Elemente zuordnen (PC-Fax-Adressbuch)"},
@@ -147,9 +154,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesDe = {
-    1031,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Abbrechen", u"< &Zurück", u"&Weiter >", u"Fertig stellen", u"&Hilfe"}};
+    1031, kDialogs, kStrings, {u"OK", u"Abbrechen", u"< &Zurück", u"&Weiter >", u"Fertig stellen", u"&Hilfe"}};
 
 }  // namespace trellis

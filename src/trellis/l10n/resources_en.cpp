@@ -30,7 +30,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Select Destination"},
-    {IDC_PAGE_SUBTITLE, u"Select a destination to import the file to.\nWhen you select Fax or E-Mail, make sure your PC is connected to the device."},
+    {IDC_PAGE_SUBTITLE,
+     u"Select a destination to import the file to.\nWhen you select Fax or E-Mail, make sure your PC is connected to the device."},
     {IDC_DESTINATION_GROUP, u"Select a Destination"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&E-Mail"},
@@ -133,7 +134,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_EXTENSION_WAB, u"vcf"},
     {IDS_FILE_NOT_FOUND, u"Unable to find the specified file."},
     {IDS_IMPORT_LIMIT, u"The maximum number of items you can import is %d."},
-    {IDS_IMPORT_LIMIT_CUT, u"The maximum number of items you can import is %d. Those items that exceeded the limit have been canceled."},
+    {IDS_IMPORT_LIMIT_CUT,
+     u"The maximum number of items you can import is %d. Those items that exceeded the limit have been canceled."},
     {IDS_CSV_UNREADABLE, u"Unable to read the CSV file."},
     {IDS_UNABLE_TO_IMPORT, u"Unable to import."},
     {IDS_ASSIGN_TITLE_PCFAX, u"Assign Items (PC Fax Address Book)"},
@@ -147,9 +149,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesEn = {
-    1033,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Cancel", u"< &Back", u"&Next >", u"Finish", u"&Help"}};
+    1033, kDialogs, kStrings, {u"OK", u"Cancel", u"< &Back", u"&Next >", u"Finish", u"&Help"}};
 
 }  // namespace trellis

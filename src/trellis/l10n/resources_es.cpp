@@ -22,7 +22,8 @@ constexpr ControlText kPassword[] = {
 };
 constexpr ControlText kFileTypePage[] = {
     {IDC_PAGE_TITLE, u"Seleccionar archivo para importar"},
-    {IDC_PAGE_SUBTITLE, u"Seleccione un tipo de archivo e indique el archivo que desea importar; a continuación, haga clic en Siguiente."},
+    {IDC_PAGE_SUBTITLE,
+     u"Seleccione un tipo de archivo e indique el archivo que desea importar; a continuación, haga clic en Siguiente."},
     {IDC_FILE_TYPE_LABEL, u"&Tipo de archivo:"},
     {IDC_DEFAULT_WAB, u"Usar el archivo &vCard predeterminado"},
     {IDC_FILE_LABEL, u"Arc&hivo:"},
@@ -30,7 +31,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Seleccionar destino"},
-    {IDC_PAGE_SUBTITLE, u"Seleccione el destino al que desea importar el archivo.\nSi selecciona Fax o Correo electrónico, conecte el PC al equipo."},
+    {IDC_PAGE_SUBTITLE,
+     u"Seleccione el destino al que desea importar el archivo.\nSi selecciona Fax o Correo electrónico, conecte el PC al equipo."},
     {IDC_DESTINATION_GROUP, u"Seleccione un destino"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&Correo electrónico"},
@@ -92,7 +94,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_FILE_PASSWORD_OPTIONAL, u"Puede establecer una contraseña para el archivo.\nEstablézcala si lo necesita."},
     {IDS_FILE_PASSWORD_SET, u"El archivo está protegido con contraseña.\nEscriba la contraseña."},
     {IDS_PANEL_LOCK_PASSWORD, u"El dispositivo tiene una contraseña de bloqueo del panel.\nEscriba la contraseña."},
-    {IDS_SCAN_FAX_LOCK_PASSWORD, u"El dispositivo tiene una contraseña de bloqueo de escaneo/fax.\nEscriba la contraseña."},
+    {IDS_SCAN_FAX_LOCK_PASSWORD,
+     u"El dispositivo tiene una contraseña de bloqueo de escaneo/fax.\nEscriba la contraseña."},
     {IDS_ASSIGN, u"Asignar"},
     {IDS_UNASSIGN, u"Cancelar"},
     {IDS_PCFAX_NAME, u"Nombre"},
@@ -133,7 +136,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_EXTENSION_WAB, u"vcf"},
     {IDS_FILE_NOT_FOUND, u"No se encuentra el archivo especificado."},
     {IDS_IMPORT_LIMIT, u"Puede importar como máximo %d elementos."},
-    {IDS_IMPORT_LIMIT_CUT, u"Puede importar como máximo %d elementos. Se han descartado los elementos que superaban el límite."},
+    {IDS_IMPORT_LIMIT_CUT,
+     u"Puede importar como máximo %d elementos. Se han descartado los elementos que superaban el límite."},
     {IDS_CSV_UNREADABLE, u"No se puede leer el archivo CSV."},
     {IDS_UNABLE_TO_IMPORT, u"No se puede importar."},
     {IDS_ASSIGN_TITLE_PCFAX, u"Asignar elementos (libreta de direcciones de fax de PC)"},
@@ -147,9 +151,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesEs = {
-    3082,
-    kDialogs,
-    kStrings,
-    {u"Aceptar", u"Cancelar", u"< &Atrás", u"&Siguiente >", u"Finalizar", u"Ay&uda"}};
+    3082, kDialogs, kStrings, {u"Aceptar", u"Cancelar", u"< &Atrás", u"&Siguiente >", u"Finalizar", u"Ay&uda"}};
 
 }  // namespace trellis

@@ -22,7 +22,8 @@ constexpr ControlText kPassword[] = {
 };
 constexpr ControlText kFileTypePage[] = {
     {IDC_PAGE_TITLE, u"Sélection du fichier à importer"},
-    {IDC_PAGE_SUBTITLE, u"Sélectionnez un type de fichier et indiquez le fichier à importer, puis cliquez sur Suivant."},
+    {IDC_PAGE_SUBTITLE,
+     u"Sélectionnez un type de fichier et indiquez le fichier à importer, puis cliquez sur Suivant."},
     {IDC_FILE_TYPE_LABEL, u"&Type de fichier :"},
     {IDC_DEFAULT_WAB, u"Utiliser le fichier &vCard par défaut"},
     {IDC_FILE_LABEL, u"&Fichier :"},
@@ -30,7 +31,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Sélection de la destination"},
-    {IDC_PAGE_SUBTITLE, u"Sélectionnez la destination vers laquelle importer le fichier.\nPour Fax ou E-mail, reliez le PC à l'appareil."},
+    {IDC_PAGE_SUBTITLE,
+     u"Sélectionnez la destination vers laquelle importer le fichier.\nPour Fax ou E-mail, reliez le PC à l'appareil."},
     {IDC_DESTINATION_GROUP, u"Sélectionnez une destination"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&E-mail"},
@@ -91,8 +93,10 @@ constexpr StringEntry kStrings[] = {
     {IDS_REMAINING_TIME, u"Temps restant estimé : %d secondes"},
     {IDS_FILE_PASSWORD_OPTIONAL, u"Un mot de passe peut être défini pour le fichier.\nDéfinissez-en un si nécessaire."},
     {IDS_FILE_PASSWORD_SET, u"Un mot de passe a été défini pour le fichier.\nSaisissez le mot de passe."},
-    {IDS_PANEL_LOCK_PASSWORD, u"Un mot de passe de verrouillage du panneau est défini sur l'appareil.\nSaisissez le mot de passe."},
-    {IDS_SCAN_FAX_LOCK_PASSWORD, u"Un mot de passe de verrouillage numérisation/fax est défini sur l'appareil.\nSaisissez le mot de passe."},
+    {IDS_PANEL_LOCK_PASSWORD,
+     u"Un mot de passe de verrouillage du panneau est défini sur l'appareil.\nSaisissez le mot de passe."},
+    {IDS_SCAN_FAX_LOCK_PASSWORD,
+     u"Un mot de passe de verrouillage numérisation/fax est défini sur l'appareil.\nSaisissez le mot de passe."},
     {IDS_ASSIGN, u"Associer"},
     {IDS_UNASSIGN, u"Annuler"},
     {IDS_PCFAX_NAME, u"Nom"},
@@ -133,7 +137,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_EXTENSION_WAB, u"vcf"},
     {IDS_FILE_NOT_FOUND, u"Le fichier spécifié est introuvable."},
     {IDS_IMPORT_LIMIT, u"Vous pouvez importer au maximum %d éléments."},
-    {IDS_IMPORT_LIMIT_CUT, u"Vous pouvez importer au maximum %d éléments. Les éléments au-delà de cette limite ont été ignorés."},
+    {IDS_IMPORT_LIMIT_CUT,
+     u"Vous pouvez importer au maximum %d éléments. Les éléments au-delà de cette limite ont été ignorés."},
     {IDS_CSV_UNREADABLE, u"Impossible de lire le fichier CSV."},
     {IDS_UNABLE_TO_IMPORT, u"L'importation a échoué."},
     {IDS_ASSIGN_TITLE_PCFAX, u"Association des éléments (carnet d'adresses PC-Fax)"},
@@ -147,9 +152,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesFr = {
-    1036,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Annuler", u"< &Précédent", u"&Suivant >", u"Terminer", u"&Aide"}};
+    1036, kDialogs, kStrings, {u"OK", u"Annuler", u"< &Précédent", u"&Suivant >", u"Terminer", u"&Aide"}};
 
 }  // namespace trellis

@@ -30,7 +30,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Cél kiválasztása"},
-    {IDC_PAGE_SUBTITLE, u"Válassza ki, hová szeretné importálni a fájlt.\nA Fax vagy az E-mail választásakor csatlakoztassa a PC-t a készülékhez."},
+    {IDC_PAGE_SUBTITLE,
+     u"Válassza ki, hová szeretné importálni a fájlt.\nA Fax vagy az E-mail választásakor csatlakoztassa a PC-t a készülékhez."},
     {IDC_DESTINATION_GROUP, u"Válasszon célt"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&E-mail"},
@@ -43,7 +44,8 @@ constexpr ControlText kFieldPage[] = {
 };
 constexpr ControlText kConfirmPage[] = {
     {IDC_PAGE_TITLE, u"Az importálandó adatok megerősítése"},
-    {IDC_PAGE_SUBTITLE, u"Erősítse meg az importálandó adatokat. Az importálás indításához kattintson a Befejezés gombra."},
+    {IDC_PAGE_SUBTITLE,
+     u"Erősítse meg az importálandó adatokat. Az importálás indításához kattintson a Befejezés gombra."},
     {IDC_RESELECT, u"Rekordok újbóli kiválasztása..."},
 };
 constexpr ControlText kRecordSelection[] = {
@@ -147,9 +149,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesHu = {
-    1038,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Mégse", u"< &Vissza", u"&Tovább >", u"Befejezés", u"&Súgó"}};
+    1038, kDialogs, kStrings, {u"OK", u"Mégse", u"< &Vissza", u"&Tovább >", u"Befejezés", u"&Súgó"}};
 
 }  // namespace trellis

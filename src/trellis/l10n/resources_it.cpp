@@ -30,7 +30,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Selezione della destinazione"},
-    {IDC_PAGE_SUBTITLE, u"Selezionare la destinazione in cui importare il file.\nSe si sceglie Fax o E-mail, collegare il PC al dispositivo."},
+    {IDC_PAGE_SUBTITLE,
+     u"Selezionare la destinazione in cui importare il file.\nSe si sceglie Fax o E-mail, collegare il PC al dispositivo."},
     {IDC_DESTINATION_GROUP, u"Selezionare una destinazione"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&E-mail"},
@@ -91,8 +92,10 @@ constexpr StringEntry kStrings[] = {
     {IDS_REMAINING_TIME, u"Tempo rimanente stimato: %d secondi"},
     {IDS_FILE_PASSWORD_OPTIONAL, u"È possibile impostare una password per il file.\nImpostarla se necessario."},
     {IDS_FILE_PASSWORD_SET, u"Per il file è stata impostata una password.\nImmettere la password."},
-    {IDS_PANEL_LOCK_PASSWORD, u"Nel dispositivo è impostata una password di blocco del pannello.\nImmettere la password."},
-    {IDS_SCAN_FAX_LOCK_PASSWORD, u"Nel dispositivo è impostata una password di blocco scansione/fax.\nImmettere la password."},
+    {IDS_PANEL_LOCK_PASSWORD,
+     u"Nel dispositivo è impostata una password di blocco del pannello.\nImmettere la password."},
+    {IDS_SCAN_FAX_LOCK_PASSWORD,
+     u"Nel dispositivo è impostata una password di blocco scansione/fax.\nImmettere la password."},
     {IDS_ASSIGN, u"Assegna"},
     {IDS_UNASSIGN, u"Annulla"},
     {IDS_PCFAX_NAME, u"Nome"},
@@ -133,7 +136,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_EXTENSION_WAB, u"vcf"},
     {IDS_FILE_NOT_FOUND, u"Impossibile trovare il file specificato."},
     {IDS_IMPORT_LIMIT, u"È possibile importare al massimo %d elementi."},
-    {IDS_IMPORT_LIMIT_CUT, u"È possibile importare al massimo %d elementi. Gli elementi oltre il limite sono stati scartati."},
+    {IDS_IMPORT_LIMIT_CUT,
+     u"È possibile importare al massimo %d elementi. Gli elementi oltre il limite sono stati scartati."},
     {IDS_CSV_UNREADABLE, u"Impossibile leggere il file CSV."},
     {IDS_UNABLE_TO_IMPORT, u"Impossibile eseguire l'importazione."},
     {IDS_ASSIGN_TITLE_PCFAX, u"Assegna elementi (rubrica fax PC)"},
@@ -147,9 +151,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesIt = {
-    1040,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Annulla", u"< &Indietro", u"&Avanti >", u"Fine", u"&Guida"}};
+    1040, kDialogs, kStrings, {u"OK", u"Annulla", u"< &Indietro", u"&Avanti >", u"Fine", u"&Guida"}};
 
 }  // namespace trellis

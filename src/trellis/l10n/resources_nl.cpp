@@ -30,7 +30,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Bestemming selecteren"},
-    {IDC_PAGE_SUBTITLE, u"Selecteer de bestemming waarnaar het bestand wordt geïmporteerd.\nVerbind de pc met het apparaat als u Fax of E-mail kiest."},
+    {IDC_PAGE_SUBTITLE,
+     u"Selecteer de bestemming waarnaar het bestand wordt geïmporteerd.\nVerbind de pc met het apparaat als u Fax of E-mail kiest."},
     {IDC_DESTINATION_GROUP, u"Bestemming selecteren"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&E-mail"},
@@ -89,10 +90,13 @@ constexpr StringEntry kStrings[] = {
     {IDS_STATUS_CANCELING, u"Annuleren..."},
     {IDS_PERCENT, u"%d%%"},
     {IDS_REMAINING_TIME, u"Geschatte resterende tijd: %d seconden"},
-    {IDS_FILE_PASSWORD_OPTIONAL, u"Voor het bestand kan een wachtwoord worden ingesteld.\nStel zo nodig een wachtwoord in."},
+    {IDS_FILE_PASSWORD_OPTIONAL,
+     u"Voor het bestand kan een wachtwoord worden ingesteld.\nStel zo nodig een wachtwoord in."},
     {IDS_FILE_PASSWORD_SET, u"Voor het bestand is een wachtwoord ingesteld.\nVoer het wachtwoord in."},
-    {IDS_PANEL_LOCK_PASSWORD, u"Op het apparaat is een wachtwoord voor de paneelvergrendeling ingesteld.\nVoer het wachtwoord in."},
-    {IDS_SCAN_FAX_LOCK_PASSWORD, u"Op het apparaat is een wachtwoord voor de scan-/faxvergrendeling ingesteld.\nVoer het wachtwoord in."},
+    {IDS_PANEL_LOCK_PASSWORD,
+     u"Op het apparaat is een wachtwoord voor de paneelvergrendeling ingesteld.\nVoer het wachtwoord in."},
+    {IDS_SCAN_FAX_LOCK_PASSWORD,
+     u"Op het apparaat is een wachtwoord voor de scan-/faxvergrendeling ingesteld.\nVoer het wachtwoord in."},
     {IDS_ASSIGN, u"Toewijzen"},
     {IDS_UNASSIGN, u"Annuleren"},
     {IDS_PCFAX_NAME, u"Naam"},
@@ -147,9 +151,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesNl = {
-    1043,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Annuleren", u"< Vo&rige", u"&Volgende >", u"Voltooien", u"&Help"}};
+    1043, kDialogs, kStrings, {u"OK", u"Annuleren", u"< Vo&rige", u"&Volgende >", u"Voltooien", u"&Help"}};
 
 }  // namespace trellis

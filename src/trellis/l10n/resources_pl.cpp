@@ -30,7 +30,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Wybierz miejsce docelowe"},
-    {IDC_PAGE_SUBTITLE, u"Wybierz miejsce docelowe, do którego ma zostać zaimportowany plik.\nJeśli wybierzesz Faks lub E-mail, podłącz komputer do urządzenia."},
+    {IDC_PAGE_SUBTITLE,
+     u"Wybierz miejsce docelowe, do którego ma zostać zaimportowany plik.\nJeśli wybierzesz Faks lub E-mail, podłącz komputer do urządzenia."},
     {IDC_DESTINATION_GROUP, u"Wybierz miejsce docelowe"},
     {IDC_DESTINATION_FAX, u"&Faks"},
     {IDC_DESTINATION_EMAIL, u"&E-mail"},
@@ -133,7 +134,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_EXTENSION_WAB, u"vcf"},
     {IDS_FILE_NOT_FOUND, u"Nie można znaleźć określonego pliku."},
     {IDS_IMPORT_LIMIT, u"Maksymalna liczba elementów, które można zaimportować, wynosi %d."},
-    {IDS_IMPORT_LIMIT_CUT, u"Maksymalna liczba elementów, które można zaimportować, wynosi %d. Elementy przekraczające limit zostały pominięte."},
+    {IDS_IMPORT_LIMIT_CUT,
+     u"Maksymalna liczba elementów, które można zaimportować, wynosi %d. Elementy przekraczające limit zostały pominięte."},
     {IDS_CSV_UNREADABLE, u"Nie można odczytać pliku CSV."},
     {IDS_UNABLE_TO_IMPORT, u"Nie można zaimportować."},
     {IDS_ASSIGN_TITLE_PCFAX, u"Przypisz elementy (książka adresowa faksu PC)"},
@@ -147,9 +149,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesPl = {
-    1045,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Anuluj", u"< &Wstecz", u"&Dalej >", u"Zakończ", u"Pomo&c"}};
+    1045, kDialogs, kStrings, {u"OK", u"Anuluj", u"< &Wstecz", u"&Dalej >", u"Zakończ", u"Pomo&c"}};
 
 }  // namespace trellis

@@ -22,7 +22,8 @@ constexpr ControlText kPassword[] = {
 };
 constexpr ControlText kFileTypePage[] = {
     {IDC_PAGE_TITLE, u"Selecionar arquivo a importar"},
-    {IDC_PAGE_SUBTITLE, u"Selecione um tipo de arquivo e especifique o arquivo a importar. Em seguida, clique em Avançar."},
+    {IDC_PAGE_SUBTITLE,
+     u"Selecione um tipo de arquivo e especifique o arquivo a importar. Em seguida, clique em Avançar."},
     {IDC_FILE_TYPE_LABEL, u"&Tipo de arquivo:"},
     {IDC_DEFAULT_WAB, u"Usar o arquivo vCard pa&drão"},
     {IDC_FILE_LABEL, u"&Arquivo:"},
@@ -30,7 +31,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Selecionar destino"},
-    {IDC_PAGE_SUBTITLE, u"Selecione o destino para o qual o arquivo será importado.\nSe selecionar Fax ou E-mail, conecte o PC ao dispositivo."},
+    {IDC_PAGE_SUBTITLE,
+     u"Selecione o destino para o qual o arquivo será importado.\nSe selecionar Fax ou E-mail, conecte o PC ao dispositivo."},
     {IDC_DESTINATION_GROUP, u"Selecione um destino"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&E-mail"},
@@ -92,7 +94,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_FILE_PASSWORD_OPTIONAL, u"É possível definir uma senha para o arquivo.\nDefina uma senha, se necessário."},
     {IDS_FILE_PASSWORD_SET, u"Foi definida uma senha para o arquivo.\nDigite a senha."},
     {IDS_PANEL_LOCK_PASSWORD, u"Foi definida uma senha de bloqueio do painel no dispositivo.\nDigite a senha."},
-    {IDS_SCAN_FAX_LOCK_PASSWORD, u"Foi definida uma senha de bloqueio de digitalização/fax no dispositivo.\nDigite a senha."},
+    {IDS_SCAN_FAX_LOCK_PASSWORD,
+     u"Foi definida uma senha de bloqueio de digitalização/fax no dispositivo.\nDigite a senha."},
     {IDS_ASSIGN, u"Atribuir"},
     {IDS_UNASSIGN, u"Cancelar"},
     {IDS_PCFAX_NAME, u"Nome"},
@@ -133,7 +136,8 @@ constexpr StringEntry kStrings[] = {
     {IDS_EXTENSION_WAB, u"vcf"},
     {IDS_FILE_NOT_FOUND, u"Não foi possível localizar o arquivo especificado."},
     {IDS_IMPORT_LIMIT, u"O número máximo de itens que podem ser importados é %d."},
-    {IDS_IMPORT_LIMIT_CUT, u"O número máximo de itens que podem ser importados é %d. Os itens que excederam o limite foram cancelados."},
+    {IDS_IMPORT_LIMIT_CUT,
+     u"O número máximo de itens que podem ser importados é %d. Os itens que excederam o limite foram cancelados."},
     {IDS_CSV_UNREADABLE, u"Não foi possível ler o arquivo CSV."},
     {IDS_UNABLE_TO_IMPORT, u"Não foi possível importar."},
     {IDS_ASSIGN_TITLE_PCFAX, u"Atribuir itens (catálogo de endereços de fax do PC)"},
@@ -147,9 +151,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesPt = {
-    1046,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Cancelar", u"< &Voltar", u"Avança&r >", u"Concluir", u"Aj&uda"}};
+    1046, kDialogs, kStrings, {u"OK", u"Cancelar", u"< &Voltar", u"Avança&r >", u"Concluir", u"Aj&uda"}};
 
 }  // namespace trellis

@@ -30,7 +30,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Выбор места назначения"},
-    {IDC_PAGE_SUBTITLE, u"Выберите место назначения для импорта файла.\nЕсли выбран «Факс» или «Эл. почта», подключите компьютер к устройству."},
+    {IDC_PAGE_SUBTITLE,
+     u"Выберите место назначения для импорта файла.\nЕсли выбран «Факс» или «Эл. почта», подключите компьютер к устройству."},
     {IDC_DESTINATION_GROUP, u"Выберите место назначения"},
     {IDC_DESTINATION_FAX, u"&Факс"},
     {IDC_DESTINATION_EMAIL, u"&Эл. почта"},
@@ -147,9 +148,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesRu = {
-    1049,
-    kDialogs,
-    kStrings,
-    {u"ОК", u"Отмена", u"< &Назад", u"&Далее >", u"Готово", u"&Справка"}};
+    1049, kDialogs, kStrings, {u"ОК", u"Отмена", u"< &Назад", u"&Далее >", u"Готово", u"&Справка"}};
 
 }  // namespace trellis

@@ -30,7 +30,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Välj mål"},
-    {IDC_PAGE_SUBTITLE, u"Välj ett mål som filen ska importeras till.\nOm du väljer Fax eller E-post måste datorn vara ansluten till enheten."},
+    {IDC_PAGE_SUBTITLE,
+     u"Välj ett mål som filen ska importeras till.\nOm du väljer Fax eller E-post måste datorn vara ansluten till enheten."},
     {IDC_DESTINATION_GROUP, u"Välj ett mål"},
     {IDC_DESTINATION_FAX, u"&Fax"},
     {IDC_DESTINATION_EMAIL, u"&E-post"},
@@ -147,9 +148,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesSv = {
-    1053,
-    kDialogs,
-    kStrings,
-    {u"OK", u"Avbryt", u"< F&öregående", u"&Nästa >", u"Slutför", u"&Hjälp"}};
+    1053, kDialogs, kStrings, {u"OK", u"Avbryt", u"< F&öregående", u"&Nästa >", u"Slutför", u"&Hjälp"}};
 
 }  // namespace trellis

@@ -30,7 +30,8 @@ constexpr ControlText kFileTypePage[] = {
 };
 constexpr ControlText kDestinationPage[] = {
     {IDC_PAGE_TITLE, u"Hedefi Seçin"},
-    {IDC_PAGE_SUBTITLE, u"Dosyanın içe aktarılacağı hedefi seçin.\nFaks veya E-posta seçerseniz bilgisayarı cihaza bağlayın."},
+    {IDC_PAGE_SUBTITLE,
+     u"Dosyanın içe aktarılacağı hedefi seçin.\nFaks veya E-posta seçerseniz bilgisayarı cihaza bağlayın."},
     {IDC_DESTINATION_GROUP, u"Bir Hedef Seçin"},
     {IDC_DESTINATION_FAX, u"&Faks"},
     {IDC_DESTINATION_EMAIL, u"&E-posta"},
@@ -147,9 +148,6 @@ constexpr StringEntry kStrings[] = {
 }  // namespace
 
 const LanguageResources kResourcesTr = {
-    1055,
-    kDialogs,
-    kStrings,
-    {u"Tamam", u"İptal", u"< &Geri", u"İ&leri >", u"Son", u"&Yardım"}};
+    1055, kDialogs, kStrings, {u"Tamam", u"İptal", u"< &Geri", u"İ&leri >", u"Son", u"&Yardım"}};
 
 }  // namespace trellis

@@ -22,8 +22,6 @@ std::u16string LoadL10nString(const CResourceCatalog& catalog, uint32_t id, uint
   return {};
 }
 
-std::u16string LoadL10nString(uint32_t id) {
-  return LoadL10nString(CResourceCatalog::Library(), id, CLangId::Get());
-}
+std::u16string LoadL10nString(uint32_t id) { return LoadL10nString(CResourceCatalog::Library(), id, CLangId::Get()); }
 
 }  // namespace trellis

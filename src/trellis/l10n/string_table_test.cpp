@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "testing/qt_test_support.h"
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/l10n_format.h"
 #include "trellis/l10n/resource_catalog.h"
 #include "trellis/l10n/resource_ids.h"
-#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {
@@ -93,8 +93,9 @@ TEST(StringTableTest, EnglishTextsAreTheProductsOwn) {
       {56, u"CSV File (*.csv)|*.csv|All Files (*.*)|*.*||"},
       {57, u"vCard File (*.vcf)|*.vcf|All Files (*.*)|*.*||"},
       {59, u"vcf"},
-      {62, u"The maximum number of items you can import is %d. Those items that exceeded the limit have been "
-           u"canceled."},
+      {62,
+       u"The maximum number of items you can import is %d. Those items that exceeded the limit have been "
+       u"canceled."},
       {65, u"Assign Items (PC Fax Address Book)"},
       {68, u"Assign for\n\n"},
       {70, u"Warning"},
@@ -143,10 +144,10 @@ TEST(StringTableTest, TextsNameWhatThisPlatformHas) {
 
 TEST(StringTableTest, CaptionOfTheMessageBoxInEveryLanguage) {
   const std::map<uint16_t, std::u16string> captions = {
-      {1029, u"Varování"}, {1030, u"Advarsel"},     {1031, u"Warnung"},        {1033, u"Warning"},
-      {1036, u"Attention"}, {1038, u"Figyelmeztetés"}, {1040, u"Avvertenza"}, {1043, u"Waarschuwing"},
-      {1045, u"Ostrzeżenie"}, {1046, u"Aviso"},     {1049, u"Предупреждение"}, {1053, u"Varning"},
-      {1055, u"Uyarı"},     {3082, u"Advertencia"},
+      {1029, u"Varování"},    {1030, u"Advarsel"},       {1031, u"Warnung"},        {1033, u"Warning"},
+      {1036, u"Attention"},   {1038, u"Figyelmeztetés"}, {1040, u"Avvertenza"},     {1043, u"Waarschuwing"},
+      {1045, u"Ostrzeżenie"}, {1046, u"Aviso"},          {1049, u"Предупреждение"}, {1053, u"Varning"},
+      {1055, u"Uyarı"},       {3082, u"Advertencia"},
   };
   for (const auto& [lang, caption] : captions) {
     EXPECT_EQ(LoadL10nString(CResourceCatalog::Library(), 70, lang), caption) << lang;

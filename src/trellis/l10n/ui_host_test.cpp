@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <thread>
 
+#include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
 #include "trellis/l10n/cl10n_dialog.h"
 #include "trellis/l10n/cl10n_prop_sheet.h"
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/log_error_box.h"
 #include "trellis/l10n/message_box.h"
-#include "testing/modal_driver.h"
-#include "testing/qt_test_support.h"
 
 namespace trellis {
 namespace {

@@ -13,8 +13,7 @@ uint32_t ScrambleKeySetting() { return ScrambleKeyFromProfile(AfxGetApp().Profil
 uint32_t ScrambleKeyFromProfile(const std::string& iniPath) {
   const platform::CProfile profile(iniPath);
   // The reader hands 32-bit values back as int, wrapping like Windows does.
-  return static_cast<uint32_t>(
-      profile.GetInt("Device", "ScrambleKey", static_cast<int>(kDefaultScrambleKey)));
+  return static_cast<uint32_t>(profile.GetInt("Device", "ScrambleKey", static_cast<int>(kDefaultScrambleKey)));
 }
 
 bool ScrambleField(uint8_t* bytes, size_t count, uint32_t key) {

@@ -20,8 +20,8 @@ uint32_t ScrambleKeyFromProfile(const std::string& iniPath);
 
 // What every request carries to prove its right to the device.
 struct RequestAuth {
-  uint16_t lockKind = 0;   // LOCK_NONE, LOCK_PANEL or LOCK_SCANFAX
-  uint16_t password = 0;   // the user's 4-digit number; 0 without a lock
+  uint16_t lockKind = 0;  // LOCK_NONE, LOCK_PANEL or LOCK_SCANFAX
+  uint16_t password = 0;  // the user's 4-digit number; 0 without a lock
   uint32_t scrambleKey = kDefaultScrambleKey;
 };
 

@@ -88,19 +88,33 @@ uint32_t AddToBook(CAbifData& book, const Record& r) {
 // ---- sizes -----------------------------------------------------------------
 
 template <>
-size_t DeviceRecordSize(const CAbifEMailData&) { return kEMailRecordSize; }
+size_t DeviceRecordSize(const CAbifEMailData&) {
+  return kEMailRecordSize;
+}
 template <>
-size_t DeviceRecordSize(const CAbifFaxData&) { return kFaxRecordSize; }
+size_t DeviceRecordSize(const CAbifFaxData&) {
+  return kFaxRecordSize;
+}
 template <>
-size_t DeviceRecordSize(const CAbifServerAddressData&) { return kServerRecordSize; }
+size_t DeviceRecordSize(const CAbifServerAddressData&) {
+  return kServerRecordSize;
+}
 template <>
-size_t DeviceRecordSize(const CAbifEMailSubjectData&) { return kSubjectRecordSize; }
+size_t DeviceRecordSize(const CAbifEMailSubjectData&) {
+  return kSubjectRecordSize;
+}
 template <>
-size_t DeviceRecordSize(const CAbifEMailBodyData&) { return kBodyRecordSize; }
+size_t DeviceRecordSize(const CAbifEMailBodyData&) {
+  return kBodyRecordSize;
+}
 template <>
-size_t DeviceRecordSize(const CAbifEMailGroupData& r) { return kGroupFixedSize + 2u * GetMemberCount(r); }
+size_t DeviceRecordSize(const CAbifEMailGroupData& r) {
+  return kGroupFixedSize + size_t{2} * GetMemberCount(r);
+}
 template <>
-size_t DeviceRecordSize(const CAbifFaxGroupData& r) { return kGroupFixedSize + 2u * GetMemberCount(r); }
+size_t DeviceRecordSize(const CAbifFaxGroupData& r) {
+  return kGroupFixedSize + size_t{2} * GetMemberCount(r);
+}
 
 // ---- writers ---------------------------------------------------------------
 
@@ -196,8 +210,7 @@ uint32_t GetDeviceRecord<CAbifFaxGroupData>(CPacketReader& rd, CAbifData& book) 
   using R = CAbifFaxGroupData;
   auto r = ZeroRecord<R>();
   uint16_t number, members;
-  if (!rd.Get16(&number) || !GetTextField(rd, kNameField, TRELLIS_MUTABLE_TEXT(r, szName)) ||
-      !rd.Get16(&members))
+  if (!rd.Get16(&number) || !GetTextField(rd, kNameField, TRELLIS_MUTABLE_TEXT(r, szName)) || !rd.Get16(&members))
     return ABIF_E_REPLY;
   if (members > kMaxFaxGroupMembers) return ABIF_E_REPLY;
   if (!GetMembers(rd, r, members)) return ABIF_E_REPLY;

@@ -25,6 +25,8 @@ bool PutDeviceRecord(CPacketWriter& writer, const Record& record);
 template <typename Record>
 uint32_t GetDeviceRecord(CPacketReader& reader, CAbifData& book);
 
+// The formatter takes the last declaration's references for products.
+// clang-format off
 #define TRELLIS_DEVICE_RECORD(Rec)                                  \
   template <>                                                       \
   size_t DeviceRecordSize(const Rec& record);                       \
@@ -32,6 +34,7 @@ uint32_t GetDeviceRecord(CPacketReader& reader, CAbifData& book);
   bool PutDeviceRecord(CPacketWriter& writer, const Rec& record);   \
   template <>                                                       \
   uint32_t GetDeviceRecord<Rec>(CPacketReader& reader, CAbifData& book);
+// clang-format on
 TRELLIS_DEVICE_RECORD(CAbifEMailData)
 TRELLIS_DEVICE_RECORD(CAbifEMailGroupData)
 TRELLIS_DEVICE_RECORD(CAbifFaxData)

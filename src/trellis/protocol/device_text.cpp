@@ -20,7 +20,8 @@ std::string CutUtf8(std::u16string_view text, size_t maxBytes) {
 
 void PutDeviceText(uint8_t* field, size_t fieldSize, size_t maxTextBytes, std::u16string_view text) {
   const std::string utf8 = CutUtf8(text, std::min(maxTextBytes, fieldSize));
-  std::memcpy(field, utf8.data(), utf8.size());
+  // The field is padded with NULs, not terminated: a text may fill it.
+  std::memcpy(field, utf8.data(), utf8.size());  // NOLINT(bugprone-not-null-terminated-result)
   std::memset(field + utf8.size(), 0, fieldSize - utf8.size());
 }
 

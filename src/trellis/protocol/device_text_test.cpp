@@ -10,9 +10,9 @@ namespace {
 TEST(DeviceTextTest, CutKeepsWholeCharactersOnly) {
   EXPECT_EQ(CutUtf8(u"abc", 3), "abc");
   EXPECT_EQ(CutUtf8(u"abc", 2), "ab");
-  EXPECT_EQ(CutUtf8(u"a\u20AC", 3), "a");                 // euro needs 3 bytes, 2 are left
+  EXPECT_EQ(CutUtf8(u"a\u20AC", 3), "a");  // euro needs 3 bytes, 2 are left
   EXPECT_EQ(CutUtf8(u"a\u20AC", 4), "a\xE2\x82\xAC");
-  EXPECT_EQ(CutUtf8(u"\U0001F600x", 3), "");              // a four-byte character is never split
+  EXPECT_EQ(CutUtf8(u"\U0001F600x", 3), "");  // a four-byte character is never split
   EXPECT_EQ(CutUtf8(u"\U0001F600x", 4), "\xF0\x9F\x98\x80");
   EXPECT_EQ(CutUtf8(u"", 0), "");
 }

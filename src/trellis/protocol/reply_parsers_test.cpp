@@ -15,6 +15,8 @@ using testing::Bytes;
 std::u16string Text(TextField f) { return GetText(f); }
 
 Bytes EMailReply() {
+  // Laid out by hand, as the records go.
+  // clang-format off
   return Bytes()
       .ReplyHeader(2)
       .Sel(1, 0, 1, 2)
@@ -22,6 +24,7 @@ Bytes EMailReply() {
       .U16(5).Text("J\xC3\xB6rg", 34).Text("joerg@y.de", 66)
       .Sel(1, 1, 1, 1)
       .U16(2).U16(2).Text("Team", 34).U16(5).U16(1);
+  // clang-format on
 }
 
 Bytes FaxReply(uint16_t members) {
@@ -33,6 +36,8 @@ Bytes FaxReply(uint16_t members) {
 
 Bytes ServerReply() {
   std::string detail1(98, 'd');  // fills its field, no NUL
+  // Laid out by hand, as the records go.
+  // clang-format off
   return Bytes()
       .ReplyHeader(1)
       .Sel(1, 2, 1, 1)
@@ -41,6 +46,7 @@ Bytes ServerReply() {
       .Text("smtp.example.org", 66)
       .U16(0x1234)
       .Text(detail1, 98).Text("two", 34).Text("three", 98).Text("four", 34);
+  // clang-format on
 }
 
 TEST(ReplyParsersTest, EMailReplyFillsEntriesAndGroupsInReplyOrder) {
@@ -137,7 +143,7 @@ TEST(ReplyParsersTest, LockStateAnswersForTheLockAskedAbout) {
     uint8_t panelSet, scanSet;
     uint16_t state;
   } cases[] = {
-      {true, 1, 0, LOCK_PANEL}, {true, 0, 1, LOCK_NONE},    {true, 0, 0, LOCK_NONE},
+      {true, 1, 0, LOCK_PANEL},    {true, 0, 1, LOCK_NONE},  {true, 0, 0, LOCK_NONE},
       {false, 0, 1, LOCK_SCANFAX}, {false, 1, 0, LOCK_NONE}, {false, 1, 2, LOCK_SCANFAX},
   };
   for (const Case& c : cases) {

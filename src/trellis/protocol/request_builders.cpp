@@ -154,8 +154,8 @@ bool PutFreeNumbers(CPacketWriter& w, const CArray2<Record>& list, uint8_t type,
 }
 
 template <typename Entry, typename Group>
-uint32_t PairDeleteSize(const CAbifData& book, const CDevSpec& spec, const char* op, int maxMembers,
-                        uint8_t entryType, uint8_t groupType, size_t* size) {
+uint32_t PairDeleteSize(const CAbifData& book, const CDevSpec& spec, const char* op, int maxMembers, uint8_t entryType,
+                        uint8_t groupType, size_t* size) {
   if (uint32_t r = PairWriteSize<Entry, Group>(book, op, maxMembers, nullptr)) return r;
   if (uint32_t r = CheckCapacity(book.List<Entry>(), spec[entryType], op)) return r;
   if (uint32_t r = CheckCapacity(book.List<Group>(), spec[groupType], op)) return r;
@@ -168,8 +168,8 @@ uint32_t PairDeleteSize(const CAbifData& book, const CDevSpec& spec, const char*
 }
 
 template <typename Entry, typename Group>
-uint32_t BuildPairDelete(const CAbifData& book, const CDevSpec& spec, const char* op, int maxMembers,
-                         uint8_t entryType, uint8_t groupType, const RequestAuth& auth, uint8_t* out, size_t size) {
+uint32_t BuildPairDelete(const CAbifData& book, const CDevSpec& spec, const char* op, int maxMembers, uint8_t entryType,
+                         uint8_t groupType, const RequestAuth& auth, uint8_t* out, size_t size) {
   size_t need = 0;
   if (uint32_t r = PairDeleteSize<Entry, Group>(book, spec, op, maxMembers, entryType, groupType, &need)) return r;
   if (uint32_t r = Open(out, size, need)) return r;

@@ -15,10 +15,10 @@ namespace trellis {
 
 // ---- requests without records ----------------------------------------------
 
-constexpr size_t kLockQueryRequestSize = kHeaderSize + kSelectorSize;            // 16
-constexpr size_t kLockQueryReplySize = kHeaderSize + kLockItemSize;              // 18
-constexpr size_t kReadSpecRequestSize = kHeaderSize + 5 * kSelectorSize;         // 40
-constexpr size_t kReadSpecReplySize = kHeaderSize + 5 * kSpecItemSize;           // 60
+constexpr size_t kLockQueryRequestSize = kHeaderSize + kSelectorSize;     // 16
+constexpr size_t kLockQueryReplySize = kHeaderSize + kLockItemSize;       // 18
+constexpr size_t kReadSpecRequestSize = kHeaderSize + 5 * kSelectorSize;  // 40
+constexpr size_t kReadSpecReplySize = kHeaderSize + 5 * kSpecItemSize;    // 60
 
 // One item (1, 7, 0, 0): which lock passwords are set (CheckPasswordLock,
 // sent with lock kind 0 and password 0) or whether a password is right
@@ -29,8 +29,8 @@ uint32_t BuildReadSpecRequest(const RequestAuth& auth, uint8_t* out, size_t size
 
 // ---- read requests -----------------------------------------------------------
 
-constexpr size_t kReadPairRequestSize = kHeaderSize + 2 * kSelectorSize;    // 22
-constexpr size_t kReadSingleRequestSize = kHeaderSize + kSelectorSize;      // 16
+constexpr size_t kReadPairRequestSize = kHeaderSize + 2 * kSelectorSize;  // 22
+constexpr size_t kReadSingleRequestSize = kHeaderSize + kSelectorSize;    // 16
 
 uint32_t BuildReadEMailRequest(const CDevSpec& spec, const RequestAuth& auth, uint8_t* out, size_t size);
 uint32_t BuildReadFaxRequest(const CDevSpec& spec, const RequestAuth& auth, uint8_t* out, size_t size);

@@ -12,6 +12,9 @@ namespace {
 
 using testing::Bytes;
 
+// The expected packets stand between clang-format off and on where they are
+// laid out by hand, a record a line.
+
 // With this key the password field of password 0 is 44 33 22 11, of 1234
 // (00 00 04 D2) 44 33 26 C3.
 constexpr uint32_t kKey = 0x11223344;
@@ -19,15 +22,15 @@ const RequestAuth kNoLock{LOCK_NONE, 0, kKey};
 const RequestAuth kPanel1234{LOCK_PANEL, 1234, kKey};
 const CDevSpec kSpec = {100, 10, 32, 200, 6, 1, 1};
 
-std::vector<uint8_t> Build(size_t size, const std::function<uint32_t(uint8_t*, size_t)>& build,
-                           uint32_t expected = 0) {
+std::vector<uint8_t> Build(size_t size, const std::function<uint32_t(uint8_t*, size_t)>& build, uint32_t expected = 0) {
   std::vector<uint8_t> out(size, 0xEE);  // garbage the builder must overwrite
   EXPECT_EQ(build(out.data(), out.size()), expected);
   return out;
 }
 
 TEST(RequestBuildersTest, LockQueryCarriesHeaderAndOneLockSelector) {
-  const auto query = Build(kLockQueryRequestSize, [](uint8_t* p, size_t n) { return BuildLockQueryRequest(kNoLock, p, n); });
+  const auto query =
+      Build(kLockQueryRequestSize, [](uint8_t* p, size_t n) { return BuildLockQueryRequest(kNoLock, p, n); });
   EXPECT_EQ(query, Bytes().Header(1, 0, {0x44, 0x33, 0x22, 0x11}).Sel(1, 7, 0, 0).Get());
 
   const auto check = Build(16, [](uint8_t* p, size_t n) { return BuildLockQueryRequest(kPanel1234, p, n); });
@@ -39,11 +42,14 @@ TEST(RequestBuildersTest, LockQueryCarriesHeaderAndOneLockSelector) {
 }
 
 TEST(RequestBuildersTest, ReadSpecAsksForTheFiveCapacities) {
-  const auto spec = Build(kReadSpecRequestSize, [](uint8_t* p, size_t n) { return BuildReadSpecRequest(kPanel1234, p, n); });
+  const auto spec =
+      Build(kReadSpecRequestSize, [](uint8_t* p, size_t n) { return BuildReadSpecRequest(kPanel1234, p, n); });
+  // clang-format off
   EXPECT_EQ(spec, Bytes()
                       .Header(5, 1, {0x44, 0x33, 0x26, 0xC3})
                       .Sel(0, 0, 0, 0).Sel(0, 1, 0, 0).Sel(0, 2, 0, 0).Sel(0, 3, 0, 0).Sel(0, 4, 0, 0)
                       .Get());
+  // clang-format on
 }
 
 TEST(RequestBuildersTest, ReadRequestsAskForWholeCapacities) {
@@ -54,7 +60,8 @@ TEST(RequestBuildersTest, ReadRequestsAskForWholeCapacities) {
     std::function<uint32_t(uint8_t*, size_t)> build;
     std::vector<uint8_t> expected;
   } cases[] = {
-      {"ReadEMail", kReadPairRequestSize, [&](uint8_t* p, size_t n) { return BuildReadEMailRequest(spec, kNoLock, p, n); },
+      {"ReadEMail", kReadPairRequestSize,
+       [&](uint8_t* p, size_t n) { return BuildReadEMailRequest(spec, kNoLock, p, n); },
        Bytes().Header(2, 0, {0x44, 0x33, 0x22, 0x11}).Sel(1, 0, 1, 100).Sel(1, 1, 1, 10).Get()},
       {"ReadFax", kReadPairRequestSize, [&](uint8_t* p, size_t n) { return BuildReadFaxRequest(spec, kNoLock, p, n); },
        Bytes().Header(2, 0, {0x44, 0x33, 0x22, 0x11}).Sel(1, 3, 1, 200).Sel(1, 4, 1, 6).Get()},
@@ -107,6 +114,7 @@ TEST(RequestBuildersTest, WriteEMailLaysOutRecordsAndZeroPadsShortGroups) {
   // (G x (E + 19) + E x 51) x 2 + 22 with E = 2, G = 1.
   ASSERT_EQ(size, (1u * (2 + 19) + 2 * 51) * 2 + 22);
   const auto packet = Build(size, [&](uint8_t* p, size_t n) { return BuildWriteEMailRequest(book, kPanel1234, p, n); });
+  // clang-format off
   const Bytes expected = Bytes()
                              .Header(2, 1, {0x44, 0x33, 0x26, 0xC3})
                              .Sel(1, 0, 0, 2)
@@ -115,6 +123,7 @@ TEST(RequestBuildersTest, WriteEMailLaysOutRecordsAndZeroPadsShortGroups) {
                              .Sel(1, 1, 0, 1)
                              .U16(2).U16(1).Text("Team", 34).U16(3)
                              .Zeros(2);  // the group reserved 38 + 2 x 2 bytes and used 40
+  // clang-format on
   EXPECT_EQ(packet, expected.Get());
 }
 
@@ -129,6 +138,7 @@ TEST(RequestBuildersTest, WriteFaxPutsTheGroupNameBeforeItsMemberCount) {
   ASSERT_EQ(WriteFaxRequestSize(book, &size), 0u);
   ASSERT_EQ(size, (2u * (2 + 19) + 2 * 44) * 2 + 22);
   const auto packet = Build(size, [&](uint8_t* p, size_t n) { return BuildWriteFaxRequest(book, kNoLock, p, n); });
+  // clang-format off
   const Bytes expected = Bytes()
                              .Header(2, 0, {0x44, 0x33, 0x22, 0x11})
                              .Sel(1, 3, 0, 2)
@@ -138,6 +148,7 @@ TEST(RequestBuildersTest, WriteFaxPutsTheGroupNameBeforeItsMemberCount) {
                              .U16(1).Text("All", 34).U16(2).U16(7).U16(9)
                              .U16(2).Text("None", 34).U16(0)
                              .Zeros(4);  // 2 x (38 + 4) reserved, 42 + 38 used
+  // clang-format on
   EXPECT_EQ(packet, expected.Get());
 }
 
@@ -148,7 +159,9 @@ TEST(RequestBuildersTest, WriteServerAddressKeepsEveryField) {
   size_t size = 0;
   ASSERT_EQ(WriteServerAddressRequestSize(book, &size), 0u);
   ASSERT_EQ(size, 370u + 16);
-  const auto packet = Build(size, [&](uint8_t* p, size_t n) { return BuildWriteServerAddressRequest(book, kNoLock, p, n); });
+  const auto packet =
+      Build(size, [&](uint8_t* p, size_t n) { return BuildWriteServerAddressRequest(book, kNoLock, p, n); });
+  // clang-format off
   const Bytes expected = Bytes()
                              .Header(1, 0, {0x44, 0x33, 0x22, 0x11})
                              .Sel(1, 2, 0, 1)
@@ -156,6 +169,7 @@ TEST(RequestBuildersTest, WriteServerAddressKeepsEveryField) {
                              .Text("Mail", 34).Text("smtp.example.org", 66)
                              .U16(587)
                              .Text("user", 98).Text("d2", 34).Text("path/to", 98).Text("d4", 34);
+  // clang-format on
   EXPECT_EQ(packet, expected.Get());
 }
 
@@ -288,26 +302,31 @@ TEST(RequestBuildersTest, DeletionsListTheFreeNumbersInAscendingOrder) {
   size_t size = 0;
   ASSERT_EQ(DeleteEMailRequestSize(book, spec, &size), 0u);
   ASSERT_EQ(size, (5u + 3 - 2 - 1) * 2 + 22);
+  // clang-format off
   EXPECT_EQ(Build(size, [&](uint8_t* p, size_t n) { return BuildDeleteEMailRequest(book, spec, kPanel1234, p, n); }),
             Bytes()
                 .Header(2, 1, {0x44, 0x33, 0x26, 0xC3})
                 .Sel(2, 0, 0, 3).U16(1).U16(3).U16(5)
                 .Sel(2, 1, 0, 2).U16(1).U16(2)
                 .Get());
+  // clang-format on
 
   ASSERT_EQ(DeleteFaxRequestSize(book, spec, &size), 0u);
   ASSERT_EQ(size, (6u + 2 - 2 - 0) * 2 + 22);
+  // clang-format off
   EXPECT_EQ(Build(size, [&](uint8_t* p, size_t n) { return BuildDeleteFaxRequest(book, spec, kNoLock, p, n); }),
             Bytes()
                 .Header(2, 0, {0x44, 0x33, 0x22, 0x11})
                 .Sel(2, 3, 0, 4).U16(2).U16(3).U16(4).U16(5)
                 .Sel(2, 4, 0, 2).U16(1).U16(2)
                 .Get());
+  // clang-format on
 
   ASSERT_EQ(DeleteServerAddressRequestSize(book, spec, &size), 0u);
   ASSERT_EQ(size, (4u - 1) * 2 + 16);
-  EXPECT_EQ(Build(size, [&](uint8_t* p, size_t n) { return BuildDeleteServerAddressRequest(book, spec, kNoLock, p, n); }),
-            Bytes().Header(1, 0, {0x44, 0x33, 0x22, 0x11}).Sel(2, 2, 0, 3).U16(1).U16(3).U16(4).Get());
+  EXPECT_EQ(
+      Build(size, [&](uint8_t* p, size_t n) { return BuildDeleteServerAddressRequest(book, spec, kNoLock, p, n); }),
+      Bytes().Header(1, 0, {0x44, 0x33, 0x22, 0x11}).Sel(2, 2, 0, 3).U16(1).U16(3).U16(4).Get());
 }
 
 TEST(RequestBuildersTest, FullListSendsAnEmptyDeletionItem) {

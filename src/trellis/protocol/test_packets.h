@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "testing/test_records.h"
 #include "trellis/core/cabif_data.h"
 #include "trellis/core/records.h"
-#include "testing/test_records.h"
 
 namespace trellis::testing {
 

@@ -2,13 +2,13 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QStyle>
-#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "dialogkit/dialog_builder.h"
 #include "trellis/l10n/message_box.h"
@@ -54,7 +54,8 @@ void SizeColumns(QTreeWidget* view, const QStringList& kinds) {
   const int address =
       std::max(metrics.horizontalAdvance(view->headerItem()->text(1)) + kMargin, (room - kind) * 55 / 100);
   header->setStretchLastSection(true);
-  header->resizeSection(0, std::max(room - kind - address, metrics.horizontalAdvance(view->headerItem()->text(0)) + kMargin));
+  header->resizeSection(
+      0, std::max(room - kind - address, metrics.horizontalAdvance(view->headerItem()->text(0)) + kMargin));
   header->resizeSection(1, address);
 }
 

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "testing/modal_driver.h"
+#include "testing/qt_test_support.h"
 #include "trellis/l10n/clang_id.h"
 #include "trellis/l10n/message_box.h"
 #include "trellis/l10n/string_table.h"
-#include "testing/modal_driver.h"
-#include "testing/qt_test_support.h"
 #include "trellis/sources/cwab_ctrl.h"
 #include "trellis/sources/sources_test_support.h"
 
@@ -42,7 +42,9 @@ class CAddressDlgTest : public ::testing::Test {
   }
   ~CAddressDlgTest() override { CLangId::Set(0); }
 
-  static QTreeWidget* View(QWidget* dialog, int id) { return qobject_cast<QTreeWidget*>(testing::FindControl(dialog, id)); }
+  static QTreeWidget* View(QWidget* dialog, int id) {
+    return qobject_cast<QTreeWidget*>(testing::FindControl(dialog, id));
+  }
   static QStringList Rows(QWidget* dialog, int id, int column = 0) {
     QStringList rows;
     QTreeWidget* view = View(dialog, id);
@@ -120,9 +122,9 @@ TEST_F(CAddressDlgTest, CancelInTheRealDialogCancelsTheImport) {
   script.Then(QStringLiteral("111"), [](QWidget* d) { testing::PressButton(d, IDCANCEL); });
   CWabCtrl source;
   EXPECT_EQ(script.Run([&] {
-              return source.Run(nullptr, platform::Utf8ToUtf16(folder.File("book.vcf")), IMPORT_DEST_EMAIL, book,
-                                nullptr, nullptr, nullptr);
-            }),
+    return source.Run(nullptr, platform::Utf8ToUtf16(folder.File("book.vcf")), IMPORT_DEST_EMAIL, book, nullptr,
+                      nullptr, nullptr);
+  }),
             ABIF_E_CANCELED);
   EXPECT_EQ(book.m_EMail.GetCount(), 0);
 }

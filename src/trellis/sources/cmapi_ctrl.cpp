@@ -18,11 +18,14 @@
 
 namespace trellis {
 
+// Laid out by hand, four a line.
+// clang-format off
 const uint32_t kContactPropTags[12] = {
     PR_NORMALIZED_SUBJECT,  PR_DISPLAY_NAME,       PR_COMPANY_NAME,    PR_COMMENT,
     PR_PRIMARY_FAX_NUMBER,  PR_BUSINESS_FAX_NUMBER, PR_HOME_FAX_NUMBER, PR_EMAIL_ADDRESS,
     PR_ADDRTYPE,            PR_CONTACT_EMAIL_ADDRESSES, PR_CONTACT_ADDRTYPES, PR_CONTACT_DEFAULT_ADDRESS_INDEX,
 };
+// clang-format on
 
 namespace {
 
@@ -155,8 +158,7 @@ uint32_t CMapiCtrl::ImportEntry(std::span<const SPropValue> props, uint32_t dest
 
 uint32_t CMapiCtrl::ImportList(const CAdrList& list, uint32_t destination, CAbifData& book) {
   for (const CAdrEntry& entry : list) {
-    const uint32_t rc =
-        entry.props ? ImportEntry(*entry.props, destination, book) : ImportEntry({}, destination, book);
+    const uint32_t rc = entry.props ? ImportEntry(*entry.props, destination, book) : ImportEntry({}, destination, book);
     if (rc != 0) return rc;
   }
   return 0;
@@ -205,8 +207,8 @@ uint32_t CMapiCtrl::GetIndividualData(std::string_view entryId, uint32_t destina
   }
   if (m_nImported == importedBefore) {
     ++m_nSkipped;
-    const uint32_t why = m_nLastFault != 0           ? m_nLastFault
-                         : name == nullptr           ? TRELLIS_REASON_NO_NAME
+    const uint32_t why = m_nLastFault != 0               ? m_nLastFault
+                         : name == nullptr               ? TRELLIS_REASON_NO_NAME
                          : IsFaxDestination(destination) ? TRELLIS_REASON_NO_FAX_NUMBER
                                                          : TRELLIS_REASON_NO_EMAIL_ADDRESS;
     NoteContactSkipped(why, m_nPosition, name, m_strLastFaultValue);
@@ -279,12 +281,8 @@ void CMapiCtrl::LogProperties(IMapiProp& contact) {
     const uint32_t tag = v.ulPropTag;
     const char* name = PropTagName(tag);
     switch (PROP_TYPE(tag)) {
-      case PT_LONG:
-        g_DumpLog.Trace(LOG_IMP, "%08x(%s): %d\n", tag, name, v.l);
-        break;
-      case PT_STRING8:
-        g_DumpLog.Trace(LOG_IMP, "%08x(%s): [%s]\n", tag, name, v.bin.c_str());
-        break;
+      case PT_LONG: g_DumpLog.Trace(LOG_IMP, "%08x(%s): %d\n", tag, name, v.l); break;
+      case PT_STRING8: g_DumpLog.Trace(LOG_IMP, "%08x(%s): [%s]\n", tag, name, v.bin.c_str()); break;
       case PT_UNICODE:
         g_DumpLog.Trace(LOG_IMP, "%08x(%s): [%s]\n", tag, name, platform::Utf16ToUtf8(v.str).c_str());
         break;
@@ -298,9 +296,7 @@ void CMapiCtrl::LogProperties(IMapiProp& contact) {
           g_DumpLog.Trace(LOG_IMP, "  [%s]\n", platform::Utf16ToUtf8(s).c_str());
         }
         break;
-      default:
-        g_DumpLog.Trace(LOG_IMP, "%08x(%s): ---\n", tag, name);
-        break;
+      default: g_DumpLog.Trace(LOG_IMP, "%08x(%s): ---\n", tag, name); break;
     }
   }
   FreeBuffer(values);

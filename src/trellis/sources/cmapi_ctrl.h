@@ -62,13 +62,12 @@ class CMapiCtrl {
   virtual uint32_t GetGroupData(std::string_view entryId, uint32_t destination, CAbifData& book);
   virtual void FreeList(std::unique_ptr<CAdrList>& list);
   virtual void LogProperties(IMapiProp& contact);
-  virtual void PickNames(std::span<const SPropValue> props, const std::u16string*& name,
-                         const std::u16string*& company, const std::u16string*& note);
+  virtual void PickNames(std::span<const SPropValue> props, const std::u16string*& name, const std::u16string*& company,
+                         const std::u16string*& note);
   virtual uint32_t ImportFaxNumbers(std::span<const SPropValue> props, const std::u16string* name,
                                     const std::u16string* company, const std::u16string* note, uint32_t destination,
                                     CAbifData& book);
-  virtual uint32_t ImportEMailAddresses(std::span<const SPropValue> props, const std::u16string* name,
-                                        CAbifData& book);
+  virtual uint32_t ImportEMailAddresses(std::span<const SPropValue> props, const std::u16string* name, CAbifData& book);
   virtual uint32_t AddPCFaxRecord(CAbifData& book, const std::u16string& name, const std::u16string& faxNumber,
                                   const std::u16string* company, const std::u16string* note);
   virtual uint32_t AddFaxRecord(CAbifData& book, const std::u16string& name, const std::u16string& faxNumber);
@@ -85,9 +84,9 @@ class CMapiCtrl {
  protected:
   QWidget* m_pParent = nullptr;
   std::unique_ptr<IAddrBook> m_pAddrBook;  // null while closed
-  uint32_t m_nTotal = 0;     // contacts met
-  uint32_t m_nSkipped = 0;   // contacts that gave no record
-  uint32_t m_nImported = 0;  // records added
+  uint32_t m_nTotal = 0;                   // contacts met
+  uint32_t m_nSkipped = 0;                 // contacts that gave no record
+  uint32_t m_nImported = 0;                // records added
   // Why the current contact's last entry was refused (TRELLIS_REASON_*, 0:
   // none yet), and the number or address it was refused for.
   uint32_t m_nLastFault = 0;

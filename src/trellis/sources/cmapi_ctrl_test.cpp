@@ -6,10 +6,9 @@
 
 #include <tuple>
 
-#include "trellis/core/skip_report.h"
-
 #include "testing/test_records.h"
 #include "trellis/core/dump_log.h"
+#include "trellis/core/skip_report.h"
 #include "trellis/sources/cwab_ctrl.h"
 #include "trellis/sources/sources_test_support.h"
 
@@ -26,7 +25,8 @@ using testing::T;
 // An address book with the entries a test describes, and faults to inject.
 class CTestAddrBook : public IAddrBook {
  public:
-  CTestAddrBook(std::shared_ptr<const CContactBook> book, CAddressPicker picker) : m_inner(std::move(book), std::move(picker)) {}
+  CTestAddrBook(std::shared_ptr<const CContactBook> book, CAddressPicker picker)
+      : m_inner(std::move(book), std::move(picker)) {}
 
   HRESULT OpenEntry(std::string_view id, uint32_t& type, std::unique_ptr<IMapiProp>& entry) override {
     if (m_failOpen.count(std::string(id))) return MAPI_E_NOT_FOUND;
@@ -168,7 +168,8 @@ TEST_F(CMapiCtrlTest, AFaxNumberAtTheEndOfTheMailAddressIsTheOnlyOneKept) {
   } kCases[] = {
       {"business fax after the @", u"[FAX:Anna@5550200]x5550200", {"1|Anna|5550200"}},
       {"home fax after the @", u"anna@555-0300", {"1|Anna|555-0300"}},
-      {"the number before the @ does not count", u"5550200@example.com",
+      {"the number before the @ does not count",
+       u"5550200@example.com",
        {"1|Anna|5550100", "2|Anna|5550200", "3|Anna|555-0300"}},
       {"no @ at all", u"5550200", {"1|Anna|5550100", "2|Anna|5550200", "3|Anna|555-0300"}},
   };
@@ -193,7 +194,8 @@ TEST_F(CMapiCtrlTest, EMailAddressesOfTheAddressListAndTheDefaultAddress) {
       {"two SMTP addresses, the second the default and the mail address",
        {T(PR_EMAIL_ADDRESS, u"b@x.example"), T(PR_ADDRTYPE, u"SMTP"),
         SPropValue::TextList(PR_CONTACT_EMAIL_ADDRESSES, {u"a@x.example", u"b@x.example"}),
-        SPropValue::TextList(PR_CONTACT_ADDRTYPES, {u"SMTP", u"SMTP"}), SPropValue::Long(PR_CONTACT_DEFAULT_ADDRESS_INDEX, 1)},
+        SPropValue::TextList(PR_CONTACT_ADDRTYPES, {u"SMTP", u"SMTP"}),
+        SPropValue::Long(PR_CONTACT_DEFAULT_ADDRESS_INDEX, 1)},
        {"1|Anna|a@x.example", "2|Anna|b@x.example"}},
       {"a non-SMTP entry is skipped",
        {SPropValue::TextList(PR_CONTACT_EMAIL_ADDRESSES, {u"c=de;o=acme", u"a@x.example"}),
@@ -210,7 +212,9 @@ TEST_F(CMapiCtrlTest, EMailAddressesOfTheAddressListAndTheDefaultAddress) {
        {T(PR_EMAIL_ADDRESS, u"c@x.example"), SPropValue::TextList(PR_CONTACT_EMAIL_ADDRESSES, {u"a@x.example"}),
         SPropValue::Long(PR_CONTACT_DEFAULT_ADDRESS_INDEX, 0)},
        {"1|Anna|a@x.example", "2|Anna|c@x.example"}},
-      {"a mail address of another type is not added", {T(PR_EMAIL_ADDRESS, u"a@x.example"), T(PR_ADDRTYPE, u"FAX")}, {}},
+      {"a mail address of another type is not added",
+       {T(PR_EMAIL_ADDRESS, u"a@x.example"), T(PR_ADDRTYPE, u"FAX")},
+       {}},
       {"an address with + is no device address", {T(PR_EMAIL_ADDRESS, u"a+b@x.example")}, {}},
   };
   for (Case& c : kCases) {
@@ -339,7 +343,8 @@ TEST_F(CMapiCtrlTest, CancellingTheAddressDialogLeavesTheBookUnchanged) {
 }
 
 TEST_F(CMapiCtrlTest, AFullListStopsTheImportAndKeepsWhatWasAdded) {
-  for (const char16_t* name : {u"A", u"B", u"C"}) AddPerson({T(PR_DISPLAY_NAME, name), T(PR_BUSINESS_FAX_NUMBER, u"1")});
+  for (const char16_t* name : {u"A", u"B", u"C"})
+    AddPerson({T(PR_DISPLAY_NAME, name), T(PR_BUSINESS_FAX_NUMBER, u"1")});
   CAbifData book;
   book.m_Fax.m_nLimit = 2;
   auto source = Source();
@@ -386,16 +391,31 @@ TEST_F(CMapiCtrlTest, FailuresOfTheAddressBookStopTheRunAndAreLogged) {
     const char* logLine;
     Lines records;
   } kCases[] = {
-      {"address dialog", [](CTestAddrBook& f) { f.m_failAddress = true; }, {u"Anna"}, "[IMP] [ERR] Address: 80004005",
+      {"address dialog",
+       [](CTestAddrBook& f) { f.m_failAddress = true; },
+       {u"Anna"},
+       "[IMP] [ERR] Address: 80004005",
        {}},
-      {"opening a contact", [&](CTestAddrBook& f) { f.m_failOpen.insert(CContactBook::EntryId(bert)); },
-       {u"Anna", u"Bert", u"Anna"}, "[IMP] [ERR] GetIndividualData:OpenEntry 8004010f", {"1|Anna|1"}},
-      {"reading a contact", [](CTestAddrBook& f) { f.m_failGetProps = true; }, {u"Anna"},
-       "[IMP] [ERR] GetIndividualData:GetProps 8007000e", {}},
-      {"opening a list", [&](CTestAddrBook& f) { f.m_failOpen.insert(CContactBook::EntryId(list)); },
-       {u"Anna", u"Both"}, "[IMP] [ERR] GetGroupData:OpenEntry 8004010f", {"1|Anna|1"}},
-      {"reading a list", [](CTestAddrBook& f) { f.m_failQueryRows = true; }, {u"Anna", u"Both"},
-       "[IMP] [ERR] GetGroupData:QueryRows 80004005", {"1|Anna|1"}},
+      {"opening a contact",
+       [&](CTestAddrBook& f) { f.m_failOpen.insert(CContactBook::EntryId(bert)); },
+       {u"Anna", u"Bert", u"Anna"},
+       "[IMP] [ERR] GetIndividualData:OpenEntry 8004010f",
+       {"1|Anna|1"}},
+      {"reading a contact",
+       [](CTestAddrBook& f) { f.m_failGetProps = true; },
+       {u"Anna"},
+       "[IMP] [ERR] GetIndividualData:GetProps 8007000e",
+       {}},
+      {"opening a list",
+       [&](CTestAddrBook& f) { f.m_failOpen.insert(CContactBook::EntryId(list)); },
+       {u"Anna", u"Both"},
+       "[IMP] [ERR] GetGroupData:OpenEntry 8004010f",
+       {"1|Anna|1"}},
+      {"reading a list",
+       [](CTestAddrBook& f) { f.m_failQueryRows = true; },
+       {u"Anna", u"Both"},
+       "[IMP] [ERR] GetGroupData:QueryRows 80004005",
+       {"1|Anna|1"}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -425,14 +445,13 @@ TEST_F(CMapiCtrlTest, PropertiesOfEachContactAreTracedOnlyAtTheTraceLevel) {
     if (level == 4) {
       EXPECT_EQ(text.find("GetProps"), std::string::npos) << text;
     } else {
-      for (const char* line : {"[IMP] [???] lpMailUser->GetProps\r\n", "[IMP] [???] 0fff0102(PR_ENTRYID): ---\r\n",
-                               "[IMP] [???] 0ffe0003(PR_OBJECT_TYPE): 6\r\n",
-                               "[IMP] [???] 3001001f(PR_DISPLAY_NAME): [Anna]\r\n",
-                               "[IMP] [???] 3a24001f(PR_BUSINESS_FAX_NUMBER): [1]\r\n",
-                               "[IMP] [???] 3a56101f(PR_CONTACT_EMAIL_ADDRESSES): MV[2]\r\n[IMP] [???]   [a@x.example]\r\n"
-                               "[IMP] [???]   [b@x.example]\r\n",
-                               "[IMP] [???] 3a550003(PR_CONTACT_DEFAULT_ADDRESS_INDEX): 1\r\n",
-                               "[IMP] [???] 66660102(---): ---\r\n"}) {
+      for (const char* line :
+           {"[IMP] [???] lpMailUser->GetProps\r\n", "[IMP] [???] 0fff0102(PR_ENTRYID): ---\r\n",
+            "[IMP] [???] 0ffe0003(PR_OBJECT_TYPE): 6\r\n", "[IMP] [???] 3001001f(PR_DISPLAY_NAME): [Anna]\r\n",
+            "[IMP] [???] 3a24001f(PR_BUSINESS_FAX_NUMBER): [1]\r\n",
+            "[IMP] [???] 3a56101f(PR_CONTACT_EMAIL_ADDRESSES): MV[2]\r\n[IMP] [???]   [a@x.example]\r\n"
+            "[IMP] [???]   [b@x.example]\r\n",
+            "[IMP] [???] 3a550003(PR_CONTACT_DEFAULT_ADDRESS_INDEX): 1\r\n", "[IMP] [???] 66660102(---): ---\r\n"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
       }
     }

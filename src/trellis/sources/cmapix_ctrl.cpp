@@ -7,7 +7,7 @@ namespace trellis {
 
 CMapiXCtrl::CMapiXCtrl(CMapiLoader loader) : m_loader(std::move(loader)) {}
 
-CMapiXCtrl::~CMapiXCtrl() { Close(); }
+CMapiXCtrl::~CMapiXCtrl() { CMapiXCtrl::Close(); }
 
 bool CMapiXCtrl::LoadMapi() {
   if (m_pLibrary) return true;
@@ -40,8 +40,7 @@ uint32_t CMapiXCtrl::Open(const std::u16string&) {
     return ABIF_E_FAIL;
   }
   m_bInitialized = true;
-  hr = m_pLibrary->MAPILogonEx(m_pParent, MAPI_LOGON_UI | MAPI_EXTENDED | MAPI_USE_DEFAULT | MAPI_NO_MAIL,
-                               m_pSession);
+  hr = m_pLibrary->MAPILogonEx(m_pParent, MAPI_LOGON_UI | MAPI_EXTENDED | MAPI_USE_DEFAULT | MAPI_NO_MAIL, m_pSession);
   if (hr == MAPI_E_USER_CANCEL) return ABIF_E_CANCELED;
   if (FAILED(hr) || !m_pSession) {
     g_DumpLog.Error(LOG_IMP, "MAPILogonEx %08x\n", FAILED(hr) ? hr : MAPI_E_CALL_FAILED);

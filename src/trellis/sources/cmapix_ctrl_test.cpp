@@ -149,8 +149,8 @@ TEST(CMapiXCtrlTest, OpenInitialisesLogsOnAndCloseUndoesItAll) {
     std::unique_ptr<CPropArray> MAPIAllocateBuffer() override { return std::make_unique<CPropArray>(); }
     void MAPIFreeBuffer(std::unique_ptr<CPropArray>& b) override { b.reset(); }
   };
-  for (const auto& [logon, expected] : {std::pair{MAPI_E_USER_CANCEL, ABIF_E_CANCELED},
-                                        std::pair{MAPI_E_LOGON_FAILED, ABIF_E_FAIL}}) {
+  for (const auto& [logon, expected] :
+       {std::pair{MAPI_E_USER_CANCEL, ABIF_E_CANCELED}, std::pair{MAPI_E_LOGON_FAILED, ABIF_E_FAIL}}) {
     CCalls calls;
     {
       CMapiXCtrl source([&] { return std::make_unique<CLibrary>(calls, logon); });
@@ -176,7 +176,8 @@ TEST(CMapiXCtrlTest, ImportFromTheDefaultProfile) {
     uint32_t destination;
     Lines records;
   } kCases[] = {
-      {IMPORT_DEST_EMAIL, {"1|Anna Berg|anna@x.example", "2|Bert Cole|bert@x.example", "3|Bert Cole|bert@home.example"}},
+      {IMPORT_DEST_EMAIL,
+       {"1|Anna Berg|anna@x.example", "2|Bert Cole|bert@x.example", "3|Bert Cole|bert@home.example"}},
       {IMPORT_DEST_FAX, {"1|Anna Berg|5550100"}},
   };
   for (const Case& c : kCases) {

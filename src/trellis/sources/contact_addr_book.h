@@ -12,8 +12,8 @@ namespace trellis {
 
 // Lets the user choose entries of `book`; fills `chosen` with entry indexes
 // in the order chosen and returns S_OK, or MAPI_E_USER_CANCEL.
-using CAddressPicker =
-    std::function<HRESULT(QWidget* parent, const CAdrParm& parm, const CContactBook& book, std::vector<uint32_t>& chosen)>;
+using CAddressPicker = std::function<HRESULT(QWidget* parent, const CAdrParm& parm, const CContactBook& book,
+                                             std::vector<uint32_t>& chosen)>;
 
 // The library's own selection dialog (caddress_dlg.h).
 HRESULT RunAddressDialog(QWidget* parent, const CAdrParm& parm, const CContactBook& book,

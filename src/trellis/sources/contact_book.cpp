@@ -47,7 +47,8 @@ bool CContactBook::FindEntry(std::string_view entryId, uint32_t& index) const {
     return false;
   }
   uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(static_cast<unsigned char>(entryId[8 + static_cast<size_t>(i)])) << (8 * i);
+  for (int i = 0; i < 4; ++i)
+    value |= static_cast<uint32_t>(static_cast<unsigned char>(entryId[8 + static_cast<size_t>(i)])) << (8 * i);
   if (value >= m_entries.size()) return false;
   index = value;
   return true;

@@ -37,8 +37,8 @@ uint32_t ReadVCardBytes(std::string_view bytes, const std::string& path, CContac
     g_DumpLog.Error(LOG_IMP, "WABOpen: %s: not a vCard file\n", path.c_str());
     return ABIF_E_FORMAT;
   }
-  g_DumpLog.Info(LOG_IMP, "WABOpen: %s: %d cards, %d broken cards skipped, %d group members not found\n",
-                 path.c_str(), stats.nCards, stats.nMalformed, stats.nUnresolvedMembers);
+  g_DumpLog.Info(LOG_IMP, "WABOpen: %s: %d cards, %d broken cards skipped, %d group members not found\n", path.c_str(),
+                 stats.nCards, stats.nMalformed, stats.nUnresolvedMembers);
   NoteUnreadableCards(stats, path);
   return 0;
 }
@@ -86,7 +86,8 @@ class CVCardWabLibrary : public IWabLibrary {
  public:
   explicit CVCardWabLibrary(CAddressPicker picker) : m_picker(std::move(picker)) {}
 
-  HRESULT WABOpen(const std::string& file, std::unique_ptr<IAddrBook>& book, std::unique_ptr<IWabObject>& wab) override {
+  HRESULT WABOpen(const std::string& file, std::unique_ptr<IAddrBook>& book,
+                  std::unique_ptr<IWabObject>& wab) override {
     auto contacts = std::make_shared<CContactBook>();
     if (const uint32_t rc = ReadVCardFile(file, *contacts)) {
       return rc == 2 || rc == 3 ? MAPI_E_NOT_FOUND : MAPI_E_CALL_FAILED;
@@ -111,8 +112,8 @@ class CThunderbirdSession : public IMapiSession {
       g_DumpLog.Error(LOG_IMP, "OpenAddressBook: %s: %s\n", m_path.c_str(), r.strError.c_str());
       return MAPI_E_CALL_FAILED;
     }
-    g_DumpLog.Info(LOG_IMP, "OpenAddressBook: %s: layout %d, %d cards, %d lists\n", m_path.c_str(), r.nLayout,
-                   r.nCards, r.nLists);
+    g_DumpLog.Info(LOG_IMP, "OpenAddressBook: %s: layout %d, %d cards, %d lists\n", m_path.c_str(), r.nLayout, r.nCards,
+                   r.nLists);
     book = std::make_unique<CContactAddrBook>(std::move(contacts), m_picker);
     return S_OK;
   }
@@ -151,11 +152,13 @@ class CThunderbirdMapiLibrary : public IMapiLibrary {
 }  // namespace
 
 CWabLoader VCardWabLoader(CAddressPicker picker) {
-  return [picker]() -> std::unique_ptr<IWabLibrary> { return std::make_unique<CVCardWabLibrary>(picker); };
+  return [picker = std::move(picker)]() -> std::unique_ptr<IWabLibrary> {
+    return std::make_unique<CVCardWabLibrary>(picker);
+  };
 }
 
 CMapiLoader ThunderbirdMapiLoader(CAddressPicker picker) {
-  return [picker]() -> std::unique_ptr<IMapiLibrary> {
+  return [picker = std::move(picker)]() -> std::unique_ptr<IMapiLibrary> {
     if (!IsThunderbirdReaderAvailable()) return nullptr;
     return std::make_unique<CThunderbirdMapiLibrary>(picker);
   };

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "trellis/sources/contact_addr_book.h"
-#include "trellis/sources/vcard_contacts.h"
 #include "trellis/sources/mapi_interfaces.h"
+#include "trellis/sources/vcard_contacts.h"
 
 namespace trellis {
 

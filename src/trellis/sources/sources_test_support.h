@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/text.h"
-#include "trellis/core/cabif_data.h"
 #include "testing/log_capture.h"
 #include "testing/test_folder.h"
+#include "trellis/core/cabif_data.h"
 #include "trellis/sources/contact_addr_book.h"
 
 namespace trellis::testing {
@@ -19,7 +19,6 @@ namespace trellis::testing {
 // files written into folders of their own.
 class CSourcesFolder : public CTestFolder {
  public:
-
   void WriteFile(const std::string& name, const std::string& bytes) const {
     std::filesystem::create_directories((Path() / name).parent_path());
     std::ofstream(Path() / name, std::ios::binary) << bytes;
@@ -73,8 +72,8 @@ inline std::vector<std::string> PcFaxLines(const CAbifData& book) {
   for (int32_t i = 0; i < book.m_MyFax.GetCount(); ++i) {
     const CAbifMyFaxData& r = book.m_MyFax.GetAt(i);
     lines.push_back(std::to_string(GetNumber(r)) + "|" + U8(GetText(TRELLIS_TEXT(r, szName))) + "|" +
-                    U8(GetText(TRELLIS_TEXT(r, szPhoneNumber))) + "|" +
-                    U8(GetText(TRELLIS_TEXT(r, szCompanyName))) + "|" + U8(GetText(TRELLIS_TEXT(r, szNote))));
+                    U8(GetText(TRELLIS_TEXT(r, szPhoneNumber))) + "|" + U8(GetText(TRELLIS_TEXT(r, szCompanyName))) +
+                    "|" + U8(GetText(TRELLIS_TEXT(r, szNote))));
   }
   return lines;
 }

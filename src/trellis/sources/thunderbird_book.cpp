@@ -112,8 +112,9 @@ bool ReadOnce(const std::string& path, bool shareLocks, CContactBook& book, CThu
   if (!Exec(q, kPropertiesQuery, error)) return false;
   while (q.next()) rows.AddProperty(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
   if (hasLists) {
-    if (!Exec(q, hasCards ? "SELECT uid, name, description FROM lists ORDER BY localId, rowid"
-                          : "SELECT uid, name, description FROM lists ORDER BY rowid",
+    if (!Exec(q,
+              hasCards ? "SELECT uid, name, description FROM lists ORDER BY localId, rowid"
+                       : "SELECT uid, name, description FROM lists ORDER BY rowid",
               error)) {
       return false;
     }

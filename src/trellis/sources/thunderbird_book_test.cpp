@@ -155,10 +155,14 @@ struct LayoutCase {
 
 std::vector<LayoutCase> Layouts() {
   return {
-      {"older layout", OlderLayout(), 1,
+      {"older layout",
+       OlderLayout(),
+       1,
        {"Bert Cole|bert@x.example|||", "Anna Berg|anna@x.example,anna@home.example|5550100|Acme|Night line",
         "Cleo||5550102||", "list Team: Anna Berg Bert Cole"}},
-      {"current layout", CurrentLayout(), 4,
+      {"current layout",
+       CurrentLayout(),
+       4,
        {"Bert Cole|bert@x.example|||", "Anna Berg|anna@x.example,anna@home.example|5550100|Acme|Night line",
         "Cleo||5550102||", "list Team: Anna Berg Bert Cole"}},
   };
@@ -174,7 +178,8 @@ TEST(ThunderbirdBookTest, BothLayoutsAreReadWhileThunderbirdHoldsTheBookWithoutC
     // What the peer wrote is still only in its write-ahead log.
     ASSERT_TRUE(std::filesystem::exists(path + "-wal"));
     const QByteArray file = Digest(path), wal = Digest(path + "-wal");
-    const platform::CFileStamp fileStamp = platform::GetFileStamp(path), walStamp = platform::GetFileStamp(path + "-wal");
+    const platform::CFileStamp fileStamp = platform::GetFileStamp(path),
+                               walStamp = platform::GetFileStamp(path + "-wal");
 
     CContactBook book;
     const CThunderbirdReadResult r = ReadThunderbirdBook(path, book);
@@ -242,7 +247,8 @@ TEST(ThunderbirdBookTest, ABookNobodyHasOpenIsReadWithoutLeavingFilesBeside) {
   EXPECT_EQ(Describe(book), Layouts()[0].entries);
   EXPECT_EQ(Digest(path), before);
   Lines files;
-  for (const auto& e : std::filesystem::directory_iterator(folder.Path() / "profile")) files.push_back(e.path().filename());
+  for (const auto& e : std::filesystem::directory_iterator(folder.Path() / "profile"))
+    files.push_back(e.path().filename());
   EXPECT_EQ(files, Lines{"abook.sqlite"});
 }
 

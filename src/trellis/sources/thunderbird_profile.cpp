@@ -71,7 +71,7 @@ std::string FindThunderbirdAddressBook() {
     // default only counts when this one has no address book.
     for (const std::string& folder : DefaultProfileCandidates(*ini, root)) {
       if (platform::GetPathKind(folder) != platform::PathKind::directory) continue;
-      const std::string book = folder + "/abook.sqlite";
+      std::string book = folder + "/abook.sqlite";
       if (platform::GetPathKind(book) == platform::PathKind::file) return book;
       break;
     }

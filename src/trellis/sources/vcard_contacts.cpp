@@ -35,7 +35,7 @@ std::u16string EMailAddressOf(const CVCardProperty& p) {
 
 // The mail systems of version 2.1 besides the internet's.
 std::u16string EMailTypeOf(const CVCardProperty& p) {
-  static const char* const kOtherSystems[] = {"AOL",  "APPLELINK", "ATTMAIL",    "CIS",     "EWORLD", "IBMMAIL",
+  static const char* const kOtherSystems[] = {"AOL",     "APPLELINK",  "ATTMAIL", "CIS", "EWORLD", "IBMMAIL",
                                               "MCIMAIL", "POWERSHARE", "PRODIGY", "TLX", "X400"};
   for (const char* system : kOtherSystems) {
     if (p.HasType(system)) return std::u16string(system, system + std::char_traits<char>::length(system));
@@ -129,9 +129,12 @@ bool IsMemberProperty(const CVCardProperty& p) {
 }  // namespace
 
 bool IsContactProperty(std::string_view name) {
+  // Laid out by hand: the formatter would set these names in two wide columns.
+  // clang-format off
   static constexpr std::string_view kKept[] = {"FN",   "N",   "ORG",  "TITLE",  "NOTE",
                                                "TEL",  "EMAIL", "UID", "KIND", "X-ADDRESSBOOKSERVER-KIND",
                                                "MEMBER", "X-ADDRESSBOOKSERVER-MEMBER"};
+  // clang-format on
   for (std::string_view k : kKept) {
     if (k == name) return true;
   }

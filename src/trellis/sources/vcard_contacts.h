@@ -25,10 +25,10 @@ bool IsVCardGroup(const CVCard& card);
 CPropArray ContactPropsFromVCard(const CVCard& card);
 
 struct CVCardReadStats {
-  int nCards = 0;             // contacts and lists read
-  int nMalformed = 0;         // broken cards skipped
-  int nFound = 0;             // cards begun: read or skipped
-  int nUnresolvedMembers = 0; // group members naming no card of the file
+  int nCards = 0;              // contacts and lists read
+  int nMalformed = 0;          // broken cards skipped
+  int nFound = 0;              // cards begun: read or skipped
+  int nUnresolvedMembers = 0;  // group members naming no card of the file
 };
 
 // Reads a whole vCard file into `book`: one entry per card in file order,

@@ -77,9 +77,8 @@ TEST(VCardContactsTest, EMailAddressesWithThePreferredOneAsDefault) {
        "SMTP", "a@x.example,b@x.example,c@x.example", "SMTP,SMTP,SMTP", 1},
       {"mailto: and empty values", "EMAIL:\r\nEMAIL:mailto:a@x.example\r\n", "a@x.example", "SMTP", "<absent>",
        "<absent>", -99},
-      {"2.1 mail systems besides the internet",
-       "EMAIL;X400:c=de;o=acme\r\nEMAIL;PREF;INTERNET:a@x.example\r\n", "a@x.example", "SMTP",
-       "c=de;o=acme,a@x.example", "X400,SMTP", 1},
+      {"2.1 mail systems besides the internet", "EMAIL;X400:c=de;o=acme\r\nEMAIL;PREF;INTERNET:a@x.example\r\n",
+       "a@x.example", "SMTP", "c=de;o=acme,a@x.example", "X400,SMTP", 1},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -117,20 +116,20 @@ std::vector<std::string> EntryNames(const CContactBook& book) {
 
 TEST(VCardContactsTest, GroupsOfBothFormsWithTheirMembers) {
   const std::string text =
-      Card("UID:urn:uuid:AAAA-1\r\nFN:Anna\r\nEMAIL:anna@x.example\r\n") +
-      Card("UID:bbbb-2\r\nFN:Bert\r\n") +
-      Card("KIND:group\r\nFN:Team\r\nUID:urn:uuid:team\r\nMEMBER:urn:uuid:aaaa-1\r\nMEMBER:urn:uuid:BBBB-2\r\n"
-           "MEMBER:mailto:guest@x.example\r\nMEMBER:urn:uuid:missing\r\nMEMBER:urn:uuid:team\r\n") +
-      Card("X-ADDRESSBOOKSERVER-KIND:group\r\nFN:All\r\nX-ADDRESSBOOKSERVER-MEMBER:urn:uuid:team\r\n"
-           "X-ADDRESSBOOKSERVER-MEMBER:mailto:GUEST@x.example\r\n");
+      Card("UID:urn:uuid:AAAA-1\r\nFN:Anna\r\nEMAIL:anna@x.example\r\n") + Card("UID:bbbb-2\r\nFN:Bert\r\n") +
+      Card(
+          "KIND:group\r\nFN:Team\r\nUID:urn:uuid:team\r\nMEMBER:urn:uuid:aaaa-1\r\nMEMBER:urn:uuid:BBBB-2\r\n"
+          "MEMBER:mailto:guest@x.example\r\nMEMBER:urn:uuid:missing\r\nMEMBER:urn:uuid:team\r\n") +
+      Card(
+          "X-ADDRESSBOOKSERVER-KIND:group\r\nFN:All\r\nX-ADDRESSBOOKSERVER-MEMBER:urn:uuid:team\r\n"
+          "X-ADDRESSBOOKSERVER-MEMBER:mailto:GUEST@x.example\r\n");
   CContactBook book;
   const CVCardReadStats stats = ReadVCardContacts(text, book);
   EXPECT_EQ(stats.nCards, 4);
   EXPECT_EQ(stats.nMalformed, 0);
   EXPECT_EQ(stats.nUnresolvedMembers, 1);
-  const std::vector<std::string> expected = {
-      "Anna", "Bert", "list Team: Anna Bert guest@x.example Team", "list All: Team guest@x.example",
-      "guest@x.example (member only)"};
+  const std::vector<std::string> expected = {"Anna", "Bert", "list Team: Anna Bert guest@x.example Team",
+                                             "list All: Team guest@x.example", "guest@x.example (member only)"};
   EXPECT_EQ(EntryNames(book), expected);
   // A group's own properties carry no address.
   EXPECT_EQ(FindProp(book.Entry(2).props, PR_EMAIL_ADDRESS), nullptr);

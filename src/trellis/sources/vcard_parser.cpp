@@ -327,11 +327,9 @@ class CParser {
       m_line.assign(first);
       pos = JoinSoftBreaks(m_line, pos);
       logical = m_line;
-      assembled = true;
     } else if (!assembled && m_lines.Continuation(pos) != npos) {
       pos = Unfold(first, pos, m_line);
       logical = m_line;
-      assembled = true;
     }
     std::string_view rawValue = logical.substr(colon + 1);
     if (qp && !softBreak && !rawValue.empty() && rawValue.back() == '=') {

@@ -24,37 +24,85 @@ struct ValueCase {
 
 TEST(VCardParserTest, ReadsThePropertyFormsOfEveryVersion) {
   const ValueCase kCases[] = {
-      {"names and BEGIN in lower case", "begin:vcard\nversion:3.0\nfn:Anna Berg\nend:vcard\n", "FN", "Anna Berg", {}, 0},
+      {"names and BEGIN in lower case",
+       "begin:vcard\nversion:3.0\nfn:Anna Berg\nend:vcard\n",
+       "FN",
+       "Anna Berg",
+       {},
+       0},
       {"CR line ends", "BEGIN:VCARD\rFN:Anna\rEND:VCARD\r", "FN", "Anna", {}, 0},
       {"folded with space and tab", V3Card("FN:An\r\n na\r\n\t Berg\r\n"), "FN", "Anna Berg", {}, 0},
-      {"iPhone CR CR LF lines fold across the empty lines", "BEGIN:VCARD\r\r\nNOTE:ab\r\r\n cd\r\r\nEND:VCARD\r\r\n",
-       "NOTE", "abcd", {}, 0},
-      {"group prefix and repeated type", V3Card("item1.EMAIL;type=INTERNET;type=pref:a@b.example\r\n"), "EMAIL",
-       "a@b.example", {"INTERNET", "PREF"}, 1},
+      {"iPhone CR CR LF lines fold across the empty lines",
+       "BEGIN:VCARD\r\r\nNOTE:ab\r\r\n cd\r\r\nEND:VCARD\r\r\n",
+       "NOTE",
+       "abcd",
+       {},
+       0},
+      {"group prefix and repeated type",
+       V3Card("item1.EMAIL;type=INTERNET;type=pref:a@b.example\r\n"),
+       "EMAIL",
+       "a@b.example",
+       {"INTERNET", "PREF"},
+       1},
       {"2.1 parameters without names", V3Card("TEL;WORK;FAX:5550100\r\n"), "TEL", "5550100", {"WORK", "FAX"}, 0},
       {"TYPE list", V3Card("TEL;TYPE=work,fax:5550100\r\n"), "TEL", "5550100", {"WORK", "FAX"}, 0},
       {"quoted TYPE list", V3Card("TEL;TYPE=\"home,fax\";PREF=2:5550100\r\n"), "TEL", "5550100", {"HOME", "FAX"}, 2},
       {"PREF=1", V3Card("EMAIL;PREF=1:x@y.example\r\n"), "EMAIL", "x@y.example", {}, 1},
       {"2.1 PREF", V3Card("EMAIL;PREF;INTERNET:x@y.example\r\n"), "EMAIL", "x@y.example", {"PREF", "INTERNET"}, 1},
-      {"quoted parameter with colon and semicolon", V3Card("X-A;X-ID=\"a:b;c\";TYPE=HOME:value\r\n"), "X-A", "value",
-       {"HOME"}, 0},
-      {"escapes", V3Card("NOTE:one\\, two\\; three\\nfour\\\\five\\:six\\q\r\n"), "NOTE",
-       "one, two; three\r\nfour\\five:six\\q", {}, 0},
+      {"quoted parameter with colon and semicolon",
+       V3Card("X-A;X-ID=\"a:b;c\";TYPE=HOME:value\r\n"),
+       "X-A",
+       "value",
+       {"HOME"},
+       0},
+      {"escapes",
+       V3Card("NOTE:one\\, two\\; three\\nfour\\\\five\\:six\\q\r\n"),
+       "NOTE",
+       "one, two; three\r\nfour\\five:six\\q",
+       {},
+       0},
       {"quoted-printable with soft line breaks and CHARSET",
-       V3Card("NOTE;ENCODING=QUOTED-PRINTABLE;CHARSET=ISO-8859-1:caf=E9 =\r\n au lait=0D=0A=\r\nfin\r\n"), "NOTE",
-       "caf\xC3\xA9  au lait\r\nfin", {}, 0},
-      {"2.1 quoted-printable named alone, UTF-8", V3Card("N;QUOTED-PRINTABLE;CHARSET=UTF-8:M=C3=BCller;Hans\r\n"), "N",
-       "M\xC3\xBCller;Hans", {}, 0},
-      {"bytes that are no UTF-8 are Windows-1252", V3Card("FN:Jos\xE9 \x80\r\n"), "FN", "Jos\xC3\xA9 \xE2\x82\xAC", {}, 0},
-      {"4.0 telephone URI", V3Card("TEL;VALUE=uri;TYPE=\"work,voice\":tel:+1-418-656-9254;ext=102\r\n"), "TEL",
-       "tel:+1-418-656-9254;ext=102", {"WORK", "VOICE"}, 0},
+       V3Card("NOTE;ENCODING=QUOTED-PRINTABLE;CHARSET=ISO-8859-1:caf=E9 =\r\n au lait=0D=0A=\r\nfin\r\n"),
+       "NOTE",
+       "caf\xC3\xA9  au lait\r\nfin",
+       {},
+       0},
+      {"2.1 quoted-printable named alone, UTF-8",
+       V3Card("N;QUOTED-PRINTABLE;CHARSET=UTF-8:M=C3=BCller;Hans\r\n"),
+       "N",
+       "M\xC3\xBCller;Hans",
+       {},
+       0},
+      {"bytes that are no UTF-8 are Windows-1252",
+       V3Card("FN:Jos\xE9 \x80\r\n"),
+       "FN",
+       "Jos\xC3\xA9 \xE2\x82\xAC",
+       {},
+       0},
+      {"4.0 telephone URI",
+       V3Card("TEL;VALUE=uri;TYPE=\"work,voice\":tel:+1-418-656-9254;ext=102\r\n"),
+       "TEL",
+       "tel:+1-418-656-9254;ext=102",
+       {"WORK", "VOICE"},
+       0},
       {"2.1 base64 lines without indent end at the empty line",
-       V3Card("PHOTO;ENCODING=BASE64;TYPE=JPEG:\r\n/9j/4AAQSkZJRg\r\nAAAAAA==\r\n\r\nFN:After Photo\r\n"), "FN",
-       "After Photo", {}, 0},
-      {"3.0 folded base64", V3Card("PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\r\n SkZJRg==\r\nFN:After Photo\r\n"), "FN",
-       "After Photo", {}, 0},
+       V3Card("PHOTO;ENCODING=BASE64;TYPE=JPEG:\r\n/9j/4AAQSkZJRg\r\nAAAAAA==\r\n\r\nFN:After Photo\r\n"),
+       "FN",
+       "After Photo",
+       {},
+       0},
+      {"3.0 folded base64",
+       V3Card("PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\r\n SkZJRg==\r\nFN:After Photo\r\n"),
+       "FN",
+       "After Photo",
+       {},
+       0},
       {"an agent's card inside the card",
-       V3Card("AGENT:\r\nBEGIN:VCARD\r\nFN:The Agent\r\nEND:VCARD\r\nFN:The Owner\r\n"), "FN", "The Owner", {}, 0},
+       V3Card("AGENT:\r\nBEGIN:VCARD\r\nFN:The Agent\r\nEND:VCARD\r\nFN:The Owner\r\n"),
+       "FN",
+       "The Owner",
+       {},
+       0},
   };
   for (const ValueCase& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -70,7 +118,8 @@ TEST(VCardParserTest, ReadsThePropertyFormsOfEveryVersion) {
 }
 
 TEST(VCardParserTest, BinaryValuesAreSkippedWhole) {
-  const CVCardFile file = ParseVCards(V3Card("PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\r\n SkZJRg==\r\nKEY;X509;ENCODING=BASE64:\r\n MIIB\r\n\r\n"));
+  const CVCardFile file = ParseVCards(
+      V3Card("PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\r\n SkZJRg==\r\nKEY;X509;ENCODING=BASE64:\r\n MIIB\r\n\r\n"));
   ASSERT_EQ(file.cards.size(), 1u);
   const CVCardProperty* photo = file.cards[0].Find("PHOTO");
   ASSERT_NE(photo, nullptr);
@@ -81,9 +130,9 @@ TEST(VCardParserTest, BinaryValuesAreSkippedWhole) {
 }
 
 TEST(VCardParserTest, UnwantedPropertiesAreLeftOutWithTheirContinuations) {
-  const CVCardFile file =
-      ParseVCards(V3Card("LABEL;ENCODING=QUOTED-PRINTABLE:a=0D=0A=\r\nFN:not a property\r\nX-LONG:one\r\n two\r\nFN:Kept\r\n"),
-                  [](std::string_view name) { return name == "FN"; });
+  const CVCardFile file = ParseVCards(
+      V3Card("LABEL;ENCODING=QUOTED-PRINTABLE:a=0D=0A=\r\nFN:not a property\r\nX-LONG:one\r\n two\r\nFN:Kept\r\n"),
+      [](std::string_view name) { return name == "FN"; });
   ASSERT_EQ(file.cards.size(), 1u);
   ASSERT_EQ(file.cards[0].props.size(), 1u);
   EXPECT_EQ(U8(file.cards[0].props[0].strValue), "Kept");
@@ -115,15 +164,22 @@ struct BrokenCase {
 
 TEST(VCardParserTest, BrokenCardsAreSkippedAndCountedAndTheRestIsRead) {
   const BrokenCase kCases[] = {
-      {"several cards", V3Card("FN:One\r\n") + V3Card("FN:Two\r\n") + V3Card("FN:Three\r\n"), {"One", "Two", "Three"}, 0},
-      {"a line that is no property", V3Card("FN:One\r\n") + V3Card("FN:Two\r\nthis is no property\r\n") + V3Card("FN:Three\r\n"),
-       {"One", "Three"}, 1},
+      {"several cards",
+       V3Card("FN:One\r\n") + V3Card("FN:Two\r\n") + V3Card("FN:Three\r\n"),
+       {"One", "Two", "Three"},
+       0},
+      {"a line that is no property",
+       V3Card("FN:One\r\n") + V3Card("FN:Two\r\nthis is no property\r\n") + V3Card("FN:Three\r\n"),
+       {"One", "Three"},
+       1},
       {"a property without a name", V3Card("FN:One\r\n:lost\r\n") + V3Card("FN:Two\r\n"), {"Two"}, 1},
       {"a name with a blank in it", V3Card("FN:One\r\nTE L:1\r\n") + V3Card("FN:Two\r\n"), {"Two"}, 1},
       {"END missing before the next card", "BEGIN:VCARD\r\nFN:One\r\n" + V3Card("FN:Two\r\n"), {"Two"}, 1},
       {"END missing at the end of the file", V3Card("FN:One\r\n") + "BEGIN:VCARD\r\nFN:Two\r\n", {"One"}, 1},
-      {"text between the cards and a stray END", "junk\r\nEND:VCARD\r\n" + V3Card("FN:One\r\n") + "more junk\r\n",
-       {"One"}, 0},
+      {"text between the cards and a stray END",
+       "junk\r\nEND:VCARD\r\n" + V3Card("FN:One\r\n") + "more junk\r\n",
+       {"One"},
+       0},
       {"an empty file", "", {}, 0},
   };
   for (const BrokenCase& c : kCases) {

@@ -28,9 +28,9 @@ std::string ReadBytes(const std::filesystem::path& path) {
 
 struct SampleCase {
   const char* file;
-  Lines fax;     // destination 4 (and 1)
-  Lines pcFax;   // destination 2
-  Lines eMail;   // destination 8
+  Lines fax;               // destination 4 (and 1)
+  Lines pcFax;             // destination 2
+  Lines eMail;             // destination 8
   uint32_t skippedForFax;  // contacts without a usable fax number
 };
 

@@ -36,8 +36,17 @@ bool AddCard(QSqlDatabase& db, int n, std::string& error) {
   }
   const QString uid = QStringLiteral("peer-%1").arg(n);
   const bool ok =
-      Run(db, QStringLiteral("INSERT INTO properties (card, name, value) VALUES ('%1', 'DisplayName', 'Peer %2')").arg(uid).arg(n), error) &&
-      Run(db, QStringLiteral("INSERT INTO properties (card, name, value) VALUES ('%1', 'PrimaryEmail', 'peer%2@example.com')").arg(uid).arg(n), error);
+      Run(db,
+          QStringLiteral("INSERT INTO properties (card, name, value) VALUES ('%1', 'DisplayName', 'Peer %2')")
+              .arg(uid)
+              .arg(n),
+          error) &&
+      Run(db,
+          QStringLiteral(
+              "INSERT INTO properties (card, name, value) VALUES ('%1', 'PrimaryEmail', 'peer%2@example.com')")
+              .arg(uid)
+              .arg(n),
+          error);
   if (!ok) {
     db.rollback();
     return false;
