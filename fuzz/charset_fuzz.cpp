@@ -31,6 +31,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_locale.h"
 #include "platform/text.h"
 
 namespace {
@@ -246,6 +247,13 @@ void CheckWriting(const std::string& charset, Kind kind, std::u16string_view tex
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool held = [] {
+    const char* names[kCharsetCount];
+    for (size_t i = 0; i < kCharsetCount; ++i) names[i] = kCharsets[i].name;
+    fuzzinput::HoldCharsetModules(names);
+    return true;
+  }();
+  (void)held;
   if (size < 2) return 0;
   const uint8_t pick = data[0];
   const uint8_t mode = data[1];

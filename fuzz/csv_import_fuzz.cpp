@@ -11,7 +11,10 @@
 // so that each input costs microseconds, not a millisecond of opens.
 //
 // The first byte picks the locale (fuzz_locale.h), the next five the
-// columns (csv_columns.h); the rest is the file.
+// columns (csv_columns.h), the seventh the destination (bits 0-1) and
+// whether the first row is the title (bit 2); the rest is the file. One
+// destination per input, not all of them in turn, so that each input costs
+// one reading of each kind.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -68,10 +71,14 @@ int32_t Records(const trellis::CAbifData& book) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size < 6) return 0;
+  if (size < 7) return 0;
   fuzzinput::UseLocale(data[0]);
   const trellis::CColumnAssignment columns = fuzzinput::ColumnsOf(data + 1);
-  const std::string_view bytes(reinterpret_cast<const char*>(data) + 6, size - 6);
+  static constexpr uint32_t kDestinations[] = {IMPORT_DEST_FAX_ONLY, IMPORT_DEST_PCFAX, IMPORT_DEST_FAX,
+                                               IMPORT_DEST_EMAIL};
+  const uint32_t destination = kDestinations[data[6] & 3];
+  const bool title = (data[6] & 4) != 0;
+  const std::string_view bytes(reinterpret_cast<const char*>(data) + 7, size - 7);
   // What the field page shows: the first record.
   {
     trellis::CCSVFile file;
@@ -79,34 +86,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (file.OpenForReadingBytes(bytes) == 0) (void)file.ReadRecord(first);
   }
   constexpr int32_t kRoom = 3;
-  for (const uint32_t destination : {IMPORT_DEST_FAX_ONLY, IMPORT_DEST_PCFAX, IMPORT_DEST_FAX, IMPORT_DEST_EMAIL}) {
-    for (const bool title : {false, true}) {
-      trellis::CAbifData all, some;
-      trellis::CSkipList allReport, someReport;
-      {
-        trellis::CCSVFile file;
-        if (file.OpenForReadingBytes(bytes) != 0) continue;
-        trellis::CSkipReportScope scope(allReport);
-        if (trellis::ReadCsvRows(file, destination, all, columns, title) != 0) continue;
-      }
-      {
-        trellis::CCSVFile file;
-        if (file.OpenForReadingBytes(bytes) != 0) abort();
-        trellis::CSkipReportScope scope(someReport);
-        if (trellis::ReadCsvRows(file, destination, some, columns, title, kRoom) != 0) abort();
-      }
-      ExpectSound(all);
-      ExpectSound(some);
-      ExpectPrefix(all.m_MyFax, some.m_MyFax, kRoom);
-      ExpectPrefix(all.m_Fax, some.m_Fax, kRoom);
-      ExpectPrefix(all.m_EMail, some.m_EMail, kRoom);
-      const int32_t past = Records(all) - Records(some);
-      if (someReport.Count() != allReport.Count() + static_cast<size_t>(past)) abort();
-      if (someReport.MetCount() != allReport.MetCount()) abort();
-      for (size_t i = allReport.Count(); i < someReport.Count(); ++i) {
-        if (someReport.At(i).reason != TRELLIS_REASON_LIST_FULL) abort();
-      }
-    }
+  trellis::CAbifData all, some;
+  trellis::CSkipList allReport, someReport;
+  {
+    trellis::CCSVFile file;
+    if (file.OpenForReadingBytes(bytes) != 0) return 0;
+    trellis::CSkipReportScope scope(allReport);
+    if (trellis::ReadCsvRows(file, destination, all, columns, title) != 0) return 0;
+  }
+  {
+    trellis::CCSVFile file;
+    if (file.OpenForReadingBytes(bytes) != 0) abort();
+    trellis::CSkipReportScope scope(someReport);
+    if (trellis::ReadCsvRows(file, destination, some, columns, title, kRoom) != 0) abort();
+  }
+  ExpectSound(all);
+  ExpectSound(some);
+  ExpectPrefix(all.m_MyFax, some.m_MyFax, kRoom);
+  ExpectPrefix(all.m_Fax, some.m_Fax, kRoom);
+  ExpectPrefix(all.m_EMail, some.m_EMail, kRoom);
+  const int32_t past = Records(all) - Records(some);
+  if (someReport.Count() != allReport.Count() + static_cast<size_t>(past)) abort();
+  if (someReport.MetCount() != allReport.MetCount()) abort();
+  for (size_t i = allReport.Count(); i < someReport.Count(); ++i) {
+    if (someReport.At(i).reason != TRELLIS_REASON_LIST_FULL) abort();
   }
   return 0;
 }

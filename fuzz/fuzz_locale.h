@@ -3,11 +3,14 @@
 // locale from their input, so that the files are read through iconv in the
 // charsets users' desktops run in, as well as in UTF-8.
 #pragma once
+#include <iconv.h>
 #include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string>
+#include <vector>
 
 namespace fuzzinput {
 
@@ -41,9 +44,42 @@ inline constexpr const char* kLocales[] = {
     "en_US.utf8",
 };
 
+// glibc loads a charset's module with the first converter of it and
+// unloads it when the last one is closed; the readers under test make and
+// drop converters as they go, so that every input would load the modules
+// again, which costs more than the reading. Converters held open for the
+// whole process keep the modules of `charsets` loaded; nothing converts
+// through them.
+template <typename Names>
+void HoldCharsetModules(const Names& charsets) {
+  // Reachable to the end, so that the leak check does not count them.
+  static auto* const held = new std::vector<iconv_t>();
+  for (const std::string name : charsets) {
+    for (const iconv_t cd : {iconv_open("UTF-16LE", name.c_str()), iconv_open(name.c_str(), "UTF-16LE")}) {
+      if (cd != reinterpret_cast<iconv_t>(-1)) held->push_back(cd);  // NOLINT(performance-no-int-to-ptr)
+    }
+  }
+}
+
+// The charsets of the locales below.
+inline void HoldLocaleCharsetModules() {
+  static const bool held = [] {
+    std::string names[std::size(kLocales)];
+    for (size_t i = 0; i < std::size(kLocales); ++i) {
+      const std::string locale = kLocales[i];
+      const size_t dot = locale.find('.');
+      if (dot != std::string::npos) names[i] = locale.substr(dot + 1, locale.find('@') - dot - 1);
+    }
+    HoldCharsetModules(names);
+    return true;
+  }();
+  (void)held;
+}
+
 // The locale `pick` names, for the rest of the process (each input sets
 // its own).
 inline void UseLocale(uint8_t pick) {
+  HoldLocaleCharsetModules();
   unsetenv("LC_CTYPE");
   unsetenv("LANG");
   setenv("LC_ALL", kLocales[pick % std::size(kLocales)], 1);
