@@ -54,7 +54,8 @@ template <typename Names>
 void HoldCharsetModules(const Names& charsets) {
   // Reachable to the end, so that the leak check does not count them.
   static auto* const held = new std::vector<iconv_t>();
-  for (const std::string name : charsets) {
+  for (const auto& entry : charsets) {
+    const std::string name(entry);
     for (const iconv_t cd : {iconv_open("UTF-16LE", name.c_str()), iconv_open(name.c_str(), "UTF-16LE")}) {
       if (cd != reinterpret_cast<iconv_t>(-1)) held->push_back(cd);  // NOLINT(performance-no-int-to-ptr)
     }
