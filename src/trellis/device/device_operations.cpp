@@ -31,6 +31,26 @@ uint32_t RunPasswordJob(const std::u16string& deviceName, uint32_t options, cons
   return RunDeviceJob(job, &ThreadFunc_CertificationPassword);
 }
 
+// A book may hold two records of one entry number, and the device keeps
+// the one written later. Only that one is written: the deletion before the
+// write frees as many slots as the device has beyond the written records,
+// so every record more than one per number would keep a slot the book has
+// given up (an entry deleted in the book would stay on the device).
+template <typename Record>
+void KeepLastOfEachNumber(CArray2<Record>& list) {
+  if constexpr (RecordTraits<Record>::kHasNumber) {
+    CArray2<Record> kept;
+    kept.m_nLimit = list.m_nLimit;
+    for (int32_t i = 0; i < list.GetCount(); ++i) {
+      const bool later = i + 1 < list.GetCount() && GetNumber(list.GetAt(i + 1)) == GetNumber(list.GetAt(i));
+      if (!later) kept.Add(list.GetAt(i));
+    }
+    if (kept.GetCount() == list.GetCount()) return;
+    kept.m_bSorted = true;  // a sorted list with some records left out
+    list.Swap(kept);
+  }
+}
+
 }  // namespace
 
 std::u16string TakeDeviceName(char16_t* buffer) {
@@ -128,6 +148,7 @@ uint32_t DeviceUpdateData(const std::u16string& deviceName, const CAbifData& bas
   CAbifData sortedBase = base, sortedNew = newBook;
   sortedBase.Sort();
   sortedNew.Sort();
+  sortedNew.ForEachList([](auto& list) { KeepLastOfEachNumber(list); });
   CDeviceJob job = MakeJob(deviceName, UpdateOptions(sortedBase, sortedNew, options), makeDevice);
   job.m_pBase = &sortedBase;
   job.m_pNew = &sortedNew;
