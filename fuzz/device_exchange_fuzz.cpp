@@ -129,7 +129,12 @@ class CSimDriver : public trellis::CStiDriver {
   explicit CSimDriver(CDevice& device) : m_device(device), m_session(std::make_unique<CMemoryStore>(device)) {}
   bool Load() override { return true; }
   uint32_t StiCommand(uint32_t code, void* parameter) override {
-    if (code != trellis::STI_COMMAND) return devicesim::DispatchStiCommand(m_session, code, parameter);
+    // Only a block that sends without a reply (a write, a deletion) may
+    // change the book or be refused after a change; the others go through
+    // without the copy of the device's state the checks below need.
+    if (code != trellis::STI_COMMAND || static_cast<const uint8_t*>(parameter)[1] != trellis::kBlockSend) {
+      return devicesim::DispatchStiCommand(m_session, code, parameter);
+    }
     const DeviceState before = m_device.state;
     const devicesim::Faults& faults = before.faults;
     const uint32_t r = devicesim::DispatchStiCommand(m_session, code, parameter);
@@ -140,8 +145,7 @@ class CSimDriver : public trellis::CStiDriver {
     const bool injected = m_device.state.faults.statusCount != faults.statusCount ||
                           m_device.state.faults.refusePassword != faults.refusePassword ||
                           status == devicesim::kStatusStateFile;
-    if (r == 0 && block[1] == trellis::kBlockSend && status != devicesim::kStatusOk &&
-        status != devicesim::kStatusBusy && !injected && m_device.changed) {
+    if (r == 0 && status != devicesim::kStatusOk && status != devicesim::kStatusBusy && !injected && m_device.changed) {
       m_device.refusedAfterChange = true;
     }
     if (!SameBook(m_device.state, before)) m_device.changed = true;
@@ -345,8 +349,8 @@ constexpr CListName kLists[] = {
     {"body", "body", ABIF_CAT_BODY},
 };
 
-template <typename Fn>
-void WithList(CAbifData& book, size_t list, Fn fn) {
+template <typename Book, typename Fn>
+void WithList(Book& book, size_t list, Fn fn) {
   switch (list) {
     case 0: fn(book.m_EMail); break;
     case 1: fn(book.m_EMailGroup); break;
@@ -359,19 +363,18 @@ void WithList(CAbifData& book, size_t list, Fn fn) {
 }
 
 void CopyList(const CAbifData& from, CAbifData& to, size_t list) {
-  CAbifData source = from;
-  WithList(source, list, [&](auto& fromList) {
+  WithList(from, list, [&](const auto& fromList) {
     WithList(to, list, [&](auto& toList) {
-      if constexpr (std::is_same_v<decltype(fromList), decltype(toList)>) toList = fromList;
+      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(fromList)>, std::remove_cvref_t<decltype(toList)>>) {
+        toList = fromList;
+      }
     });
   });
 }
 
 // What tells a category's content apart, as the command's fingerprints do:
-// its records in their device form, sorted.
-std::string Fingerprint(const CAbifData& book, uint32_t category) {
-  CAbifData sorted = book;
-  sorted.Sort();
+// its records in their device form, sorted. `book` is sorted.
+std::string SortedFingerprint(const CAbifData& sorted, uint32_t category) {
   std::string print;
   auto add = [&print](const auto& list) {
     std::vector<uint8_t> bytes;
@@ -390,11 +393,19 @@ std::string Fingerprint(const CAbifData& book, uint32_t category) {
   return print;
 }
 
+CAbifData Sorted(const CAbifData& book) {
+  CAbifData sorted = book;
+  sorted.Sort();
+  return sorted;
+}
+
 // The command's write: the plan over the categories, then the merged book.
 // False when the plan refuses the write.
 bool PlanTheCommandsWrite(const CAbifData& json, const CAbifData* base, const CAbifData& current, uint8_t listed,
                           bool force, CAbifData& merged) {
   std::vector<cli::CategoryState> states;
+  const CAbifData sortedJson = Sorted(json), sortedCurrent = Sorted(current);
+  const CAbifData sortedBase = base != nullptr ? Sorted(*base) : CAbifData();
   for (const uint32_t category : trellis::kDeviceCategories) {
     cli::CategoryState state;
     for (size_t i = 0; i < std::size(kLists); ++i) {
@@ -403,9 +414,9 @@ bool PlanTheCommandsWrite(const CAbifData& json, const CAbifData* base, const CA
       state.lists.push_back(kLists[i].key);
       if (listed & (1u << i)) state.listed.insert(kLists[i].key);
     }
-    if (base != nullptr) state.base = Fingerprint(*base, category);
-    state.edited = Fingerprint(json, category);
-    state.current = Fingerprint(current, category);
+    if (base != nullptr) state.base = SortedFingerprint(sortedBase, category);
+    state.edited = SortedFingerprint(sortedJson, category);
+    state.current = SortedFingerprint(sortedCurrent, category);
     states.push_back(std::move(state));
   }
   const cli::WritePlan plan = cli::PlanDeviceWrite(states, force);
@@ -530,9 +541,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The command keeps what changed on the device since the JSON was read
   // and the JSON left as it was.
   if (asTheCommand && (command & 2)) {
+    const CAbifData read = Sorted(base), beforeWrite = Sorted(prior), given = Sorted(json);
     for (const uint32_t category : trellis::kDeviceCategories) {
-      const std::string was = Fingerprint(base, category);
-      if (Fingerprint(prior, category) != was && Fingerprint(json, category) == was) {
+      const std::string was = SortedFingerprint(read, category);
+      if (SortedFingerprint(beforeWrite, category) != was && SortedFingerprint(given, category) == was) {
         Require(after.IsEqual(prior, category));
       }
     }
