@@ -12,7 +12,7 @@ namespace platform {
 
 namespace {
 
-constexpr size_t kUsualPiece = 64 * 1024;
+constexpr size_t kUsualPiece = size_t{64} * 1024;
 
 uint32_t Fail(CFile& file, const CFileException& e, CFileException* error) {
   file.Abort();

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the shell tests of the trellis command against the simulated
 # device, run under trellis_test_env (WINDIR and SKOLDRIN_STATE point into
 # the test's folder): the driver put where the library looks for it, and
