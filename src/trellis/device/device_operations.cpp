@@ -148,8 +148,10 @@ uint32_t DeviceUpdateData(const std::u16string& deviceName, const CAbifData& bas
   CAbifData sortedBase = base, sortedNew = newBook;
   sortedBase.Sort();
   sortedNew.Sort();
+  // The categories written are those the caller's book changed, as given.
+  const uint32_t written = UpdateOptions(sortedBase, sortedNew, options);
   sortedNew.ForEachList([](auto& list) { KeepLastOfEachNumber(list); });
-  CDeviceJob job = MakeJob(deviceName, UpdateOptions(sortedBase, sortedNew, options), makeDevice);
+  CDeviceJob job = MakeJob(deviceName, written, makeDevice);
   job.m_pBase = &sortedBase;
   job.m_pNew = &sortedNew;
   job.m_pResult = &result;
