@@ -258,28 +258,32 @@ void Edit(CAbifData& book, DeviceState& device, CEdits& edits) {
   }
 }
 
-// A list as the device gives it back: each record through its device form,
-// one per slot (of two with the same number, the write's later one).
+// A record through its device form.
+template <typename Record>
+Record AsSent(const Record& record) {
+  CAbifData one;
+  std::vector<uint8_t> bytes(trellis::DeviceRecordSize(record), 0);
+  trellis::CPacketWriter writer(bytes.data(), bytes.size());
+  Require(trellis::PutDeviceRecord(writer, record));
+  trellis::CPacketReader reader(bytes.data(), bytes.size());
+  Require(trellis::GetDeviceRecord<Record>(reader, one) == 0);
+  return one.List<Record>().GetAt(0);
+}
+
+// A list as the device gives it back: one record per slot (of two with the
+// same number, the later one, which is all the write sends), each through
+// its device form.
 template <typename Record>
 void AsTheDeviceHoldsIt(const trellis::CArray2<Record>& from, CAbifData& to) {
-  CAbifData one;
   std::map<uint16_t, Record> slots;
-  std::vector<uint8_t> bytes;
   for (int32_t i = 0; i < from.GetCount(); ++i) {
-    bytes.assign(trellis::DeviceRecordSize(from.GetAt(i)), 0);
-    trellis::CPacketWriter writer(bytes.data(), bytes.size());
-    Require(trellis::PutDeviceRecord(writer, from.GetAt(i)));
-    trellis::CPacketReader reader(bytes.data(), bytes.size());
-    one.List<Record>().RemoveAll();
-    Require(trellis::GetDeviceRecord<Record>(reader, one) == 0);
-    const Record& r = one.List<Record>().GetAt(0);
     if constexpr (trellis::RecordTraits<Record>::kHasNumber) {
-      slots[trellis::GetNumber(r)] = r;
+      slots[trellis::GetNumber(from.GetAt(i))] = from.GetAt(i);
     } else {
-      to.List<Record>().Add(r);
+      to.List<Record>().Add(AsSent(from.GetAt(i)));
     }
   }
-  for (const auto& [number, r] : slots) to.List<Record>().Add(r);
+  for (const auto& [number, r] : slots) to.List<Record>().Add(AsSent(r));
 }
 
 // What the device holds after `book` was written over `prior`: the device
