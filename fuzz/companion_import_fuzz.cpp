@@ -9,9 +9,11 @@
 // The first byte: bits 0-1 the source (CSV, vCard, Thunderbird rows, CSV
 // again with the title row), bits 2-3 the destination, bits 4-7 the source's
 // options (CSV: separator and encoding; contacts: chosen by name or all).
-// The rest is the source's bytes; Thunderbird rows as the thunderbird target
-// reads them (rows separated by 0x1E, fields by 0x1F, the first field naming
-// the table: "c", "p", "l" or "m").
+// The second picks the locale (fuzz_locale.h), the next five the CSV
+// columns (csv_columns.h: missing, shared, beyond the rows). The rest is
+// the source's bytes; Thunderbird rows as the thunderbird target reads them
+// (rows separated by 0x1E, fields by 0x1F, the first field naming the
+// table: "c", "p", "l" or "m").
 #include <QString>
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "csv_columns.h"
 #include "fuzz_locale.h"
 #include "thunderbird_rows_text.h"
 #include "trellis/companion.h"
@@ -55,7 +58,7 @@ std::vector<std::u16string> SomeNames(const CContactBook& book) {
   return names;
 }
 
-CCsvImportOptions CsvOptions(uint8_t bits, bool title, uint32_t destination) {
+CCsvImportOptions CsvOptions(uint8_t bits, bool title, const CColumnAssignment& columns) {
   CCsvImportOptions options;
   static constexpr char16_t kSeparators[] = {u',', u';', u'\t', u','};
   static constexpr CsvReadEncoding kEncodings[] = {CsvReadEncoding::asTheWizard, CsvReadEncoding::utf8,
@@ -64,9 +67,7 @@ CCsvImportOptions CsvOptions(uint8_t bits, bool title, uint32_t destination) {
   options.encoding = kEncodings[(bits >> 2) & 3];
   if (options.encoding == CsvReadEncoding::named) options.charset = "windows-1252";
   options.bFirstRowIsTitle = title;
-  // Every column the destination has, the number before the name.
-  options.columns.anColumn = {1, 0, -1, -1, -1};
-  if (destination == IMPORT_DEST_PCFAX) options.columns.anColumn = {1, 0, 2, 3, 4};
+  options.columns = columns;
   return options;
 }
 
@@ -80,10 +81,11 @@ void ExpectSound(const CArray2<Record>& list, uint32_t (*fault)(const Record&)) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzzinput::UseTheCLocale();
-  if (size < 1) return 0;
+  if (size < 7) return 0;
   const uint8_t selector = data[0];
-  const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+  fuzzinput::UseLocale(data[1]);
+  const CColumnAssignment columns = fuzzinput::ColumnsOf(data + 2);
+  const std::string_view bytes(reinterpret_cast<const char*>(data) + 7, size - 7);
   const int source = selector & 3;
   const uint32_t destination = kDestinations[(selector >> 2) & 3];
   const uint8_t options = selector >> 4;
@@ -93,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (source == 0 || source == 3) {
     CCSVFile file;
     file.OpenBytes(bytes);
-    rc = ImportCsvRows(file, destination, CsvOptions(options, source == 3, destination), outcome);
+    rc = ImportCsvRows(file, destination, CsvOptions(options, source == 3, columns), outcome);
     if (rc != 0 && rc != ABIF_E_FAIL) std::abort();
   } else {
     std::shared_ptr<CContactBook> book;

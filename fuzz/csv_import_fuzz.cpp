@@ -1,13 +1,20 @@
 // The import engine's readers on arbitrary CSV files: the first record for
-// the field page and the whole file for every destination. They must never
-// crash, hang or leak; every record they make passes the destination's
-// checks and is numbered 1, 2, 3 ... in file order. Made as the rows are
-// read (room for a few records) or from the rows kept until they are
-// counted (no limit), the records are the same as far as the room goes, and
-// every row past it that passes is told as not fitting. The bytes are read from
-// memory, the same parser without the file calls (which the unit and fault
-// tests cover), so that each input costs microseconds, not a millisecond of
-// opens.
+// the field page and the whole file for every destination, under any
+// column assignment (columns missing, shared by slots, beyond the rows) and
+// in any locale. They must never crash, hang or leak; every record they
+// make passes the destination's checks and is numbered 1, 2, 3 ... in file
+// order. Made as the rows are read (room for a few records) or from the
+// rows kept until they are counted (no limit), the records are the same as
+// far as the room goes, and every row past it that passes is told as not
+// fitting. The bytes are read from memory, the same parser without the file
+// calls (which the unit and fault tests and the file_pieces target cover),
+// so that each input costs microseconds, not a millisecond of opens.
+//
+// The first byte picks the locale (fuzz_locale.h), the next five the
+// columns (csv_columns.h), the seventh the destination (bits 0-1) and
+// whether the first row is the title (bit 2); the rest is the file. One
+// destination per input, not all of them in turn, so that each input costs
+// one reading of each kind.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -17,6 +24,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "csv_columns.h"
 #include "fuzz_locale.h"
 #include "trellis/companion.h"
 #include "trellis/core/skip_report.h"
@@ -63,45 +71,45 @@ int32_t Records(const trellis::CAbifData& book) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzzinput::UseTheCLocale();
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  if (size < 7) return 0;
+  fuzzinput::UseLocale(data[0]);
+  const trellis::CColumnAssignment columns = fuzzinput::ColumnsOf(data + 1);
+  static constexpr uint32_t kDestinations[] = {IMPORT_DEST_FAX_ONLY, IMPORT_DEST_PCFAX, IMPORT_DEST_FAX,
+                                               IMPORT_DEST_EMAIL};
+  const uint32_t destination = kDestinations[data[6] & 3];
+  const bool title = (data[6] & 4) != 0;
+  const std::string_view bytes(reinterpret_cast<const char*>(data) + 7, size - 7);
   // What the field page shows: the first record.
   {
     trellis::CCSVFile file;
     trellis::CStringArray first;
     if (file.OpenForReadingBytes(bytes) == 0) (void)file.ReadRecord(first);
   }
-  trellis::CColumnAssignment columns;
-  columns.anColumn = {0, 1, 2, 3, 4};
   constexpr int32_t kRoom = 3;
-  for (const uint32_t destination : {IMPORT_DEST_FAX_ONLY, IMPORT_DEST_PCFAX, IMPORT_DEST_FAX, IMPORT_DEST_EMAIL}) {
-    for (const bool title : {false, true}) {
-      trellis::CAbifData all, some;
-      trellis::CSkipList allReport, someReport;
-      {
-        trellis::CCSVFile file;
-        if (file.OpenForReadingBytes(bytes) != 0) continue;
-        trellis::CSkipReportScope scope(allReport);
-        if (trellis::ReadCsvRows(file, destination, all, columns, title) != 0) continue;
-      }
-      {
-        trellis::CCSVFile file;
-        if (file.OpenForReadingBytes(bytes) != 0) abort();
-        trellis::CSkipReportScope scope(someReport);
-        if (trellis::ReadCsvRows(file, destination, some, columns, title, kRoom) != 0) abort();
-      }
-      ExpectSound(all);
-      ExpectSound(some);
-      ExpectPrefix(all.m_MyFax, some.m_MyFax, kRoom);
-      ExpectPrefix(all.m_Fax, some.m_Fax, kRoom);
-      ExpectPrefix(all.m_EMail, some.m_EMail, kRoom);
-      const int32_t past = Records(all) - Records(some);
-      if (someReport.Count() != allReport.Count() + static_cast<size_t>(past)) abort();
-      if (someReport.MetCount() != allReport.MetCount()) abort();
-      for (size_t i = allReport.Count(); i < someReport.Count(); ++i) {
-        if (someReport.At(i).reason != TRELLIS_REASON_LIST_FULL) abort();
-      }
-    }
+  trellis::CAbifData all, some;
+  trellis::CSkipList allReport, someReport;
+  {
+    trellis::CCSVFile file;
+    if (file.OpenForReadingBytes(bytes) != 0) return 0;
+    trellis::CSkipReportScope scope(allReport);
+    if (trellis::ReadCsvRows(file, destination, all, columns, title) != 0) return 0;
+  }
+  {
+    trellis::CCSVFile file;
+    if (file.OpenForReadingBytes(bytes) != 0) abort();
+    trellis::CSkipReportScope scope(someReport);
+    if (trellis::ReadCsvRows(file, destination, some, columns, title, kRoom) != 0) abort();
+  }
+  ExpectSound(all);
+  ExpectSound(some);
+  ExpectPrefix(all.m_MyFax, some.m_MyFax, kRoom);
+  ExpectPrefix(all.m_Fax, some.m_Fax, kRoom);
+  ExpectPrefix(all.m_EMail, some.m_EMail, kRoom);
+  const int32_t past = Records(all) - Records(some);
+  if (someReport.Count() != allReport.Count() + static_cast<size_t>(past)) abort();
+  if (someReport.MetCount() != allReport.MetCount()) abort();
+  for (size_t i = allReport.Count(); i < someReport.Count(); ++i) {
+    if (someReport.At(i).reason != TRELLIS_REASON_LIST_FULL) abort();
   }
   return 0;
 }

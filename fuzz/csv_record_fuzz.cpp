@@ -1,6 +1,7 @@
-// The CSV record reader on arbitrary bytes: it must never crash, hang or
-// leak, every record it delivers must survive being written and read back,
-// and the array it fills must match the count it reports.
+// The CSV record reader on arbitrary bytes, in any locale: it must never
+// crash, hang or leak, every record it delivers must survive being written
+// and read back, and the array it fills must match the count it reports.
+// The first byte picks the locale (fuzz_locale.h), the rest is the file.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -32,10 +33,11 @@ std::u16string Normalised(const std::u16string& f) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzzinput::UseTheCLocale();
+  if (size < 1) return 0;
+  fuzzinput::UseLocale(data[0]);
 
   trellis::CCSVFile in;
-  if (in.OpenForReadingBytes(std::string_view(reinterpret_cast<const char*>(data), size)) != 0) return 0;
+  if (in.OpenForReadingBytes(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1)) != 0) return 0;
 
   std::vector<Fields> records;
   trellis::CStringArray fields;

@@ -3,10 +3,13 @@
 // is UTF-8, and the pieces give exactly what the whole text gives.
 //
 // The first byte chooses the form (UTF-16 LE or BE, a multibyte, a
-// stateful or a combining charset, the locale's lines), the next two bytes where the text
-// is cut, the third how often it is cut again after that.
+// stateful or a combining charset, the locale's lines) and, by what is left
+// over, the locale (fuzz_locale.h) whose lines the last form reads; the
+// next two bytes where the text is cut, the third how often it is cut again
+// after that.
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -54,8 +57,8 @@ std::string Decode(const Choice& c, std::string_view text, size_t first, size_t 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzzinput::UseTheCLocale();
   if (size < 4) return 0;
+  fuzzinput::UseLocale(static_cast<uint8_t>(data[0] / std::size(kChoices)));
   const Choice& choice = kChoices[data[0] % std::size(kChoices)];
   const size_t first = (size_t{data[1]} << 8) | data[2];
   const size_t step = 1 + data[3] % 16;

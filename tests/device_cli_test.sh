@@ -10,8 +10,9 @@ driver=$2
 # The test folder that trellis_test_env made; WINDIR, SKOLDRIN_STATE and the
 # XDG folders point into it.
 work=${TEST_FOLDER:?run under trellis_test_env}
-mkdir -p "$WINDIR/twain_32/Varno Quorin 2950MFP"
-cp "$driver" "$WINDIR/twain_32/Varno Quorin 2950MFP/SKOLDRIN.so"
+# shellcheck source=lib/device_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/device_env.sh"
+install_simulated_driver "$driver"
 cat > "$SKOLDRIN_STATE" <<'STATE'
 scanfax_password=0042
 fax=1|Lab|0123
@@ -19,9 +20,6 @@ email=3|Ann|ann@example.org
 server=2|1|Scans|ftp.example.com|21|user:secret|||
 subject=Scan
 STATE
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-expect_in() { grep -qF -- "$1" <<<"$2" || fail "expected '$1' in: $2"; }
 
 out=$("$trellis" device status)
 expect_in "Varno Quorin 2950MFP Scanner: ready (0x21000001)" "$out"

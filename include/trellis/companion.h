@@ -387,11 +387,11 @@ typedef struct TrellisCsvOptions {
  * fields are mapped from (version 2) becomes an entry under the same rules,
  * its fields made as the mappings say; where each field is one column, the
  * records are those of that column assignment. Returns 0, a file error (2
- * missing, 5 access denied, ...), ABIF_E_FAIL (a UTF-16 file read as the
- * wizard reads), ABIF_E_MEMORY, ABIF_E_HANDLE, ABIF_E_NULL (path or
- * options null) or TRELLIS_E_OPTION (also for a mapping that cannot be
- * used, or a name or number field left without one). `report` may be
- * null. */
+ * missing, 5 access denied, 223 larger than 256 MiB, which is not read,
+ * ...), ABIF_E_FAIL (a UTF-16 file read as the wizard reads), ABIF_E_MEMORY,
+ * ABIF_E_HANDLE, ABIF_E_NULL (path or options null) or TRELLIS_E_OPTION
+ * (also for a mapping that cannot be used, or a name or number field left
+ * without one). `report` may be null. */
 TRELLIS_API uint32_t Trellis_ImportCsv(const char16_t* path, const TrellisCsvOptions* options, uint32_t destination,
                                        void* book, TrellisImportReport* report);
 
@@ -511,7 +511,8 @@ typedef struct TrellisContactOptions {
  * (every contact). Every contact gives its records once, also when a chosen
  * list holds it again; a contact with several fax numbers gives one record
  * per number, as in the wizard. Returns 0, a file error (2 when the file,
- * or a Thunderbird profile with an address book, is not there),
+ * or a Thunderbird profile with an address book, is not there; 223 for a
+ * vCard file larger than 256 MiB, which is not read),
  * ABIF_E_FORMAT (not a vCard file or not an address book), ABIF_E_FAIL (the
  * Thunderbird reader is not available), ABIF_E_MEMORY, ABIF_E_HANDLE,
  * ABIF_E_NULL or TRELLIS_E_OPTION. `report` may be null. */

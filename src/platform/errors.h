@@ -21,6 +21,8 @@ constexpr uint32_t kErrorDiskFull = 112;
 constexpr uint32_t kErrorNegativeSeek = 131;
 constexpr uint32_t kErrorNotLocked = 158;
 constexpr uint32_t kErrorFilenameTooLong = 206;
+// ERROR_FILE_TOO_LARGE: a file larger than its reader takes.
+constexpr uint32_t kErrorFileTooLarge = 223;
 
 // Maps an errno value to the Windows code callers expect; unknown values map
 // to 31 (a device attached to the system is not functioning).

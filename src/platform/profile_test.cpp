@@ -1,6 +1,7 @@
 #include "platform/profile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "testing/test_folder.h"
 
@@ -144,6 +145,20 @@ TEST(CProfile, MissingOrUnreadableFileGivesDefaults) {
     EXPECT_FALSE(found);
     EXPECT_FALSE(profile.Read().has_value());
   }
+}
+
+TEST(CProfile, AFileTooLargeForSettingsGivesTheDefaults) {
+  CTestFolder dir;
+  const std::string path = dir.File("big.INI");
+  trellis::testing::WriteFile(path, "[DumpLog]\nLevel=4\n");
+  const CProfile profile(path);
+  EXPECT_EQ(profile.GetInt("DumpLog", "Level", 0), 4);
+  // The same settings at the start of a file of 16 MiB and a byte.
+  ASSERT_EQ(::truncate(path.c_str(), (off_t{16} << 20) + 1), 0);
+  EXPECT_EQ(profile.GetInt("DumpLog", "Level", 0), 0);
+  bool found = true;
+  EXPECT_EQ(profile.GetString("DumpLog", "Level", "none", &found), "none");
+  EXPECT_FALSE(found);
 }
 
 // Read once, asked many things: the sections in the order they first come,

@@ -19,6 +19,7 @@
 #include "platform/file_internal.h"
 #include "platform/path_info.h"
 #include "platform/user_dirs.h"
+#include "platform/whole_file.h"
 
 namespace platform {
 namespace {
@@ -63,7 +64,7 @@ bool ReadWhole(const std::string& path, std::string* bytes, uint32_t* error) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxHiveBytes) {
     ::close(fd);
-    *error = kErrorInvalidData;
+    *error = S_ISREG(st.st_mode) ? kErrorFileTooLarge : kErrorInvalidData;
     return false;
   }
   bytes->clear();
@@ -81,12 +82,21 @@ bool ReadWhole(const std::string& path, std::string* bytes, uint32_t* error) {
     bytes->append(buffer, static_cast<size_t>(n));
     if (bytes->size() > static_cast<size_t>(kMaxHiveBytes)) {
       ::close(fd);
-      *error = kErrorInvalidData;
+      *error = kErrorFileTooLarge;
       return false;
     }
   }
   ::close(fd);
   return true;
+}
+
+// What keeps a hive from being read, for the log.
+std::string ReadProblem(uint32_t error) {
+  if (error == kErrorFileTooLarge) {
+    return "is " + SizeLimitText(static_cast<uint64_t>(kMaxHiveBytes)) +
+           ", more than a registry file holds, and is not read";
+  }
+  return "cannot be read (error " + std::to_string(error) + ")";
 }
 
 // A broken file is reported once per version of it, not on every read.
@@ -178,7 +188,7 @@ uint32_t CRegKey::Open(RegistryHive hive, std::string_view path) {
   uint32_t error = 0;
   if (!ReadWhole(m_path, &bytes, &error)) {
     if (error != kErrorFileNotFound) {
-      CRegistry::Log("registry file " + m_path + " cannot be read (error " + std::to_string(error) + ")");
+      CRegistry::Log("registry file " + m_path + " " + ReadProblem(error));
     }
     return kErrorFileNotFound;
   }
@@ -255,7 +265,7 @@ uint32_t CRegKey::Update(RegistryHive hive, const std::function<bool(CRegFile&)>
                                          "; it is left as it is until it is mended or removed");
     }
   } else if (error != kErrorFileNotFound) {
-    return fail(error, "the present file cannot be read");
+    return fail(error, "the present file " + ReadProblem(error));
   }
   if (!change(file)) return kErrorSuccess;
   const std::string text = file.Serialize();

@@ -282,6 +282,25 @@ TEST_F(RegistryTest, BrokenFileIsReadAroundButNeverRewritten) {
   EXPECT_NE(m_log[1].find("not written"), std::string::npos) << m_log[1];
 }
 
+TEST_F(RegistryTest, AFileTooLargeForAHiveIsNotReadNorRewritten) {
+  const std::string path = m_dir.File("HKEY_CURRENT_USER.reg");
+  // A valid start and a size beyond any hive, without taking the room.
+  trellis::testing::WriteFile(path, "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\A]\n\"One\"=hex:01,00,00,00\n");
+  ASSERT_EQ(::truncate(path.c_str(), (off_t{16} << 20) + 1), 0);
+  CRegKey key;
+  EXPECT_EQ(key.Open(RegistryHive::CurrentUser, "Software\\A"), kErrorFileNotFound);
+  ASSERT_EQ(m_log.size(), 1u);
+  EXPECT_NE(m_log[0].find(path + " is larger than 16 MiB"), std::string::npos) << m_log[0];
+
+  EXPECT_EQ(CRegKey::SetValue(RegistryHive::CurrentUser, "Software\\A", CRegFile::BinaryValue("One", Le32(2))),
+            kErrorFileTooLarge);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, (off_t{16} << 20) + 1) << "the file stays as it was";
+  ASSERT_EQ(m_log.size(), 2u);
+  EXPECT_NE(m_log[1].find("not written: the present file is larger than 16 MiB"), std::string::npos) << m_log[1];
+}
+
 TEST_F(RegistryTest, FailedWriteLeavesTheFileAsItWas) {
   const std::string path = m_dir.File("HKEY_CURRENT_USER.reg");
   ASSERT_EQ(CRegKey::SetValue(RegistryHive::CurrentUser, "K", CRegFile::BinaryValue("v", Le32(1))), 0u);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/ascii.h"
@@ -126,6 +127,7 @@ struct CConverter {
   bool triedFromWide = false;
   bool asciiToWide = false;    // ASCII bytes map to the same code points
   bool asciiFromWide = false;  // and back
+  bool freshToWide = false;    // each text needs a converter of its own
 
   CConverter() = default;
   CConverter(const CConverter&) = delete;
@@ -243,6 +245,49 @@ bool AsciiRoundTripsFromWide(iconv_t cd) {
   return true;
 }
 
+// A descriptor of one conversion, closed with the object.
+struct CIconv {
+  explicit CIconv(const std::string& charset) : cd(iconv_open(NativeUtf16Name(), charset.c_str())) {}
+  ~CIconv() {
+    if (cd != kNoConverter) iconv_close(cd);
+  }
+  CIconv(const CIconv&) = delete;
+  CIconv& operator=(const CIconv&) = delete;
+  const iconv_t cd;
+};
+
+std::u16string DecodeWith(iconv_t cd, std::string_view bytes) {
+  std::u16string result;
+  RunIconv(cd, bytes.data(), bytes.size(), result,
+           [](const char*, size_t inLeft, size_t err, auto&&, auto&& appendUnit) -> size_t {
+             appendUnit(kReplacement);
+             return err == EILSEQ ? 1 : inLeft;
+           });
+  return result;
+}
+
+// glibc's readers of UTF-16 and UTF-32 keep the byte order of the last mark
+// they met across a reset, so a converter used again would read a text by
+// the mark of the one before it. Such a charset gets a fresh converter for
+// every text: found by reading a text after one of the other byte order and
+// comparing with what a fresh converter reads.
+bool RemembersAcrossReset(const std::string& charset) {
+  using namespace std::string_view_literals;
+  static constexpr std::string_view kProbes[][2] = {
+      {"\xFE\xFF\x00\x41"sv, "\xFF\xFE\x41\x00"sv},
+      {"\xFF\xFE\x41\x00"sv, "\x00\x41"sv},
+      {"\x00\x00\xFE\xFF\x00\x00\x00\x41"sv, "\xFF\xFE\x00\x00\x41\x00\x00\x00"sv},
+      {"\xFF\xFE\x00\x00\x41\x00\x00\x00"sv, "\x00\x00\x00\x41"sv},
+  };
+  for (const auto& probe : kProbes) {
+    const CIconv used(charset), fresh(charset);
+    if (used.cd == kNoConverter || fresh.cd == kNoConverter) return false;
+    (void)DecodeWith(used.cd, probe[0]);
+    if (DecodeWith(used.cd, probe[1]) != DecodeWith(fresh.cd, probe[1])) return true;
+  }
+  return false;
+}
+
 CConverter& ConverterFor(const std::string& charset) {
   // A handful of charsets per thread at most; the newest is at the back.
   thread_local std::vector<std::unique_ptr<CConverter>> cache;
@@ -259,7 +304,10 @@ iconv_t ToWide(CConverter& c) {
   if (!c.triedToWide) {
     c.triedToWide = true;
     c.toWide = iconv_open(NativeUtf16Name(), c.charset.c_str());
-    if (c.toWide != kNoConverter) c.asciiToWide = AsciiRoundTripsToWide(c.toWide);
+    if (c.toWide != kNoConverter) {
+      c.asciiToWide = AsciiRoundTripsToWide(c.toWide);
+      c.freshToWide = RemembersAcrossReset(c.charset);
+    }
   }
   return c.toWide;
 }
@@ -476,14 +524,9 @@ std::u16string CharsetToUtf16(std::string_view bytes, const std::string& charset
     return Utf8ToUtf16(bytes);
   }
   if (converter.asciiToWide && IsAscii(bytes)) return std::u16string(bytes.begin(), bytes.end());
-
-  std::u16string result;
-  RunIconv(cd, bytes.data(), bytes.size(), result,
-           [](const char*, size_t inLeft, size_t err, auto&&, auto&& appendUnit) -> size_t {
-             appendUnit(kReplacement);
-             return err == EILSEQ ? 1 : inLeft;
-           });
-  return result;
+  if (!converter.freshToWide) return DecodeWith(cd, bytes);
+  const CIconv fresh(charset);
+  return DecodeWith(fresh.cd != kNoConverter ? fresh.cd : cd, bytes);
 }
 
 CCharsetDecoder::CCharsetDecoder(const std::string& charset) : m_cd(kNoConverter) {

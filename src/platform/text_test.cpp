@@ -206,6 +206,35 @@ TEST_F(LocaleEnvTest, UnknownCharsetFallsBackToUtf8) {
   EXPECT_EQ(Utf16ToAnsi(u"\u00fc"), "\xC3\xBC");
 }
 
+TEST(CharsetToUtf16, AMarkedTextReadsByItsOwnMarkWhateverWasReadBefore) {
+  using namespace std::string_literals;
+  // Texts in UTF-16 and UTF-32 marked big-endian, little-endian and not at
+  // all, each read after every other: a converter kept from the text before
+  // must not lend it that text's byte order.
+  const struct {
+    const char* charset;
+    std::string marked[3];
+  } cases[] = {
+      {"UTF-16", {"\xFE\xFF\x00\x41\x00\xE9"s, "\xFF\xFE\x41\x00\xE9\x00"s, "\x00\x41\x00\xE9"s}},
+      {"UTF-32",
+       {"\x00\x00\xFE\xFF\x00\x00\x00\x41\x00\x00\x00\xE9"s, "\xFF\xFE\x00\x00\x41\x00\x00\x00\xE9\x00\x00\x00"s,
+        "\x00\x00\x00\x41\x00\x00\x00\xE9"s}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.charset);
+    EXPECT_EQ(CharsetToUtf16(c.marked[0], c.charset), u"A\u00e9");
+    EXPECT_EQ(CharsetToUtf16(c.marked[1], c.charset), u"A\u00e9");
+    // Unmarked: as a converter of its own reads it, whatever came before.
+    const std::u16string unmarked = CharsetToUtf16(c.marked[2], c.charset);
+    for (const std::string& before : c.marked) {
+      for (const std::string& text : c.marked) {
+        (void)CharsetToUtf16(before, c.charset);
+        EXPECT_EQ(CharsetToUtf16(text, c.charset), &text == &c.marked[2] ? unmarked : u"A\u00e9");
+      }
+    }
+  }
+}
+
 // The decoder of a text that comes in pieces: any cut gives what one call
 // over the whole gives, and what is cut inside a character waits.
 TEST(CCharsetDecoderTest, PiecesGiveWhatTheWholeGives) {

@@ -22,6 +22,7 @@ const char* SystemReason(uint32_t code) {
     case 80: return "the file exists";
     case 112: return "the disk is full";
     case 206: return "name too long";
+    case 223: return "the file is larger than any file of its kind";
     case 1460: return "the device did not answer in time";
     default: return nullptr;
   }

@@ -44,12 +44,57 @@ bool MakeParentDirectories(const std::string& path) {
   return true;
 }
 
+class CStateFileStore : public CStateStore {
+ public:
+  ~CStateFileStore() override { Release(); }
+
+  uint32_t Open() override {
+    m_statePath = StateFilePath();
+    return 0;
+  }
+  uint32_t Load(DeviceState* state) override {
+    switch (LoadState(m_statePath, state)) {
+      case LoadResult::loaded:
+      case LoadResult::missing: return 0;
+      case LoadResult::tooLarge: return kResultFileTooLarge;
+      case LoadResult::failed: break;
+    }
+    return kResultGeneralFailure;
+  }
+  bool Save(const DeviceState& state) override { return SaveState(m_statePath, state); }
+  uint32_t Reserve() override {
+    if (m_lockFd >= 0) return 0;
+    const std::string lockPath = m_statePath + ".lock";
+    if (!MakeParentDirectories(lockPath)) return kResultGeneralFailure;
+    const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return kResultGeneralFailure;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      close(fd);
+      return kResultInUse;  // another program holds the device
+    }
+    m_lockFd = fd;
+    return 0;
+  }
+  void Release() override {
+    if (m_lockFd >= 0) {
+      flock(m_lockFd, LOCK_UN);
+      close(m_lockFd);
+      m_lockFd = -1;
+    }
+  }
+  bool Reserved() const override { return m_lockFd >= 0; }
+
+ private:
+  std::string m_statePath;
+  int m_lockFd = -1;
+};
+
 // The faults injected in front of a driver call, taken one at a time: first
 // the driver results to return, then the busy answers. The state file keeps
 // what is left.
 enum class CallFault { none, driverResult, busy };
 
-CallFault TakeCallFault(const std::string& statePath, DeviceState& state) {
+CallFault TakeCallFault(CStateStore& store, DeviceState& state) {
   Faults& f = state.faults;
   CallFault taken = CallFault::none;
   if (f.driverResultCount > 0) {
@@ -59,26 +104,26 @@ CallFault TakeCallFault(const std::string& statePath, DeviceState& state) {
     --f.busy;
     taken = CallFault::busy;
   }
-  if (taken != CallFault::none) SaveState(statePath, state);
+  if (taken != CallFault::none) store.Save(state);
   return taken;
 }
 
 // A device that has gone silent answers nothing: taken in front of Lock,
 // commands and status calls once the commands of `after` were answered.
-bool TakeSilence(const std::string& statePath, DeviceState& state) {
+bool TakeSilence(CStateStore& store, DeviceState& state) {
   Faults& f = state.faults;
   if (f.after > 0 || f.silence == 0) return false;
   --f.silence;
-  SaveState(statePath, state);
+  store.Save(state);
   return true;
 }
 
 // Counts a command towards `after`; true while the reply faults still wait.
-bool HoldReplyFaults(const std::string& statePath, DeviceState& state) {
+bool HoldReplyFaults(CStateStore& store, DeviceState& state) {
   Faults& f = state.faults;
   if (f.after == 0) return false;
   --f.after;
-  SaveState(statePath, state);
+  store.Save(state);
   return true;
 }
 
@@ -98,36 +143,30 @@ void Garble(std::vector<uint8_t>& reply, uint32_t& seed) {
 
 }  // namespace
 
+std::unique_ptr<CStateStore> MakeStateFileStore() { return std::make_unique<CStateFileStore>(); }
+
 CSimSession& TheSession() {
-  static CSimSession session;
+  static CSimSession session(MakeStateFileStore());
   return session;
 }
 
-CSimSession::~CSimSession() { ReleaseLock(); }
+CSimSession::CSimSession(std::unique_ptr<CStateStore> store) : m_store(std::move(store)) {}
 
-bool CSimSession::Load(DeviceState* state) const { return LoadState(m_statePath, state) != LoadResult::failed; }
-
-void CSimSession::ReleaseLock() {
-  if (m_lockFd >= 0) {
-    flock(m_lockFd, LOCK_UN);
-    close(m_lockFd);
-    m_lockFd = -1;
-  }
-}
+CSimSession::~CSimSession() { m_store->Release(); }
 
 uint32_t CSimSession::Initialize(const char* deviceName) {
   std::lock_guard lock(m_mutex);
   if (deviceName == nullptr) return kResultInvalidArgument;
-  m_statePath = StateFilePath();
+  if (const uint32_t rc = m_store->Open()) return rc;
   DeviceState state;
-  if (!Load(&state)) return kResultGeneralFailure;
+  if (const uint32_t rc = m_store->Load(&state)) return rc;
   m_open = true;
   return 0;
 }
 
 uint32_t CSimSession::Dispose() {
   std::lock_guard lock(m_mutex);
-  ReleaseLock();
+  m_store->Release();
   m_open = false;
   return 0;
 }
@@ -136,29 +175,19 @@ uint32_t CSimSession::Lock() {
   std::lock_guard lock(m_mutex);
   if (!m_open) return kResultNotReady;
   DeviceState state;
-  if (!Load(&state)) return kResultGeneralFailure;
-  switch (TakeCallFault(m_statePath, state)) {
+  if (const uint32_t rc = m_store->Load(&state)) return rc;
+  switch (TakeCallFault(*m_store, state)) {
     case CallFault::driverResult: return state.faults.driverResult;
     case CallFault::busy: return kResultBusy;
     case CallFault::none: break;
   }
-  if (TakeSilence(m_statePath, state)) return kResultTimeout;
-  if (m_lockFd >= 0) return 0;
-  const std::string lockPath = m_statePath + ".lock";
-  if (!MakeParentDirectories(lockPath)) return kResultGeneralFailure;
-  const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return kResultGeneralFailure;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    close(fd);
-    return kResultInUse;  // another program holds the device
-  }
-  m_lockFd = fd;
-  return 0;
+  if (TakeSilence(*m_store, state)) return kResultTimeout;
+  return m_store->Reserve();
 }
 
 uint32_t CSimSession::Unlock() {
   std::lock_guard lock(m_mutex);
-  ReleaseLock();
+  m_store->Release();
   return 0;
 }
 
@@ -170,8 +199,8 @@ uint32_t CSimSession::GetStatus(uint8_t* block) {
   if (size != 24) return kResultInvalidArgument;
   if (!m_open) return kResultNotReady;
   DeviceState state;
-  if (!Load(&state)) return kResultGeneralFailure;
-  if (TakeSilence(m_statePath, state)) return kResultTimeout;
+  if (const uint32_t rc = m_store->Load(&state)) return rc;
+  if (TakeSilence(*m_store, state)) return kResultTimeout;
   const uint32_t status = state.deviceStatus & 0x00FFFFFF;
   std::memcpy(block + 8, &status, 4);
   return 0;
@@ -182,19 +211,19 @@ uint32_t CSimSession::Command(uint8_t* block) {
   if (block == nullptr) return kResultPointer;
   if (!m_open) return kResultNotReady;
   DeviceState state;
-  if (!Load(&state)) {
+  if (m_store->Load(&state) != 0) {
     SetStatus(block, kStatusStateFile);
     return 0;
   }
-  const bool replyFaults = !HoldReplyFaults(m_statePath, state);
-  if (replyFaults && TakeSilence(m_statePath, state)) return kResultTimeout;
-  switch (TakeCallFault(m_statePath, state)) {
+  const bool replyFaults = !HoldReplyFaults(*m_store, state);
+  if (replyFaults && TakeSilence(*m_store, state)) return kResultTimeout;
+  switch (TakeCallFault(*m_store, state)) {
     case CallFault::driverResult: return state.faults.driverResult;
     case CallFault::busy: SetStatus(block, kStatusBusy); return 0;
     case CallFault::none: break;
   }
   Faults& f = state.faults;
-  if (m_lockFd < 0) {
+  if (!m_store->Reserved()) {
     SetStatus(block, kStatusNotReserved);
     return 0;
   }
@@ -271,13 +300,25 @@ uint32_t CSimSession::Command(uint8_t* block) {
 
   if (o.status == kStatusOk && o.changed) {
     o.next.faults = f;
-    if (!SaveState(m_statePath, o.next)) o.status = kStatusStateFile;
+    if (!m_store->Save(o.next)) o.status = kStatusStateFile;
     if (state.writeDelayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(state.writeDelayMs));
   } else if (faultsChanged) {
-    SaveState(m_statePath, state);
+    m_store->Save(state);
   }
   SetStatus(block, o.status, o.detail, o.detail2);
   return 0;
+}
+
+uint32_t DispatchStiCommand(CSimSession& session, uint32_t code, void* parameter) {
+  constexpr uint32_t kInitialize = 1, kDispose = 2, kCommand = 6, kLock = 8, kUnlock = 9;
+  switch (code) {
+    case kInitialize: return session.Initialize(static_cast<const char*>(parameter));
+    case kDispose: return session.Dispose();
+    case kCommand: return session.Command(static_cast<uint8_t*>(parameter));
+    case kLock: return session.Lock();
+    case kUnlock: return session.Unlock();
+    default: return kResultInvalidFunction;
+  }
 }
 
 }  // namespace devicesim

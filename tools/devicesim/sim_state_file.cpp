@@ -301,24 +301,48 @@ std::string FormatState(const DeviceState& s) {
   return out;
 }
 
-LoadResult LoadState(const std::string& path, DeviceState* state) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) {
+LoadResult LoadState(const std::string& path, DeviceState* state, size_t pieceBytes) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     if (errno == ENOENT) {
       *state = DeviceState();
       return LoadResult::missing;
     }
     return LoadResult::failed;
   }
+  // The size first: a state file that has grown past any device's book is
+  // refused before it is read.
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return LoadResult::failed;
+  }
+  if (static_cast<uint64_t>(st.st_size) > kMaxStateFileBytes) {
+    close(fd);
+    return LoadResult::tooLarge;
+  }
   std::string text;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return LoadResult::failed;
-  *state = ParseState(text);
-  return LoadResult::loaded;
+  text.reserve(static_cast<size_t>(st.st_size));
+  std::vector<char> piece(pieceBytes > 0 ? pieceBytes : 1);
+  LoadResult result = LoadResult::loaded;
+  for (;;) {
+    const ssize_t n = read(fd, piece.data(), piece.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result = LoadResult::failed;
+      break;
+    }
+    if (n == 0) break;
+    text.append(piece.data(), static_cast<size_t>(n));
+    // It grew while it was read.
+    if (text.size() > kMaxStateFileBytes) {
+      result = LoadResult::tooLarge;
+      break;
+    }
+  }
+  close(fd);
+  if (result == LoadResult::loaded) *state = ParseState(text);
+  return result;
 }
 
 namespace {

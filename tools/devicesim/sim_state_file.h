@@ -18,19 +18,29 @@
 // Lines that cannot be understood are skipped, so a hand-edited file never
 // stops the device.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "sim_state.h"
 
 namespace devicesim {
 
-enum class LoadResult { loaded, missing, failed };
+// A device of the largest capacities the protocol can name (65535 slots of
+// each kind), every slot full of the longest texts, takes some 230 MiB; a
+// file beyond this is no state of a device, and is not read.
+constexpr uint64_t kMaxStateFileBytes = uint64_t{256} << 20;
+
+enum class LoadResult { loaded, missing, failed, tooLarge };
 
 // SKOLDRIN_STATE, else $XDG_STATE_HOME/varno/device.state, else
 // ~/.local/state/varno/device.state.
 std::string StateFilePath();
 
-LoadResult LoadState(const std::string& path, DeviceState* state);
+// Reads and parses the state file at `path` (in pieces of `pieceBytes`:
+// tests make them small); a file larger than kMaxStateFileBytes is
+// refused before it is read.
+LoadResult LoadState(const std::string& path, DeviceState* state, size_t pieceBytes = 4096);
 // Parses the text of a state file (no I/O).
 DeviceState ParseState(const std::string& text);
 std::string FormatState(const DeviceState& state);

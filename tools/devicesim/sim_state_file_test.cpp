@@ -92,6 +92,33 @@ TEST(SimStateFileTest, SaveCreatesTheFolderAndReplacesTheFileWhole) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(SimStateFileTest, ReadInPiecesOfAnySizeAndRefusedWhenTooLarge) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("devicesim-" + std::to_string(getpid()));
+  const std::string path = (dir / "device.state").string();
+  DeviceState s;
+  for (uint16_t n = 1; n <= 60; ++n) s.fax[n] = {"Entry " + std::to_string(n), "0123-" + std::to_string(n)};
+  s.subject = "Scan";
+  ASSERT_TRUE(SaveState(path, s));
+  const std::string text = FormatState(s);
+  for (const size_t piece : {size_t{1}, size_t{3}, size_t{4096}}) {
+    SCOPED_TRACE(piece);
+    DeviceState back;
+    ASSERT_EQ(LoadState(path, &back, piece), LoadResult::loaded);
+    EXPECT_EQ(FormatState(back), text);
+  }
+  // The same state at the start of a file larger than any device's, which
+  // takes no room on the disk: refused before it is read, the state given
+  // unchanged.
+  ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(kMaxStateFileBytes) + 1), 0);
+  DeviceState untouched;
+  untouched.subject = "as it was";
+  EXPECT_EQ(LoadState(path, &untouched), LoadResult::tooLarge);
+  EXPECT_EQ(untouched.subject, "as it was");
+  // A folder where the file should be cannot be read.
+  EXPECT_EQ(LoadState(dir.string(), &untouched), LoadResult::failed);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(SimStateFileTest, PathComesFromTheEnvironment) {
   const char* home = std::getenv("HOME");
   const std::string savedHome = home != nullptr ? home : "";

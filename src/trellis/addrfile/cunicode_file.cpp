@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/errors.h"
+#include "platform/read_pieces.h"
 
 namespace trellis {
 
@@ -24,7 +25,7 @@ constexpr bool kHostIsLittleEndian = std::endian::native == std::endian::little;
 
 }  // namespace
 
-CUnicodeFile::CUnicodeFile() : m_blockBytes(kDefaultBlockBytes) {}
+CUnicodeFile::CUnicodeFile() : m_blockBytes(platform::ReadPieceBytes(kDefaultBlockBytes)) {}
 CUnicodeFile::~CUnicodeFile() = default;
 
 void CUnicodeFile::SetBlockBytes(size_t bytes) { m_blockBytes = std::max<size_t>(bytes, 1); }

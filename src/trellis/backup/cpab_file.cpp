@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/read_pieces.h"
 #include "platform/text.h"
+#include "platform/whole_file.h"
 
 namespace trellis {
 
 namespace {
 constexpr size_t kReadChunk = size_t{64} * 1024;
-}
+// A backup of a full device is some tens of kilobytes, and even a device
+// whose lists were made a hundred times larger stays below a megabyte; a
+// file beyond this is no backup, and its payload would be read whole.
+constexpr uint64_t kMaxBackupFileBytes = uint64_t{64} << 20;
+}  // namespace
 
 CPabFile::~CPabFile() { Abort(); }
 
@@ -18,10 +24,12 @@ uint32_t CPabFile::OpenForReading(const std::string& path, platform::CFileExcept
   const uint32_t rc =
       m_file.Open(path, platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting, error);
   if (rc != 0) return rc;
+  if (const uint32_t refused = platform::RefuseLargerThan(m_file, kMaxBackupFileBytes, error)) return refused;
   m_mode = Mode::readFile;
   m_buffer.clear();
   m_pos = 0;
   m_fileRead = 0;
+  m_readChunk = platform::ReadPieceBytes(kReadChunk);
   return 0;
 }
 
@@ -58,8 +66,8 @@ bool CPabFile::Fill() {
   m_buffer.erase(m_buffer.begin(), m_buffer.begin() + static_cast<std::ptrdiff_t>(m_pos));
   m_pos = 0;
   const size_t kept = m_buffer.size();
-  m_buffer.resize(kept + kReadChunk);
-  const size_t got = m_file.Read(m_buffer.data() + kept, kReadChunk);
+  m_buffer.resize(kept + m_readChunk);
+  const size_t got = m_file.Read(m_buffer.data() + kept, m_readChunk);
   m_buffer.resize(kept + got);
   m_fileRead += got;
   return got != 0;
@@ -71,7 +79,7 @@ size_t CPabFile::Read(void* buffer, size_t count) {
   while (done < count) {
     if (m_pos == m_buffer.size()) {
       // Large reads (the payload) go straight to the caller's buffer.
-      if (m_mode == Mode::readFile && count - done >= kReadChunk) {
+      if (m_mode == Mode::readFile && count - done >= m_readChunk) {
         const size_t got = m_file.Read(out + done, count - done);
         m_fileRead += got;
         done += got;

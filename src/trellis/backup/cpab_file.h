@@ -23,7 +23,8 @@ class CPabFile {
   CPabFile& operator=(const CPabFile&) = delete;
 
   // Opens an existing file for reading, denying nothing to other programs.
-  // Returns 0 or the Windows error code; fills `error` when it fails.
+  // Returns 0 or the Windows error code (223 for a file over 64 MiB, which
+  // is no backup and is not read); fills `error` when it fails.
   uint32_t OpenForReading(const std::string& path, platform::CFileException* error);
   void OpenForReadingMemory(std::vector<uint8_t> bytes);
 
@@ -68,6 +69,7 @@ class CPabFile {
   std::vector<uint8_t> m_buffer;  // read modes: bytes not yet consumed start at m_pos
   size_t m_pos = 0;
   uint64_t m_fileRead = 0;        // read file: bytes taken from the file so far
+  size_t m_readChunk = 0;         // read file: bytes asked of the file per read
   std::vector<uint8_t> m_memory;  // write memory mode
 };
 

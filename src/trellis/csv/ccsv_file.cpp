@@ -4,7 +4,9 @@
 #include <cstring>
 #include <new>
 
+#include "platform/read_pieces.h"
 #include "platform/text.h"
+#include "platform/whole_file.h"
 #include "trellis/companion.h"
 #include "trellis/trellis.h"
 
@@ -16,6 +18,10 @@ namespace {
 // few dozen system calls, small enough not to matter beside the records.
 constexpr size_t kReadChunk = size_t{256} * 1024;
 constexpr size_t kMinReadChunk = size_t{4} * 1024;
+// A file of a few hundred thousand addresses is some tens of megabytes, and
+// the import keeps every row until the user has chosen; a file beyond this
+// would only take the memory.
+constexpr uint64_t kMaxReadBytes = uint64_t{256} << 20;
 // Converted output is collected and written in pieces of about this size.
 constexpr size_t kWriteChunk = size_t{64} * 1024;
 
@@ -52,6 +58,7 @@ uint32_t CCSVFile::Open(const std::string& path, platform::CFileException* error
   const uint32_t rc =
       m_file.Open(path, platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting, error);
   if (rc != 0) return rc;
+  if (const uint32_t refused = platform::RefuseLargerThan(m_file, kMaxReadBytes, error)) return refused;
   m_mode = Mode::readFile;
   m_strPath = path;
   m_nEncoding = CSV_ENC_NONE;
@@ -60,7 +67,7 @@ uint32_t CCSVFile::Open(const std::string& path, platform::CFileException* error
   // few kilobytes, and a chunk of the full size would be zeroed for nothing.
   // A file that grows while it is read is still read to its end, in chunks
   // of the size it had.
-  m_nReadChunk = std::clamp<uint64_t>(m_file.GetLength() + 1, kMinReadChunk, kReadChunk);
+  m_nReadChunk = platform::ReadPieceBytes(std::clamp<uint64_t>(m_file.GetLength() + 1, kMinReadChunk, kReadChunk));
   return 0;
 }
 

@@ -62,8 +62,8 @@ class CCSVFile {
 
   // ---- reading ---------------------------------------------------------------
   // Opens `path` (UTF-8) read-only, letting other programs read and write it
-  // meanwhile. Returns 0 or the Windows error code; the encoding is not yet
-  // determined.
+  // meanwhile. Returns 0 or the Windows error code (223 for a file over 256
+  // MiB, which is not read); the encoding is not yet determined.
   uint32_t Open(const std::string& path, platform::CFileException* error = nullptr);
   // Looks at the first bytes: a UTF-8 mark is skipped; a UTF-16 mark closes
   // the file and gives ABIF_E_FAIL; anything else is the ANSI code page read

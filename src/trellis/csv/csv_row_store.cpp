@@ -11,8 +11,12 @@ namespace trellis {
 namespace {
 
 // Large enough that a file of a million rows takes a few dozen blocks,
-// small enough that the last one's unused end does not matter.
+// small enough that the last one's unused end does not matter. The first
+// blocks are smaller, each twice the one before: most files are a few
+// rows, and a megabyte taken (and its pages touched) for each reading of
+// one costs more than the rows.
 constexpr size_t kBlockSize = size_t{1} << 20;
+constexpr size_t kFirstBlockSize = size_t{16} << 10;
 constexpr size_t kNumberBytes = 10;  // the longest 64-bit number
 
 }  // namespace
@@ -31,7 +35,8 @@ void CCsvRowStore::Add(int64_t position, const CCsvFields& fields) {
   if (m_blocks.empty() || m_blocks.back().nSize - m_blocks.back().nUsed < need) {
     // A record larger than a block (one huge line) gets a block of its own.
     CBlock block;
-    block.nSize = std::max(kBlockSize, need);
+    const size_t usual = m_blocks.empty() ? kFirstBlockSize : std::min(kBlockSize, 2 * m_blocks.back().nSize);
+    block.nSize = std::max(usual, need);
     block.data = std::make_unique_for_overwrite<unsigned char[]>(block.nSize);
     m_blocks.push_back(std::move(block));
   }

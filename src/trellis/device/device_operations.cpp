@@ -31,6 +31,26 @@ uint32_t RunPasswordJob(const std::u16string& deviceName, uint32_t options, cons
   return RunDeviceJob(job, &ThreadFunc_CertificationPassword);
 }
 
+// A book may hold two records of one entry number, and the device keeps
+// the one written later. Only that one is written: the deletion before the
+// write frees as many slots as the device has beyond the written records,
+// so every record more than one per number would keep a slot the book has
+// given up (an entry deleted in the book would stay on the device).
+template <typename Record>
+void KeepLastOfEachNumber(CArray2<Record>& list) {
+  if constexpr (RecordTraits<Record>::kHasNumber) {
+    CArray2<Record> kept;
+    kept.m_nLimit = list.m_nLimit;
+    for (int32_t i = 0; i < list.GetCount(); ++i) {
+      const bool later = i + 1 < list.GetCount() && GetNumber(list.GetAt(i + 1)) == GetNumber(list.GetAt(i));
+      if (!later) kept.Add(list.GetAt(i));
+    }
+    if (kept.GetCount() == list.GetCount()) return;
+    kept.m_bSorted = true;  // a sorted list with some records left out
+    list.Swap(kept);
+  }
+}
+
 }  // namespace
 
 std::u16string TakeDeviceName(char16_t* buffer) {
@@ -103,11 +123,12 @@ uint32_t DeviceCertificationPassword(const std::u16string& deviceName, uint32_t 
 }
 
 uint32_t DeviceReadData(const std::u16string& deviceName, CAbifData& book, uint32_t options,
-                        const std::u16string& password, const CDeviceJob::DeviceFactory& makeDevice) {
+                        const std::u16string& password, const CDeviceJob::DeviceFactory& makeDevice,
+                        const JobRunner& run) {
   CDeviceJob job = MakeJob(deviceName, options, makeDevice);
   job.m_pResult = &book;
   job.m_strPassword = password;
-  return RunDeviceJob(job, &ThreadFunc_ReadData);
+  return run ? run(job, &ThreadFunc_ReadData) : RunDeviceJob(job, &ThreadFunc_ReadData);
 }
 
 uint32_t UpdateOptions(const CAbifData& base, const CAbifData& newBook, uint32_t options) {
@@ -120,19 +141,22 @@ uint32_t UpdateOptions(const CAbifData& base, const CAbifData& newBook, uint32_t
 
 uint32_t DeviceUpdateData(const std::u16string& deviceName, const CAbifData& base, const CAbifData& newBook,
                           CAbifData& result, uint32_t options, const std::u16string& password,
-                          const CDeviceJob::DeviceFactory& makeDevice) {
+                          const CDeviceJob::DeviceFactory& makeDevice, const JobRunner& run) {
   // The job compares, and computes deletions from, sorted books. It works
   // on copies: the caller's books stay as they are, and the result book
   // (emptied by the job) may be one of them.
   CAbifData sortedBase = base, sortedNew = newBook;
   sortedBase.Sort();
   sortedNew.Sort();
-  CDeviceJob job = MakeJob(deviceName, UpdateOptions(sortedBase, sortedNew, options), makeDevice);
+  // The categories written are those the caller's book changed, as given.
+  const uint32_t written = UpdateOptions(sortedBase, sortedNew, options);
+  sortedNew.ForEachList([](auto& list) { KeepLastOfEachNumber(list); });
+  CDeviceJob job = MakeJob(deviceName, written, makeDevice);
   job.m_pBase = &sortedBase;
   job.m_pNew = &sortedNew;
   job.m_pResult = &result;
   job.m_strPassword = password;
-  return RunDeviceJob(job, &ThreadFunc_UpdateData);
+  return run ? run(job, &ThreadFunc_UpdateData) : RunDeviceJob(job, &ThreadFunc_UpdateData);
 }
 
 }  // namespace trellis

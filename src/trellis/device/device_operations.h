@@ -3,6 +3,7 @@
 // the password dialog; the update first works out which categories changed.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "trellis/core/cabif_data.h"
@@ -18,6 +19,10 @@ std::u16string TakeDeviceName(char16_t* buffer);
 // 0x800). ABIF_E_FAIL when the dialog could not run, so the job never did.
 uint32_t RunDeviceJob(CDeviceJob& job, void (*function)(CJobProgress&, CDeviceJob&));
 
+// What runs a job: RunDeviceJob when empty; a test or fuzz target may run
+// the job on its own thread with a progress of its own instead.
+using JobRunner = std::function<uint32_t(CDeviceJob& job, void (*function)(CJobProgress&, CDeviceJob&))>;
+
 // `makeDevice` is empty for the installed driver; tests hand in a double.
 uint32_t DeviceGetStatus(const std::u16string& deviceName, uint32_t options,
                          const CDeviceJob::DeviceFactory& makeDevice = {});
@@ -25,10 +30,11 @@ uint32_t DeviceGetStatus(const std::u16string& deviceName, uint32_t options,
 uint32_t DeviceCertificationPassword(const std::u16string& deviceName, uint32_t options, char16_t* password,
                                      const CDeviceJob::DeviceFactory& makeDevice = {});
 uint32_t DeviceReadData(const std::u16string& deviceName, CAbifData& book, uint32_t options,
-                        const std::u16string& password, const CDeviceJob::DeviceFactory& makeDevice = {});
+                        const std::u16string& password, const CDeviceJob::DeviceFactory& makeDevice = {},
+                        const JobRunner& run = {});
 uint32_t DeviceUpdateData(const std::u16string& deviceName, const CAbifData& base, const CAbifData& newBook,
                           CAbifData& result, uint32_t options, const std::u16string& password,
-                          const CDeviceJob::DeviceFactory& makeDevice = {});
+                          const CDeviceJob::DeviceFactory& makeDevice = {}, const JobRunner& run = {});
 
 // The option word of the update job: the caller's bits without the category
 // bits, plus the bit of every device category in which the books differ.

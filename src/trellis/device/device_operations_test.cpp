@@ -159,6 +159,35 @@ TEST_F(DeviceOperationsTest, UpdateWritesTheCategoriesThatDifferAndNoOthers) {
   EXPECT_EQ(UpdateOptions(base, base, caller), ABIF_DEV_ASK_OVERWRITE);
 }
 
+// A book may give one entry number twice; the device keeps one of them, and
+// the slots the book gave up are freed all the same.
+TEST_F(DeviceOperationsTest, AnUpdateWithOneNumberGivenTwiceFreesEverySlotTheBookGaveUp) {
+  m_device.WriteState("fax=7|Lab|123\nfax=9|Desk|456\nfax_group=2|All|7\nfax_group=5|Some|9\n");
+  CAbifData base;
+  ASSERT_EQ(DeviceReadData(kDefaultDeviceName, base, ABIF_DEV_HIDDEN, u""), 0u);
+  CAbifData changed;
+  const CAbifFaxData faxes[] = {trellis::testing::Fax(7, u"Lab", u"123"), trellis::testing::Fax(7, u"Lab", u"123")};
+  changed.AddFax(2, faxes);
+  const CAbifFaxGroupData groups[] = {trellis::testing::MakeGroup<CAbifFaxGroupData>(1, u"One", {7}),
+                                      trellis::testing::MakeGroup<CAbifFaxGroupData>(1, u"Two", {7}),
+                                      trellis::testing::MakeGroup<CAbifFaxGroupData>(1, u"One", {7})};
+  changed.AddFaxGroup(3, groups);
+
+  CAbifData result;
+  ASSERT_EQ(DeviceUpdateData(kDefaultDeviceName, base, changed, result, ABIF_DEV_HIDDEN, u""), 0u);
+  CAbifData now;
+  ASSERT_EQ(DeviceReadData(kDefaultDeviceName, now, ABIF_DEV_HIDDEN, u""), 0u);
+  EXPECT_TRUE(now.IsEqual(result, ABIF_CAT_FAX));
+  ASSERT_EQ(now.m_Fax.GetCount(), 1);
+  EXPECT_EQ(GetNumber(now.m_Fax.GetAt(0)), 7);
+  ASSERT_EQ(now.m_FaxGroup.GetCount(), 1);
+  EXPECT_EQ(GetNumber(now.m_FaxGroup.GetAt(0)), 1);
+  const std::string state = m_device.ReadState();
+  for (const char* gone : {"fax=9|", "fax_group=2|", "fax_group=5|"}) {
+    EXPECT_EQ(state.find(gone), std::string::npos) << gone << " is still on the device:\n" << state;
+  }
+}
+
 TEST_F(DeviceOperationsTest, ReadUnderTheProgressDialogFillsTheCallersBook) {
   m_device.WriteState("fax=7|Lab|123\n");
   CAbifData book;

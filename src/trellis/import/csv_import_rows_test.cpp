@@ -125,6 +125,22 @@ TEST(CsvImportRowsTest, AFieldLargerThanTheStoresBlocks) {
   EXPECT_EQ(kept.records, (Lines{"1|A|1||x", "2|B|2||" + note.substr(0, 254), "3|C|3||y"}));
 }
 
+// The store's blocks start small and grow: megabytes of rows cross every
+// size of block, and a large field between small rows takes a block of its
+// own without leaving the block before it.
+TEST(CsvImportRowsTest, RowsAcrossBlocksOfEverySize) {
+  testing::CsvTestDir dir;
+  const std::string rows = SampleRows(3000) + "Big,9,," + std::string(100000, 'b') + "\r\n" + SampleRows(30);
+  ASSERT_GT(rows.size(), size_t{2} << 20);
+  for (const uint32_t destination : {IMPORT_DEST_PCFAX, IMPORT_DEST_EMAIL}) {
+    SCOPED_TRACE(destination);
+    const Reading kept = Read(rows, destination, true, kNoLimit);
+    EXPECT_EQ(kept, Read(rows, destination, true, 65535));
+    // The big row, and the title line of the second sample as a row.
+    EXPECT_EQ(kept.met, 7 * 3030 + 2);
+  }
+}
+
 TEST(CsvImportRowsTest, TheRoomGivesWhatDeliveringIntoABookOfThatLimitGives) {
   testing::CsvTestDir dir;
   const std::string rows = SampleRows(20);

@@ -2,9 +2,9 @@
 
 #include <cctype>
 
-#include "platform/file.h"
 #include "platform/path_info.h"
 #include "platform/text.h"
+#include "platform/whole_file.h"
 #include "trellis/companion.h"
 #include "trellis/core/dump_log.h"
 #include "trellis/core/skip_report.h"
@@ -17,29 +17,10 @@ namespace trellis {
 
 namespace {
 
-// The whole file, opened for reading only and sharing it with everyone, so
-// that a program that has the file open is never disturbed.
-uint32_t ReadWholeFile(const std::string& path, std::string& bytes) {
-  platform::CFile file;
-  const uint32_t rc =
-      file.Open(path, platform::Access::read, platform::Share::denyNone, platform::Disposition::openExisting);
-  if (rc != 0) return rc;
-  try {
-    bytes.resize(static_cast<size_t>(file.GetLength()));
-    size_t got = 0;
-    while (got < bytes.size()) {
-      const size_t n = file.Read(bytes.data() + got, bytes.size() - got);
-      if (n == 0) break;
-      got += n;
-    }
-    bytes.resize(got);
-    file.Close();
-  } catch (const platform::CFileException& e) {
-    file.Abort();
-    return e.m_lOsError != 0 ? e.m_lOsError : 31;
-  }
-  return 0;
-}
+// Address books with a photograph on every card reach tens of megabytes;
+// a file beyond this is no address book of a person, and reading it whole
+// would only take the memory.
+constexpr size_t kMaxVCardFileBytes = size_t{256} << 20;
 
 bool HasText(std::string_view bytes) {
   for (char c : bytes) {
@@ -69,8 +50,15 @@ uint32_t ReadVCardFile(const std::string& file, CContactBook& book) {
   // something writes it; a file that was named must be there.
   if (!configured && platform::GetPathKind(path) == platform::PathKind::missing) return 0;
   std::string bytes;
-  if (const uint32_t rc = ReadWholeFile(path, bytes)) {
-    g_DumpLog.Error(LOG_IMP, "WABOpen: %s: error %u\n", path.c_str(), rc);
+  // Opened for reading only and shared with everyone, so that a program
+  // that has the file open is never disturbed.
+  if (const uint32_t rc = platform::ReadWholeFile(path, kMaxVCardFileBytes, &bytes)) {
+    if (rc == platform::kErrorFileTooLarge) {
+      g_DumpLog.Error(LOG_IMP, "WABOpen: %s: %s, more than an address book file holds; not read\n", path.c_str(),
+                      platform::SizeLimitText(kMaxVCardFileBytes).c_str());
+    } else {
+      g_DumpLog.Error(LOG_IMP, "WABOpen: %s: error %u\n", path.c_str(), rc);
+    }
     return rc;
   }
   return ReadVCardBytes(bytes, path, book);

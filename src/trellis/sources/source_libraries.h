@@ -63,8 +63,9 @@ using CMapiLoader = std::function<std::unique_ptr<IMapiLibrary>()>;
 
 // Reads the vCard file at `path` into `book`; an empty path is the user's
 // default address book (DefaultAddressBookPath), which has no contacts while
-// it does not exist. Returns 0, the file's Windows error code, or
-// ABIF_E_FORMAT for a file that holds text but no card. The cards that could
+// it does not exist. Returns 0, the file's Windows error code (223 for a
+// file over 256 MiB, which is not read at all), or ABIF_E_FORMAT for a file
+// that holds text but no card. The cards that could
 // not be read are told to the report.
 uint32_t ReadVCardFile(const std::string& path, CContactBook& book);
 // The same for the bytes of a file already read; `path` names them in the
