@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <dirent.h>
 #include <limits.h>
 #include <signal.h>
 #include <spawn.h>
@@ -111,6 +112,29 @@ int BecomeProgram(const std::string& program, const std::vector<std::string>& ar
   CArgv argv(program, arguments);
   ::execv(program.c_str(), argv.Data());
   return errno;
+}
+
+int RunningThreadCount() {
+  // Each thread of the process is a folder of /proc/self/task.
+  DIR* tasks = ::opendir("/proc/self/task");
+  if (tasks == nullptr) return -1;
+  int count = 0;
+  while (const dirent* entry = ::readdir(tasks)) {
+    if (entry->d_name[0] != '.') ++count;
+  }
+  ::closedir(tasks);
+  return count;
+}
+
+bool AwaitThreadCount(int count, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    const int now = RunningThreadCount();
+    if (now < 0) return false;
+    if (now <= count) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 }  // namespace platform

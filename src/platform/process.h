@@ -1,5 +1,6 @@
 // Starting other programs, and where this one lives.
 #pragma once
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,13 @@ std::string FindOnPath(const std::string& name, const std::string& searchPath);
 // its name, in this process's environment. Returns only when that failed,
 // with the errno value.
 int BecomeProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+// How many threads this process runs now, or -1 when that cannot be told.
+int RunningThreadCount();
+
+// Waits until this process runs at most `count` threads, up to `limit`.
+// Returns whether it does. For ends of programs that must not come before
+// the last code of threads already told to end.
+bool AwaitThreadCount(int count, std::chrono::milliseconds limit);
 
 }  // namespace platform

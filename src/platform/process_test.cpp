@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -118,6 +119,21 @@ TEST(ProcessTest, ExecutablePathIsThisProgram) {
   const std::string path = ExecutablePath();
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(path.substr(path.find_last_of('/') + 1), "platform_test");
+}
+
+TEST(ProcessTest, ThreadsAreCountedUntilTheyHaveGone) {
+  const int before = RunningThreadCount();
+  ASSERT_GT(before, 0);
+  std::atomic<bool> go{false};
+  std::thread worker([&] {
+    while (!go) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  });
+  EXPECT_EQ(RunningThreadCount(), before + 1);
+  // A thread still running is waited for until the limit.
+  EXPECT_FALSE(AwaitThreadCount(before, std::chrono::milliseconds(20)));
+  go = true;
+  worker.join();
+  EXPECT_TRUE(AwaitThreadCount(before, std::chrono::seconds(5)));
 }
 
 }  // namespace
