@@ -218,6 +218,17 @@ class FaultsTest : public ::testing::Test {
     };
   }
 
+  // Saves, and after the save fails chooses Save Elsewhere and types
+  // `other` into the file dialog.
+  void SaveElsewhere(CMainWindow& w, QStringList* said, const QString& other) {
+    SaveWith(w, {AfterFailedSave(said, "saveElsewhere"),
+                 [&](QWidget* d) {
+                   EXPECT_EQ(d->objectName(), "saveAsFile");
+                   testing::TypeIntoFileDialog(d, other);
+                 },
+                 testing::Unexpected()});
+  }
+
   // The tests that put small file systems on their folders run again in a
   // mount namespace of their own (true there), so nothing of them is seen
   // outside; where that is not allowed they are skipped.
@@ -483,12 +494,7 @@ TEST_F(FaultsTest, APcFaxFileReplacedByAnotherProgramIsLeftAndTheBookSavedElsewh
   ASSERT_EQ(QProcess::execute(QStringLiteral("sh"), {"-c", "printf 'notes, not a book' > \"$0\"", path}), 0);
   const QString other = m_folder.Path() + "/office-copy.gad";
   QStringList said;
-  SaveWith(*w, {AfterFailedSave(&said, "saveElsewhere"),
-                [&](QWidget* d) {
-                  EXPECT_EQ(d->objectName(), "saveAsFile");
-                  testing::TypeIntoFileDialog(d, other);
-                },
-                testing::Unexpected()});
+  SaveElsewhere(*w, &said, other);
   ASSERT_EQ(said.size(), 1);
   EXPECT_TRUE(said[0].contains("the file is no PC-fax address book")) << said[0].toStdString();
   EXPECT_EQ(Bytes(path), "notes, not a book");
@@ -612,12 +618,7 @@ TEST_F(FaultsTest, APcFaxFileOnAFullOrReadOnlyDiskStaysAsItWas) {
   ASSERT_TRUE(MakeReadOnly(small));
   const QString other = m_folder.Path() + "/office-copy.gad";
   QStringList said;
-  SaveWith(*w, {AfterFailedSave(&said, "saveElsewhere"),
-                [&](QWidget* d) {
-                  EXPECT_EQ(d->objectName(), "saveAsFile");
-                  testing::TypeIntoFileDialog(d, other);
-                },
-                testing::Unexpected()});
+  SaveElsewhere(*w, &said, other);
   ASSERT_EQ(said.size(), 1);
   EXPECT_TRUE(said[0].contains("access denied")) << said[0].toStdString();
   EXPECT_EQ(Bytes(path), again);
