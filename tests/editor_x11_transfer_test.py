@@ -19,10 +19,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "lib
 from editor_atspi import *  # noqa: E402,F401,F403
 import pyatspi  # noqa: E402
 
-SHARED_VCARD = "/work/shared/vcard/John_Doe_IPHONE.vcf"
-if not os.path.exists(SHARED_VCARD):
-    SHARED_VCARD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shared", "vcard",
-                                "John_Doe_IPHONE.vcf")
+# A card of another program, from the copy kept in the repository.
+SHARED_VCARD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "trellis", "sources", "testdata",
+                            "vcard", "John_Doe_IPHONE.vcf")
 
 
 def buttons(root, name):

@@ -291,7 +291,7 @@ TEST_F(TransferTest, SharedVCardsImportThroughTheWizardIntoTheChosenList) {
     QFile::remove(m_folder.Path() + "/varno/pcfax.gad");
     auto w = Open();
     w->Nav()->Select(c.list);
-    const QString card = QStringLiteral("/work/shared/vcard/") + QLatin1String(c.file);
+    const QString card = QStringLiteral(EDITOR_VCARD_DIR "/") + QLatin1String(c.file);
     CReport report;
     QList<DialogStep> steps{[&](QWidget* sheet) {
                               // The type list says "vCard" for the source the wizard knows as WAB.
